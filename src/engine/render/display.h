@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class DrawList;
+struct Lighting;
+
+struct DrawStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+// Four bytes a pixel, with straight alpha, from the bottom row up.
+struct Snapshot {
+  // Throws std::runtime_error when the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+  Color At(int x, int y) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+// Draws the game. Unless a window has lent its OpenGL ES 3 context, the first call that draws makes
+// one without a display, and throws std::runtime_error if that fails.
+class Display {
+ public:
+  // Draws every camera and the overlay into a picture of that many pixels.
+  static void DrawFrame(int width, int height);
+  // Waits until the picture is complete.
+  static void Finish();
+  // The last picture.
+  static Snapshot Capture();
+  static void SavePng(const std::filesystem::path& file) { Capture().SavePng(file); }
+  static DrawStats stats();
+
+  // Draws a sorted list on a clear background, apart from the game's picture.
+  static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);
+  // Draws one mesh into the last picture at once, as the main camera sees it. For measuring the
+  // device: it does nothing in a run that has not drawn.
+  static void DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, const Mat4& matrix);
+
+  // For a window: draws with the context that is current, until Close.
+  static void UseCurrentContext();
+  // Copies the last picture to the middle of the window's own buffer.
+  static void Present(int windowWidth, int windowHeight);
+  // Frees everything on the device.
+  static void Close();
+  static bool isOpen();
+  // Empty until the display is open.
+  static std::string deviceName();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/data_node.h"
+#include "engine/math/color.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// A shader with values for its named properties. Everything that loads one path shares one
+// material.
+class Material {
+ public:
+  static constexpr std::string_view kColor = "_Color";
+  static constexpr std::string_view kMainTexture = "_MainTex";
+
+  // From content/materials.
+  static Asset<Material> Load(std::string_view path);
+  static Asset<Material> FromData(const DataNode& data);
+  static Asset<Material> Create(std::string_view shaderName);
+  // Lit vertex colours: what a renderer without a material uses.
+  static Asset<Material> Standard();
+
+  explicit Material(Asset<Shader> shader = {}) : shader_(std::move(shader)) {}
+  Asset<Material> Copy() const { return MakeAsset<Material>(*this); }
+
+  // Without a shader nothing is drawn. Properties outlast a change of shader.
+  const Asset<Shader>& shader() const { return shader_; }
+  void SetShader(Asset<Shader> shader) { shader_ = std::move(shader); }
+  std::string_view shaderName() const;
+
+  // An unset property reads as the shader's default, or else as zero.
+  bool Has(std::string_view name) const;
+  Vec4 GetVector(std::string_view name) const;
+  float GetFloat(std::string_view name) const { return GetVector(name).x; }
+  Color GetColor(std::string_view name) const { return Color(GetVector(name)); }
+  void SetVector(std::string_view name, Vec4 value);
+  void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value)); }
+  void SetColor(std::string_view name, Color value) { SetVector(name, value.rgba()); }
+  Color color() const { return GetColor(kColor); }
+  void SetColor(Color value) { SetColor(kColor, value); }
+
+  // An unset texture draws as white.
+  Asset<Texture> GetTexture(std::string_view name = kMainTexture) const;
+  void SetTexture(std::string_view name, Asset<Texture> texture);
+  // Reaches the shader as the property `<name>Offset`.
+  void SetTextureOffset(std::string_view name, Vec2 offset);
+  const auto& textures() const { return textures_; }
+
+  // Keywords reach the shader as preprocessor definitions.
+  bool HasKeyword(std::string_view keyword) const;
+  void SetKeyword(std::string_view keyword, bool on);
+  void SetKeywords(std::vector<std::string> keywords) { keywords_ = std::move(keywords); }
+  const std::vector<std::string>& keywords() const { return keywords_; }
+
+ private:
+  Asset<Shader> shader_;
+  Shader::Values values_;
+  std::map<std::string, Asset<Texture>, std::less<>> textures_;
+  std::vector<std::string> keywords_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/revision.h"
+
+namespace engine {
+
+// Rgba has straight alpha. Alpha is one byte a pixel and draws as white.
+enum class PixelFormat { Rgba, Alpha };
+
+// A picture in memory; it reaches the graphics device when first drawn. The first row lies at v =
+// 0. Render targets and portraits have their bottom there.
+class Texture {
+ public:
+  // Fills in the pixels, which start out clear. It may also Resize the texture.
+  using Painter = std::function<void(Texture&)>;
+
+  // From content/textures.
+  static Asset<Texture> Load(std::string_view path);
+  // `painter` runs once, when the pixels are first needed: never in a run that does not draw.
+  static Asset<Texture> Painted(int width, int height, Painter painter);
+  // For a camera to draw into. The size is in screen pixels, and grows with the window.
+  static Asset<Texture> RenderTarget(int width, int height);
+
+  Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelFormat format() const { return format_; }
+  int bytesPerPixel() const { return format_ == PixelFormat::Rgba ? 4 : 1; }
+  bool isRenderTarget() const { return renderTarget_; }
+
+  std::span<const uint8_t> Pixels();
+  // The same, for writing: the whole picture will be sent to the device again.
+  std::span<uint8_t> EditPixels();
+  // Copies tightly packed rows to a place that must lie inside the texture.
+  void SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+  // Clears the picture.
+  void Resize(int width, int height);
+  const Revision& revision() const { return revision_; }
+
+  // Settings for before the first draw.
+  bool repeat = false;
+  // For pictures that are drawn at less than half their size.
+  bool mipmaps = false;
+
+ private:
+  int width_;
+  int height_;
+  PixelFormat format_;
+  bool renderTarget_ = false;
+  std::vector<uint8_t> pixels_;
+  Painter painter_;
+  Revision revision_;
+};
+
+}  // namespace engine
