@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/prelude.h"
+#include "game/rewards/ui_get_item.h"
+
+class AdExhibitionUI;
+class InterstitialEnterPanel;
+class PurchaseTip;
+class UITips;
+
+// The lobby state that outlives scene changes: currency that is won but not yet banked, the offers'
+// count-downs, the reward schedules and the tab to come back to. The one component, on the boot
+// object, runs the count-downs and answers "ENTER_LEVEL" and "TIPS_OF_NOAD".
+class UIManager : public Component {
+ public:
+  static constexpr float mFT = 5;
+  static constexpr float AdRewardCountDown = 10;
+  static constexpr int AdRewardCD = 180;
+  static constexpr int AdRewardDollars = 500;
+  static constexpr int boxRewardAdOpenLV = 13;
+  static constexpr int machineGunId = 1000;
+  static constexpr int defaultRifltId = 1;
+  static constexpr int defaultShotGunId = 23;
+  static constexpr int minLevelFlag = 4;
+  static constexpr int kNoTab = 5;
+  static constexpr bool isHorizontalVersion = false;
+  static constexpr bool isNewCrownSettle = false;
+  static constexpr bool isGuideVersion = false;
+  static constexpr std::array guideVersionCfg = {1, 4};
+
+  // The weapons of each gift pack.
+  static const std::map<int, std::vector<int>> giftPack;
+
+  // Currency that has been won but is not in the profile yet. It survives a quit.
+  static int TempCoins();
+  static void SetTempCoins(int coins);
+  static void AddTempCoins(int coins);
+  static int TempDiamonds();
+  static void SetTempDiamonds(int diamonds);
+  static bool HasTempCurrency();
+  // Moves it into the profile.
+  static void HandleTempCurrency();
+  static void OnClearCurrency();
+
+  // The weapons that are won by advertisements, each with the number of them that it takes.
+  static OrderedMap<int, int> RewardWeaponDic();
+  static bool IsOpenAdRewardFun();
+  static std::vector<int> GetAdRewardWeaponList();
+  static int GetAdRewardUnlockCount(int weaponId);
+  static bool IsAdRewardWeapon(int weaponId);
+  static bool IsOpenAdBlock();
+  static float CoolingTime() { return coolingTime; }
+  static void OnPlayInterstitialAd(Action<> callback);
+  static void CreatAdBgPanel();
+
+  // Rewards and draws.
+  static bool IsNewSettleWeapon(int weaponId);
+  static float GetLuckyDrawDollars();
+  // Queues an item for the lobby's tips, once for each id, and only in groups that have mates.
+  static void AddGetItem(int count, int itemId, int type);
+  static void OnItemsGetComplete();
+  static void SetMateOwn(int mateId);
+
+  // Guides.
+  static bool openTargetFlash(int level);
+  static bool showPrepareProgress(int level);
+  static bool ExecuteGuideAni(int level);
+
+  // Drops the follow-up that a result screen has scheduled. Every lobby navigation calls it first.
+  static void CancelCurrCoroutine();
+  // The weapon to put in use when the hub next opens; 0 for none.
+  static int CurrUseWeapon();
+  static void SetCurrUseWeapon(int weaponId);
+  static std::string CurrDateTime();
+  // How often the reward parachute has been shown today.
+  static int RewardExhibitionCount();
+  static void SetRewardExhibitionCount(int count);
+
+  // The weapon shop's count-down and the advanced-weapon offer's. Setting a flag starts one; its
+  // callback gets the time left in every frame, the last time 0 or less.
+  static inline bool IsAdCountDown = false;
+  static inline float coolingTime = 0;
+  static inline Action<float> onCoolingToComplete;
+  static inline bool IsAdRewardCd = false;
+  static inline float AdRewardTime = 0;
+  static inline Action<float> onAdRewardToComplete;
+
+  // The weapon that each block of ten levels gives; 0 for none.
+  static inline std::vector<int> rewardWeaponList;
+  // The weapons already suggested for purchase in this run.
+  static inline std::vector<int> shownWeapons;
+  static inline OrderedMap<int, UIGetItem> UIGetItems;
+  static inline Action<> OnItemGetComplete;
+  // The UIBookMarkPanel::UIBtnType to restore when the lobby loads again.
+  static inline int preBtnType = kNoTab;
+  static inline bool upgradeAdEnable = true;
+  static inline bool isEnterShop = false;
+  static inline TaskHandle cor;
+  static inline Ref<UITips> uiTips;
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnEnterLevel(int stageId);
+  void OnEnterCSLevel(int stageId);
+  void TipOfNoAd();
+
+  static inline Ref<InterstitialEnterPanel> adEnterPanel;
+  static inline Ref<AdExhibitionUI> adExhibitionUI;
+
+  Ref<PurchaseTip> NoEnoughCoin;
+};
