@@ -5,7 +5,6 @@
 #include "engine/art/parameters.h"
 #include "engine/art/part_reader.h"
 #include "engine/assets/codec.h"
-#include "engine/assets/content.h"
 
 namespace engine::art {
 namespace {
@@ -101,11 +100,6 @@ void ReadPart(Model& model, const DataNode& recipe, const DataNode& part) {
 }
 
 }  // namespace
-
-Asset<Model> Model::Load(std::string_view path) {
-  if (!Content::Yaml(kFolder, path)) return nullptr;
-  return MakeAsset<Model>(Build(DataNode::Scalar(path)));
-}
 
 Model Model::Build(const DataNode& reference) {
   const NestingGuard guard(reference);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/art/shape.h"
-#include "engine/assets/asset.h"
 #include "engine/assets/data_node.h"
 
 namespace engine::art {
@@ -37,7 +36,6 @@ struct Model {
   std::vector<Piece> pieces;
   bool skinned = false;
 
-  static Asset<Model> Load(std::string_view path);
   // From a path, or from a recipe written in place. Throws a ContentError for a bad one.
   static Model Build(const DataNode& reference);
 
