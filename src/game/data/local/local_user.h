@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "game/data/local/battle_parameters.h"
+#include "game/data/local/local_io_manager.h"
+
+// The best grade reached on a level.
+struct MedalData {
+  int ID = 0;
+  int16_t Medal = 0;  // An Orv::Data::ShootPhase.
+
+  Orv::Data::ShootPhase phase() const { return static_cast<Orv::Data::ShootPhase>(Medal); }
+};
+
+// How far the player has come on this device, and the sound setting.
+struct LocalUser {
+  static constexpr Hand hand = Hand::RightHand;
+
+  int16_t mute = 0;
+  int level = 0;
+  int levelPractice = 0;
+  std::vector<MedalData> levelMedal;
+};
+
+// Tells whether a record needs saving. Medals are left out: each is saved when it is won.
+struct LocalUserCmp {
+  static bool Compare(const LocalUser& a, const LocalUser& b) {
+    return a.mute == b.mute && a.level == b.level && a.levelPractice == b.levelPractice;
+  }
+  static LocalUser CheapCopy(const LocalUser& a) { return {a.mute, a.level, a.levelPractice}; }
+};
+
+// The content of usr.bin.
+class LocalUserData : public Orv::Data::DataObject {
+ public:
+  Relevant KindOfRelevant() const override { return Relevant::DeviceRelevant; }
+  std::string localFileName() const override { return "usr.bin"; }
+  std::string ToJson() const override;
+  void FromJson(std::string_view text) override;
+
+  LocalUser user;
+};
+
+// Loads usr.bin, and holds the newest record until it has been written. Safe from any thread.
+class LocalUserManager {
+ public:
+  explicit LocalUserManager(const Orv::Data::LocalIOManager& store) : ioMgr(store) {}
+
+  // A new player's record when there is no usable file.
+  LocalUserData load() const;
+
+  void SetPending(const LocalUserData& data);
+  bool HasPending() const;
+  // Writes the pending record, if there is one. After a failure it is still pending.
+  void save();
+
+ private:
+  const Orv::Data::LocalIOManager& ioMgr;
+  std::mutex writing;
+  mutable std::mutex pendingLock;
+  std::shared_ptr<const LocalUserData> pending;
+};

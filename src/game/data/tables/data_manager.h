@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/task.h"
+#include "game/data/tables/table_data.h"
+
+// Loads the configuration tables once, at start-up, and keeps them for the run.
+class DataManager : public engine::Object {
+ public:
+  static DataManager& Instance();
+
+  // The folder of the configuration files in use.
+  static std::filesystem::path DefaultPath();
+
+  // Runs `completion` only if the tables were loaded. Otherwise the reason is logged.
+  engine::Task GetTableData(engine::Action<> completion);
+  // The same without waiting. Errors pass to the caller.
+  void InitData();
+
+  // Null, with a logged error, for a file of another build or with a wrong digest. Other damage
+  // throws pellam::TableError.
+  static std::unique_ptr<pellam::TableData> Stream2Config(std::string_view bytes);
+  static std::unique_ptr<pellam::TableData> LoadDataByFile(std::string_view fileName);
+
+  // Null until a load has succeeded.
+  std::unique_ptr<pellam::TableData> csvData;
+};
+
+// The loaded tables. Before the load every table is empty.
+const pellam::TableData& Tables();
