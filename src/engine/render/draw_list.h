@@ -64,7 +64,6 @@ class DrawList {
     float distance = 0;
     bool opaque = false;
     bool depthTested = true;
-    bool castsStillShadow = false;
   };
 
   static bool RegisterSource(Source source);
@@ -95,9 +94,11 @@ class DrawList {
   // The mesh must last until the picture is drawn.
   void AddMesh(Item item);
 
-  // Asks every source, and every renderer on one of the layers.
   void CollectSources();
+  // Asks the renderers on those layers that are in sight.
   void CollectRenderers(LayerMask layers);
+  // Asks only those that cast the shadows of scenery, whatever their layer.
+  void CollectStillCasters();
   // Puts the items in drawing order.
   void Sort();
 
@@ -118,6 +119,8 @@ class DrawList {
   };
 
   void PlaceInGroup(Item& item) const;
+  // The item that the next loose triangles of that style extend.
+  Item& RunFor(const BatchStyle& style);
 
   View view_;
   Ref<Camera> camera_;
@@ -128,6 +131,7 @@ class DrawList {
   Group group_;
   int groupDepth_ = 0;
   Embedding embedding_;
+  Asset<Material> interfaceMaterial_ = Material::Named("interface");
 };
 
 }  // namespace engine

@@ -23,8 +23,10 @@ class Material {
   static Asset<Material> Load(std::string_view path);
   static Asset<Material> FromData(const DataNode& data);
   static Asset<Material> Create(std::string_view shaderName);
+  // The shared material of that path. Never empty: a missing one draws nothing.
+  static Asset<Material> Named(std::string_view path);
   // Lit vertex colours: what a renderer without a material uses.
-  static Asset<Material> Standard();
+  static Asset<Material> Standard() { return Named("lit"); }
 
   explicit Material(Asset<Shader> shader = {}) : shader_(std::move(shader)) {}
   Asset<Material> Copy() const { return MakeAsset<Material>(*this); }

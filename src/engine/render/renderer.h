@@ -22,6 +22,8 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
   // Must leave the game's state alone: runs that do not draw never call it.
   virtual void Submit(DrawList& list) = 0;
+  // Whether it belongs in the scenery's shadow map.
+  virtual bool castsStillShadow() const { return false; }
 
   // The first material, as shared with its other users. Never empty.
   Asset<Material> sharedMaterial() const;
@@ -46,8 +48,7 @@ class Renderer : public Component {
 
   virtual Asset<Material> DefaultMaterial() const { return Material::Standard(); }
   // Adds the mesh once for each material.
-  void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix, const Bounds& worldBounds,
-                  bool castsStillShadow = false) const;
+  void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix, const Bounds& worldBounds) const;
 
  private:
   friend class DrawList;
@@ -65,6 +66,7 @@ class MeshRenderer : public Renderer {
 
   Bounds bounds() const override;
   void Submit(DrawList& list) override;
+  bool castsStillShadow() const override { return castShadows; }
 
   Asset<Mesh> mesh;
   // For things that stand still: the scenery's shadow map is drawn anew whenever one moves.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -18,6 +21,7 @@ class Scenery : public Renderer {
 
   Bounds bounds() const override;
   void Submit(DrawList& list) override;
+  bool castsStillShadow() const override { return castShadows; }
 
   float chunkSize = 16;
   bool castShadows = true;
@@ -27,20 +31,21 @@ class Scenery : public Renderer {
     Asset<Mesh> mesh;
     Mat4 matrix;
     Color tint;
-    Asset<Material> material;
   };
   struct Chunk {
     std::vector<Piece> waiting;
     Asset<Material> material;
     Bounds bounds;
-    Asset<Mesh> merged;
+    Asset<Mesh> merged = MakeAsset<Mesh>();
   };
+  using ChunkKey = std::tuple<int, int, const Material*>;
 
   void Start() override;
-  void SortIntoChunks();
+  void AddPiece(Piece piece, const Asset<Material>& material);
 
-  std::vector<Piece> loose_;
   std::vector<Chunk> chunks_;
+  std::map<ChunkKey, size_t> chunkIndices_;
+  std::optional<Bounds> localBounds_;
 };
 
 }  // namespace engine

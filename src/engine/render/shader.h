@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/data_node.h"
 #include "engine/math/vec.h"
 #include "engine/render/revision.h"
 
@@ -26,6 +27,8 @@ class Shader {
   static Asset<Shader> Load(std::string_view name);
   // None for an unknown name.
   static Asset<Shader> Find(std::string_view name);
+  // A map of numbers, lists of four numbers and "#RRGGBB" colours.
+  static Values ReadValues(const DataNode& properties);
 
   std::string name;
   // The GLSL file, as a path in the content.
@@ -39,6 +42,8 @@ class Shader {
   int queue = 0;
   ShadowKind shadow = ShadowKind::None;
   bool receivesShadows = false;
+  // Where its triangles overlap, a pixel is still blended only once.
+  bool blendOnce = false;
   // For the properties that a material leaves unset.
   Values defaults;
   Revision revision;

@@ -18,7 +18,8 @@ class View {
   Vec3 position() const { return position_; }
   Quat rotation() const { return rotation_; }
   Vec3 forward() const { return rotation_ * Vec3::Forward(); }
-  bool orthographic() const { return orthographic_; }
+  bool orthographic() const { return projection_(3, 3) != 0; }
+  const Mat4& projection() const { return projection_; }
   // From the world to clip space.
   const Mat4& matrix() const { return matrix_; }
 
@@ -30,7 +31,7 @@ class View {
  private:
   Vec3 position_;
   Quat rotation_;
-  bool orthographic_;
+  Mat4 projection_;
   Mat4 matrix_;
   std::array<Vec4, 6> planes_;
 };

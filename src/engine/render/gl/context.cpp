@@ -1,0 +1,42 @@
+#include "engine/render/gl/context.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+
+void RequestContextKind() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  // The picture is drawn elsewhere and only copied to the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+OffscreenContext::OffscreenContext() {
+  if (SDL_VideoInit("offscreen") == 0) {
+    RequestContextKind();
+    window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  }
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    Release();
+    throw std::runtime_error("cannot draw without OpenGL ES 3: " + reason);
+  }
+}
+
+OffscreenContext::~OffscreenContext() { Release(); }
+
+void OffscreenContext::Release() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_VideoQuit();
+}
+
+}  // namespace engine::gl

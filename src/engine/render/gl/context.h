@@ -1,0 +1,26 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace engine::gl {
+
+// Asks SDL for the kind of context that the renderer needs. Call it before making a window.
+void RequestContextKind();
+
+// An OpenGL context that needs no display. It is current for as long as it lives.
+class OffscreenContext {
+ public:
+  // Throws std::runtime_error.
+  OffscreenContext();
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+  ~OffscreenContext();
+
+ private:
+  void Release();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,80 @@
+#include "engine/render/gl/sun_shadows.h"
+
+namespace engine::gl {
+namespace {
+
+// The side of a map at each quality level.
+constexpr int kStillSizes[] = {0, 1024, 2048, 2048};
+constexpr int kMovingSizes[] = {0, 512, 1024, 1024};
+// How far the shadows of moving casters may fall.
+constexpr float kShadowReach = 12;
+
+size_t Mix(size_t fingerprint, const void* bytes, size_t count) {
+  const std::string_view text(static_cast<const char*>(bytes), count);
+  return fingerprint * 31 + std::hash<std::string_view>()(text);
+}
+
+size_t Fingerprint(const DrawList& list, int size) {
+  size_t fingerprint = Mix(size, &list.view().matrix(), sizeof(Mat4));
+  for (const DrawList::Item& item : list.items()) {
+    fingerprint = Mix(fingerprint + item.mesh->indices.size(), &item.matrix, sizeof(Mat4));
+    fingerprint = Mix(fingerprint, &item.bounds, sizeof(Bounds));
+  }
+  return fingerprint;
+}
+
+void DrawMap(Painter& painter, const DrawList& list, std::optional<ShadowMap>& map, int size) {
+  if (!map || map->size() != size) map.emplace(size);
+  map->Begin();
+  // The rim stays clear, since it is repeated for all that lies outside the map.
+  painter.Draw(list, list.items(),
+               {.viewport = Rect(0, 0, size, size).Expanded(-1),
+                .replacement = Shader::Find("shadow_depth")});
+}
+
+// The view that the whole map stands for, when `drawn` covers all of it but the rim.
+View WithRim(const View& drawn, int size) {
+  const float share = (size - 2.0f) / size;
+  return {drawn.position(), drawn.rotation(),
+          Mat4::Scale({share, share, 1}) * drawn.projection()};
+}
+
+}  // namespace
+
+void SunShadows::Update(Painter& painter, const Ref<Environment>& environment,
+                        const std::vector<DrawList::Item>& shown) {
+  still_ = moving_ = {};
+  if (Quality::level() == 0 || !environment || !environment->sun) return;
+  const Quat sun = environment->sun->object()->rotation();
+  UpdateStill(painter, View::Around({environment->shadowCenter, environment->shadowSize}, sun));
+  UpdateMoving(painter, sun, shown);
+}
+
+void SunShadows::UpdateStill(Painter& painter, const View& view) {
+  DrawList list(view);
+  list.CollectStillCasters();
+  if (list.items().empty()) return;
+  const int size = kStillSizes[Quality::level()];
+  const size_t fingerprint = Fingerprint(list, size);
+  if (std::exchange(stillFingerprint_, fingerprint) != fingerprint || !stillMap_) {
+    DrawMap(painter, list, stillMap_, size);
+  }
+  still_ = {stillMap_->texture(), WithRim(view, size)};
+}
+
+void SunShadows::UpdateMoving(Painter& painter, Quat sun,
+                              const std::vector<DrawList::Item>& shown) {
+  if (shown.empty()) return;
+  const Mat4 toSun = Mat4::Rotate(sun.inverse());
+  Bounds box = shown.front().bounds.Transformed(toSun);
+  for (const DrawList::Item& item : shown) box.Include(item.bounds.Transformed(toSun));
+  const Vec3 low = box.min();
+  const Vec3 high = box.max() + Vec3(0, 0, kShadowReach);
+  DrawList list(View({}, sun, Mat4::Ortho(low.x, high.x, low.y, high.y, low.z, high.z)));
+  for (const DrawList::Item& item : shown) list.AddMesh(item);
+  const int size = kMovingSizes[Quality::level()];
+  DrawMap(painter, list, movingMap_, size);
+  moving_ = {movingMap_->texture(), WithRim(list.view(), size)};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,133 @@
+#include "engine/render/gl/uploads.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine::gl {
+namespace {
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, values.size() * sizeof(T), values.data(), usage);
+}
+
+void Point(Attribute attribute, int components, GLenum type, int stride = 0, size_t offset = 0) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, stride,
+                        reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Send(Attribute attribute, GLuint buffer, const std::vector<T>& values, int components,
+          GLenum type, GLenum usage) {
+  if (values.empty()) return glDisableVertexAttribArray(attribute);
+  Fill(GL_ARRAY_BUFFER, buffer, values, usage);
+  Point(attribute, components, type);
+}
+
+bool WellFormed(const Mesh& mesh) {
+  const size_t count = mesh.positions.size();
+  const auto fits = [count](size_t size) { return size == 0 || size == count; };
+  return fits(mesh.normals.size()) && fits(mesh.colors.size()) && fits(mesh.uvs.size()) &&
+         std::ranges::all_of(mesh.indices, [count](uint32_t index) { return index < count; });
+}
+
+// Alpha textures are widened too: software drivers sample four bytes fastest.
+std::vector<uint8_t> Premultiplied(Texture& texture) {
+  const std::span<const uint8_t> source = texture.Pixels();
+  const size_t count = source.size() / texture.bytesPerPixel();
+  const bool coloured = texture.format() == PixelFormat::Rgba;
+  std::vector<uint8_t> pixels(4 * count);
+  for (size_t i = 0; i < count; ++i) {
+    const int alpha = coloured ? source[4 * i + 3] : source[i];
+    for (size_t at = 4 * i; at < 4 * i + 3; ++at) {
+      pixels[at] = coloured ? (source[at] * alpha + 127) / 255 : alpha;
+    }
+    pixels[4 * i + 3] = alpha;
+  }
+  return pixels;
+}
+
+void Send(Texture& texture, GLuint handle) {
+  const std::vector<uint8_t> pixels = Premultiplied(texture);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+}  // namespace
+
+Uploads::Uploads() : white_(MakeAsset<Texture>(1, 1)), clear_(MakeAsset<Texture>(1, 1)) {
+  std::ranges::fill(white_->EditPixels(), 0xFF);
+
+  glBindVertexArray(loose_.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, loose_.vertices);
+  Point(kPosition, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+  Point(kUv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+  Point(kColor, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+
+  // What a mesh without normals or colours is drawn with.
+  glVertexAttrib3f(kNormal, 0, 1, 0);
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+}
+
+bool Uploads::Bind(const Mesh& mesh) {
+  MeshCopy& copy = meshes_[mesh.revision()];
+  glBindVertexArray(copy.layout);
+  const bool changed =
+      std::exchange(copy.revision, mesh.revision().number()) != mesh.revision().number();
+  const bool deformed =
+      std::exchange(copy.deformations, mesh.deformations()) != mesh.deformations();
+  if (changed) {
+    copy.usable = WellFormed(mesh);
+    if (!copy.usable) Log::Error("a mesh's indices or attributes do not match its positions");
+    std::vector<uint32_t> colors(mesh.colors.size());
+    std::ranges::transform(mesh.colors, colors.begin(), &Color::packed);
+    Send(kColor, copy.attributes[kColor], colors, 4, GL_UNSIGNED_BYTE, GL_STATIC_DRAW);
+    Send(kUv, copy.attributes[kUv], mesh.uvs, 2, GL_FLOAT, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, GL_STATIC_DRAW);
+  }
+  if (changed || deformed) {
+    const GLenum usage = changed ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    Send(kPosition, copy.attributes[kPosition], mesh.positions, 3, GL_FLOAT, usage);
+    Send(kNormal, copy.attributes[kNormal], mesh.normals, 3, GL_FLOAT, usage);
+  }
+  return copy.usable;
+}
+
+void Uploads::SendLoose(const DrawList& list) {
+  if (list.indices().empty()) return;
+  BindLoose();
+  Fill(GL_ARRAY_BUFFER, loose_.vertices, list.vertices(), GL_STREAM_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, loose_.indices, list.indices(), GL_STREAM_DRAW);
+}
+
+GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
+  if (!texture) return TextureOf(white_);
+  if (texture->isRenderTarget()) {
+    const std::optional<Surface>& surface = SurfaceOf(*texture);
+    return surface ? surface->texture() : TextureOf(clear_);
+  }
+  TextureCopy& copy = textures_[texture->revision()];
+  if (copy.revision != texture->revision().number()) {
+    Send(*texture, copy.handle);
+    copy.revision = texture->revision().number();
+  }
+  return copy.handle;
+}
+
+void Uploads::DropExpired() {
+  meshes_.DropExpired();
+  textures_.DropExpired();
+  targets_.DropExpired();
+}
+
+}  // namespace engine::gl

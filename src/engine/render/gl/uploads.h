@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/handles.h"
+#include "engine/render/gl/surface.h"
+
+namespace engine::gl {
+
+// The places that content/shaders/common.glsl gives the vertex inputs.
+enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kAttributeCount };
+
+// The device's copies of meshes and textures, made on first use and kept up to date.
+class Uploads {
+ public:
+  Uploads();
+
+  // Makes the mesh the source of the next draws. False if it is malformed, which is logged once.
+  bool Bind(const Mesh& mesh);
+  // Sends a list's loose triangles, which BindLoose then makes the source.
+  void SendLoose(const DrawList& list);
+  void BindLoose() const { glBindVertexArray(loose_.layout); }
+
+  // With premultiplied alpha. None gives white.
+  GLuint TextureOf(const Asset<Texture>& texture);
+  // Where a camera draws that render target, once it has.
+  std::optional<Surface>& SurfaceOf(const Texture& target) { return targets_[target.revision()]; }
+
+  void DropExpired();
+
+ private:
+  struct MeshCopy {
+    VertexArrayHandle layout;
+    BufferHandle attributes[kAttributeCount];
+    BufferHandle indices;
+    int revision = 0;
+    int deformations = 0;
+    bool usable = false;
+  };
+  struct TextureCopy {
+    TextureHandle handle;
+    int revision = 0;
+  };
+  struct LooseCopy {
+    VertexArrayHandle layout;
+    BufferHandle vertices;
+    BufferHandle indices;
+  };
+
+  AssetCache<MeshCopy> meshes_;
+  AssetCache<TextureCopy> textures_;
+  AssetCache<std::optional<Surface>> targets_;
+  LooseCopy loose_;
+  Asset<Texture> white_;
+  Asset<Texture> clear_;
+};
+
+}  // namespace engine::gl

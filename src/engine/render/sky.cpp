@@ -1,0 +1,69 @@
+#include "engine/render/sky.h"
+
+#include "engine/math/random.h"
+#include "engine/render/shapes.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCloudShapes = 6;
+constexpr uint64_t kCloudSeed = 11;
+constexpr float kLowestCloudDegrees = 7;
+constexpr float kHighestCloudDegrees = 34;
+// Steps of this size spread any number of clouds evenly.
+constexpr float kGoldenFraction = 0.618034f;
+
+// A row of puffs, tallest in the middle and cut off flat below, about one unit wide.
+Mesh MakeCloud(RandomSource& random) {
+  const Mesh puff = shapes::Sphere(6, 10);
+  const int puffs = random.Range(4, 7);
+  Mesh cloud;
+  for (int i = 0; i < puffs; ++i) {
+    const float along = (i + 0.5f) / puffs;
+    const float size = (0.14f + 0.24f * std::sin(along * math::kPi)) * random.Range(0.75f, 1.15f);
+    const Vec3 place(0.85f * (along - 0.5f), 0.1f * size, random.Range(-0.06f, 0.06f));
+    cloud.Append(puff, Mat4::TRS(place, Quat::Euler(0, random.Range(0, 360), 0),
+                                 Vec3(1.15f, 0.8f, 0.8f) * size));
+  }
+  for (Vec3& position : cloud.positions) {
+    if (position.y < 0) position.y *= 0.2f;
+  }
+  return cloud;
+}
+
+}  // namespace
+
+Sky::Sky() : dome_(shapes::Sphere(36, 24)) {
+  RandomSource random(kCloudSeed);
+  for (int i = 0; i < kCloudShapes; ++i) clouds_.push_back(MakeCloud(random));
+}
+
+void Sky::Submit(DrawList& list, const Environment& environment, float distance) const {
+  if (!environment.skyMaterial || list.view().orthographic()) return;
+  const Asset<Material> air = environment.skyMaterial->Copy();
+  air->SetColor("_Zenith", environment.zenithColor);
+  list.AddMesh({.mesh = &dome_, .style = {.material = air}});
+
+  const Asset<Material> vapour = Material::Named("cloud")->Copy();
+  vapour->SetColor("_Zenith", environment.zenithColor);
+  RandomSource random(kCloudSeed);
+  for (int i = 0; i < environment.cloudCount; ++i) {
+    const float height = math::Repeat(i * kGoldenFraction, 1);
+    const float yaw = (i + random.Range(-0.3f, 0.3f)) * 360 / environment.cloudCount;
+    const Quat bearing = Quat::Euler(-math::Lerp(kLowestCloudDegrees, kHighestCloudDegrees, height),
+                                     yaw + environment.cloudTurn(), 0);
+    const float size = distance * math::Lerp(0.13f, 0.22f, height) * random.Range(0.7f, 1.25f);
+    const Mat4 matrix =
+        Mat4::TRS(list.view().position() + bearing * Vec3(0, 0, distance), bearing, Vec3(size));
+    const Mesh& cloud = clouds_[i % kCloudShapes];
+    const Bounds box = cloud.bounds().Transformed(matrix);
+    if (!list.view().Sees(box)) continue;
+    list.AddMesh({.mesh = &cloud,
+                  .matrix = matrix,
+                  .bounds = box,
+                  .style = {.material = vapour},
+                  .tint = environment.cloudColor.WithAlpha(1)});
+  }
+}
+
+}  // namespace engine

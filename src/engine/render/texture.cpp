@@ -1,0 +1,79 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/assets/codec.h"
+#include "engine/assets/content.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestSide = 4096;
+
+}  // namespace
+
+Asset<Texture> Texture::Load(std::string_view path) {
+  const std::optional<DataNode> data = Content::Yaml("textures", path);
+  if (!data) return {};
+  data->AllowOnly({"renderTarget"});
+  const DataNode node = data->Require("renderTarget");
+  const auto [width, height] = node.As<std::array<int, 2>>();
+  if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+    node.Fail("a side must be from 1 to " + std::to_string(kLargestSide) + " pixels");
+  }
+  return RenderTarget(width, height);
+}
+
+Asset<Texture> Texture::Painted(int width, int height, Painter painter) {
+  Asset<Texture> texture = MakeAsset<Texture>(width, height);
+  texture->painter_ = std::move(painter);
+  return texture;
+}
+
+Asset<Texture> Texture::RenderTarget(int width, int height) {
+  Asset<Texture> texture = MakeAsset<Texture>(width, height);
+  texture->renderTarget_ = true;
+  return texture;
+}
+
+Texture::Texture(int width, int height, PixelFormat format) : format_(format) {
+  Resize(width, height);
+}
+
+std::span<const uint8_t> Texture::Pixels() {
+  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
+  if (const Painter painter = std::exchange(painter_, nullptr)) {
+    Guarded(nullptr, [&] { painter(*this); });
+    return Pixels();
+  }
+  return pixels_;
+}
+
+std::span<uint8_t> Texture::EditPixels() {
+  Pixels();
+  revision_.Advance();
+  return pixels_;
+}
+
+void Texture::SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+  const std::span<uint8_t> all = EditPixels();
+  const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
+  if (std::min({x, y, width, height}) < 0 || x + width > width_ || y + height > height_ ||
+      pixels.size() < rowBytes * height) {
+    throw std::out_of_range("the region does not fit the texture");
+  }
+  for (int row = 0; row < height; ++row) {
+    std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
+                      all.begin() + ((y + row) * width_ + x) * bytesPerPixel());
+  }
+}
+
+void Texture::Resize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  pixels_.clear();
+  revision_.Advance();
+}
+
+}  // namespace engine
