@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+// How a file operation went; true when it succeeded.
+struct [[nodiscard]] FileResult {
+  std::error_code code;
+  // A sentence for the log that names the file.
+  std::string error;
+
+  explicit operator bool() const { return !code; }
+  // The file is not there, as opposed to being there and unreadable.
+  bool missing() const { return code == std::errc::no_such_file_or_directory; }
+};
+
+struct [[nodiscard]] FileContent : FileResult {
+  std::string bytes;
+};
+
+// Whole files, at once. Nothing here throws or logs, and all of it is safe from any thread. What
+// the game saves while it plays goes through SaveQueue instead.
+class Files {
+ public:
+  using Path = std::filesystem::path;
+
+  static FileContent Read(const Path& path);
+  // Writes to a temporary name, checks, syncs and renames, so that the file holds its old or its
+  // new content whatever happens. Creates missing folders.
+  static FileResult Write(const Path& path, std::string_view bytes);
+  // For logs: fast, and not crash-safe.
+  static FileResult Append(const Path& path, std::string_view bytes);
+  static FileResult Copy(const Path& from, const Path& to);
+  static FileResult Move(const Path& from, const Path& to);
+  // Removes a file, or a folder with all it holds. A missing one is no failure.
+  static FileResult Remove(const Path& path);
+  // Renames a damaged file to "<name>.damaged", numbered if that is taken.
+  static FileResult SetAside(const Path& path);
+  static FileResult CreateFolder(const Path& path);
+
+  static bool Exists(const Path& path);
+  static bool IsFolder(const Path& path);
+  // What a folder holds directly, sorted; nothing for a missing folder.
+  static std::vector<Path> List(const Path& folder);
+  // Whether a name from outside stays below the folder it is joined to: not empty, not absolute
+  // and without "..".
+  static bool IsSafeRelative(const Path& path);
+
+  // Lets tests fail a write: `shouldFail` is asked before each step. Pass {} to end that.
+  enum class Step { CreateFolder, Open, Write, Check, Sync, Close, Rename, SyncFolder };
+  static void InjectFaults(std::function<bool(Step step, const Path& path)> shouldFail);
+};
+
+}  // namespace engine
