@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/app/framework/state_machines.h"
+
+// Chooses the music or the ambience when the scene or the mute setting changes.
+class BGMusic : public Component, public Orv::FSM::IGameState {
+ public:
+  void OnLevelChanged(const Orv::FSM::StateParam<Orv::FSM::GameState>& param) override;
+  void OnMuteChanged(const Orv::FSM::StateParam<Orv::FSM::GameState>& param) override;
+};
