@@ -1,1 +1,69 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "driver/run.h"
+#include "driver/script.h"
+#include "engine/prelude.h"
+
+namespace {
+
+constexpr int kLargestPicture = 8192;
+
+void ReadSize(const std::string& text, driver::Options& options) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  options.width = ParseInt(sides.front()).value_or(0);
+  options.height = ParseInt(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(options.width, options.height) < 1 ||
+      std::max(options.width, options.height) > kLargestPicture) {
+    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 640x1136");
+  }
+}
+
+void ReadMetas(const std::string& text, driver::Options& options) {
+  options.metas.emplace();
+  for (const std::string& piece : SplitNonEmpty(text, ',')) {
+    const std::optional<int> meta = ParseInt(piece);
+    if (!meta) throw CLI::ValidationError("--metas", "expected numbers, such as 6,7,9");
+    options.metas->push_back(*meta);
+  }
+}
+
+void DescribeOptions(CLI::App& app, driver::Options& options) {
+  using Text = std::string;
+  app.option_defaults()->take_last();
+  app.add_option("--data-dir", options.launch.dataFolder, "The folder of the saves")->required();
+  app.add_option("--script", options.script, "The script, or - for standard input")->required();
+  app.add_option("--seed", options.seed, "The seed of every random source");
+  app.add_option("--clock", options.clock, "The wall clock at the start, in Unix seconds");
+  app.add_option("--lang", options.launch.language, "The language, such as de or pt_BR");
+  app.add_option_function<Text>(
+      "--size", [&](const Text& text) { ReadSize(text, options); }, "The picture's size, WxH");
+  app.add_option_function<Text>(
+      "--metas", [&](const Text& text) { ReadMetas(text, options); },
+      "The A/B group's feature list, such as 6,7,9");
+  app.add_option("--content", options.content, "Test content to lay over the game's")
+      ->check(CLI::ExistingDirectory);
+  app.add_flag("--window", options.window, "Show the run at normal speed");
+  app.add_flag("--keep-going", options.keepGoing, "Let unexpected errors fail only the end");
+  app.add_flag("--verbose", options.verbose, "Print the whole log");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  driver::Options options;
+  CLI::App app("Plays Marksfield from a script.");
+  DescribeOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    std::ifstream file(options.script);
+    if (options.script != "-" && !file) throw std::runtime_error("cannot read " + options.script);
+    driver::Run run(options);
+    return driver::PlayScript(run, options.script == "-" ? std::cin : file, {argv, argv + argc});
+  } catch (const std::exception& error) {
+    std::cerr << "marksfield-dev: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class FolderLock;
+}
+
+namespace desktop {
+
+struct LaunchOptions {
+  // Empty for the usual place, and for the system's language.
+  std::filesystem::path dataFolder;
+  std::string language;
+};
+
+// The version that the build has packed with the tables.
+std::string PackagedVersion();
+
+// One run of the game on its data folder, for the player's executable and the driver alike.
+class Launch {
+ public:
+  // Takes the data folder. Throws std::runtime_error, with a message for the player, when another
+  // copy of the game has it.
+  explicit Launch(const LaunchOptions& options);
+  // Quits as when the window is closed: the game saves, and its objects are destroyed.
+  ~Launch();
+
+  // Loads the first scene, which starts the game.
+  void Boot();
+
+ private:
+  std::unique_ptr<engine::FolderLock> lock_;
+};
+
+}  // namespace desktop

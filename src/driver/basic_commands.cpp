@@ -1,0 +1,134 @@
+// Waiting, checking and staging: the commands that know nothing of the game.
+
+#include <iostream>
+
+#include "driver/commands.h"
+#include "driver/find.h"
+#include "driver/run.h"
+#include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
+
+namespace driver {
+namespace {
+
+void WaitSeconds(const Arguments& arguments) { Run::current().Seconds(arguments.Number(0)); }
+
+void AwaitObject(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  Run::current().Await(
+      name, [&] { return !FindAll(name).empty(); }, arguments.Number(1, Run::kUsualPatience));
+}
+
+void AwaitGone(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  Run::current().Await(
+      name + " to go", [&] { return FindAll(name).empty(); },
+      arguments.Number(1, Run::kUsualPatience));
+}
+
+void ShiftClock(const Arguments& arguments) {
+  WallClock::Shift(ParseDouble(TrimStart(arguments.Text(0), "+")).value_or(arguments.Number(0)));
+}
+
+// "<5", ">=5" and the like compare numbers; a list holds a value when any of its items does.
+bool Holds(const Json& actual, const std::string& wanted) {
+  if (actual.Dump() == wanted || (actual.isString() && actual.AsString() == wanted)) return true;
+  if (actual.isArray()) {
+    return std::ranges::any_of(actual.items(), [&](const Json& item) { return Holds(item, wanted); });
+  }
+  if (actual.isBool()) return ParseBool(wanted) == actual.AsBool();
+  const std::optional<double> number = ParseDouble(TrimStart(wanted, "<>="));
+  if (!number || !actual.isNumber()) return false;
+  if (actual.AsDouble() == *number) return wanted.find_first_of("<>") != 0 || wanted[1] == '=';
+  return wanted.starts_with(actual.AsDouble() < *number ? '<' : '>');
+}
+
+void Check(const Arguments& arguments, bool shouldHold) {
+  const Json actual = ReadState(arguments.Text(0));
+  if (Holds(actual, arguments.Rest(1)) != shouldHold) throw ScriptError("it is {0}", actual.Dump());
+}
+
+void Expect(const Arguments& arguments) { Check(arguments, true); }
+
+void ExpectNot(const Arguments& arguments) { Check(arguments, false); }
+
+void AwaitState(const Arguments& arguments) {
+  Run::current().Until([&] { return Holds(ReadState(arguments.Text(0)), arguments.Rest(1)); });
+  Expect(arguments);
+}
+
+void ExpectError(const Arguments& arguments) { Run::current().errors().Expect(arguments.Rest(0)); }
+
+void PrintState(const Arguments& arguments) {
+  std::cout << (arguments.count() ? ReadState(arguments.Text(0)) : ReadState()).Dump() << std::endl;
+}
+
+void StayBlank(const Arguments&) { Run::current().StayBlank(); }
+
+void Show(const Arguments& arguments) {
+  const Ref<SceneObject> source = Resources::Template(arguments.Text(0));
+  if (!source) throw ScriptError("there is no such template");
+  const Ref<SceneObject> copy = Instantiate(source);
+  if (arguments.count() > 1) {
+    copy->SetPosition({arguments.Number(1), arguments.Number(2), arguments.Number(3, 0)});
+  }
+  Run::current().Step();
+}
+
+void LoadScene(const Arguments& arguments) {
+  if (!Scenes::LoadNow(arguments.Text(0))) throw ScriptError("there is no such scene");
+  Run::current().Step();
+}
+
+void Call(const Arguments& arguments) {
+  const Ref<SceneObject> object = FindActive(arguments.Text(0));
+  if (!object) throw ScriptError("there is no such active object");
+  if (!object->Send(arguments.Text(1), arguments.count() > 2 ? arguments.Rest(2) : "")) {
+    throw ScriptError("it has no such method");
+  }
+}
+
+void PrintTree(const SceneObject& object, int depth) {
+  std::vector<std::string> components;
+  for (const auto& component : object.componentList()) components.push_back(component->type().name);
+  std::cerr << Format("{0}{1}{2} {3} [{4}]\n", std::string(2 * depth, ' '), object.name(),
+                      object.activeSelf() ? "" : " (hidden)", object.position(),
+                      Join(components, ", "));
+  for (const Ref<SceneObject>& child : object.childList()) PrintTree(*child, depth + 1);
+}
+
+void PrintTrees(const Arguments& arguments) {
+  for (const Ref<SceneObject>& top :
+       arguments.count() ? FindAll(arguments.Text(0), Search::All) : Scenes::roots()) {
+    PrintTree(*top, 0);
+  }
+}
+
+Json SceneName() { return Scenes::activeName(); }
+Json Preferences() { return Json::Parse(Prefs::Dump()).value_or(Json::Object()); }
+Json ObjectCount() { return Object::CountInMemory(); }
+Json ErrorCount() { return static_cast<int>(Run::current().errors().unexpected().size()); }
+
+}  // namespace
+
+REGISTER_COMMAND("wait", WaitSeconds);
+REGISTER_COMMAND("await", AwaitObject);
+REGISTER_COMMAND("await-gone", AwaitGone);
+REGISTER_COMMAND("await-state", AwaitState);
+REGISTER_COMMAND("expect", Expect);
+REGISTER_COMMAND("expect-not", ExpectNot);
+REGISTER_COMMAND("state", PrintState);
+REGISTER_COMMAND("show", Show);
+REGISTER_COMMAND("scene", LoadScene);
+REGISTER_COMMAND("call", Call);
+REGISTER_COMMAND("tree", PrintTrees);
+REGISTER_SETUP_COMMAND("clock", ShiftClock);
+REGISTER_SETUP_COMMAND("expect-error", ExpectError);
+REGISTER_SETUP_COMMAND("blank", StayBlank);
+
+REGISTER_STATE("scene", SceneName);
+REGISTER_STATE("prefs", Preferences);
+REGISTER_STATE("objects", ObjectCount);
+REGISTER_STATE("errors", ErrorCount);
+
+}  // namespace driver

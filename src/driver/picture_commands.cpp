@@ -1,0 +1,83 @@
+// The commands that draw: screenshots and the frame benchmark.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "driver/commands.h"
+#include "driver/run.h"
+#include "engine/render/display.h"
+
+namespace driver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  std::ranges::sort(samples);
+  const double value = samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
+  return std::round(value * 1000) / 1000;
+}
+
+int PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<int>(usage.ru_maxrss / 1024);
+}
+
+void Draw() {
+  Display::DrawFrame(Run::current().options().width, Run::current().options().height);
+  Display::Finish();
+}
+
+void Screenshot(const Arguments& arguments) {
+  const std::string& file = arguments.Text(0);
+  Run::current().Step(Draw);
+  Display::SavePng(file);
+}
+
+void Bench(const Arguments& arguments) {
+  const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
+  // Drawing outside a frame compiles the shaders, which a running game would have done long ago.
+  Draw();
+
+  std::vector<double> logic;
+  std::vector<double> whole;
+  DrawStats most;
+  for (int frame = 0; frame < frames; ++frame) {
+    double drawing = 0;
+    const Clock::time_point start = Clock::now();
+    Run::current().Step([&] {
+      const Clock::time_point drawStart = Clock::now();
+      Draw();
+      drawing = MillisecondsSince(drawStart);
+    });
+    whole.push_back(MillisecondsSince(start));
+    logic.push_back(whole.back() - drawing);
+    most.triangles = std::max(most.triangles, Display::stats().triangles);
+    most.drawCalls = std::max(most.drawCalls, Display::stats().drawCalls);
+  }
+
+  Json report = Json::Object();
+  report.Set("frames", frames);
+  report.Set("logic_ms_p50", Percentile(logic, 0.5));
+  report.Set("logic_ms_p99", Percentile(logic, 0.99));
+  report.Set("frame_ms_p50", Percentile(whole, 0.5));
+  report.Set("frame_ms_p99", Percentile(whole, 0.99));
+  report.Set("triangles", most.triangles);
+  report.Set("draw_calls", most.drawCalls);
+  report.Set("peak_rss_mb", PeakMegabytes());
+  std::cout << report.Dump() << std::endl;
+}
+
+}  // namespace
+
+REGISTER_COMMAND("screenshot", Screenshot);
+REGISTER_COMMAND("bench", Bench);
+
+}  // namespace driver

@@ -1,0 +1,92 @@
+#include "driver/run.h"
+
+#include "driver/commands.h"
+#include "engine/assets/content.h"
+#include "engine/system/application.h"
+#include "engine/system/device.h"
+#include "engine/system/paths.h"
+#include "engine/system/wall_clock.h"
+
+namespace driver {
+namespace {
+
+Run* currentRun = nullptr;
+
+// The same well-equipped phone on every machine, so that a run repeats.
+DeviceFacts ScriptedDevice() {
+  return {.model = "Scripted Phone",
+          .system = "Linux",
+          .memoryMegabytes = 8192,
+          .processor = "Scripted Processor",
+          .processorCount = 8,
+          .processorMegahertz = 2800,
+          .graphicsName = "Scripted Graphics",
+          .graphicsMegabytes = 2048};
+}
+
+}  // namespace
+
+struct Run::Viewer {};
+
+Run::Run(Options options) : options_(std::move(options)) {
+  currentRun = this;
+  Log::SetPrintLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
+  Frame::SetDeterministic(true);
+  Random::Seed(options_.seed);
+  WallClock::SetVirtual(options_.clock);
+  Device::SetFacts(ScriptedDevice());
+  if (options_.launch.language.empty()) options_.launch.language = "en";
+  if (!options_.content.empty()) {
+    Content::AddOverlay(options_.content);
+    Paths::SetPackaged(Paths::ResourceRoot() / "packaged-test");
+  }
+  launch_ = std::make_unique<desktop::Launch>(options_.launch);
+}
+
+Run::~Run() {
+  Quit();
+  currentRun = nullptr;
+}
+
+Run& Run::current() { return *currentRun; }
+
+void Run::Boot() {
+  if (!std::exchange(booted_, true)) launch_->Boot();
+}
+
+void Run::Quit() {
+  launch_.reset();
+  viewer_.reset();
+}
+
+void Run::Step(const std::function<void()>& draw) {
+  Boot();
+  if (Application::quitRequested()) throw ScriptError("the game has quit");
+  Frame::Step(draw);
+  if (!options_.keepGoing) FailOnErrors();
+}
+
+void Run::Frames(int count) {
+  for (int frame = 0; frame < count; ++frame) Step();
+}
+
+void Run::Seconds(float seconds) { Frames(math::RoundToInt(seconds * Time::kFramesPerSecond)); }
+
+bool Run::Until(const std::function<bool()>& condition, float seconds) {
+  for (int left = math::RoundToInt(seconds * Time::kFramesPerSecond); !condition(); --left) {
+    if (left <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Run::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+  if (!Until(condition, seconds)) throw ScriptError("waited {0} s in vain for {1}", seconds, what);
+}
+
+void Run::FailOnErrors() const {
+  const std::vector<std::string> lines = errors_.unexpected();
+  if (!lines.empty()) throw ScriptError("unexpected error: {0}", lines.front());
+}
+
+}  // namespace driver

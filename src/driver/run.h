@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/launch.h"
+#include "driver/error_watch.h"
+
+namespace driver {
+
+struct Options {
+  desktop::LaunchOptions launch;
+  std::string script;
+  uint64_t seed = 1;
+  double clock = 1767268800;  // Noon, 1 January 2026.
+  int width = 640;
+  int height = 1136;
+  std::optional<std::vector<int>> metas;
+  // Test content to lie over the game's, with the test tables.
+  std::filesystem::path content;
+  bool window = false;
+  bool keepGoing = false;
+  bool verbose = false;
+};
+
+// The scripted run of this process: the game, its virtual clocks and its frames.
+class Run {
+ public:
+  static constexpr float kUsualPatience = 30;
+
+  explicit Run(Options options);
+  ~Run();
+
+  static Run& current();
+
+  const Options& options() const { return options_; }
+  ErrorWatch& errors() { return errors_; }
+
+  // Boots the game, unless it has booted or the script asked for a blank stage.
+  void Boot();
+  void StayBlank() { booted_ = true; }
+  bool booted() const { return booted_; }
+  // Ends the game as when its window is closed.
+  void Quit();
+
+  // Runs one frame. It fails the script when an unexpected error has been logged.
+  void Step(const std::function<void()>& draw = {});
+  void Frames(int count);
+  void Seconds(float seconds);
+  // Runs frames until the condition holds, and answers whether it did in time.
+  bool Until(const std::function<bool()>& condition, float seconds = kUsualPatience);
+  // The same, but running out of time fails the script.
+  void Await(std::string_view what, const std::function<bool()>& condition,
+             float seconds = kUsualPatience);
+  void FailOnErrors() const;
+
+ private:
+  struct Viewer;
+
+  Options options_;
+  ErrorWatch errors_;
+  std::unique_ptr<desktop::Launch> launch_;
+  std::unique_ptr<Viewer> viewer_;
+  bool booted_ = false;
+};
+
+}  // namespace driver
