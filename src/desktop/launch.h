@@ -16,9 +16,6 @@ struct LaunchOptions {
   std::string language;
 };
 
-// The version that the build has packed with the tables.
-std::string PackagedVersion();
-
 // One run of the game on its data folder, for the player's executable and the driver alike.
 class Launch {
  public:

@@ -1,0 +1,35 @@
+#include "desktop/launch.h"
+
+#include <stdexcept>
+
+#include "engine/prelude.h"
+#include "engine/system/device.h"
+#include "engine/system/folder_lock.h"
+#include "engine/system/paths.h"
+#include "engine/system/save_queue.h"
+
+namespace desktop {
+
+Launch::Launch(const LaunchOptions& options) {
+  if (!options.dataFolder.empty()) Paths::SetPersistent(options.dataFolder);
+  if (!options.language.empty()) Device::SetLocale(options.language);
+  lock_ = std::make_unique<FolderLock>(Paths::Persistent());
+  if (lock_->refused()) {
+    throw std::runtime_error(
+        Format("another copy of the game is running on the data folder {0}", Paths::Persistent()));
+  }
+}
+
+Launch::~Launch() {
+  Frame::AnnounceQuit();
+  // The saves are safe before anything is taken apart.
+  SaveQueue::Flush();
+  Frame::Reset();
+  SaveQueue::Flush();
+}
+
+void Launch::Boot() {
+  if (!Scenes::LoadNow("Splash")) throw std::runtime_error("the game's content is missing");
+}
+
+}  // namespace desktop
