@@ -19,6 +19,8 @@ if(MARKSFIELD_SANITIZERS)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Werror -Wno-unused-parameter
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# This standard library trips over its own deprecations inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 find_program(CCACHE ccache)

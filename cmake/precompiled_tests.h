@@ -1,4 +1,5 @@
 // Third-party headers only: anything of ours would stop checkouts from sharing objects.
+#define GTEST_HAS_PTHREAD 1
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
