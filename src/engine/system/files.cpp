@@ -1,0 +1,203 @@
+#include "engine/system/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <utility>
+
+#include "engine/core/format.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Path = Files::Path;
+using Step = Files::Step;
+
+constexpr mode_t kFileMode = 0644;
+constexpr size_t kReadChunkBytes = 64 * 1024;
+
+// An open file that closes itself. As in the system calls, a failure leaves its reason in errno.
+class OpenFile {
+ public:
+  OpenFile(const Path& path, int flags)
+      : descriptor_(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    const int reason = errno;
+    if (*this) Close();
+    errno = reason;
+  }
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  bool Sync() const { return fsync(descriptor_) == 0; }
+  bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
+
+  bool ReadAll(std::string& bytes) const {
+    std::string chunk(kReadChunkBytes, '\0');
+    while (const ssize_t count = read(descriptor_, chunk.data(), chunk.size())) {
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.append(chunk, 0, count);
+    }
+    return true;
+  }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+  bool HasSize(size_t size) const {
+    struct stat status {};
+    errno = EIO;
+    return fstat(descriptor_, &status) == 0 && std::cmp_equal(status.st_size, size);
+  }
+
+ private:
+  int descriptor_;
+};
+
+std::mutex faultMutex;
+std::function<bool(Step, const Path&)> injectedFault;
+
+bool Allowed(Step step, const Path& path) {
+  const std::scoped_lock lock(faultMutex);
+  if (!injectedFault || !injectedFault(step, path)) return true;
+  errno = EIO;
+  return false;
+}
+
+FileResult Outcome(std::string_view verb, const Path& path, std::error_code code) {
+  if (!code) return {};
+  return {code, Format("Could not {0} {1}: {2}", verb, path, code.message())};
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : Path("."); }
+
+bool CreateFolderOf(const Path& path) {
+  std::error_code code;
+  fs::create_directories(FolderOf(path), code);
+  errno = code.value();
+  return !code;
+}
+
+// Makes a rename durable. Some file systems cannot sync a folder, and need not.
+bool SyncFolderOf(const Path& path) {
+  const OpenFile folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+  return folder && (folder.Sync() || errno == EINVAL);
+}
+
+bool WriteThrough(const Path& temporary, const Path& path, std::string_view bytes) {
+  const auto may = [&](Step step) { return Allowed(step, path); };
+  if (!may(Step::CreateFolder) || !CreateFolderOf(path) || !may(Step::Open)) return false;
+  OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // clang-format off
+  return file &&
+         may(Step::Write) && file.WriteAll(bytes) &&
+         may(Step::Check) && file.HasSize(bytes.size()) &&
+         may(Step::Sync) && file.Sync() &&
+         may(Step::Close) && file.Close() &&
+         may(Step::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
+         may(Step::SyncFolder) && SyncFolderOf(path);
+  // clang-format on
+}
+
+}  // namespace
+
+FileContent Files::Read(const Path& path) {
+  FileContent content;
+  const OpenFile file(path, O_RDONLY);
+  if (file && file.ReadAll(content.bytes)) return content;
+  return {Outcome("read", path, LastError())};
+}
+
+FileResult Files::Write(const Path& path, std::string_view bytes) {
+  // The temporary name is fixed, so that kills cannot pile up leftovers; hence one write at a time.
+  static std::mutex writeMutex;
+  const std::scoped_lock lock(writeMutex);
+  const Path temporary = path.string() + ".tmp";
+  if (WriteThrough(temporary, path, bytes)) return {};
+  const std::error_code reason = LastError();
+  unlink(temporary.c_str());
+  return Outcome("write", path, reason);
+}
+
+FileResult Files::Append(const Path& path, std::string_view bytes) {
+  if (CreateFolderOf(path)) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (file && file.WriteAll(bytes) && file.Close()) return {};
+  }
+  return Outcome("append to", path, LastError());
+}
+
+FileResult Files::Copy(const Path& from, const Path& to) {
+  const FileContent content = Read(from);
+  return content ? Write(to, content.bytes) : FileResult(content);
+}
+
+FileResult Files::Move(const Path& from, const Path& to) {
+  if (CreateFolderOf(to) && rename(from.c_str(), to.c_str()) == 0 && SyncFolderOf(to)) return {};
+  return Outcome("move", from, LastError());
+}
+
+FileResult Files::Remove(const Path& path) {
+  std::error_code code;
+  fs::remove_all(path, code);
+  return Outcome("remove", path, code);
+}
+
+FileResult Files::SetAside(const Path& path) {
+  Path aside = path.string() + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = Format("{0}.damaged{1}", path, number);
+  return Move(path, aside);
+}
+
+FileResult Files::CreateFolder(const Path& path) {
+  std::error_code code;
+  fs::create_directories(path, code);
+  return Outcome("create", path, code);
+}
+
+bool Files::Exists(const Path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool Files::IsFolder(const Path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::vector<Path> Files::List(const Path& folder) {
+  std::vector<Path> entries;
+  std::error_code code;
+  for (fs::directory_iterator each(folder, code), end; !code && each != end; each.increment(code)) {
+    entries.push_back(each->path());
+  }
+  std::ranges::sort(entries);
+  return entries;
+}
+
+bool Files::IsSafeRelative(const Path& path) {
+  return !path.empty() && path.is_relative() && path.native().find('\0') == std::string::npos &&
+         std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+void Files::InjectFaults(std::function<bool(Step, const Path&)> shouldFail) {
+  const std::scoped_lock lock(faultMutex);
+  injectedFault = std::move(shouldFail);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/system/prefs.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/system/json.h"
+#include "engine/system/paths.h"
+#include "engine/system/save_queue.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+
+struct Store {
+  std::filesystem::path file;
+  Json values = Json::Object();
+
+  void Save() const { SaveQueue::Write(file, values.Dump()); }
+};
+
+std::optional<Store> loaded;
+
+Store Load() {
+  Store store{Paths::Persistent() / kFileName};
+  const FileContent content = SaveQueue::Read(store.file);
+  if (content.missing()) return store;
+
+  if (std::optional<Json> json = Json::Parse(content.bytes); json && json->isObject()) {
+    store.values = std::move(*json);
+    return store;
+  }
+  const FileResult moved = Files::SetAside(store.file);
+  Log::Warning("{0} is damaged and is set aside; the preferences start afresh", store.file);
+  if (!moved) Log::Error(moved.error);
+  return store;
+}
+
+Store& Current() {
+  if (!loaded) loaded = Load();
+  return *loaded;
+}
+
+void Set(std::string_view key, Json value) {
+  Store& store = Current();
+  if (store.values[key] == value) return;
+  store.values.Set(key, std::move(value));
+  store.Save();
+}
+
+}  // namespace
+
+REGISTER_FRAME_STEP(Phase::Reset, 0, Prefs::Reload);
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+  const Json& value = Current().values[key];
+  return value.isInteger() ? value.AsInt() : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+  return Current().values[key].AsFloat(fallback);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  return Current().values[key].AsString(fallback);
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Prefs::Has(std::string_view key) { return !Current().values[key].isNull(); }
+
+void Prefs::Remove(std::string_view key) {
+  if (Current().values.Remove(key)) Current().Save();
+}
+
+void Prefs::RemoveAll() {
+  Current().values = Json::Object();
+  Current().Save();
+}
+
+std::string Prefs::Dump() { return Current().values.Dump(); }
+
+void Prefs::Reload() { loaded.reset(); }
+
+}  // namespace engine
