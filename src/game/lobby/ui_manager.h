@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "game/data/tables/table_data.h"
 #include "game/rewards/ui_get_item.h"
 
 class AdExhibitionUI;
@@ -60,10 +61,16 @@ class UIManager : public Component {
 
   // Rewards and draws.
   static bool IsNewSettleWeapon(int weaponId);
+  // What a draw can still give fragments of, in catalogue order.
+  static std::vector<Row<pellam::WeaponDefine>> GetLuckyDrawList();
+  static std::vector<Row<pellam::MateEquipmentDefine>> GetLuckyEquipmentDrawList();
   static float GetLuckyDrawDollars();
   // Queues an item for the lobby's tips, once for each id, and only in groups that have mates.
   static void AddGetItem(int count, int itemId, int type);
   static void OnItemsGetComplete();
+
+  // The first mate with that skill whose equipment is complete.
+  static Row<pellam::GameMateDefine> GetGameMateBySkillType(int skillType);
   static void SetMateOwn(int mateId);
 
   // Guides.
@@ -107,10 +114,8 @@ class UIManager : public Component {
   void OnCreate() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void OnEnterLevel(int stageId);
-  void OnEnterCSLevel(int stageId);
   void TipOfNoAd();
 
   static inline Ref<InterstitialEnterPanel> adEnterPanel;

@@ -10,6 +10,10 @@ struct RecordingReplay {
     int groupID = 0;
     int enabled = 0;
 
+    void Fields(auto& field) {
+ field("groupID", groupID);
+ field("enabled", enabled);
+}
     bool IsRecording() const;
     // Recording is never limited to a country.
     bool IsInCountry(const std::string& /*country*/) const { return false; }
@@ -19,6 +23,7 @@ struct RecordingReplay {
   // their defaults.
   static std::optional<RecordingReplay> FromJson(const std::string& json);
 
+  void Fields(auto& field) { field("replay", replay); }
   bool IsRecording() const;
 
   std::vector<RecordingRequirement> replay;

@@ -39,9 +39,9 @@ class AdPerception : public Component {
   Task PlayInterstitialAd(InterstitialAdType type, float expiredSec);
   void EnforceBannerRemoval();
   bool WantsRemoveBannerUI() const;
+  Task LoadRemoveBannerUI();
 
   void OnUIOpen(UIEnum screen);
-  void OnUIClose(UIEnum screen);
   void OnBattleEnd(int level);
   void OnBannerLoaded();
   void OnBannerLoadFail();

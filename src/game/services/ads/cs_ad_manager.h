@@ -2,18 +2,18 @@
 
 #include <array>
 
+#include "game/app/singleton.h"
+
 namespace tarsk {
 
 // Answers what the room-battle mode asks before it offers an advertisement or a purchase.
-class CSAdManager {
+class CSAdManager : public TarskSingleton<CSAdManager> {
  public:
   static constexpr int winGoldDouble = 2;
   static constexpr int dayGetGoldADCount = 5;
   static constexpr int dayGetLevelUpADCount = 10;
   static constexpr int allADUnlockLevel = 8;
   static constexpr std::array<float, dayGetGoldADCount> dayGetGoldADRates = {20, 25, 30, 35, 40};
-
-  static CSAdManager* Instance();
 
   bool CanPlayAllAD() const;
   bool CanPlayLevelUpAD() const;

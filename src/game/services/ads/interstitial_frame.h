@@ -3,16 +3,15 @@
 #include <string>
 
 #include "engine/prelude.h"
+#include "game/services/store/selling_panel.h"
 
 namespace engine {
 class Text;
 }
-struct Product;
-enum class PurchaseFailureReason;
 
 // The notice before a level's opening interstitial. It offers to remove forced advertisements, and
 // lets the interstitial play when it closes.
-class InterstitialFrame_Control : public Component {
+class InterstitialFrame_Control : public SellingPanel {
  public:
   // Parked in GlobalDataSource::interstitialFrameFrameData before the frame is created.
   struct Data {
@@ -21,17 +20,16 @@ class InterstitialFrame_Control : public Component {
     Action<> callBack;
   };
 
+  InterstitialFrame_Control();
+
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
+  void OnBought() override;
 
   void ClickClose();
   void Close();
   void Buy();
-  void ListenToStore();
-  void PurchaseSuccess(const Product& product);
-  void PurchaseError(const std::optional<Product>& product, PurchaseFailureReason reason);
 
   Ref<Text> s_titleText;
   Ref<Text> s_contentText;

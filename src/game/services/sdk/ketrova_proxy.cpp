@@ -1,39 +1,27 @@
 #include "game/services/sdk/ketrova_proxy.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
+#include "engine/system/crypto.h"
 #include "game/services/sdk/event_agent.h"
 
 namespace ketrova {
 namespace {
 
-std::shared_ptr<Invoker> invoker;
+Ref<Invoker> invoker;
 std::vector<std::string> _blacklistDevices;
 
 bool Call(std::string_view method, const Arguments& arguments = {}) {
   return invoker && invoker->Call(method, arguments);
 }
 
-std::string Base64(std::span<const uint8_t> bytes) {
-  // Four characters for every three bytes, and room for the encoder's terminator.
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(reinterpret_cast<uint8_t*>(text.data()), bytes.data(),
-                              static_cast<int>(bytes.size())));
-  return text;
-}
-
-void UninstallSdk() {
-  invoker.reset();
-  _blacklistDevices.clear();
-}
+void ForgetListedDevices() { _blacklistDevices.clear(); }
 
 }  // namespace
 
-REGISTER_FRAME_STEP(Phase::Reset, 0, UninstallSdk);
+REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetListedDevices);
 
-void KetrovaProxy::Install(std::shared_ptr<Invoker> sdk) { invoker = std::move(sdk); }
+void KetrovaProxy::Install(Ref<Invoker> sdk) { invoker = std::move(sdk); }
 
 void KetrovaProxy::Init(int bannerStyle, float bannerWidthRatio, int abTestingId,
                         bool enableAdsTest, Action<std::string> onRemoteConfigFetched,
@@ -146,8 +134,8 @@ void KetrovaProxy::LogEvent(const std::string& eventName, const TypedParameters&
   Call("logEventWithTypes", {eventName, values, types});
 }
 
-void KetrovaProxy::UploadFile(const std::string& fileName, std::span<const uint8_t> bytes) {
-  Call("uploadFile", {fileName, Base64(bytes)});
+void KetrovaProxy::UploadFile(const std::string& fileName, std::string_view bytes) {
+  Call("uploadFile", {fileName, crypto::ToBase64(bytes)});
 }
 
 void KetrovaProxy::UploadFile(const std::string& filePath) { Call("uploadFile", {filePath}); }

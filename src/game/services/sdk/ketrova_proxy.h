@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,7 +36,7 @@ class KetrovaProxy {
   static constexpr int ALIGN_PARENT_BOTTOM = 12;
 
   // Called by the platform before the game starts.
-  static void Install(std::shared_ptr<Invoker> sdk);
+  static void Install(Ref<Invoker> sdk);
 
   // The two callbacks run on the main thread, on later frames, possibly never.
   static void Init(int bannerStyle, float bannerWidthRatio, int abTestingId, bool enableAdsTest,
@@ -82,7 +79,7 @@ class KetrovaProxy {
   static void LogEvent(const std::string& eventName, const Parameters& parameters);
   static void LogEvent(const std::string& eventName, const TypedParameters& parameters);
 
-  static void UploadFile(const std::string& fileName, std::span<const uint8_t> bytes);
+  static void UploadFile(const std::string& fileName, std::string_view bytes);
   static void UploadFile(const std::string& filePath);
   static void FixBaseCameraBug();
 };

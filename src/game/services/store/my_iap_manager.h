@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/prelude.h"
+#include "game/app/singleton.h"
 #include "game/services/store/store_service.h"
 
 // Sells the products of the purchase-product table. It grants what the store reports as bought and
 // then tells the selling panel, if one is open.
-class MyIapManager final : public Object, public StoreListener {
+class MyIapManager final : public Object, public StoreListener, public Singleton<MyIapManager> {
  public:
   static constexpr int kRemoveBannerRow = 10001;
   static constexpr int kRemoveAdsRow = 10002;
-
-  static Ref<MyIapManager> Instance();
 
   // Starts the store, unless it is running or there is nothing to sell.
   static void Init();

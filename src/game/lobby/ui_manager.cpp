@@ -1,0 +1,259 @@
+#include "game/lobby/ui_manager.h"
+
+#include <algorithm>
+
+#include "engine/messaging/event_bus.h"
+#include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
+#include "game/app/app.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/profile/player.h"
+#include "game/data/tables/data_manager.h"
+#include "game/lobby/purchase_tip.h"
+#include "game/services/ads/interstitial_enter_panel.h"
+#include "game/services/contrast_test.h"
+
+using Orv::Data::PlayerProxy;
+using pellam::ContrastTest;
+
+namespace {
+
+constexpr const char* kTempCoinsKey = "TEMP_COINS";
+constexpr const char* kTempDiamondsKey = "TEMP_DIAMONDS";
+constexpr const char* kArmedWeaponKey = "ARMED_WEAPON";
+constexpr const char* kDateKey = "CURRDATATIME";
+
+constexpr int kDefaultArm = 1;
+constexpr int kDefaultEquipment = 100;
+constexpr float kBannerHeight = 90;
+constexpr int kLastLevelWithoutGiftPacks = 7;
+constexpr int kLastFlashingLevel = 10;
+constexpr int kLastPrepareProgressLevel = 3;
+constexpr int kScheduleBlocks = 48;
+
+int MaxLevel() { return PlayerProxy::instance().maxlevel(); }
+
+bool Holds(const auto& list, int value) { return std::ranges::find(list, value) != list.end(); }
+
+int ReadOrCreate(const std::string& key) {
+  if (!Prefs::Has(key)) Prefs::SetInt(key, 0);
+  return Prefs::GetInt(key);
+}
+
+int CappedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
+
+std::vector<int> WeaponRewardSchedule() {
+  if (ContrastTest::weaponAwardIn10_100()) return {14, 27, 7, 16, 2, 28, 22, 25, 37};
+  if (ContrastTest::weaponAwardIn10_50()) return {14, 27, 7, 16};
+  if (!ContrastTest::weaponAwardIn10_480()) return {11, 14, 16, 2, 28, 22};
+
+  std::map<int, int> weaponByBlock = {{0, 11}, {3, 2}, {7, 25}, {9, 17}, {11, 22}, {13, 24}, {15, 21}, {18, 29},
+      {21, 33}, {24, 34}, {27, 36}, {32, 30}, {37, 26}, {42, 39}, {47, 38}};
+  if (!ContrastTest::IsOpenTask()) weaponByBlock.insert({{1, 7}, {5, 16}});
+  std::vector<int> schedule(kScheduleBlocks);
+  for (const auto& [block, weapon] : weaponByBlock) schedule.at(block) = weapon;
+  return schedule;
+}
+
+void RunCountDown(bool& running, float& timeLeft, float length, const Action<float>& report) {
+  if (!running) return;
+  timeLeft -= Time::delta();
+  RunGuarded(report, timeLeft);
+  if (timeLeft > 0) return;
+  running = false;
+  timeLeft = length;
+}
+
+template <class Record>
+std::vector<Row<Record>> InCatalogueOrder(const pellam::Table<Record>& table, auto isWanted) {
+  std::vector<Row<Record>> rows;
+  for (const Record& record : table) {
+    if (isWanted(record)) rows.emplace_back(record);
+  }
+  std::ranges::stable_sort(rows, {}, [](const Row<Record>& row) { return row->orderNum; });
+  return rows;
+}
+
+bool IsEquipmentComplete(int equipmentId) {
+  const auto equipment = Tables().GetMateEquipmentByID(equipmentId);
+  return equipment && Profile().GetEquipmentFragments(equipmentId) >= equipment->maxFragmentCount;
+}
+
+void ForgetLobbyState() {
+  UIManager::IsAdCountDown = UIManager::IsAdRewardCd = false;
+  UIManager::coolingTime = UIManager::AdRewardTime = 0;
+  UIManager::onCoolingToComplete = UIManager::onAdRewardToComplete = nullptr;
+  UIManager::rewardWeaponList.clear();
+  UIManager::shownWeapons.clear();
+  UIManager::UIGetItems.clear();
+  UIManager::OnItemGetComplete = nullptr;
+  UIManager::preBtnType = UIManager::kNoTab;
+  UIManager::upgradeAdEnable = true;
+  UIManager::isEnterShop = false;
+  UIManager::cor = {};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIManager);
+REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetLobbyState);
+
+const std::map<int, std::vector<int>> UIManager::giftPack = {
+    {1, {33, 28}},
+    {2, {21, 34, 26, 29, 30, 39}},
+    {3, {31, 17, 36, 38, 14, 27, 7, 28, 22, 25, 37, 32, 21, 33, 34, 30, 29, 26, 39, 24}},
+};
+
+void UIManager::OnCreate() {
+  EventBus::AddPermanent<int>("ENTER_LEVEL", Bind(&UIManager::OnEnterLevel));
+  // Room battles are entered by their own panel, so this one needs no listener here.
+  EventBus::MarkPermanent("ENTER_LEVEL_CS");
+  EventBus::AddPermanent<>("TIPS_OF_NOAD", Bind(&UIManager::TipOfNoAd));
+}
+
+void UIManager::Start() {
+  rewardWeaponList = WeaponRewardSchedule();
+  coolingTime = mFT;
+  AdRewardTime = AdRewardCountDown;
+}
+
+void UIManager::Update() {
+  RunCountDown(IsAdCountDown, coolingTime, mFT, onCoolingToComplete);
+  RunCountDown(IsAdRewardCd, AdRewardTime, AdRewardCountDown, onAdRewardToComplete);
+}
+
+void UIManager::OnEnterLevel(int stageId) {
+  if (PrventMultipleCall::entry()) return;
+  PlayerProxy::instance().create(kDefaultArm, kDefaultEquipment, kDefaultEquipment, kDefaultEquipment, stageId, Hand::RightHand,
+                                 GameMode::Play, GameType::TargetPractice, /*isRankLv=*/false, /*dungonCellIndex=*/0);
+  FadeOutMusic();
+}
+
+void UIManager::TipOfNoAd() {
+  if (!NoEnoughCoin) NoEnoughCoin = CreateObject<PurchaseTip>("UnPack/TipPurchase");
+  NoEnoughCoin->TipsOfNoAd();
+}
+
+int UIManager::TempCoins() { return ReadOrCreate(kTempCoinsKey); }
+
+void UIManager::SetTempCoins(int coins) { Prefs::SetInt(kTempCoinsKey, coins); }
+
+void UIManager::AddTempCoins(int coins) { SetTempCoins(CappedSum(TempCoins(), coins)); }
+
+int UIManager::TempDiamonds() { return ReadOrCreate(kTempDiamondsKey); }
+
+void UIManager::SetTempDiamonds(int diamonds) { Prefs::SetInt(kTempDiamondsKey, diamonds); }
+
+bool UIManager::HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() != 0; }
+
+void UIManager::HandleTempCurrency() {
+  if (!HasTempCurrency()) return;
+  Profile().SetDollars(CappedSum(Profile().dollars(), TempCoins()), "handle temp currency");
+  Profile().SetDiamonds(CappedSum(Profile().diamonds(), TempDiamonds()));
+  OnClearCurrency();
+}
+
+void UIManager::OnClearCurrency() {
+  SetTempDiamonds(0);
+  SetTempCoins(0);
+}
+
+OrderedMap<int, int> UIManager::RewardWeaponDic() {
+  if (ContrastTest::IsWeaponLevelUp()) return {{34, 5}};
+  return {{31, 5}, {17, 8}, {36, 10}, {38, 15}};
+}
+
+bool UIManager::IsOpenAdRewardFun() { return !GetAdRewardWeaponList().empty(); }
+
+std::vector<int> UIManager::GetAdRewardWeaponList() {
+  std::vector<int> weapons = RewardWeaponDic().keys();
+  std::erase_if(weapons, [](int weaponId) { return Profile().IsWeaponOwn(weaponId); });
+  return weapons;
+}
+
+int UIManager::GetAdRewardUnlockCount(int weaponId) { return RewardWeaponDic().ValueOr(weaponId); }
+
+bool UIManager::IsAdRewardWeapon(int weaponId) { return RewardWeaponDic().contains(weaponId) && IsOpenAdRewardFun(); }
+
+bool UIManager::IsOpenAdBlock() { return MaxLevel() > kLastLevelWithoutGiftPacks; }
+
+void UIManager::OnPlayInterstitialAd(Action<> callback) {
+  if (!adEnterPanel) {
+    adEnterPanel = CreateObject<InterstitialEnterPanel>("UnPack/InterstitialEnterTip");
+    adEnterPanel->node->SetActive(false);
+    Scenes::Persist(adEnterPanel->object());
+  }
+  adEnterPanel->OnInterstitialEnter(std::move(callback));
+}
+
+void UIManager::CreatAdBgPanel() {
+  if (!ContrastTest::persistentBanner) return;
+  adExhibitionUI = CreateObject<AdExhibitionUI>("Unpack/AdExhibitionUI");
+  adExhibitionUI->OnShowBanner(kBannerHeight);
+  Scenes::Persist(adExhibitionUI->object());
+}
+
+bool UIManager::IsNewSettleWeapon(int weaponId) { return Holds(rewardWeaponList, weaponId); }
+
+std::vector<Row<pellam::WeaponDefine>> UIManager::GetLuckyDrawList() {
+  return InCatalogueOrder(Tables().Weapon, [](const pellam::WeaponDefine& weapon) {
+    return weapon.isCommon >= 1 && Profile().IsWeaponInactive(weapon.id) && weapon.rewardFragmentCount > 0 &&
+           Profile().GetFragmentCounts(weapon.id) < weapon.rewardFragmentCount &&
+           !IsAdRewardWeapon(weapon.id) && !IsNewSettleWeapon(weapon.id);
+  });
+}
+
+std::vector<Row<pellam::MateEquipmentDefine>> UIManager::GetLuckyEquipmentDrawList() {
+  return InCatalogueOrder(Tables().MateEquipment, [](const pellam::MateEquipmentDefine& equipment) {
+    return equipment.rewardFragmentCount > 0 && Profile().GetEquipmentFragments(equipment.ID) < equipment.rewardFragmentCount;
+  });
+}
+
+float UIManager::GetLuckyDrawDollars() {
+  const auto level = Tables().GetLevelByID(MaxLevel());
+  return level ? static_cast<float>(level->coinsStar1 + level->coinsStar2 + level->coinsStar3) : 0;
+}
+
+void UIManager::AddGetItem(int count, int itemId, int type) {
+  if (ContrastTest::AddGameMate()) UIGetItems.emplace(itemId, UIGetItem{.count = count, .itemId = itemId, .type = type});
+}
+
+void UIManager::OnItemsGetComplete() { std::exchange(OnItemGetComplete, {})(); }
+
+Row<pellam::GameMateDefine> UIManager::GetGameMateBySkillType(int skillType) {
+  if (!ContrastTest::AddGameMate()) return nullptr;
+  for (const pellam::GameMateDefine& mate : Tables().GameMate) {
+    if (mate.mateSkillType == skillType && std::ranges::all_of(mate.equipments, IsEquipmentComplete)) return mate;
+  }
+  return nullptr;
+}
+
+void UIManager::SetMateOwn(int mateId) {
+  if (Profile().MateState(mateId) == pellam::MateState::MateOwn) return;
+  Profile().SetMateState(mateId, pellam::MateState::MateOwn);
+  Profile().SetCurMateSelect(mateId);
+}
+
+bool UIManager::openTargetFlash(int level) { return isGuideVersion && level <= kLastFlashingLevel; }
+
+bool UIManager::showPrepareProgress(int level) { return isGuideVersion && level <= kLastPrepareProgressLevel; }
+
+bool UIManager::ExecuteGuideAni(int level) {
+  return isGuideVersion && Holds(guideVersionCfg, level) && MaxLevel() < level && !Holds(Profile().guideLVs(), level);
+}
+
+void UIManager::CancelCurrCoroutine() { pellam::Game::CancelCall(std::exchange(cor, {})); }
+
+int UIManager::CurrUseWeapon() { return ReadOrCreate(kArmedWeaponKey); }
+
+void UIManager::SetCurrUseWeapon(int weaponId) { Prefs::SetInt(kArmedWeaponKey, weaponId); }
+
+std::string UIManager::CurrDateTime() {
+  std::string today = WallClock::Today().ToString();
+  if (Prefs::GetString(kDateKey) != today) Prefs::SetString(kDateKey, today);
+  return today;
+}
+
+int UIManager::RewardExhibitionCount() { return ReadOrCreate(CurrDateTime()); }
+
+void UIManager::SetRewardExhibitionCount(int count) { Prefs::SetInt(CurrDateTime(), count); }
