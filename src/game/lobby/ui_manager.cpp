@@ -40,15 +40,18 @@ int ReadOrCreate(const std::string& key) {
   return Prefs::GetInt(key);
 }
 
-int CappedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
+int CappedSum(int a, int b) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
 
 std::vector<int> WeaponRewardSchedule() {
   if (ContrastTest::weaponAwardIn10_100()) return {14, 27, 7, 16, 2, 28, 22, 25, 37};
   if (ContrastTest::weaponAwardIn10_50()) return {14, 27, 7, 16};
   if (!ContrastTest::weaponAwardIn10_480()) return {11, 14, 16, 2, 28, 22};
 
-  std::map<int, int> weaponByBlock = {{0, 11}, {3, 2}, {7, 25}, {9, 17}, {11, 22}, {13, 24}, {15, 21}, {18, 29},
-      {21, 33}, {24, 34}, {27, 36}, {32, 30}, {37, 26}, {42, 39}, {47, 38}};
+  std::map<int, int> weaponByBlock = {{0, 11},  {3, 2},   {7, 25},  {9, 17},  {11, 22},
+                                      {13, 24}, {15, 21}, {18, 29}, {21, 33}, {24, 34},
+                                      {27, 36}, {32, 30}, {37, 26}, {42, 39}, {47, 38}};
   if (!ContrastTest::IsOpenTask()) weaponByBlock.insert({{1, 7}, {5, 16}});
   std::vector<int> schedule(kScheduleBlocks);
   for (const auto& [block, weapon] : weaponByBlock) schedule.at(block) = weapon;
@@ -70,7 +73,7 @@ std::vector<Row<Record>> InCatalogueOrder(const pellam::Table<Record>& table, au
   for (const Record& record : table) {
     if (isWanted(record)) rows.emplace_back(record);
   }
-  std::ranges::stable_sort(rows, {}, [](const Row<Record>& row) { return row->orderNum; });
+  std::ranges::sort(rows, {}, [](const Row<Record>& row) { return row->orderNum; });
   return rows;
 }
 
@@ -124,8 +127,10 @@ void UIManager::Update() {
 
 void UIManager::OnEnterLevel(int stageId) {
   if (PrventMultipleCall::entry()) return;
-  PlayerProxy::instance().create(kDefaultArm, kDefaultEquipment, kDefaultEquipment, kDefaultEquipment, stageId, Hand::RightHand,
-                                 GameMode::Play, GameType::TargetPractice, /*isRankLv=*/false, /*dungonCellIndex=*/0);
+  PlayerProxy::instance().create(kDefaultArm, kDefaultEquipment, kDefaultEquipment,
+                                 kDefaultEquipment, stageId, Hand::RightHand, GameMode::Play,
+                                 GameType::TargetPractice, /*isRankLv=*/false,
+                                 /*dungonCellIndex=*/0);
   FadeOutMusic();
 }
 
@@ -173,7 +178,9 @@ std::vector<int> UIManager::GetAdRewardWeaponList() {
 
 int UIManager::GetAdRewardUnlockCount(int weaponId) { return RewardWeaponDic().ValueOr(weaponId); }
 
-bool UIManager::IsAdRewardWeapon(int weaponId) { return RewardWeaponDic().contains(weaponId) && IsOpenAdRewardFun(); }
+bool UIManager::IsAdRewardWeapon(int weaponId) {
+  return RewardWeaponDic().contains(weaponId) && IsOpenAdRewardFun();
+}
 
 bool UIManager::IsOpenAdBlock() { return MaxLevel() > kLastLevelWithoutGiftPacks; }
 
@@ -197,7 +204,8 @@ bool UIManager::IsNewSettleWeapon(int weaponId) { return Holds(rewardWeaponList,
 
 std::vector<Row<pellam::WeaponDefine>> UIManager::GetLuckyDrawList() {
   return InCatalogueOrder(Tables().Weapon, [](const pellam::WeaponDefine& weapon) {
-    return weapon.isCommon >= 1 && Profile().IsWeaponInactive(weapon.id) && weapon.rewardFragmentCount > 0 &&
+    return weapon.isCommon >= 1 && Profile().IsWeaponInactive(weapon.id) &&
+           weapon.rewardFragmentCount > 0 &&
            Profile().GetFragmentCounts(weapon.id) < weapon.rewardFragmentCount &&
            !IsAdRewardWeapon(weapon.id) && !IsNewSettleWeapon(weapon.id);
   });
@@ -205,7 +213,8 @@ std::vector<Row<pellam::WeaponDefine>> UIManager::GetLuckyDrawList() {
 
 std::vector<Row<pellam::MateEquipmentDefine>> UIManager::GetLuckyEquipmentDrawList() {
   return InCatalogueOrder(Tables().MateEquipment, [](const pellam::MateEquipmentDefine& equipment) {
-    return equipment.rewardFragmentCount > 0 && Profile().GetEquipmentFragments(equipment.ID) < equipment.rewardFragmentCount;
+    return equipment.rewardFragmentCount > 0 &&
+           Profile().GetEquipmentFragments(equipment.ID) < equipment.rewardFragmentCount;
   });
 }
 
@@ -215,7 +224,8 @@ float UIManager::GetLuckyDrawDollars() {
 }
 
 void UIManager::AddGetItem(int count, int itemId, int type) {
-  if (ContrastTest::AddGameMate()) UIGetItems.emplace(itemId, UIGetItem{.count = count, .itemId = itemId, .type = type});
+  if (ContrastTest::AddGameMate())
+    UIGetItems.emplace(itemId, UIGetItem{.count = count, .itemId = itemId, .type = type});
 }
 
 void UIManager::OnItemsGetComplete() { std::exchange(OnItemGetComplete, {})(); }
@@ -223,7 +233,9 @@ void UIManager::OnItemsGetComplete() { std::exchange(OnItemGetComplete, {})(); }
 Row<pellam::GameMateDefine> UIManager::GetGameMateBySkillType(int skillType) {
   if (!ContrastTest::AddGameMate()) return nullptr;
   for (const pellam::GameMateDefine& mate : Tables().GameMate) {
-    if (mate.mateSkillType == skillType && std::ranges::all_of(mate.equipments, IsEquipmentComplete)) return mate;
+    if (mate.mateSkillType == skillType &&
+        std::ranges::all_of(mate.equipments, IsEquipmentComplete))
+      return mate;
   }
   return nullptr;
 }
@@ -236,10 +248,13 @@ void UIManager::SetMateOwn(int mateId) {
 
 bool UIManager::openTargetFlash(int level) { return isGuideVersion && level <= kLastFlashingLevel; }
 
-bool UIManager::showPrepareProgress(int level) { return isGuideVersion && level <= kLastPrepareProgressLevel; }
+bool UIManager::showPrepareProgress(int level) {
+  return isGuideVersion && level <= kLastPrepareProgressLevel;
+}
 
 bool UIManager::ExecuteGuideAni(int level) {
-  return isGuideVersion && Holds(guideVersionCfg, level) && MaxLevel() < level && !Holds(Profile().guideLVs(), level);
+  return isGuideVersion && Holds(guideVersionCfg, level) && MaxLevel() < level &&
+         !Holds(Profile().guideLVs(), level);
 }
 
 void UIManager::CancelCurrCoroutine() { pellam::Game::CancelCall(std::exchange(cor, {})); }

@@ -18,7 +18,8 @@ std::string QueryValue(const std::string& text) {
   std::string value;
   for (const char c : text) {
     const std::string one(1, c);
-    value += kJsonPunctuation.find(c) != std::string_view::npos ? one : WebRequest::Escape(one);
+    value +=
+        kJsonPunctuation.find(c) != std::string_view::npos ? one : engine::WebRequest::Escape(one);
   }
   return value;
 }
@@ -53,7 +54,9 @@ bool HttpRequest::setParameter(const std::string& key, const std::string& value)
   return true;
 }
 
-std::string HttpRequest::paramToJson() const { return sb.size() < 2 ? sb : sb.substr(1, sb.size() - 2); }
+std::string HttpRequest::paramToJson() const {
+  return sb.size() < 2 ? sb : sb.substr(1, sb.size() - 2);
+}
 
 std::string HttpRequest::toJson(HttpData_Completeness* completeness) const {
   const int number = completeness ? completeness->getHttpRequestNo(*this) : 1;
@@ -61,7 +64,8 @@ std::string HttpRequest::toJson(HttpData_Completeness* completeness) const {
       {std::to_string(_act), std::to_string(_Version), sb, std::to_string(number), _PlatformId});
   return fmt::format("{}={}&{}={}&{}={}&{}={}&{}={}&{}={}&{}={}&{}={}", ACTION, _act, NO, number,
                      VERSION, _Version, CRC, token, UNIQUE_PLATFORM_ID, QueryValue(_PlatformId),
-                     RESOURCE_VERSION, kResourceVersion, CACHE, RequestTypeToCache(), DATA, QueryValue(sb));
+                     RESOURCE_VERSION, kResourceVersion, CACHE, RequestTypeToCache(), DATA,
+                     QueryValue(sb));
 }
 
 }  // namespace Orv::Network
