@@ -12,8 +12,8 @@ class ABVersion {
   // The variant's folder, or the default one where there is none.
   static std::filesystem::path abVerCfgPath(int ver);
 
-  // Throws if a file cannot be copied.
-  void overWriteCfg() const;
+  // False, with a logged error, if a file could not be copied.
+  bool overWriteCfg() const;
 
   // 0 for no variant.
   int kindOfVersion = 0;

@@ -13,9 +13,12 @@ class CopyOnInstall {
   static void ApplicationOn(const Ref<Component>& worker, DataCore& dataCore, Action<> CopyStart,
                             Action<> CopyFinished, Action<> NoCopy, Action<> CopyError);
 
+  // Forgets the installed version.
+  static void RepeatAtNextStart();
+
  private:
   static Task Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished, Action<> Error);
-  static void copyZip(std::string_view zipName);
+  static bool copyZip(std::string_view zipName);
 };
 
 }  // namespace Orv::Data

@@ -14,6 +14,11 @@ struct MedalData {
   int16_t Medal = 0;  // An Orv::Data::ShootPhase.
 
   Orv::Data::ShootPhase phase() const { return static_cast<Orv::Data::ShootPhase>(Medal); }
+
+  void Fields(auto& field) {
+    field("ID", ID);
+    field("Medal", Medal);
+  }
 };
 
 // How far the player has come on this device, and the sound setting.
@@ -24,6 +29,13 @@ struct LocalUser {
   int level = 0;
   int levelPractice = 0;
   std::vector<MedalData> levelMedal;
+
+  void Fields(auto& field) {
+    field("mute", mute);
+    field("level", level);
+    field("levelPractice", levelPractice);
+    field("levelMedal", levelMedal);
+  }
 };
 
 // Tells whether a record needs saving. Medals are left out: each is saved when it is won.

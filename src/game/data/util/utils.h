@@ -15,11 +15,10 @@ namespace pellam {
 // The clock of everything that is saved, and a few small helpers.
 class Utils {
  public:
-  static constexpr int kSecondsPerDay = 86400;
-
   // Whole seconds and whole days since 1970 (UTC), corrected by SyncTime.
   static int timestamp();
   static int timestampDay();
+  // The timestamp of a local date and time.
   static int mTimestamp(const engine::DateTime& dateTime);
   // Follows the server's clock from now on, if the device's is five seconds or more off.
   static void SyncTime(std::string_view serverTimeISO8601);

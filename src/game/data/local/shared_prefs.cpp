@@ -1,0 +1,62 @@
+#include "game/data/local/shared_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/system/files.h"
+#include "game/data/local/crypto.h"
+#include "game/data/local/salt.h"
+#include "game/data/util/damaged_file.h"
+#include "shared_secret.h"
+
+using namespace engine;
+
+namespace Orv::Data {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+}  // namespace
+
+SharedPrefs::SharedPrefs(const std::filesystem::path& deviceFolder)
+    : _salt(salt(deviceFolder).getSalt()) {}
+
+bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject& object,
+                            bool encrypt) const {
+  try {
+    std::string text = object.ToJson();
+    if (text.empty()) return false;
+    if (encrypt) text = Crypto::EncryptStringAES(text, SharedSecret, _salt);
+    const FileResult written = Files::Write(path, text);
+    if (!written) Log::Error(written.error);
+    return static_cast<bool>(written);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot save {0}: {1}", path, error.what());
+    return false;
+  }
+}
+
+bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& object,
+                            bool decrypt) const {
+  const FileContent file = Files::Read(path);
+  if (file.missing()) {
+    Log::Error("Could not find file {0}", path.filename());
+    return false;
+  }
+  try {
+    if (!file) throw std::runtime_error(file.error);
+    std::string text(WithoutByteOrderMark(file.bytes));
+    if (decrypt) text = Crypto::DecryptStringAES(text, SharedSecret, _salt);
+    object.FromJson(WithoutByteOrderMark(text));
+    return true;
+  } catch (const std::exception& error) {
+    SetDamagedFileAside(path, error.what());
+    return false;
+  }
+}
+
+}  // namespace Orv::Data
