@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "engine/system/crypto.h"
+#include "engine/system/files.h"
+#include "game/data/local/crypto.h"
+#include "game/data/local/player_proxy.h"
+#include "shared_secret.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Orv::Data;
+
+class LocalUserTest : public EngineTest {
+ protected:
+  LocalUserTest() { ExpectError("Could not find file usr.bin"); }
+
+  void Finish(int level, ShootPhase phase, GameType type = GameType::TargetPractice) {
+    proxy.create(0, 1, 0, 0, level, Hand::RightHand, GameMode::Play, type, false, 0);
+    const WinOrLose outcome = phase == ShootPhase::Fail ? WinOrLose::Lose : WinOrLose::Win;
+    proxy.SetShootParam({.winLose = outcome, .phase = phase});
+    proxy.changeParam(type);
+  }
+
+  void Pause() {
+    const auto saved = std::make_shared<std::promise<void>>();
+    proxy.asyncSave([saved] { saved->set_value(); });
+    ASSERT_EQ(saved->get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  }
+
+  std::filesystem::path file = dataFolder() / "usr.bin";
+  LocalIOManager store{dataFolder()};
+  PlayerProxy proxy{store};
+};
+
+TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
+  Finish(2, ShootPhase::Silver);
+  Finish(2, ShootPhase::Crown);
+  Finish(2, ShootPhase::Copper);
+  Finish(3, ShootPhase::Fail);
+  EXPECT_EQ(proxy.shootParam().phase, ShootPhase::None);
+  Finish(900, ShootPhase::Silver, GameType::ActualCombat);
+  proxy.SetMuteType(1);
+  Pause();
+
+  const auto printed = dataFolder() / "usr.json";
+  const auto command = Format("scripts/open-usr '{0}' {1} >'{2}'", dataFolder(), SharedSecret, printed);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Files::Read(printed).bytes,
+            R"({"user":{"mute":1,"level":2,"levelPractice":0,)"
+            R"("levelMedal":[{"ID":2,"Medal":5},{"ID":900,"Medal":0}]}})");
+  EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
+}
+
+TEST_F(LocalUserTest, AFailedWriteKeepsTheOldFileAndIsMadeUpForAtPause) {
+  Finish(1, ShootPhase::Copper);
+  Pause();
+  Files::InjectFaults([](Files::Step step, auto&) { return step == Files::Step::Write; });
+  Finish(1, ShootPhase::Gold);
+  Pause();
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("usr.bin")));
+  EXPECT_EQ(PlayerProxy(store).getMedal(1), ShootPhase::Copper);
+
+  Files::InjectFaults({});
+  Pause();
+  EXPECT_EQ(PlayerProxy(store).getMedal(1), ShootPhase::Gold);
+}
+
+TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
+  Finish(4, ShootPhase::Gold);
+  Pause();
+  const std::string whole = Files::Read(file).bytes;
+  const std::string salt = Files::Read(dataFolder() / "salt.bin").bytes;
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "cipherText"},
+      {"not base64!", "Base64"},
+      {crypto::ToBase64("abc"), "Stream did not contain properly formatted byte array"},
+      {crypto::ToBase64("\xff\xff\xff\x7f" + whole), "Did not read byte array properly"},
+      {whole.substr(0, 20), "Did not read byte array properly"},
+      {whole.substr(0, whole.size() - 8), "damaged"},
+      {Crypto::EncryptStringAES("{\"user\"", SharedSecret, salt), "JSON"},
+  };
+  for (const auto& [bytes, error] : cases) {
+    ASSERT_TRUE(Files::Write(file, bytes));
+    EXPECT_EQ(PlayerProxy(store).maxlevel(), 0);
+    ExpectError(error);
+    EXPECT_EQ(Files::Read(dataFolder() / "usr.bin.damaged").bytes, bytes);
+    ASSERT_TRUE(Files::Remove(dataFolder() / "usr.bin.damaged"));
+  }
+}
+
+TEST_F(LocalUserTest, AShortSaltIsFilledWithZeros) {
+  ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
+  const std::string salt("0123456789\0\0\0\0", 14);
+  ASSERT_TRUE(Files::Write(file, Crypto::EncryptStringAES(R"({"user":{"level":7}})", SharedSecret, salt)));
+  EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 7);
+}
+
+}  // namespace

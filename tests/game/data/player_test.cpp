@@ -1,0 +1,190 @@
+#include "game/data/profile/player.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/system/wall_clock.h"
+#include "game/data/attributes/cache_data_class.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/profile/version_upgrade_adapter.h"
+#include "game/data/save/save_format.h"
+#include "support/engine_test.h"
+#include "support/tables.h"
+
+namespace {
+
+using namespace pellam;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr int kDay = 86400;
+constexpr int kNoon = 20000 * kDay + kDay / 2;
+
+class PlayerTest : public EngineTest {
+ protected:
+  PlayerTest() {
+    WallClock::SetVirtual(kNoon);
+    Orv::Data::PlayerProxy::instance();
+    ExpectError("usr.bin");
+    tables.Weapon.Put({.id = 1, .isCommon = 1, .properties = {60, 80}, .bulletLimit = 12});
+    tables.Weapon.Put({.id = 8, .isCommon = 1, .orderNum = 3});
+    tables.Weapon.Put({.id = 14, .isCommon = 1, .orderNum = 5});
+    tables.Weapon.Put({.id = 31});
+    tables.WeaponProperty.Put({.ID = 60, .propertyType = 6, .baseValue = 35, .increaseParam = 5});
+    tables.WeaponProperty.Put({.ID = 80, .propertyType = 8, .baseValue = 100, .ratioType = 1, .increaseParam = 10});
+  }
+
+  // Checks that everything a test has changed was also saved.
+  void ExpectSaved() {
+    EXPECT_EQ(SaveToJson(Player(dataFolder() / "player.bin").info()).Dump(), SaveToJson(player.info()).Dump());
+  }
+
+  TableData& tables = TestTables();
+  Player& player = Profile();
+};
+
+TEST_F(PlayerTest, TheCatalogueIsAddedLockedAndTheNextBestWeaponTakesOver) {
+  player.UpdateWeapon();
+  EXPECT_THAT(player.weapons().keys(), ElementsAre(1, 23, 8, 14));
+  EXPECT_TRUE(player.IsWeaponOwn(1));
+  EXPECT_FALSE(player.IsOwnAllWeapon());
+
+  player.SetWeaponOwn(8);
+  player.SetWeaponOwn(14);
+  player.ReplaceWeaponInUse(0, 1);
+  EXPECT_EQ(player.GetWeaponInUse(0), 14);
+  player.ReplaceWeaponInUse(0, 14);
+  EXPECT_EQ(player.GetWeaponInUse(0), 8);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, TheUpgradeSwapsARetiredWeaponAndAddsNoOthers) {
+  VersionUpgradeAdapter::CheckWeapons();
+  EXPECT_THAT(player.weapons().keys(), ElementsAre(1, 23));
+
+  tables.Weapon.Put({.id = 5});
+  player.SetWeaponOwn(5);
+  player.SetWeaponInUse(5);
+  VersionUpgradeAdapter::CheckWeapons();
+  EXPECT_EQ(player.GetWeaponInUse(0), 31);
+  EXPECT_TRUE(player.IsWeaponOwn(31));
+  EXPECT_TRUE(player.IsWeaponInactive(5));
+}
+
+TEST_F(PlayerTest, IdsWithoutARowChangeNothing) {
+  const Json before = SaveToJson(player.info());
+  for (const int id : {-1, 777}) {
+    player.SetWeaponInUse(id);
+    player.SetWeaponBulletCount(id, 3);
+    player.SetWeaponInfo(id, 60, 2);
+    player.AddEquipmentFragments(id, 1);
+    EXPECT_EQ(player.GetWeaponBulletCount(id), 0);
+    EXPECT_EQ(player.GetAttributeUpdateInfo(id, 60), 0);
+    EXPECT_FALSE(player.CanUnlocked(id));
+    EXPECT_EQ(WeaponAttributeData::instance().GetWeaponAttributeValue(id, 6), 0);
+    EXPECT_EQ(WeaponAttributeData::instance().GetWeaponAttributeValue(1, id), 0);
+  }
+  EXPECT_EQ(player.SetDefaultWeaponDirectly(20000), -1);
+  ExpectError("in use: Bow, so give you a default weapon: -1");
+  EXPECT_EQ(SaveToJson(player.info()), before);
+}
+
+TEST_F(PlayerTest, CountsKeepToTheirLimits) {
+  EXPECT_EQ(player.GetWeaponBulletCount(1), 12);
+  player.SetWeaponBulletCount(1, -4);
+  EXPECT_EQ(player.GetWeaponBulletCount(1), 0);
+  player.SetWeaponBulletCount(1, 99);
+  EXPECT_EQ(player.GetWeaponBulletCount(1), 12);
+  player.SetDollars(-20, "test");
+  EXPECT_EQ(player.dollars(), 0);
+  player.AddLevelItem(4, 1);
+  player.ConsumeLevelItem(4);
+  player.ConsumeLevelItem(4);
+  EXPECT_EQ(player.GetLevelItemCountByID(4), 0);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, UpgradeLevelsBecomeTheFiguresOfAHit) {
+  EXPECT_EQ(player.GetAttributeUpdateInfo(1, 60), 0);
+  player.SetWeaponInfo(1, 60, 1);
+  player.SetWeaponInfo(1, 80, 2);
+  EXPECT_EQ(player.GetWeaponAttributeSumLevel(1), 3);
+  EXPECT_EQ(CacheDataClass::GetWeiLi(0), 40);
+  EXPECT_FLOAT_EQ(CacheDataClass::GetCriticalHit(), 2.21f);
+
+  WeaponAttributeData::instance().SetWeaponAttributeValue(1, AttributeType::kPowerScaling, 50);
+  BattleAttributeData::instance().weiliMute = 2;
+  EXPECT_EQ(CacheDataClass::GetWeiLi(10), 110);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, ThePracticeWeaponFollowsTheOrderOfTheMachineGuns) {
+  tables.Weapon.Put({.id = 50, .isCommon = 1, .weaponType = 3, .orderNum = 2, .properties = {9}});
+  tables.Weapon.Put({.id = 51, .isCommon = 1, .weaponType = 3, .orderNum = 1, .properties = {1, 2, 3, 4}});
+  player.SetCurUpgradeWeapon(1);
+  EXPECT_EQ(player.UpgradeingWeapon(), 51);
+  EXPECT_EQ(player.GetWeaponProperty(PropertyOrder::Fourth), 4);
+
+  player.SetWeaponState(WeaponState::Own);
+  player.SetCurUpgradeWeapon(2);
+  ExpectError("InitWeaponProperData:data exist error");
+  EXPECT_EQ(player.GetWeaponProperty(PropertyOrder::Fourth), 0);
+  EXPECT_EQ(player.GetWeaponState(), WeaponState::Inactive);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, AllowancesAreRefilledOnceADay) {
+  using enum Tool::DayKey;
+  player.ResetAdDayCount();
+  player.UseAds(GetGoldAD, 55);
+  WallClock::Shift(kDay / 2 - 1);
+  player.ResetAdDayCount();
+  EXPECT_EQ(player.GetAdsDayUse(GetGoldAD), 19);
+  EXPECT_EQ(player.GetAdsDayTime(GetGoldAD), 55);
+
+  WallClock::Shift(1);
+  player.ResetAdDayCount();
+  EXPECT_EQ(player.GetAdsDayUse(GetGoldAD), 20);
+  EXPECT_EQ(player.GetAdsDayTime(GetGoldAD), 0);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, TheWindowsCountFromTheFirstLogin) {
+  EXPECT_TRUE(player.IsOut72Hours());
+  player.SetIsFirstLogin(false);
+  const std::pair<int, int> days[] = {{0, 0},        {1, 1},        {kDay, 1},     {kDay + 1, 2},
+                                      {3 * kDay, 3}, {6 * kDay, 0}, {7 * kDay, 7}, {7 * kDay + 1, 0}};
+  for (const auto& [seconds, day] : days) {
+    WallClock::SetVirtual(kNoon + seconds);
+    EXPECT_THAT((std::array{player.IsIn24Hours(), player.IsIn48Hours(), player.IsIn72Hours(),
+                            player.IsIn7Day(), player.IsOut72Hours()}),
+                ElementsAre(day == 1, day == 2, day == 3, day == 7, seconds > 3 * kDay))
+        << seconds;
+  }
+}
+
+TEST_F(PlayerTest, AMateIsCompleteWithAllItsEquipment) {
+  tables.GameMate.Put({.ID = 2, .equipments = {21, 22}});
+  tables.MateEquipment.Put({.ID = 21, .maxFragmentCount = 10});
+  tables.MateEquipment.Put({.ID = 22, .maxFragmentCount = 1});
+  player.AddEquipmentFragments(21, 8);
+  player.ReleaseTempFragments(21);
+  player.AddEquipmentFragments(21, 5);
+  EXPECT_EQ(player.GetEquipmentFragments(21), 10);
+  EXPECT_EQ(player.GetTempEquipmentFragments(21), 5);
+  EXPECT_EQ(player.CollectAllEquipment(21), -1);
+  player.AddEquipmentFragments(22, 1);
+  EXPECT_EQ(player.CollectAllEquipment(21), 2);
+  ExpectSaved();
+}
+
+TEST_F(PlayerTest, NewWeaponsJoinTheDungeonWithoutRefillingTheOthers) {
+  player.ResetDungonBullet();
+  player.SetDungonBullet(1, 6);
+  player.SetWeaponInStock(8);
+  player.SetWeaponOwn(14);
+  player.SyncDungonOwnGun();
+  EXPECT_THAT(player.GetDungonBullets(), ElementsAre(Pair(1, 6), Pair(23, 0), Pair(14, 0)));
+  ExpectSaved();
+}
+
+}  // namespace
