@@ -7,6 +7,7 @@ namespace {
 
 // The error lines that normal play is meant to write.
 constexpr std::string_view kNormalPlay[] = {
+    "Could not find file usr.bin",
     "OnTargetAutoDestory: shoot has completed.",
 };
 

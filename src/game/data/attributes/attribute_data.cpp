@@ -1,5 +1,6 @@
 #include "game/data/attributes/attribute_data.h"
 
+#include "game/app/singleton.h"
 #include "game/data/profile/player.h"
 
 namespace pellam {
@@ -12,10 +13,7 @@ float FromPercent(int value) { return static_cast<float>(value) / 100.0f; }
 
 }  // namespace
 
-WeaponAttributeData& WeaponAttributeData::instance() {
-  static WeaponAttributeData m_instance;
-  return m_instance;
-}
+WeaponAttributeData& WeaponAttributeData::instance() { return Singleton<WeaponAttributeData>::Instance(); }
 
 int WeaponAttributeData::CurrentUseWeaponID() const {
   return Profile().GetWeaponInUse(currentUseWeaponType);
@@ -57,9 +55,6 @@ float WeaponAttributeData::Share(int attributeType) {
   return FromPercent(GetScaling(attributeType));
 }
 
-BattleAttributeData& BattleAttributeData::instance() {
-  static BattleAttributeData m_instance;
-  return m_instance;
-}
+BattleAttributeData& BattleAttributeData::instance() { return Singleton<BattleAttributeData>::Instance(); }
 
 }  // namespace pellam

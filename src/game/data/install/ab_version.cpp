@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/system/files.h"
-#include "engine/system/paths.h"
+#include "game/app/device/device_info.h"
 #include "game/data/tables/data_manager.h"
 
 using namespace engine;
@@ -12,7 +12,7 @@ namespace Orv::Data {
 std::filesystem::path ABVersion::defaultCfgPath() { return DataManager::DefaultPath(); }
 
 std::filesystem::path ABVersion::verCfgPath(int ver) {
-  return Paths::Persistent() / Format("ReadWritePath/v{0}", ver);
+  return DeviceInfo::PersistRootPath() / Format("ReadWritePath/v{0}", ver);
 }
 
 bool ABVersion::needOverwrite(int ver) { return ver >= 1 && Files::IsFolder(verCfgPath(ver)); }

@@ -2,8 +2,8 @@
 
 #include "engine/system/application.h"
 #include "engine/system/files.h"
-#include "engine/system/paths.h"
 #include "engine/system/prefs.h"
+#include "game/app/device/device_info.h"
 #include "game/data/install/unzip_class.h"
 #include "game/services/contrast_test.h"
 
@@ -40,7 +40,7 @@ Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinish
   // The splash screen is drawn before the disk work begins.
   co_await NextFrame();
 
-  const std::filesystem::path root = Paths::Persistent();
+  const std::filesystem::path root = DeviceInfo::PersistRootPath();
   if (copyZip(kArchive) && Util::UnZipClass::UnZip(root / kArchive, root) && abv.overWriteCfg()) {
     CopyFinished();
   } else {
@@ -49,7 +49,7 @@ Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinish
 }
 
 bool CopyOnInstall::copyZip(std::string_view zipName) {
-  const FileResult copied = Files::Copy(Paths::Packaged() / zipName, Paths::Persistent() / zipName);
+  const FileResult copied = Files::Copy(DeviceInfo::StreamingPath() / zipName, DeviceInfo::PersistRootPath() / zipName);
   if (!copied) Log::Error(copied.error);
   return static_cast<bool>(copied);
 }

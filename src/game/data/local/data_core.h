@@ -1,24 +1,27 @@
 #pragma once
 
 #include <atomic>
-#include <concepts>
+#include <map>
 #include <optional>
+#include <typeindex>
 
+#include "game/app/framework/ioc_container.h"
+#include "game/app/singleton.h"
 #include "game/data/install/ab_version.h"
 #include "game/data/local/player_proxy.h"
 
 namespace Orv::Data {
 
-// The hub of the data that lies outside the profile: the store of data objects, the battle
-// parameters and the choice of configuration variant.
-class DataCore {
+// The hub of the data that lies outside the profile: the models, the store of data objects and the
+// choice of configuration variant. Making it loads the local user record.
+class DataCore : public Object, public Singleton<DataCore> {
  public:
-  // The first call loads the local user record.
-  static DataCore& Instance();
+  DataCore();
 
-  template <std::same_as<PlayerProxy> T>
+  // Throws for a type that is not an exported model.
+  template <std::derived_from<IModelNetwork> T>
   T& getNetworkProxy() {
-    return playerProxy;
+    return static_cast<T&>(*modelNet.at(typeid(T)));
   }
   LocalIOManager& ioMgr() const { return store; }
 
@@ -30,10 +33,10 @@ class DataCore {
   std::atomic<bool> DataReady = false;
 
  private:
-  DataCore();
+  void Initialize(const std::vector<iocContainer::ExportedType>& types);
 
   LocalIOManager& store;
-  PlayerProxy playerProxy;
+  std::map<std::type_index, Owned<Object>> modelNet;
   std::optional<ABVersion> _abVer;
 };
 

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "game/app/singleton.h"
+
 namespace Orv::Data {
 
 LocalIOManager& LocalIOManager::getInstance(const std::filesystem::path& basePath) {
-  // Never destroyed: the worker may still be saving while the program ends.
-  static LocalIOManager& dsManager = *new LocalIOManager(basePath);
-  return dsManager;
+  auto& dsManager = Singleton<std::optional<LocalIOManager>>::Instance();
+  if (!dsManager) dsManager.emplace(basePath);
+  return *dsManager;
 }
 
 LocalIOManager::LocalIOManager(const std::filesystem::path& basePath)

@@ -71,7 +71,8 @@ class LocalUserManager {
   void save();
 
  private:
-  const Orv::Data::LocalIOManager& ioMgr;
+  // A copy, since a save job may outlast the shared store.
+  const Orv::Data::LocalIOManager ioMgr;
   std::mutex writing;
   mutable std::mutex pendingLock;
   std::shared_ptr<const LocalUserData> pending;

@@ -1,7 +1,8 @@
 #include "game/data/profile/player.h"
 
-#include "engine/system/paths.h"
 #include "engine/system/save_queue.h"
+#include "game/app/device/device_info.h"
+#include "game/app/singleton.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/save/entries.h"
 #include "game/data/save/save_format.h"
@@ -15,11 +16,9 @@ constexpr int kStartingStamina = 5;
 
 }  // namespace
 
-Player& Player::instance() {
-  // Never destroyed: whatever ends with the program may still record something.
-  static Player& _instance = *new Player(engine::Paths::Persistent() / "player.bin");
-  return _instance;
-}
+Player& Player::instance() { return Singleton<Player>::Instance(); }
+
+Player::Player() : Player(DeviceInfo::PersistRootPath() / "player.bin") {}
 
 Player::Player(std::filesystem::path persistFile)
     : _persistFile(std::move(persistFile)), _info(std::make_unique<data::PlayerInfo>()) {
@@ -61,7 +60,7 @@ void Player::SaveInfo() {
 Orv::Data::PlayerProxy& Player::playerProxy() { return Orv::Data::PlayerProxy::instance(); }
 
 Orv::Sound::MuteType Player::MuteType() const {
-  return static_cast<Orv::Sound::MuteType>(playerProxy().MuteType());
+  return Orv::Sound::MuteTypeCls::FromStored(playerProxy().MuteType());
 }
 
 void Player::SetMuteType(Orv::Sound::MuteType mute) {

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "game/app/sound/mute_type.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
 #include "game/rewards/day_tool.h"
 
 namespace Orv::Data {
 class PlayerProxy;
-}
-namespace Orv::Sound {
-enum class MuteType : int16_t;
 }
 namespace pellam::data {
 class PlayerInfo;
@@ -35,6 +33,7 @@ class Player {
   // Loaded, or made afresh, on first use.
   static Player& instance();
 
+  Player();
   explicit Player(std::filesystem::path persistFile);
   ~Player();
 

@@ -2,23 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/system/files.h"
-#include "engine/system/paths.h"
 #include "engine/system/web_request.h"
+#include "game/app/device/device_info.h"
 #include "game/data/install/copy_on_install.h"
 #include "game/data/tables/table_file.h"
 
-using namespace engine;
 using pellam::TableData;
 using pellam::table_file::kFileName;
 
-DataManager& DataManager::Instance() {
-  // Never destroyed: whatever ends with the program may still look up a row.
-  static DataManager& manager = *new DataManager;
-  return manager;
-}
 
 std::filesystem::path DataManager::DefaultPath() {
-  return Paths::Persistent() / "ReadWritePath/Config/";
+  return DeviceInfo::PersistRootPath() / "ReadWritePath/Config/";
 }
 
 Task DataManager::GetTableData(Action<> completion) {

@@ -4,19 +4,17 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/task.h"
+#include "game/app/singleton.h"
 #include "game/data/tables/table_data.h"
 
 // Loads the configuration tables once, at start-up, and keeps them for the run.
-class DataManager : public engine::Object {
+class DataManager : public Object, public Singleton<DataManager> {
  public:
-  static DataManager& Instance();
-
   // The folder of the configuration files in use.
   static std::filesystem::path DefaultPath();
 
   // Runs `completion` only if the tables were loaded. Otherwise the reason is logged.
-  engine::Task GetTableData(engine::Action<> completion);
+  Task GetTableData(Action<> completion);
   // The same without waiting. Errors pass to the caller.
   void InitData();
 

@@ -5,8 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/system/wall_clock.h"
-
-using namespace engine;
+#include "game/app/singleton.h"
 
 namespace pellam {
 
@@ -17,9 +16,11 @@ constexpr int kSecondsPerHour = 3600;
 // A smaller difference from the server's clock is only the request's delay.
 constexpr double kSmallestOffsetSeconds = 5;
 
-TimeSpan serverOffset;
+struct ServerClock : Singleton<ServerClock> {
+  TimeSpan offset;
+};
 
-TimeSpan SinceEpoch(DateTime utc) { return utc + serverOffset - DateTime(); }
+TimeSpan SinceEpoch(DateTime utc) { return utc + ServerClock::Instance().offset - DateTime(); }
 
 // "2024-05-17T08:30:00", optionally with a fraction and a zone. Without a zone it is UTC.
 std::optional<DateTime> ParseIso8601(std::string_view quoted) {
@@ -53,7 +54,7 @@ void Utils::SyncTime(std::string_view serverTimeISO8601) {
     return;
   }
   const TimeSpan offset = *serverTime - WallClock::UtcNow();
-  if (std::abs(offset.totalSeconds()) >= kSmallestOffsetSeconds) serverOffset = offset;
+  if (std::abs(offset.totalSeconds()) >= kSmallestOffsetSeconds) ServerClock::Instance().offset = offset;
 }
 
 std::string Utils::NewObjectId() {

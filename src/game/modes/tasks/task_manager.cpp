@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/messaging/event_bus.h"
-#include "engine/prelude.h"
-#include "game/app/boot/global.h"
+#include "game/app/global.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -63,10 +62,6 @@ int AddUpTo(int value, int amount, int limit) {
 
 }  // namespace
 
-TaskManager& TaskManager::Instance() {
-  static TaskManager manager;
-  return manager;
-}
 
 bool TaskManager::IsOpenTask() {
   return pellam::ContrastTest::IsOpenTask() && PlayerProxy::instance().maxlevel() >= OpenTaskLevel;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/app/singleton.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
 
 // Draws the daily tasks, unlocks the main ones, counts what the game reports towards them and pays
 // for them. The records themselves live in the profile; the lists it answers are copies.
-class TaskManager {
+class TaskManager : public Singleton<TaskManager> {
  public:
   enum class TaskTab { Daily, Main };
   using TaskState = pellam::TaskState;
@@ -41,8 +42,6 @@ class TaskManager {
   static constexpr int OpenTaskLevel = 3;
   static constexpr int TaskDailyMaxNum = 3;
   static constexpr int TaskCompleteTextID = 80006;
-
-  static TaskManager& Instance();
 
   static bool IsOpenTask();
 

@@ -1,0 +1,59 @@
+// Commands and state keys for the player's progress.
+
+#include <future>
+
+#include "driver/commands.h"
+#include "engine/system/prefs.h"
+#include "game/app/global.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/profile/player.h"
+#include "game/data/save/save_format.h"
+
+namespace driver {
+namespace {
+
+using Orv::Data::PlayerProxy;
+
+void GiveLevel(int level) {
+  PlayerProxy& proxy = PlayerProxy::instance();
+  proxy.SetMaxlevel(level);
+  for (int won = 1; won <= level; ++won) proxy.RaiseMedal(won, Orv::Data::ShootPhase::Gold);
+  const auto saved = std::make_shared<std::promise<void>>();
+  proxy.asyncSave([saved] { saved->set_value(); });
+  saved->get_future().wait();
+
+  Prefs::SetInt("CURR_MAX_LEVEL", level);
+  if (level > 0) Profile().SetIsFirstLogin(false);
+  Profile().SaveInfo();
+}
+
+void Give(const Arguments& arguments) {
+  const std::string& what = arguments.Text(0);
+  const int amount = arguments.Integer(1);
+  if (amount < 0) throw ScriptError("cannot give less than nothing");
+
+  if (what == "level") {
+    GiveLevel(amount);
+  } else if (what == "dollars") {
+    Profile().SetDollars(amount, "script");
+  } else if (what == "stamina") {
+    Profile().SetHp(amount);
+    Prefs::SetInt(Global::physicalVaule, amount);
+  } else {
+    throw ScriptError("give takes level, dollars or stamina, not {0}", what);
+  }
+  // A returning player's coins were converted long ago; doing it now would wipe the dollars.
+  Prefs::SetInt("MONETARY_SYSTEM_REAPLACE", 1);
+}
+
+Json ReadProfile() { return pellam::data::SaveToJson(Profile().info()); }
+
+Json ReadMaxLevel() { return PlayerProxy::instance().maxlevel(); }
+
+}  // namespace
+
+REGISTER_SETUP_COMMAND("give", Give);
+REGISTER_STATE("profile", ReadProfile);
+REGISTER_STATE("maxLevel", ReadMaxLevel);
+
+}  // namespace driver
