@@ -99,6 +99,11 @@ struct Vec4 {
 
 template <class T>
 concept Vector = std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4>;
+// A constraint is checked too late for operators: `2 * kEnumerator` would stop compiling.
+template <class T>
+using IfVector = std::enable_if_t<Vector<T>, int>;
+template <class T>
+using Like = std::type_identity_t<T>;
 
 // Multiplying and dividing two vectors works component by component.
 // clang-format off
@@ -115,15 +120,15 @@ constexpr Vec4 operator-(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b
 constexpr Vec4 operator*(Vec4 a, Vec4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
 constexpr Vec4 operator/(Vec4 a, Vec4 b) { return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w}; }
 
-template <Vector V> constexpr V operator*(V v, float factor) { return v * V(factor); }
-template <Vector V> constexpr V operator*(float factor, V v) { return v * V(factor); }
-template <Vector V> constexpr V operator/(V v, float divisor) { return v / V(divisor); }
-template <Vector V> constexpr V operator-(V v) { return V() - v; }
-template <Vector V> constexpr V& operator+=(V& a, std::type_identity_t<V> b) { return a = a + b; }
-template <Vector V> constexpr V& operator-=(V& a, std::type_identity_t<V> b) { return a = a - b; }
-template <Vector V> constexpr V& operator*=(V& a, V b) { return a = a * b; }
-template <Vector V> constexpr V& operator*=(V& v, float factor) { return v = v * factor; }
-template <Vector V> constexpr V& operator/=(V& v, float divisor) { return v = v / divisor; }
+template <class V, IfVector<V> = 0> constexpr V operator*(V v, float by) { return v * V(by); }
+template <class V, IfVector<V> = 0> constexpr V operator*(float by, V v) { return v * V(by); }
+template <class V, IfVector<V> = 0> constexpr V operator/(V v, float by) { return v / V(by); }
+template <class V, IfVector<V> = 0> constexpr V operator-(V v) { return V() - v; }
+template <class V, IfVector<V> = 0> constexpr V& operator+=(V& a, Like<V> b) { return a = a + b; }
+template <class V, IfVector<V> = 0> constexpr V& operator-=(V& a, Like<V> b) { return a = a - b; }
+template <class V, IfVector<V> = 0> constexpr V& operator*=(V& a, V b) { return a = a * b; }
+template <class V, IfVector<V> = 0> constexpr V& operator*=(V& v, float by) { return v = v * by; }
+template <class V, IfVector<V> = 0> constexpr V& operator/=(V& v, float by) { return v = v / by; }
 // clang-format on
 
 // Vectors are equal when they lie within math::kEpsilon of each other.

@@ -16,7 +16,7 @@ namespace pellam {
 namespace {
 
 constexpr int kUpgradeAdsPerDay = 999;
-constexpr int64_t kDaySeconds = 86400;
+constexpr int64_t kDaySeconds = Utils::kSecondsPerDay;
 
 // Days count from 1, and each ends with its last second.
 bool IsOnDay(int64_t seconds, int day) {

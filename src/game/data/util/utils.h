@@ -15,6 +15,8 @@ namespace pellam {
 // The clock of everything that is saved, and a few small helpers.
 class Utils {
  public:
+  static constexpr int kSecondsPerDay = 86400;
+
   // Whole seconds and whole days since 1970 (UTC), corrected by SyncTime.
   static int timestamp();
   static int timestampDay();
