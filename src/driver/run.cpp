@@ -6,6 +6,7 @@
 #include "engine/system/device.h"
 #include "engine/system/paths.h"
 #include "engine/system/wall_clock.h"
+#include "game/services/contrast_test.h"
 
 namespace driver {
 namespace {
@@ -33,6 +34,7 @@ Run::Run(Options options) : options_(std::move(options)) {
   Log::SetPrintLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
   Frame::SetDeterministic(true);
   Random::Seed(options_.seed);
+  pellam::ContrastTest::OverrideMetas(options_.metas);
   WallClock::SetVirtual(options_.clock);
   Device::SetFacts(ScriptedDevice());
   if (options_.launch.language.empty()) options_.launch.language = "en";

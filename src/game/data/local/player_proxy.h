@@ -39,6 +39,7 @@ class PlayerProxy : public IModelNetwork {
   int maxlevel() const { return uData.user.level; }
   void SetMaxlevel(int level) { uData.user.level = level; }
   int maxLevelPractice() const { return uData.user.levelPractice; }
+  void SetMaxLevelPractice(int level) { uData.user.levelPractice = level; }
 
   ShootPhase getMedal(int levelID) const;
   const engine::OrderedMap<int, MedalData>& GetLevelMedal() const { return levelMedalHelper; }

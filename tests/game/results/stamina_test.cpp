@@ -1,0 +1,61 @@
+#include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
+#include "game/app/util/utils.h"
+#include "game/data/profile/player.h"
+#include "game/results/physical_contrl.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class StaminaTest : public EngineTest, public Object {
+ protected:
+  StaminaTest() { WallClock::SetVirtual(1767268800); }
+
+  void Launch() {
+    DestroyNow(host);
+    host = SceneObject::Create("Global");
+    host->AddComponent<PhysicalContrl>()->OnChange.Add(
+        BindWeak([this](int value, const std::string& text, bool missing) {
+          shown = missing ? Format("{0} {1}", value, text) : ToString(value);
+        }));
+    RunFrames();
+  }
+
+  void LaunchAfter(int stored, int secondsAway) {
+    Profile().SetHp(stored);
+    Prefs::SetInt("CURR_TIMESTAMP", Orv::Util::Utils::GetCurrentTimeUnix() - secondsAway);
+    Launch();
+  }
+
+  Ref<SceneObject> host;
+  std::string shown;
+};
+
+TEST_F(StaminaTest, TimeAwayIsCreditedOnce) {
+  const std::tuple<int, int, std::string> cases[] = {
+      {2, 3700, "4 28:20"}, {3, 7200, "5"}, {1, -5000, "1 30:00"}, {0, 1201, "0 09:59"}};
+  for (const auto& [stored, secondsAway, expected] : cases) {
+    LaunchAfter(stored, secondsAway);
+    EXPECT_EQ(shown, expected);
+    Launch();
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(StaminaTest, AFailureKeepsThePointsRegainedWhileAway) {
+  LaunchAfter(1, 3600 + 1790);
+  PhysicalContrl::TakePoint();
+  EXPECT_EQ(Profile().hp(), 2);
+  RunSeconds(10.5f);
+  EXPECT_EQ(shown, "3 30:00");
+  PhysicalContrl::Refill();
+  RunSeconds(2);
+  EXPECT_EQ(Profile().hp(), 5);
+}
+
+TEST_F(StaminaTest, QuittingTheVeryFirstLevelCostsOnePoint) {
+  PhysicalContrl::ForfeitPoint();
+  EXPECT_EQ(Profile().hp(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <thread>
+
+#include "engine/messaging/event_bus.h"
+#include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/profile/player.h"
+#include "game/data/tables/data_manager.h"
+#include "game/data/util/utils.h"
+#include "game/services/ads/ad_manager.h"
+#include "game/services/ads/ad_perception.h"
+#include "game/services/ads/cs_ad_manager.h"
+#include "game/services/ads/rewarded_ad_request.h"
+#include "game/services/fake_sdk.h"
+#include "game/services/sdk/event_agent.h"
+#include "game/services/sdk/ketrova_proxy.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using ketrova::EventAgent;
+using pellam::AdManager;
+using pellam::InterstitialAdType;
+using pellam::RewardedAdType;
+using Answers = std::vector<bool>;
+
+class AdsTest : public EngineTest, public Object {
+ protected:
+  void Start() {
+    WallClock::SetVirtual(1767268800);
+    ketrova::KetrovaProxy::Install(&sdk);
+    ketrova::KetrovaProxy::Init(2, 1, 25, false, nullptr, nullptr);
+    const Ref<SceneObject> host = SceneObject::Create("Ads");
+    ads = host->AddComponent<AdManager>();
+    host->AddComponent<pellam::AdPerception>();
+    EventAgent::TriggerNetworkInitialized();
+    RunFrames(2);
+  }
+
+  void AskForReward() {
+    ads->TryPlayRewardAd(RewardedAdType::CallBoss,
+                         BindWeak([this](bool paid) { answers.push_back(paid); }));
+  }
+
+  bool PressWatchButton(const Ref<SceneObject>& panel) {
+    return RewardedAdRequest::Begin(panel,
+                                    {.type = RewardedAdType::BAG,
+                                     .onReward = BindWeak([this] { answers.push_back(true); }),
+                                     .onFailure = BindWeak([this] { answers.push_back(false); })});
+  }
+
+  void EndRewardedAd(bool earned) {
+    if (earned) EventAgent::TriggerRewardedAdEarnedReward("", "", "reward", 1);
+    EventAgent::TriggerRewardedAdDismissed("", "");
+    RunFrames(2);
+  }
+
+  bool InterstitialIsRefused(InterstitialAdType type) {
+    answers.clear();
+    ads->TryPlayInterstitialAd(BindWeak([this] { answers.push_back(true); }), type);
+    return !answers.empty();
+  }
+
+  FakeSdk sdk;
+  Ref<AdManager> ads;
+  Answers answers;
+};
+
+TEST_F(AdsTest, CallbacksFromAnotherThreadArriveOneAFrameInOrder) {
+  Start();
+  std::vector<std::string> ids;
+  EventAgent::onUserIdAvailable.Add(BindWeak([&](const std::string& id) { ids.push_back(id); }));
+  std::jthread([] {
+    ketrova::EventDispatcher::onUserIdAvailable("first");
+    ketrova::EventDispatcher::onUserIdAvailable("second");
+  }).join();
+  RunFrames(1);
+  EXPECT_EQ(Join(ids, " "), "first");
+  RunFrames(1);
+  EXPECT_EQ(Join(ids, " "), "first second");
+}
+
+TEST_F(AdsTest, AnAdvertisementThatOutlastsTheWatchdogIsAnsweredOnce) {
+  Start();
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  AskForReward();
+  RunSeconds(10);
+  EXPECT_EQ(answers, Answers{});
+  EndRewardedAd(true);
+  EXPECT_EQ(answers, Answers{true});
+
+  PressWatchButton(SceneObject::Create("Panel"));
+  RunSeconds(10);
+  EndRewardedAd(false);
+  RunSeconds(10);
+  EXPECT_EQ(answers, (Answers{true, false}));
+  EXPECT_EQ(sdk.events,
+            (std::vector<std::string>{"EVT_REWARDEDAD_SUCCESS groupID=0 TYPE=CallBoss LEVEL=0",
+                                      "EVT_RWD_CallBoss groupID=0 LEVEL=0"}));
+}
+
+TEST_F(AdsTest, WithoutAnAdvertisementTheAnswerComesAfterTwoSeconds) {
+  Start();
+  AskForReward();
+  RunSeconds(1.9f);
+  EXPECT_EQ(answers, Answers{});
+  RunSeconds(5);
+  EXPECT_EQ(answers, Answers{false});
+}
+
+TEST_F(AdsTest, OnABlacklistedDeviceOnlyTheWatchdogAnswers) {
+  sdk.device = "fiji";
+  Start();
+  AskForReward();
+  PressWatchButton(SceneObject::Create("Panel"));
+  RunSeconds(2.9f);
+  EXPECT_EQ(answers, Answers{});
+  RunSeconds(0.2f);
+  EXPECT_EQ(answers, (Answers{false, false}));
+  EXPECT_EQ(sdk.Count("setAdEnable"), 0);
+}
+
+TEST_F(AdsTest, AnAbandonedRequestNeitherShowsNorAnswers) {
+  Start();
+  const Ref<SceneObject> panel = SceneObject::Create("Panel");
+  AskForReward();
+  ads->CancelPlayRewardAd();
+  EXPECT_TRUE(PressWatchButton(panel));
+  EXPECT_FALSE(PressWatchButton(panel));
+  RewardedAdRequest::Cancel(panel);
+  EXPECT_TRUE(PressWatchButton(panel));
+  DestroyNow(panel);
+
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  RunSeconds(10);
+  EXPECT_EQ(sdk.Count("showRewardedAd"), 0);
+  EXPECT_EQ(answers, Answers{});
+}
+
+TEST_F(AdsTest, InterstitialsFollowLevelSkipSpacingAndPurchase) {
+  Start();
+  sdk.answersYes = {"isInterstitialAdAvailable"};
+  EXPECT_TRUE(InterstitialIsRefused(InterstitialAdType::LEVEL_END));
+
+  Prefs::SetInt("CURR_MAX_LEVEL", 1);
+  ads->IsSkipNextINTER_Ad = true;
+  EXPECT_TRUE(InterstitialIsRefused(InterstitialAdType::LEVEL_END));
+  EXPECT_FALSE(InterstitialIsRefused(InterstitialAdType::LEVEL_END));
+  EventAgent::TriggerInterstitialAdFailedToShow("", "", "no fill");
+  RunFrames(1);
+  EXPECT_EQ(answers.size(), 1);
+
+  WallClock::Shift(60);
+  EXPECT_TRUE(InterstitialIsRefused(InterstitialAdType::LEVEL_BEGIN));
+  EXPECT_FALSE(InterstitialIsRefused(InterstitialAdType::LEVEL_END));
+  AdManager::SetNoForcedAds(1);
+  EXPECT_TRUE(InterstitialIsRefused(InterstitialAdType::LEVEL_END));
+}
+
+TEST_F(AdsTest, AWonLevelIsFollowedByAnInterstitialUnlessItWasTimed) {
+  DataManager::Instance().csvData = std::make_unique<pellam::TableData>();
+  DataManager::Instance().csvData->ChallengeData.Put({.ID = 2, .ConstraintType = 1});
+  Start();
+  sdk.answersYes = {"isInterstitialAdAvailable"};
+  EventBus::Broadcast("BATTLE_END", 2);
+  RunSeconds(1);
+  EXPECT_EQ(sdk.Count("showInterstitialAd"), 0);
+  EventBus::Broadcast("BATTLE_END", 1);
+  RunSeconds(1);
+  EXPECT_EQ(sdk.Count("showInterstitialAd"), 1);
+  EXPECT_EQ(Prefs::GetInt("CURR_MAX_LEVEL"), 2);
+}
+
+TEST_F(AdsTest, ALateBannerIsClosedUntilTheRemovalRunsOut) {
+  Start();
+  AdManager::SetNoForcedBanner(1);
+  AdManager::SetRemoveBannerTime(pellam::Utils::timestamp() - 86399);
+  EventAgent::TriggerBannerLoaded("", "", 640, 90);
+  RunFrames(1);
+  EXPECT_EQ(sdk.Count("hideBanner"), 1);
+
+  WallClock::Shift(1);
+  Scenes::activeChanged("Splash", "Game");
+  EXPECT_EQ(sdk.Count("hideBanner"), 1);
+  EXPECT_FALSE(AdManager::NoForcedBanner());
+}
+
+TEST_F(AdsTest, ANewDayResetsBothRoomBattleCounters) {
+  Orv::Data::PlayerProxy::instance().SetMaxLevelPractice(3);
+  tarsk::CSAdManager& gate = tarsk::CSAdManager::Instance();
+  Profile().SetTodayTime(WallClock::Today().ToString());
+  Profile().SetTodayCount(5);
+  Profile().SetTodayUpgradeAdCount(10);
+  EXPECT_FALSE(gate.CanPlayTodayGoldAD() || gate.CanPlayUpgradeAD());
+
+  WallClock::Shift(86400);
+  EXPECT_TRUE(gate.CanPlayUpgradeAD());
+  Profile().SetTodayTime(WallClock::Today().ToString());
+  EXPECT_TRUE(gate.CanPlayTodayGoldAD());
+}
+
+}  // namespace
