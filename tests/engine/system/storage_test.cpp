@@ -1,0 +1,138 @@
+#include <atomic>
+#include <future>
+
+#include "engine/system/files.h"
+#include "engine/system/folder_lock.h"
+#include "engine/system/prefs.h"
+#include "engine/system/save_queue.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Step = Files::Step;
+using Path = Files::Path;
+
+class StorageTest : public EngineTest {
+ protected:
+  ~StorageTest() override { Files::InjectFaults({}); }
+
+  const Path save = dataFolder() / "save.bin";
+  const Path prefs = dataFolder() / "prefs.json";
+};
+
+TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesOldOrNewContent) {
+  for (int index = 0; index <= static_cast<int>(Step::SyncFolder); ++index) {
+    const auto broken = static_cast<Step>(index);
+    SCOPED_TRACE(index);
+    Files::InjectFaults({});
+    ASSERT_TRUE(Files::Write(save, "old"));
+
+    Files::InjectFaults([broken](Step step, const Path&) { return step == broken; });
+    const FileResult result = Files::Write(save, "new and longer");
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(Contains(result.error, "save.bin"));
+    EXPECT_EQ(Files::Read(save).bytes, broken > Step::Rename ? "new and longer" : "old");
+    EXPECT_EQ(Files::List(dataFolder()), std::vector{save});
+  }
+}
+
+TEST_F(StorageTest, MissingAndUnreadableFilesDiffer) {
+  EXPECT_TRUE(Files::Read(save).missing());
+  const FileContent folder = Files::Read(dataFolder());
+  EXPECT_FALSE(folder);
+  EXPECT_FALSE(folder.missing());
+  for (const char* path : {"", "/etc", "a/../../b"}) EXPECT_FALSE(Files::IsSafeRelative(path));
+}
+
+TEST_F(StorageTest, SavesMergeOnlyWithTheirNeighbours) {
+  std::vector<std::string> written;
+  Files::InjectFaults([&](Step step, const Path& path) {
+    if (step == Step::SyncFolder) written.push_back(Files::Read(path).bytes);
+    return false;
+  });
+  SaveQueue::Write(save, "1");
+  SaveQueue::Write(save, "2");
+  Prefs::SetInt("coins", 5);
+  Prefs::SetInt("coins", 6);
+  SaveQueue::Write(save, "3");
+  EXPECT_EQ(SaveQueue::Read(save).bytes, "3");
+  EXPECT_TRUE(SaveQueue::Flush());
+  EXPECT_EQ(written, (std::vector<std::string>{"2", R"({"coins":6})", "3"}));
+}
+
+TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
+  std::promise<void> reached;
+  std::promise<void> released;
+  std::atomic<bool> first = true;
+  Files::InjectFaults([&](Step, const Path&) {
+    if (first.exchange(false)) {
+      reached.set_value();
+      released.get_future().wait();
+    }
+    return false;
+  });
+  for (int frame = 0; frame < 10; ++frame) {
+    SaveQueue::Write(save, ToString(frame));
+    RunFrames();
+    if (frame == 0) reached.get_future().wait();
+    EXPECT_EQ(SaveQueue::Read(save).bytes, ToString(frame));
+  }
+  released.set_value();
+  EXPECT_TRUE(SaveQueue::Flush());
+  EXPECT_EQ(Files::Read(save).bytes, "9");
+}
+
+TEST_F(StorageTest, AFailedSaveIsReportedOnceAndTriedAgain) {
+  Files::InjectFaults([](Step step, const Path&) { return step == Step::Write; });
+  for (const char* bytes : {"older", "newer"}) {
+    SaveQueue::Write(save, bytes);
+    EXPECT_FALSE(SaveQueue::Flush());
+  }
+  ExpectError("save.bin");
+  EXPECT_EQ(SaveQueue::Read(save).bytes, "newer");
+
+  Files::InjectFaults({});
+  EXPECT_TRUE(SaveQueue::Flush());
+  EXPECT_EQ(Files::Read(save).bytes, "newer");
+}
+
+TEST_F(StorageTest, PreferencesComeBackWithTheirKinds) {
+  Prefs::SetInt("int", -3);
+  Prefs::SetFloat("float", 0.1f);
+  Prefs::SetString("text", "\n\"é");
+  Prefs::SetInt("gone", 1);
+  Prefs::Remove("gone");
+  SaveQueue::Flush();
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("int"), -3);
+  EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Prefs::GetString("text"), "\n\"é");
+  EXPECT_EQ(Prefs::GetInt("text", 9), 9);
+  EXPECT_FALSE(Prefs::Has("gone"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
+  int lines = 0;
+  const int listener = Log::AddListener(
+      [&](LogLevel, const std::string& line) { lines += Contains(line, "prefs.json"); });
+  for (const char* damage : {"{\"a\": 1", "[1]"}) {
+    ASSERT_TRUE(Files::Write(prefs, damage));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("a", 7), 7);
+  }
+  Log::RemoveListener(listener);
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged").bytes, "{\"a\": 1");
+  EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged2").bytes, "[1]");
+}
+
+TEST_F(StorageTest, AFolderHasOneLockHolder) {
+  {
+    const FolderLock first(dataFolder());
+    EXPECT_FALSE(first.refused());
+    EXPECT_TRUE(FolderLock(dataFolder()).refused());
+  }
+  EXPECT_FALSE(FolderLock(dataFolder()).refused());
+}
+
+}  // namespace
