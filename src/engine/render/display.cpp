@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -53,6 +54,14 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 Color Snapshot::At(int x, int y) const {
   const size_t at = 4 * (static_cast<size_t>(y) * width + x);
   return Color::Bytes(pixels.at(at), pixels.at(at + 1), pixels.at(at + 2), pixels.at(at + 3));
+}
+
+void Snapshot::Flatten(Color backdrop) {
+  for (int i = 0; i < width * height; ++i) {
+    const Color pixel = At(i % width, i / width);
+    const uint32_t flat = Lerp(backdrop, pixel, pixel.a).WithAlpha(1).packed();
+    std::memcpy(&pixels[4 * i], &flat, sizeof flat);
+  }
 }
 
 void Display::DrawFrame(int width, int height) { Open().DrawPicture(width, height); }

@@ -23,6 +23,8 @@ struct Snapshot {
   // Throws std::runtime_error when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
   Color At(int x, int y) const;
+  // Lays the picture over a colour, which leaves it opaque.
+  void Flatten(Color backdrop);
 
   int width = 0;
   int height = 0;
