@@ -5,6 +5,7 @@
 
 #include "engine/assets/codec.h"
 #include "engine/assets/content.h"
+#include "engine/render/svg.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ constexpr int kLargestSide = 4096;
 }  // namespace
 
 Asset<Texture> Texture::Load(std::string_view path) {
+  if (const std::string svg = "textures/" + std::string(path) + ".svg"; Content::Exists(svg)) {
+    return Painted(1, 1, [svg](Texture& texture) { PaintSvg(svg, 1, texture); });
+  }
   const std::optional<DataNode> data = Content::Yaml("textures", path);
   if (!data) return {};
   data->AllowOnly({"renderTarget"});

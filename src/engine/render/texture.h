@@ -21,7 +21,8 @@ class Texture {
   // Fills in the pixels, which start out clear. It may also Resize the texture.
   using Painter = std::function<void(Texture&)>;
 
-  // From content/textures.
+  // From content/textures: an SVG picture, whose size is known once it is painted, or a YAML file
+  // that describes a render target.
   static Asset<Texture> Load(std::string_view path);
   // `painter` runs once, when the pixels are first needed: never in a run that does not draw.
   static Asset<Texture> Painted(int width, int height, Painter painter);
