@@ -1,27 +1,24 @@
 #pragma once
 
 #include <atomic>
-#include <map>
+#include <concepts>
 #include <optional>
-#include <typeindex>
 
-#include "game/app/framework/ioc_container.h"
 #include "game/app/singleton.h"
 #include "game/data/install/ab_version.h"
 #include "game/data/local/player_proxy.h"
 
 namespace Orv::Data {
 
-// The hub of the data that lies outside the profile: the models, the store of data objects and the
-// choice of configuration variant. Making it loads the local user record.
-class DataCore : public Object, public Singleton<DataCore> {
+// The hub of the data that lies outside the profile: the battle parameters, the store of data
+// objects and the choice of configuration variant. Making it loads the local user record.
+class DataCore : public Singleton<DataCore> {
  public:
   DataCore();
 
-  // Throws for a type that is not an exported model.
-  template <std::derived_from<IModelNetwork> T>
+  template <std::same_as<PlayerProxy> T>
   T& getNetworkProxy() {
-    return static_cast<T&>(*modelNet.at(typeid(T)));
+    return playerProxy;
   }
   LocalIOManager& ioMgr() const { return store; }
 
@@ -33,10 +30,8 @@ class DataCore : public Object, public Singleton<DataCore> {
   std::atomic<bool> DataReady = false;
 
  private:
-  void Initialize(const std::vector<iocContainer::ExportedType>& types);
-
   LocalIOManager& store;
-  std::map<std::type_index, Owned<Object>> modelNet;
+  PlayerProxy playerProxy;
   std::optional<ABVersion> _abVer;
 };
 

@@ -1,17 +1,12 @@
 #include "game/data/local/player_proxy.h"
 
-#include "game/app/device/device_info.h"
 #include "game/app/tasks/async_task.h"
 #include "game/data/local/data_core.h"
 #include "game/services/pyx_ext.h"
 
 namespace Orv::Data {
 
-EXPORT_TYPE(PlayerProxy, ModleAttribute{DataSource::FromNetwork});
-
 PlayerProxy& PlayerProxy::instance() { return DataCore::Instance().getNetworkProxy<PlayerProxy>(); }
-
-PlayerProxy::PlayerProxy() : PlayerProxy(LocalIOManager::getInstance(DeviceInfo::PersistRootPath())) {}
 
 PlayerProxy::PlayerProxy(const LocalIOManager& store)
     : local(std::make_shared<LocalUserManager>(store)),
@@ -26,7 +21,9 @@ void PlayerProxy::create(int arm, int bow, int crosshair, int arrow, int field, 
   _param = {arm, bow, crosshair, arrow, field, whichhand, gmode, gType, dungonCellIndex, isRankLv};
 }
 
-ShootPhase PlayerProxy::getMedal(int levelID) const { return levelMedalHelper.ValueOr(levelID).phase(); }
+ShootPhase PlayerProxy::getMedal(int levelID) const {
+  return levelMedalHelper.ValueOr(levelID).phase();
+}
 
 bool PlayerProxy::RaiseMedal(int levelID, ShootPhase medal) {
   const MedalData won{levelID, static_cast<int16_t>(medal)};

@@ -7,18 +7,16 @@
 #include "engine/core/ordered_map.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/local/local_user.h"
-#include "game/data/local/model.h"
 
 namespace Orv::Data {
 
 // Carries a battle's parameters in and its result out, and keeps the local user record: the highest
 // level, each level's medal and the sound setting. Main thread only.
-class PlayerProxy : public IModelNetwork {
+class PlayerProxy {
  public:
   // The data core's proxy.
   static PlayerProxy& instance();
 
-  PlayerProxy();
   explicit PlayerProxy(const LocalIOManager& store);
 
   // Sets the parameters of the next battle.
