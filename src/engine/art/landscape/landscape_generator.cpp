@@ -1,0 +1,75 @@
+// The template key `landscape`, which gives an object the terrain of a landscape recipe.
+
+#include "engine/art/landscape/landscape.h"
+#include "engine/art/parameters.h"
+#include "engine/art/shape_mesh.h"
+#include "engine/assets/codec.h"
+#include "engine/assets/generators.h"
+
+namespace engine::art {
+namespace {
+
+// The objects and components, which the meshes are then added to.
+constexpr std::string_view kFrame = R"(
+Terrain: {ground: Ground, props: Props, groundCover: GroundCover}
+children:
+  Props: {layer: Wall, Scenery: {chunkSize: 32}}
+  GroundCover: {layer: Wall, Scenery: {chunkSize: 20, castShadows: false}}
+  Ground: {layer: Ground, Scenery: {chunkSize: 40, castShadows: false, material: ground}}
+  Horizon: {layer: Sky, MeshRenderer: {material: horizon}}
+  Water: {layer: SelfWater, tag: water, MeshRenderer: {material: water}}
+)";
+
+// Writes a landscape as a template document.
+class LandscapeWriter {
+ public:
+  explicit LandscapeWriter(const DataNode& recipe)
+      : recipe_(recipe),
+        landscape_(MakeAsset<Landscape>(recipe)),
+        document_(DataNode::Parse(kFrame, recipe.location().file)) {}
+
+  DataNode Write() {
+    Set({"Terrain", "landscape"}, DataNode::Holding(landscape_));
+    Set({"children", "Ground", "tag"}, recipe_["ground"].Require("surface"));
+    SetMesh("Horizon", "MeshRenderer", FlatMesh(landscape_->horizon));
+    WriteWater();
+    return document_;
+  }
+
+ private:
+  void WriteWater() {
+    if (landscape_->water.faces.empty()) {
+      document_ = document_.With("children", document_["children"].Without("Water"));
+      return;
+    }
+    SetMesh("Water", "MeshRenderer", FlatMesh(landscape_->water));
+    if (const DataNode material = recipe_["water"]["material"]) {
+      Set({"children", "Water", "MeshRenderer", "material"}, material);
+    }
+  }
+
+  void SetMesh(const std::string& child, const std::string& component, Asset<Mesh> mesh) {
+    Set({"children", child, component, "mesh"}, DataNode::Holding(std::move(mesh)));
+  }
+
+  void Set(const std::vector<std::string>& path, DataNode value) {
+    for (auto key = path.rbegin(); key != path.rend(); ++key) {
+      value = DataNode::Map({{*key, value}}, recipe_.location());
+    }
+    document_ = DataNode::Merge(document_, value);
+  }
+
+  DataNode recipe_;
+  Asset<Landscape> landscape_;
+  DataNode document_;
+};
+
+DataNode ExpandLandscape(const DataNode& reference) {
+  return LandscapeWriter(ResolveRecipe("landscapes", reference)).Write();
+}
+
+}  // namespace
+
+REGISTER_GENERATOR("landscape", ExpandLandscape);
+
+}  // namespace engine::art
