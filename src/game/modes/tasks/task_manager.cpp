@@ -7,7 +7,6 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/tasks/task_over_tip_control.h"
 #include "game/services/contrast_test.h"
 
 using Orv::Data::PlayerProxy;
@@ -62,7 +61,6 @@ int AddUpTo(int value, int amount, int limit) {
 
 }  // namespace
 
-
 bool TaskManager::IsOpenTask() {
   return pellam::ContrastTest::IsOpenTask() && PlayerProxy::instance().maxlevel() >= OpenTaskLevel;
 }
@@ -97,7 +95,8 @@ std::vector<TaskData> TaskManager::GetDailyTask(int curLevel) {
 std::vector<TaskData> TaskManager::RefreshDailyTask(int curLevel) {
   OrderedMap<int, std::vector<TaskData>> byCondition;
   for (const TaskDefine& row : Tables().Task) {
-    if (IsOffered(row, TaskTab::Daily, curLevel)) byCondition[row.TaskCondition].push_back(NewTask(row));
+    if (IsOffered(row, TaskTab::Daily, curLevel))
+      byCondition[row.TaskCondition].push_back(NewTask(row));
   }
   if (byCondition.size() < TaskDailyMaxNum) return {};
 
@@ -132,15 +131,15 @@ void TaskManager::UpdateTaskPrograss(const std::vector<TaskData>& tasks, TaskTab
   const int tab = static_cast<int>(taskType);
   for (TaskData task : tasks) {
     const auto row = Tables().GetTaskByID(task.TaskID);
-    if (task.TaskState != TaskState::TaskPrograss || !row || ConditionOf(*row) != condition) continue;
+    if (task.TaskState != TaskState::TaskPrograss || !row || ConditionOf(*row) != condition)
+      continue;
 
-    task.TaskPrograssNum = AddUpTo(task.TaskPrograssNum, ProgressOf(*row, param1), task.TaskConditionNum);
+    task.TaskPrograssNum =
+        AddUpTo(task.TaskPrograssNum, ProgressOf(*row, param1), task.TaskConditionNum);
     Profile().UpdateTaskPrograss(task, tab);
     if (task.TaskPrograssNum < task.TaskConditionNum) continue;
 
     Profile().SetTaskState(task.TaskID, tab, TaskState::TaskCanFinish);
-    TaskOverTipControl::Instance().AddTip(
-        Format(Global::GetLanguage(TaskCompleteTextID), GetTaskConditionInfo(*row)));
   }
 }
 
@@ -156,7 +155,8 @@ bool TaskManager::FinishTask(int taskID) {
 
 std::string TaskManager::GetTaskConditionInfo(const TaskDefine& data) {
   return Format(Global::GetLanguage(data.TaskContent),
-                GetConditionParamStr(ConditionOf(data), data.ConditionParam1), data.ConditionParam2);
+                GetConditionParamStr(ConditionOf(data), data.ConditionParam1),
+                data.ConditionParam2);
 }
 
 std::string TaskManager::GetConditionParamStr(TaskConditionType condition, int param1) {
