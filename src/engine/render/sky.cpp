@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kCloudShapes = 6;
 constexpr uint64_t kCloudSeed = 11;
-constexpr float kLowestCloudDegrees = 7;
-constexpr float kHighestCloudDegrees = 34;
+constexpr float kLowestCloudDegrees = 10;
+constexpr float kHighestCloudDegrees = 24;
 // Steps of this size spread any number of clouds evenly.
 constexpr float kGoldenFraction = 0.618034f;
 

@@ -99,7 +99,8 @@ void Landscape::PaintGround(const DataNode& recipe) {
   for (const DataNode& trail : recipe["trails"].items()) {
     trail.AllowOnly({"path", "width", "color"});
     const Course course = Course::Read(trail);
-    Tinge(ground, trail.Require("color").As<Color>(), [&](Vec3 at) { return course.Strength(at.xz()); });
+    Tinge(ground, trail.Require("color").As<Color>(),
+          [&](Vec3 at) { return course.Strength(at.xz()); });
   }
   ground.Mottle(recipe.Get("mottle", 0.0f), 0);
 }
@@ -122,7 +123,6 @@ void Landscape::BuildWater(const DataNode& recipe) {
   const auto deep = recipe.Require("color").As<Color>();
   const Color shallows = recipe.Get("shallows", deep);
   const float depth = recipe.Get("depth", 1.0f);
-  waterLevel = level;
   for (Shape::Face face : ground.faces) {
     bool wet = false;
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +139,8 @@ void Landscape::Plant(const std::string& name, const DataNode& rule) {
   rule.AllowOnly({"model", "at", "spacing", "areas", "wildness", "height", "slope", "patches",
                   "cover", "seed", "scale", "sink", "tints", "solid", "small"});
   const Model model = Model::Build(rule.Require("model"));
-  Planting planting{FlatMesh(model.Merged()), Scatter(rule, relief, SeedOf(name)), rule.Get("small", false)};
+  Planting planting{FlatMesh(model.Merged()), Scatter(rule, relief, SeedOf(name)),
+                    rule.Get("small", false)};
   if (planting.groundCover) {
     for (Vec3& normal : planting.mesh->normals) {
       normal = Lerp(normal, Vec3::Up(), kGroundCoverUprightness).normalized();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ class Landscape {
   explicit Landscape(const DataNode& recipe);
 
   Relief relief;
-  std::optional<float> waterLevel;
+
   Shape ground;
   // The ground again, in squares small enough to cull.
   std::vector<Asset<Mesh>> groundTiles;
