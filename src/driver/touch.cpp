@@ -1,0 +1,109 @@
+#include "driver/touch.h"
+
+#include "driver/commands.h"
+#include "driver/find.h"
+#include "driver/run.h"
+#include "engine/input/input.h"
+#include "engine/ui/pointer.h"
+
+namespace driver {
+namespace {
+
+constexpr float kPopInSeconds = 0.5f;
+constexpr float kUsualDragSeconds = 0.3f;
+
+Vec2 PointAt(const Arguments& arguments, int index) {
+  return {arguments.Number(index), arguments.Number(index + 1)};
+}
+
+void TapCommand(const Arguments& arguments) { Tap(arguments.Text(0)); }
+void DownCommand(const Arguments& arguments) { FingerDown(PointAt(arguments, 0)); }
+void MoveCommand(const Arguments& arguments) { FingerMove(PointAt(arguments, 0)); }
+void UpCommand(const Arguments&) { FingerUp(); }
+void BackCommand(const Arguments&) { PressBack(); }
+
+void DragCommand(const Arguments& arguments) {
+  Drag(PointAt(arguments, 0), PointAt(arguments, 2), arguments.Number(4, kUsualDragSeconds));
+}
+
+Json Texts() { return ToJsonValue(Ui::VisibleTexts()); }
+
+Json Buttons() {
+  Json::Array paths;
+  for (const Ref<SceneObject>& control : Ui::ReachableControls()) paths.emplace_back(PlainPath(*control));
+  return paths;
+}
+
+}  // namespace
+
+REGISTER_COMMAND("tap", TapCommand);
+REGISTER_COMMAND("down", DownCommand);
+REGISTER_COMMAND("move", MoveCommand);
+REGISTER_COMMAND("up", UpCommand);
+REGISTER_COMMAND("drag", DragCommand);
+REGISTER_COMMAND("back", BackCommand);
+REGISTER_STATE("texts", Texts);
+REGISTER_STATE("buttons", Buttons);
+
+void FingerDown(Vec2 position) {
+  Input::Press(position);
+  Run::current().Step();
+}
+
+void FingerMove(Vec2 position) {
+  Input::Move(position);
+  Run::current().Step();
+}
+
+void FingerUp() {
+  Input::Release();
+  Run::current().Step();
+}
+
+void TapAt(Vec2 position) {
+  FingerDown(position);
+  FingerUp();
+}
+
+void Drag(Vec2 from, Vec2 to, float seconds) {
+  const int frames = std::max(1, math::RoundToInt(seconds * Time::kFramesPerSecond));
+  FingerDown(from);
+  for (int frame = 1; frame <= frames; ++frame) {
+    FingerMove(Lerp(from, to, static_cast<float>(frame) / frames));
+  }
+  FingerUp();
+}
+
+void PressBack() {
+  Input::PressBack();
+  Run::current().Step();
+}
+
+bool CanTap(const Ref<SceneObject>& object) {
+  if (!object || !object->activeInHierarchy()) return false;
+  const Vec2 centre = Ui::ScreenCentre(object);
+  const Ref<SceneObject> receiver = Ui::ReceiverAt(centre);
+  if (!receiver || !Screen::safeArea().Contains(centre)) return false;
+  // A button's label counts as the button.
+  const auto handler = object->ComponentInParents<PointerHandler>().As<Component>();
+  return receiver->IsUnder(object) || (handler && handler->object() == receiver);
+}
+
+Ref<SceneObject> FindTappable(std::string_view name) {
+  const std::vector<Ref<SceneObject>> found = FindAll(name);
+  const auto newest = std::find_if(found.rbegin(), found.rend(), CanTap);
+  return newest == found.rend() ? nullptr : *newest;
+}
+
+void Tap(std::string_view name) {
+  if (FindActive(name) && Run::current().Until([&] { return !!FindTappable(name); }, kPopInSeconds)) {
+    return TapAt(Ui::ScreenCentre(FindTappable(name)));
+  }
+  const Ref<SceneObject> object = FindActive(name);
+  if (!object) throw ScriptError("there is no active object '{0}'", name);
+  const Ref<SceneObject> receiver = Ui::ReceiverAt(Ui::ScreenCentre(object));
+  throw ScriptError("{0} would take the touch at {1}", receiver ? PlainPath(*receiver) : "nothing",
+                    Ui::ScreenCentre(object));
+}
+
+}  // namespace driver

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vec.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int finger = 0;
+  TouchPhase phase = TouchPhase::Began;
+  // In screen pixels from the bottom left; `delta` is the way since the last frame.
+  Vec2 position;
+  Vec2 delta;
+
+  bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+// The fingers and the back key, as they are in this frame. The mouse is a finger too. A touch is
+// seen to begin in one frame and to end in a later one, however short it was.
+class Input {
+ public:
+  // Oldest first. A lifted one is still listed in the frame of its lifting.
+  static const std::vector<Touch>& touches();
+  static int touchCount() { return static_cast<int>(touches().size()); }
+  // Where the oldest touch is, or where the last one was.
+  static Vec2 pointerPosition();
+  // Whether the oldest touch began, goes on, or ended in this frame.
+  static bool pointerPressed();
+  static bool pointerHeld();
+  static bool pointerReleased();
+  static bool backPressed();
+  // What was typed since the last frame, in UTF-8; "\b" stands for backspace and "\n" for enter.
+  static const std::string& typedText();
+
+  // For the window and the script driver. These take effect from the next frame on.
+  static void Press(Vec2 position, int finger = 0);
+  static void Move(Vec2 position, int finger = 0);
+  static void Release(int finger = 0);
+  static void CancelTouches();
+  static void PressBack();
+  static void Type(std::string_view text);
+};
+
+}  // namespace engine

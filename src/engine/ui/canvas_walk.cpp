@@ -1,0 +1,100 @@
+#include "engine/ui/canvas_walk.h"
+
+#include "engine/render/renderer.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+void AddGroup(const CanvasGroup& group, CanvasState& state) {
+  state.tint.a *= math::Clamp01(group.alpha());
+  state.blocksRaycasts &= group.blocksRaycasts;
+}
+
+void AddControl(const Control& control, CanvasState& state) {
+  state.tint *= control.tint();
+  if (control.drawnScale() == 1) return;
+  const SceneObject& object = *control.object();
+  const Vec3 centre = object.PointToWorld(Vec3(object.rect().center(), 0));
+  state.squeeze = Mat4::TRS(centre, Quat(), Vec3::One() * control.drawnScale()) *
+                  Mat4::Translate(-centre);
+}
+
+void Walk(const Canvas& canvas, SceneObject& object, CanvasState state, const CanvasVisitor& visitor) {
+  for (const Ref<Component>& component : object.componentList()) {
+    const Component* each = component.get();
+    if (const auto* inner = dynamic_cast<const Canvas*>(each)) {
+      if (inner != &canvas && (inner->overrideSorting || !inner->enabled())) return;
+    } else if (!each->enabled()) {
+      continue;
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(each)) {
+      AddGroup(*group, state);
+    } else if (const auto* control = dynamic_cast<const Control*>(each)) {
+      AddControl(*control, state);
+    } else if (dynamic_cast<const Mask*>(each)) {
+      const Rect area = canvas.ScreenRectOf(object);
+      state.clip = area.Intersection(state.clip.value_or(area));
+    }
+  }
+  if (!visitor(object, state)) return;
+  for (const Ref<SceneObject>& child : object.childList()) {
+    if (child->activeSelf()) Walk(canvas, *child, state, visitor);
+  }
+}
+
+void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic, const CanvasState& state) {
+  // Texts and outlines may reach a little beyond their rectangles.
+  constexpr float kOverhang = 40;
+  const SceneObject& object = *graphic.object();
+  if (graphic.color().a <= 0 || object.worldScale().x == 0) return;
+  if (state.clip && !canvas.ScreenRectOf(object).Expanded(kOverhang).Overlaps(*state.clip)) return;
+  Brush brush(list, state.squeeze ? *state.squeeze * object.localToWorld() : object.localToWorld(),
+              state.tint, {.material = graphic.material, .clip = state.clip},
+              list.pixelScale() * canvas.scaleFactor());
+  Guarded(&graphic, [&] { graphic.Paint(brush); });
+}
+
+bool ShowsOn(const Canvas& canvas, const DrawList& list) {
+  if (Canvas::Of(canvas.object())->mode != CanvasMode::World) {
+    return canvas.viewer().get() == list.camera().get();
+  }
+  return list.camera() && list.camera()->cullingMask.Has(canvas.object()->layer());
+}
+
+void SubmitCanvases(DrawList& list) {
+  for (const Ref<Canvas>& canvas : Canvas::Stack()) {
+    if (!ShowsOn(*canvas, list)) continue;
+    // Screen canvases share one place, so that nothing but their order sorts them.
+    const bool inWorld = Canvas::Of(canvas->object())->mode == CanvasMode::World;
+    list.BeginGroup(canvas->sortOrder, inWorld ? canvas->object()->position() : list.view().position(),
+                    inWorld);
+    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
+      for (const Ref<Component>& component : object.componentList()) {
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+          list.Embed(*renderer, state.clip, state.tint.a);
+        } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+          if (graphic->enabled() && state.tint.a > 0) PaintGraphic(list, *canvas, *graphic, state);
+        }
+      }
+      return true;
+    });
+    list.EndGroup();
+  }
+}
+
+}  // namespace
+
+REGISTER_DRAW_SOURCE(SubmitCanvases);
+
+void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visitor) {
+  CanvasState state;
+  for (Ref<SceneObject> above = canvas.object()->parent(); above; above = Ref(above->parent())) {
+    const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+    if (group && group->enabled()) AddGroup(*group, state);
+  }
+  Walk(canvas, *canvas.object(), state, visitor);
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/ui/pointer.h"
+
+#include <optional>
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// A finger that moves less than this is still pressing.
+constexpr float kDragThreshold = 10;
+
+template <class Handler>
+std::vector<Ref<Handler>> EnabledOn(const SceneObject& object) {
+  std::vector<Ref<Handler>> found = object.Components<Handler>();
+  std::erase_if(found, [](const Ref<Handler>& each) {
+    return !static_cast<Component*>(each.owner())->activeAndEnabled();
+  });
+  return found;
+}
+
+template <class Handler>
+Ref<SceneObject> NearestWith(const Ref<SceneObject>& object) {
+  if (!object) return {};
+  return EnabledOn<Handler>(*object).empty() ? NearestWith<Handler>(object->parent()) : object;
+}
+
+template <class Handler>
+void Tell(const Ref<SceneObject>& object, void (Handler::*method)(const PointerEvent&),
+          const PointerEvent& event) {
+  if (!object) return;
+  for (const Ref<Handler>& handler : EnabledOn<Handler>(*object)) {
+    if (handler) Guarded(handler.owner(), [&] { (handler.get()->*method)(event); });
+  }
+}
+
+bool StopsTouches(const SceneObject& object) {
+  return std::ranges::any_of(object.componentList(), [](const Ref<Component>& component) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    return component->enabled() && ((graphic && graphic->raycastTarget) ||
+                                    component.As<PointerHandler>() || component.As<DragHandler>());
+  });
+}
+
+// The one finger that the interface follows; others are ignored while it is down.
+struct Gesture {
+  int finger = 0;
+  PointerEvent event;
+  Ref<SceneObject> pressed;
+  Ref<SceneObject> dragged;
+  bool dragging = false;
+};
+
+std::optional<Gesture> gesture;
+
+void Begin(const Touch& touch) {
+  const std::vector<Ref<SceneObject>> hits = Ui::Raycast(touch.position);
+  if (hits.empty()) return;
+  gesture = {touch.finger, {touch.position, {}, touch.position, hits[0]},
+             NearestWith<PointerHandler>(hits[0]), NearestWith<DragHandler>(hits[0])};
+  Tell(gesture->pressed, &PointerHandler::OnPointerDown, gesture->event);
+}
+
+void Follow(const Touch& touch) {
+  PointerEvent& event = gesture->event;
+  event.position = touch.position;
+  event.delta = touch.delta;
+  if (!gesture->dragging && gesture->dragged &&
+      Distance(event.position, event.pressPosition) >= kDragThreshold) {
+    gesture->dragging = true;
+    if (gesture->pressed != gesture->dragged) {
+      Tell(std::exchange(gesture->pressed, {}), &PointerHandler::OnPointerUp, event);
+    }
+    Tell(gesture->dragged, &DragHandler::OnBeginDrag, event);
+  }
+  if (gesture->dragging && event.delta.sqrLength() > 0) {
+    Tell(gesture->dragged, &DragHandler::OnDrag, event);
+  }
+}
+
+void End(bool mayClick) {
+  const Gesture ended = *std::exchange(gesture, std::nullopt);
+  Tell(ended.pressed, &PointerHandler::OnPointerUp, ended.event);
+  if (mayClick && ended.pressed && Ui::ReceiverAt(ended.event.position) == ended.pressed) {
+    Tell(ended.pressed, &PointerHandler::OnPointerClick, ended.event);
+  }
+  if (ended.dragging) Tell(ended.dragged, &DragHandler::OnEndDrag, ended.event);
+}
+
+void DispatchTouches() {
+  for (const Touch& touch : Input::touches()) {
+    if (!gesture && touch.phase == TouchPhase::Began) Begin(touch);
+    if (!gesture || gesture->finger != touch.finger) continue;
+    Follow(touch);
+    if (touch.lifted()) End(touch.phase == TouchPhase::Ended);
+  }
+}
+
+void ForgetGesture() { gesture.reset(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(EventTrigger);
+REGISTER_FRAME_STEP(Phase::Input, 10, DispatchTouches);
+REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetGesture);
+
+std::vector<Ref<SceneObject>> Ui::Raycast(Vec2 screen) {
+  std::vector<Ref<SceneObject>> hits;
+  for (const Ref<Canvas>& canvas : Canvas::Stack()) {
+    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
+      if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screen))) return false;
+      if (StopsTouches(object) && Contains(&object, screen) &&
+          (!Frame::standstill() || object.IsUnder(Frame::standstill()))) {
+        hits.emplace(hits.begin(), &object);
+      }
+      return true;
+    });
+  }
+  return hits;
+}
+
+Ref<SceneObject> Ui::ReceiverAt(Vec2 screen) {
+  const std::vector<Ref<SceneObject>> hits = Raycast(screen);
+  if (hits.empty()) return {};
+  const Ref<SceneObject> handler = NearestWith<PointerHandler>(hits[0]);
+  return handler ? handler : hits[0];
+}
+
+Vec2 Ui::ScreenCentre(const Ref<SceneObject>& object) {
+  const Vec3 centre = object->PointToWorld(Vec3(object->rect().center(), 0));
+  const Ref<Canvas> canvas = Canvas::Of(object);
+  return canvas ? canvas->ToScreen(centre) : centre.xy();
+}
+
+Vec2 Ui::ScreenToLocal(const Ref<SceneObject>& object, Vec2 screen) {
+  const Ref<Canvas> canvas = Canvas::Of(object);
+  return canvas ? canvas->ToLocal(*object, screen).value_or(Vec2()) : Vec2();
+}
+
+bool Ui::Contains(const Ref<SceneObject>& object, Vec2 screen) {
+  const Ref<Canvas> canvas = Canvas::Of(object);
+  const std::optional<Vec2> local = canvas ? canvas->ToLocal(*object, screen) : std::nullopt;
+  return local && object->rect().Contains(*local);
+}
+
+std::vector<std::string> Ui::VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Ref<Canvas>& canvas : Canvas::Stack()) {
+    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
+      const Ref<Text> label = object.GetComponent<Text>();
+      if (label && label->enabled() && !label->text().empty() && label->alpha() * state.tint.a > 0 &&
+          object.worldScale().x != 0 &&
+          canvas->ScreenRectOf(object).Expanded(1).Overlaps(state.clip.value_or(Screen::safeArea()))) {
+        texts.push_back(ShapedText::WithoutMarkup(label->text()));
+      }
+      return true;
+    });
+  }
+  return texts;
+}
+
+std::vector<Ref<SceneObject>> Ui::ReachableControls() {
+  std::vector<Ref<SceneObject>> controls;
+  for (const Ref<Canvas>& canvas : Canvas::Stack()) {
+    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
+      const Ref<Control> control = object.GetComponent<Control>();
+      if (!control || !control->accepts()) return true;
+      const Vec2 centre = ScreenCentre(&object);
+      if (Screen::safeArea().Contains(centre) && ReceiverAt(centre) == &object) {
+        controls.emplace_back(&object);
+      }
+      return true;
+    });
+  }
+  return controls;
+}
+
+}  // namespace engine
