@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "desktop/services/local_sdk.h"
+#include "desktop/services/local_store.h"
 #include "engine/prelude.h"
 #include "engine/system/device.h"
 #include "engine/system/folder_lock.h"
@@ -29,6 +31,8 @@ Launch::~Launch() {
 }
 
 void Launch::Boot() {
+  LocalSdk::Install();
+  LocalStore::Install();
   if (!Scenes::LoadNow("Splash")) throw std::runtime_error("the game's content is missing");
 }
 

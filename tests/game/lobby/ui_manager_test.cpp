@@ -1,9 +1,9 @@
 #include "game/lobby/ui_manager.h"
 
 #include "game/data/profile/player.h"
-#include "game/data/tables/data_manager.h"
 #include "game/services/contrast_test.h"
 #include "support/engine_test.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -37,17 +37,16 @@ TEST_F(UIManagerTest, ACountDownReportsItsEndOnceAndRewinds) {
 }
 
 TEST_F(UIManagerTest, TheDrawLeavesOutWeaponsThatAreWonAnotherWay) {
-  DataManager::Instance().csvData = std::make_unique<pellam::TableData>();
-  // 11 is on the reward schedule, 34 is won by advertisements, 8 is owned and 9 is collected.
-  for (const int id : {5, 6, 8, 9, 11, 34}) {
-    DataManager::Instance().csvData->Weapon.Put(
+  // 11 is on the reward schedule, 34 is won by advertisements, 8 is owned and 10 is collected.
+  for (const int id : {4, 6, 8, 10, 11, 34}) {
+    TestTables().Weapon.Put(
         {.id = id, .isCommon = 1, .orderNum = 100 - id, .rewardFragmentCount = 10});
   }
   Profile().SetWeaponOwn(8);
-  Profile().SetFragmentCounts(9, 10);
+  Profile().SetFragmentCounts(10, 10);
   std::vector<int> ids;
   for (const auto& weapon : UIManager::GetLuckyDrawList()) ids.push_back(weapon->id);
-  EXPECT_EQ(ids, (std::vector{6, 5}));
+  EXPECT_EQ(ids, (std::vector{6, 4}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/system/wall_clock.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
-#include "game/data/tables/data_manager.h"
 #include "game/data/util/utils.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
@@ -15,6 +14,7 @@
 #include "game/services/sdk/event_agent.h"
 #include "game/services/sdk/ketrova_proxy.h"
 #include "support/engine_test.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -158,8 +158,7 @@ TEST_F(AdsTest, InterstitialsFollowLevelSkipSpacingAndPurchase) {
 }
 
 TEST_F(AdsTest, AWonLevelIsFollowedByAnInterstitialUnlessItWasTimed) {
-  DataManager::Instance().csvData = std::make_unique<pellam::TableData>();
-  DataManager::Instance().csvData->ChallengeData.Put({.ID = 2, .ConstraintType = 1});
+  TestTables().ChallengeData.Put({.ID = 2, .ConstraintType = 1});
   Start();
   sdk.answersYes = {"isInterstitialAdAvailable"};
   EventBus::Broadcast("BATTLE_END", 2);
@@ -187,6 +186,7 @@ TEST_F(AdsTest, ALateBannerIsClosedUntilTheRemovalRunsOut) {
 
 TEST_F(AdsTest, ANewDayResetsBothRoomBattleCounters) {
   Orv::Data::PlayerProxy::instance().SetMaxLevelPractice(3);
+  ExpectError("usr.bin");
   tarsk::CSAdManager& gate = tarsk::CSAdManager::Instance();
   Profile().SetTodayTime(WallClock::Today().ToString());
   Profile().SetTodayCount(5);

@@ -1,4 +1,5 @@
 #include "engine/system/wall_clock.h"
+#include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
 #include "game/services/contrast_test.h"
@@ -16,7 +17,11 @@ using pellam::PyxExt;
 
 class AnalyticsTest : public EngineTest {
  protected:
-  AnalyticsTest() { ketrova::KetrovaProxy::Install(&sdk); }
+  AnalyticsTest() {
+ ketrova::KetrovaProxy::Install(&sdk);
+ Orv::Data::PlayerProxy::instance();
+ ExpectError("usr.bin");
+}
 
   FakeSdk sdk;
 };
