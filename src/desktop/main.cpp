@@ -1,1 +1,89 @@
-int main() { return 0; }
+// The player's executable.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "desktop/frame_pacer.h"
+#include "desktop/launch.h"
+#include "desktop/window.h"
+#include "engine/audio/audio.h"
+#include "engine/prelude.h"
+#include "engine/system/application.h"
+
+namespace {
+
+struct Options {
+  desktop::LaunchOptions launch;
+  desktop::WindowOptions window;
+};
+
+std::string LanguageFault(const std::string& code) {
+  const std::string language = ToLower(SplitAny(code, "_-.").front());
+  const bool letters = std::ranges::all_of(language, [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool sound = letters && (language.size() == 2 || language.size() == 3);
+  return sound ? "" : "expected a language code, such as de or pt_BR";
+}
+
+void DescribeOptions(CLI::App& app, Options& options) {
+  const auto readSize = [&options](const std::string& text) {
+    options.window.size = desktop::PixelSize::Parse(text);
+    if (!options.window.size) throw CLI::ValidationError("--size", desktop::PixelSize::kExpected);
+  };
+  app.option_defaults()->take_last();
+  app.set_version_flag("--version", [] { return "Marksfield " + Application::version(); });
+  app.add_option("--data-dir", options.launch.dataFolder,
+                 "Where the saves are kept ($XDG_DATA_HOME/marksfield)")
+      ->type_name("DIR");
+  app.add_option_function<std::string>("--size", readSize, "The window's size, such as 540x960")
+      ->type_name("WxH");
+  app.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
+  app.add_option("--lang", options.launch.language, "The language, such as de (the system's)")
+      ->type_name("CODE")
+      ->check(LanguageFault);
+  app.footer("Drag to aim and let go to shoot. Escape goes back; F11 or Alt+Enter is fullscreen.");
+}
+
+void RunFrames(desktop::Window& window) {
+  desktop::FramePacer pacer;
+  while (!Application::quitRequested()) {
+    const int frames = pacer.WaitForFrames();
+    if (!window.PumpEvents()) return;
+    if (Frame::paused()) {
+      pacer = desktop::FramePacer();
+      continue;
+    }
+    for (int frame = 1; frame < frames && !Application::quitRequested(); ++frame) Frame::Step();
+    Frame::Step([&] { window.Draw(); });
+  }
+}
+
+// Without a device the game plays in silence.
+struct SoundOutput {
+  SoundOutput() { Audio::OpenDevice(); }
+  ~SoundOutput() { Audio::CloseDevice(); }
+};
+
+void Play(const Options& options) {
+  desktop::Launch launch(options.launch);
+  desktop::Window window(options.window);
+  const SoundOutput sound;
+  launch.Boot();
+  RunFrames(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("Marksfield, a hunting game.");
+  DescribeOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Play(options);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "marksfield: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -7,15 +7,20 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/screen.h"
 #include "engine/render/gl/compositor.h"
 #include "engine/render/gl/context.h"
 
 namespace engine {
 namespace {
 
+constexpr Color kSurround = Color::Hex(0x0B140D);
+
 struct Device {
   std::optional<gl::OffscreenContext> ownContext;
   std::optional<gl::Compositor> compositor;
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 // Never destroyed: at the program's exit, the driver may be gone before this would be.
@@ -36,6 +41,19 @@ Snapshot Read(const gl::Surface& surface) {
   glReadPixels(0, 0, snapshot.width, snapshot.height, GL_RGBA, GL_UNSIGNED_BYTE,
                snapshot.pixels.data());
   return snapshot;
+}
+
+// Into the framebuffer that is bound for drawing.
+void CopyToWindow() {
+  const Rect area = Display::PictureArea(device.windowWidth, device.windowHeight);
+  glDisable(GL_SCISSOR_TEST);
+  if (area.size() != Vec2(device.windowWidth, device.windowHeight)) {
+    glClearColor(kSurround.r, kSurround.g, kSurround.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Open().screen().value().resolved());
+  glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.xMax(), area.yMax(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
@@ -64,7 +82,22 @@ void Snapshot::Flatten(Color backdrop) {
   }
 }
 
-void Display::DrawFrame(int width, int height) { Open().DrawPicture(width, height); }
+Rect Display::PictureArea(int width, int height) {
+  const Vec2 window(width, height);
+  const Vec2 scales = window / Screen::size();
+  const Vec2 exact = Screen::size() * math::Min(scales.x, scales.y);
+  Vec2 size = Max(Vec2(math::Round(exact.x), math::Round(exact.y)), Vec2::One());
+  // A window of nearly the right shape is filled, rather than left with a sliver of border.
+  if (math::Max(window.x - size.x, window.y - size.y) <= 2) size = window;
+  return {Vec2(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2)), size};
+}
+
+void Display::DrawFrame(int width, int height) {
+  const Rect area = PictureArea(width, height);
+  Open().DrawPicture(area.width, area.height);
+  device.windowWidth = width;
+  device.windowHeight = height;
+}
 
 void Display::Finish() {
   if (isOpen()) glFinish();
@@ -72,7 +105,10 @@ void Display::Finish() {
 
 Snapshot Display::Capture() {
   if (!isOpen() || !Open().screen()) throw std::runtime_error("nothing has been drawn yet");
-  Snapshot snapshot = Read(*Open().screen());
+  const gl::Surface window(device.windowWidth, device.windowHeight, 1);
+  window.Bind();
+  CopyToWindow();
+  Snapshot snapshot = Read(window);
   for (size_t alpha = 3; alpha < snapshot.pixels.size(); alpha += 4) snapshot.pixels[alpha] = 0xFF;
   return snapshot;
 }
@@ -117,18 +153,9 @@ void Display::UseCurrentContext() {
   device.compositor.emplace();
 }
 
-void Display::Present(int windowWidth, int windowHeight) {
-  const gl::Surface& screen = Open().screen().value();
-  const int left = (windowWidth - screen.width()) / 2;
-  const int bottom = (windowHeight - screen.height()) / 2;
+void Display::Present() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  if (windowWidth != screen.width() || windowHeight != screen.height()) {
-    constexpr Color kSurround = Color::Hex(0x0B140D);
-    glClearColor(kSurround.r, kSurround.g, kSurround.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glBlitFramebuffer(0, 0, screen.width(), screen.height(), left, bottom, left + screen.width(),
-                    bottom + screen.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  CopyToWindow();
 }
 
 void Display::Close() {

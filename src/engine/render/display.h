@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -35,11 +36,13 @@ struct Snapshot {
 // one without a display, and throws std::runtime_error if that fails.
 class Display {
  public:
-  // Draws every camera and the overlay into a picture of that many pixels.
+  // Where the portrait picture lies in a window of that many pixels: in the middle, as large as fits.
+  static Rect PictureArea(int width, int height);
+  // Draws every camera and the overlay, for a window of that many pixels.
   static void DrawFrame(int width, int height);
   // Waits until the picture is complete.
   static void Finish();
-  // The last picture.
+  // The last picture, as the window would show it.
   static Snapshot Capture();
   static void SavePng(const std::filesystem::path& file) { Capture().SavePng(file); }
   static DrawStats stats();
@@ -52,8 +55,8 @@ class Display {
 
   // For a window: draws with the context that is current, until Close.
   static void UseCurrentContext();
-  // Copies the last picture to the middle of the window's own buffer.
-  static void Present(int windowWidth, int windowHeight);
+  // Copies the last picture to the window's own buffer.
+  static void Present();
   // Frees everything on the device.
   static void Close();
   static bool isOpen();

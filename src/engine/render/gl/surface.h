@@ -20,6 +20,7 @@ class Surface {
   // Brings the texture up to date and makes it the place to read from.
   void Resolve() const;
   GLuint texture() const { return image_.texture; }
+  GLuint resolved() const { return image_.framebuffer; }
   // For passing the image through a filter: answers a texture of what was drawn so far, which stays
   // as it is while the surface is painted over. The depth is kept.
   GLuint TakeImage();
