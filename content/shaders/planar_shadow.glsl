@@ -8,8 +8,8 @@ uniform vec4 _ShadowColor;
 
 // The ground is never quite flat, so the shadow is moved towards the eye until it has risen this
 // far. That leaves it in the same place on the screen.
-const float kLift = 0.07;
-const float kLongestShift = 0.9;
+const float kLift = 0.15;
+const float kLongestShift = 1.2;
 
 void main() {
   vec4 world = WorldPosition();
@@ -21,7 +21,7 @@ void main() {
   vec4 color = _ShadowColor;
   color.a *= 1.0 - FogAt(flattened);
 #ifdef _FadeByHeight
-  color.a *= clamp(1.0 - height * 0.25, 0.0, 1.0);
+  color.a *= clamp(1.0 - height * 0.09, 0.0, 1.0);
 #endif
   vColor = Premultiply(color);
   gl_Position = uViewProjection * vec4(flattened, 1.0);

@@ -2,22 +2,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/window.h"
 #include "driver/run.h"
 #include "driver/script.h"
 #include "engine/prelude.h"
 
 namespace {
 
-constexpr int kLargestPicture = 8192;
-
 void ReadSize(const std::string& text, driver::Options& options) {
-  const std::vector<std::string> sides = Split(text, 'x');
-  options.width = ParseInt(sides.front()).value_or(0);
-  options.height = ParseInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || std::min(options.width, options.height) < 1 ||
-      std::max(options.width, options.height) > kLargestPicture) {
-    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 640x1136");
-  }
+  const std::optional<desktop::PixelSize> size = desktop::PixelSize::Parse(text);
+  if (!size) throw CLI::ValidationError("--size", desktop::PixelSize::kExpected);
+  options.width = size->width;
+  options.height = size->height;
 }
 
 void ReadMetas(const std::string& text, driver::Options& options) {

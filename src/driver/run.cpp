@@ -1,5 +1,7 @@
 #include "driver/run.h"
 
+#include "desktop/frame_pacer.h"
+#include "desktop/window.h"
 #include "driver/commands.h"
 #include "engine/assets/content.h"
 #include "engine/system/application.h"
@@ -27,7 +29,21 @@ DeviceFacts ScriptedDevice() {
 
 }  // namespace
 
-struct Run::Viewer {};
+// Shows the run in a window, at normal speed.
+struct Run::Viewer {
+  explicit Viewer(desktop::PixelSize size) : window({.size = size, .interactive = false}) {}
+
+  // Whether the next frame should be shown: frames that are catching up are not.
+  bool AwaitFrame() {
+    if (framesDue == 0) framesDue = pacer.WaitForFrames();
+    if (!window.PumpEvents()) throw ScriptError("the window was closed");
+    return --framesDue == 0;
+  }
+
+  desktop::Window window;
+  desktop::FramePacer pacer;
+  int framesDue = 0;
+};
 
 Run::Run(Options options) : options_(std::move(options)) {
   currentRun = this;
@@ -43,6 +59,9 @@ Run::Run(Options options) : options_(std::move(options)) {
     Paths::SetPackaged(Paths::ResourceRoot() / "packaged-test");
   }
   launch_ = std::make_unique<desktop::Launch>(options_.launch);
+  if (options_.window) {
+    viewer_ = std::make_unique<Viewer>(desktop::PixelSize{options_.width, options_.height});
+  }
 }
 
 Run::~Run() {
@@ -64,7 +83,8 @@ void Run::Quit() {
 void Run::Step(const std::function<void()>& draw) {
   Boot();
   if (Application::quitRequested()) throw ScriptError("the game has quit");
-  Frame::Step(draw);
+  const bool shown = viewer_ && viewer_->AwaitFrame() && !draw;
+  Frame::Step(shown ? [this] { viewer_->window.Draw(); } : draw);
   if (!options_.keepGoing) FailOnErrors();
 }
 

@@ -37,7 +37,7 @@ gl::Compositor& Open() {
 Snapshot Read(const gl::Surface& surface) {
   Snapshot snapshot{surface.width(), surface.height()};
   snapshot.pixels.resize(size_t{4} * snapshot.width * snapshot.height);
-  surface.Resolve();
+  surface.BindResolved();
   glReadPixels(0, 0, snapshot.width, snapshot.height, GL_RGBA, GL_UNSIGNED_BYTE,
                snapshot.pixels.data());
   return snapshot;
@@ -122,7 +122,7 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
   const Rect whole(0, 0, width, height);
   surface.Bind();
   painter.Clear(whole, Color::Clear());
-  painter.Draw(list, list.items(), {.lighting = lighting, .viewport = whole});
+  painter.Draw(list, {.lighting = lighting, .viewport = whole});
 
   Snapshot snapshot = Read(surface);
   for (size_t at = 0; at < snapshot.pixels.size(); at += 4) {
@@ -141,7 +141,7 @@ void Display::DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, con
   Open().painter().Prepare(list);
   const gl::Surface& screen = *Open().screen();
   screen.Bind();
-  Open().painter().Draw(list, list.items(),
+  Open().painter().Draw(list,
                         {.lighting = Lighting::Studio(list.view().rotation()),
                          .viewport = Rect(0, 0, screen.width(), screen.height())});
 }

@@ -56,7 +56,7 @@ class Environment : public Component {
   Color horizonColor = Color::Hex(0xD5E8EC);
   Color cloudColor = Color::White();
   // All the way round.
-  int cloudCount = 36;
+  int cloudCount = 48;
   // With the keyword "_FANCY_STUFF" the clouds drift, "_AngleSpeed" degrees a second.
   Asset<Material> skyMaterial;
 

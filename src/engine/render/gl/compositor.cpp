@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
-#include "engine/core/strings.h"
 #include "engine/render/effects/planar_shadows.h"
 #include "engine/render/effects/projector.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr int kHardwareSamples = 4;
+constexpr int kSamples = 4;
 // As a share of a camera's far plane.
 constexpr float kCloudDistance = 0.9f;
-
-// Several samples a pixel cost these drivers more than the rest of the picture. They get a filter.
-bool IsSoftware(std::string_view device) {
-  return Contains(device, "llvmpipe") || Contains(device, "softpipe");
-}
 
 Rect Whole(const Surface& surface) { return Rect(0, 0, surface.width(), surface.height()); }
 
@@ -28,15 +22,13 @@ std::optional<Color> BackgroundOf(const Camera& camera) {
   return std::nullopt;
 }
 
-size_t OpaqueCount(const DrawList& list) {
-  return std::ranges::count(list.items(), true, &DrawList::Item::opaque);
+bool Covers(const Camera& camera) {
+  return camera.viewport == Rect(0, 0, 1, 1) && BackgroundOf(camera);
 }
 
 }  // namespace
 
-Compositor::Compositor()
-    : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
-      samples_(IsSoftware(deviceName_) && !getenv("MS") ? 1 : kHardwareSamples) {}
+Compositor::Compositor() : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {}
 
 void Compositor::DrawPicture(int width, int height) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
@@ -53,26 +45,18 @@ void Compositor::DrawPicture(int width, int height) {
   painter_.BeginPicture();
   UpdateShadows(shots);
 
-  const Shot* lastSolid = nullptr;
   for (const Shot& shot : shots) {
     const Asset<Texture>& target = shot.list.camera()->target;
-    if (!target) {
-      if (OpaqueCount(shot.list) > 0) lastSolid = &shot;
-      continue;
-    }
+    if (!target) continue;
     Surface& surface = Fit(painter_.uploads().SurfaceOf(*target),
                            Vec2(target->width(), target->height()) * pixelScale);
-    DrawShot(shot, surface, true);
+    DrawShot(shot, surface);
     surface.Resolve();
   }
 
-  Fit(screen_, Vec2(width, height)).Bind();
-  painter_.Clear(Whole(*screen_), Color::Black());
-  for (const Shot& shot : shots) {
-    if (!shot.list.camera()->target) DrawShot(shot, *screen_, &shot == lastSolid);
-  }
-  DrawOverlay(overlay);
-  screen_->Resolve();
+  Fit(screen_, Vec2(width, height));
+  std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
+  DrawScreen(shots, overlay);
 }
 
 Compositor::Shot Compositor::Gather(const Ref<Camera>& camera, float pixelScale) const {
@@ -110,12 +94,12 @@ Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size) const {
   const int width = math::Max(math::RoundToInt(size.x), 1);
   const int height = math::Max(math::RoundToInt(size.y), 1);
   if (!surface || surface->width() != width || surface->height() != height) {
-    surface.emplace(width, height, samples_);
+    surface.emplace(width, height, kSamples);
   }
   return *surface;
 }
 
-void Compositor::DrawShot(const Shot& shot, Surface& surface, bool smoothEdges) {
+void Compositor::DrawShot(const Shot& shot, Surface& surface) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
   const Pass pass{.lighting = shot.lighting,
@@ -126,28 +110,25 @@ void Compositor::DrawShot(const Shot& shot, Surface& surface, bool smoothEdges) 
                   .replacement = camera.replacementShader};
   surface.Bind();
   if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
-
-  // Text and sprites come after the filter, which would blur them.
-  const std::span items(shot.list.items());
-  const size_t solid = OpaqueCount(shot.list);
-  painter_.Draw(shot.list, items.first(solid), pass);
-  if (smoothEdges && samples_ == 1 && Quality::level() > 0 && !getenv("NOAA")) {
-    painter_.Filter(surface, *Material::Named("smooth_edges"));
-  }
-  painter_.Draw(shot.list, items.subspan(solid), pass);
+  painter_.Draw(shot.list, pass);
   if (camera.imageEffect) painter_.Filter(surface, *camera.imageEffect);
 }
 
-void Compositor::DrawOverlay(const DrawList& overlay) {
+void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay) {
   const Rect whole = Whole(*screen_);
-  screen_->Bind();
-  if (std::ranges::any_of(overlay.items(), &DrawList::Item::depthTested)) {
-    painter_.Clear(whole, std::nullopt);
-  }
-  painter_.Draw(overlay, overlay.items(),
-                {.lighting = Lighting::Studio(Quat()),
-                 .viewport = whole,
-                 .clipScale = whole.size() / Screen::size()});
+  // Flat panels gain nothing from several samples, and would pay for each of them.
+  const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
+  flat && shots.empty() ? screen_->BindResolved() : screen_->Bind();
+  if (shots.empty() || !Covers(*shots.front().list.camera())) painter_.Clear(whole, Color::Black());
+  for (const Shot& shot : shots) DrawShot(shot, *screen_);
+
+  if (flat && !shots.empty()) screen_->Resolve();
+  flat ? screen_->BindResolved() : screen_->Bind();
+  if (!flat) painter_.Clear(whole, std::nullopt);
+  painter_.Draw(overlay, {.lighting = Lighting::Studio(Quat()),
+                          .viewport = whole,
+                          .clipScale = whole.size() / Screen::size()});
+  if (!flat) screen_->Resolve();
 }
 
 }  // namespace engine::gl

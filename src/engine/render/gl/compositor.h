@@ -34,11 +34,10 @@ class Compositor {
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size) const;
-  void DrawShot(const Shot& shot, Surface& surface, bool smoothEdges);
-  void DrawOverlay(const DrawList& overlay);
+  void DrawShot(const Shot& shot, Surface& surface);
+  void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
 
   std::string deviceName_;
-  int samples_;
   Painter painter_;
   SunShadows shadows_;
   Sky sky_;

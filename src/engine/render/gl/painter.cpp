@@ -7,6 +7,9 @@ namespace {
 
 enum TextureUnit { kUploadUnit, kStillShadowUnit, kMovingShadowUnit, kFirstMaterialUnit };
 
+// A software driver fills pixels on other threads, but only once it is told to start.
+constexpr int kTrianglesPerFlush = 6000;
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void Set(GLint location, Vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
@@ -113,12 +116,12 @@ void Painter::Clear(const Rect& area, std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Painter::Draw(const DrawList& list, std::span<const DrawList::Item> items, const Pass& pass) {
-  if (items.empty()) return;
+void Painter::Draw(const DrawList& list, const Pass& pass) {
+  if (list.items().empty()) return;
   ++passCount_;
   SetArea(glViewport, pass.viewport);
   uploads_.SendLoose(list);
-  for (const DrawList::Item& item : items) DrawItem(item, list.view(), pass);
+  for (const DrawList::Item& item : list.items()) DrawItem(item, list.view(), pass);
 }
 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass) {
@@ -184,17 +187,21 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   stats_.triangles += indexCount / 3;
   ++stats_.drawCalls;
+  unflushedTriangles_ += indexCount / 3;
+  if (unflushedTriangles_ < kTrianglesPerFlush) return;
+  unflushedTriangles_ = 0;
+  glFlush();
 }
 
 void Painter::Filter(Surface& surface, const Material& material) {
   const Program* program =
       material.shader() ? programs_.Find(*material.shader(), material.keywords()) : nullptr;
   if (!program) return;
-  const GLuint image = surface.TakeImage();
+  surface.Resolve();
   surface.Bind();
   glUseProgram(program->id());
   glUniform1f((*program)[Uniform::Time], Time::now());
-  SetProperties(*program, material, image);
+  SetProperties(*program, material, surface.texture());
   for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
   uploads_.Bind(screenTriangle_);
   Issue(0, screenTriangle_.indices.size());

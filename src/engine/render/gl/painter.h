@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <optional>
 
 #include "engine/render/display.h"
 #include "engine/render/environment.h"
@@ -40,9 +40,8 @@ class Painter {
   void Prepare(const DrawList& list);
   // Clears the depth inside `area`, and the colour if there is one.
   void Clear(const Rect& area, std::optional<Color> color);
-  // `items` are some or all of the list's.
-  void Draw(const DrawList& list, std::span<const DrawList::Item> items, const Pass& pass);
-  // Passes the surface's image through a material. Unchanged if its shader is broken.
+  void Draw(const DrawList& list, const Pass& pass);
+  // Passes a multisampled surface's image through a material. Unchanged if its shader is broken.
   void Filter(Surface& surface, const Material& material);
 
  private:
@@ -56,6 +55,7 @@ class Painter {
   Mesh screenTriangle_;
   DrawStats stats_;
   int passCount_ = 0;
+  int unflushedTriangles_ = 0;
 };
 
 }  // namespace engine::gl

@@ -27,7 +27,7 @@ void DrawMap(Painter& painter, const DrawList& list, std::optional<ShadowMap>& m
   if (!map || map->size() != size) map.emplace(size);
   map->Begin();
   // The rim stays clear, since it is repeated for all that lies outside the map.
-  painter.Draw(list, list.items(),
+  painter.Draw(list,
                {.viewport = Rect(0, 0, size, size).Expanded(-1),
                 .replacement = Shader::Find("shadow_depth")});
 }

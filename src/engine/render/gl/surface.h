@@ -6,43 +6,35 @@
 
 namespace engine::gl {
 
-// An image to draw into, with depth and stencil.
+// An image to draw into, with depth and stencil. With several samples to a pixel, which smooths
+// edges, what is drawn reaches the texture only when it is resolved.
 class Surface {
  public:
-  // With more than one sample, edges are smoothed as they are drawn.
   Surface(int width, int height, int samples);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  GLuint texture() const { return texture_; }
+  GLuint resolved() const { return resolved_; }
 
-  // Makes all of it the place to draw.
+  // Makes it the place to draw.
   void Bind() const;
-  // Brings the texture up to date and makes it the place to read from.
   void Resolve() const;
-  GLuint texture() const { return image_.texture; }
-  GLuint resolved() const { return image_.framebuffer; }
-  // For passing the image through a filter: answers a texture of what was drawn so far, which stays
-  // as it is while the surface is painted over. The depth is kept.
-  GLuint TakeImage();
+  // Makes the texture itself the place to draw and to read. Beside samples, it has no depth.
+  void BindResolved() const;
 
  private:
-  struct Image {
-    TextureHandle texture;
-    FramebufferHandle framebuffer;
-  };
-  struct Multisampled {
+  struct Samples {
     RenderbufferHandle color;
     FramebufferHandle framebuffer;
   };
 
-  Image MakeImage() const;
-
   int width_;
   int height_;
+  TextureHandle texture_;
   RenderbufferHandle depth_;
-  std::optional<Multisampled> multisampled_;
-  Image image_;
-  std::optional<Image> spare_;
+  FramebufferHandle resolved_;
+  std::optional<Samples> samples_;
 };
 
 // The depth of things as the sun sees them.

@@ -1,0 +1,196 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/prelude.h"
+#include "engine/render/display.h"
+#include "engine/render/gl/context.h"
+#include "engine/system/application.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kPausedWaitMilliseconds = 200;
+// Leaves room for the title bar.
+constexpr float kMostOfDisplay = 0.92f;
+constexpr PixelSize kSmallest{160, 284};
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
+}
+
+void OpenVideo() {
+  // Touches and the mouse are told apart here, so neither must stand in for the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  // SDL falls back on drivers that show nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+PixelSize UsualSize() {
+  float scale = 1;
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    scale = math::Min(1, usable.h * kMostOfDisplay / Screen::kHeight);
+  }
+  return {math::RoundToInt(Screen::kWidth * scale), math::RoundToInt(Screen::kHeight * scale)};
+}
+
+PixelSize DrawableSize(SDL_Window* window) {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+  return {math::Max(size.width, 1), math::Max(size.height, 1)};
+}
+
+int FingerOf(const SDL_TouchFingerEvent& touch) {
+  return kMouseFinger + 1 + static_cast<int>(touch.fingerId & 0xFFFFFF);
+}
+
+bool IsEnter(const SDL_Keysym& key) { return key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER; }
+
+bool MeansFullscreen(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || (IsEnter(key) && (key.mod & KMOD_ALT));
+}
+
+void PassKeyOn(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) Input::PressBack();
+  if (key == SDLK_BACKSPACE) Input::Type("\b");
+  if (IsEnter(event.keysym)) Input::Type("\n");
+}
+
+}  // namespace
+
+std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const PixelSize size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+  const auto [shorter, longer] = std::minmax(size.width, size.height);
+  if (sides.size() != 2 || shorter < 1 || longer > kLargestSide) return std::nullopt;
+  return size;
+}
+
+void Window::Closer::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+void Window::Closer::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+
+Window::Window(const WindowOptions& options) : interactive_(options.interactive) {
+  OpenVideo();
+  gl::RequestContextKind();
+  const PixelSize size = options.size.value_or(UsualSize());
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow("Marksfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, flags));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) Fail("the game needs a window with OpenGL ES 3.0");
+  SDL_SetWindowMinimumSize(window_.get(), kSmallest.width, kSmallest.height);
+  // A late picture is shown at once where the driver can do that.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  Display::UseCurrentContext();
+}
+
+Window::~Window() { Display::Close(); }
+
+bool Window::PumpEvents() {
+  if (interactive_ && Frame::paused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  Application::keepsScreenAwake() && !Frame::paused() ? SDL_DisableScreenSaver()
+                                                      : SDL_EnableScreenSaver();
+  return !closed_;
+}
+
+void Window::Draw() {
+  const PixelSize size = DrawableSize(window_.get());
+  Display::DrawFrame(size.width, size.height);
+  Display::Present();
+  SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+  } else if (event.type == SDL_KEYDOWN && MeansFullscreen(event.key.keysym)) {
+    if (!event.key.repeat) ToggleFullscreen();
+  } else if (interactive_ && event.type == SDL_WINDOWEVENT) {
+    HandleWindowEvent(event);
+  } else if (interactive_ && !Frame::paused()) {
+    HandleInput(event);
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Input::CancelTouches();
+      return Frame::SetPaused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return Frame::SetPaused(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (Frame::paused()) Draw();
+      return;
+  }
+}
+
+void Window::HandleInput(const SDL_Event& event) {
+  const SDL_MouseButtonEvent& button = event.button;
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  const auto press = [](Vec2 position, int finger) {
+    if (Screen::safeArea().Contains(position)) Input::Press(position, finger);
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (button.button == SDL_BUTTON_LEFT) press(MouseToScreen(button.x, button.y), kMouseFinger);
+      return;
+    case SDL_MOUSEMOTION:
+      if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
+      return Input::Move(MouseToScreen(event.motion.x, event.motion.y), kMouseFinger);
+    case SDL_MOUSEBUTTONUP:
+      if (button.button == SDL_BUTTON_LEFT) Input::Release(kMouseFinger);
+      return;
+    case SDL_FINGERDOWN:
+      return press(ToScreen({touch.x, touch.y}), FingerOf(touch));
+    case SDL_FINGERMOTION:
+      return Input::Move(ToScreen({touch.x, touch.y}), FingerOf(touch));
+    case SDL_FINGERUP:
+      return Input::Release(FingerOf(touch));
+    case SDL_KEYDOWN:
+      return PassKeyOn(event.key);
+    case SDL_TEXTINPUT:
+      return Input::Type(event.text.text);
+  }
+}
+
+void Window::ToggleFullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 Window::ToScreen(Vec2 fraction) const {
+  const PixelSize size = DrawableSize(window_.get());
+  const Rect picture = Display::PictureArea(size.width, size.height);
+  const Vec2 pixel(fraction.x * size.width, (1 - fraction.y) * size.height);
+  return (pixel - picture.min()) / picture.size() * Screen::size();
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+  PixelSize size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return ToScreen(Vec2(x + 0.5f, y + 0.5f) / Max(Vec2(size.width, size.height), Vec2::One()));
+}
+
+}  // namespace desktop
