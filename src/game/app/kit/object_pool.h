@@ -25,7 +25,7 @@ class ObjectPool : public SingleClass<ObjectPool> {
     return Pop(poolType, path, path);
   }
   // An object that was not popped is kept under its own name; an idle one is left alone.
-  void Push(const Ref<SceneObject>& object);
+  void Push(const Ref<SceneObject>& pushed);
   // Destroys the idle objects of that type and forgets its templates and assets.
   void Clear(PoolType poolType);
 
@@ -55,7 +55,7 @@ class ObjectPool : public SingleClass<ObjectPool> {
   };
 
   void OnAwake() override;
-  bool IsIdle(const Ref<SceneObject>& object) const;
+  bool IsIdle(const Ref<SceneObject>& candidate) const;
 
   std::map<PoolType, ChildPool> s_pool;
 };

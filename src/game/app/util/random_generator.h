@@ -24,4 +24,7 @@ class PseudoRandom : public Singleton<PseudoRandom> {
   static PseudoRandom& getInstance() { return Instance(); }
 
   std::vector<uint8_t> generateRandom(int bytecount);
+
+ private:
+  RandomSource _random;
 };

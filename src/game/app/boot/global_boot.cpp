@@ -1,0 +1,142 @@
+#include "engine/system/application.h"
+#include "engine/system/prefs.h"
+#include "game/app/app.h"
+#include "game/app/framework/core.h"
+#include "game/app/framework/kiln_facade.h"
+#include "game/app/framework/state_machines.h"
+#include "game/app/global_data_source.h"
+#include "game/app/sound/bg_music.h"
+#include "game/app/tasks/async_task.h"
+#include "game/data/install/copy_on_install.h"
+#include "game/data/profile/player.h"
+#include "game/data/tables/data_manager.h"
+#include "game/results/physical_contrl.h"
+#include "game/services/contrast_test.h"
+#include "game/services/pyx_ext.h"
+#include "game/services/sdk/ketrova_proxy.h"
+
+using ketrova::KetrovaProxy;
+using Orv::FSM::DeviceState;
+using OrvCore::Core;
+using pellam::ContrastTest;
+using pellam::PyxExt;
+
+namespace {
+
+constexpr char kInstalledVersionKey[] = "APP_VERSION";
+constexpr char kNewGroupKey[] = "CONTRAST_NEW";
+constexpr int kNoGroup = -1;
+constexpr int kPlayTimeSeconds = 30;
+constexpr float kRecordingSeconds = 180;
+constexpr float kSecondsBetweenRecords = 10;
+
+void TakeRemoteConfig(std::string text) {
+  // The array arrives as a quoted, escaped text inside the object.
+  text = Replace(Replace(Replace(text, "\\", ""), "\"[", "["), "]\"", "]");
+  if (auto config = RecordingReplay::FromJson(text)) {
+    GlobalDataSource::Instance().jsonCfgs = std::move(config);
+  } else {
+    Log::Error("The remote configuration is not JSON");
+  }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Global);
+
+void Global::OnCreate() {
+  // The login event reports what the previous run left behind.
+  const std::string lastVersion = Prefs::GetString(kInstalledVersionKey, "0");
+  const int lastGroup = Prefs::GetInt(ContrastTest::CONTRAST_TEST_KEY());
+
+  Application::SetKeepsScreenAwake(true);
+  Scenes::Persist(object());
+  InitContrastTest();
+  InitKetrova();
+  PyxExt::LogLoginStep(PyxExt::LoginStep::ketrovaInit);
+  PyxExt::LogPlayerLogin(lastVersion, ToString(lastGroup));
+  Core::defaultRun();
+  ReadFinished();
+  Time::SetScale(1);
+  if (!Prefs::Has(physicalVaule)) Prefs::SetInt(physicalVaule, physicalStandard);
+  Scenes::activeChanged.Add(BindWeak(&Global::OnSceneChanged));
+}
+
+void Global::OnDestroy() { Scenes::activeChanged.RemoveAllOf(this); }
+
+void Global::InitContrastTest() {
+  const std::string key = ContrastTest::CONTRAST_TEST_KEY();
+  int group = Prefs::GetInt(key, kNoGroup);
+  if (group != kNoGroup && ContrastTest::ValidateGroupId(group)) {
+    Prefs::Remove(kNewGroupKey);
+  } else {
+    group = ContrastTest::RandomGroupId();
+    Prefs::SetInt(key, group);
+    Prefs::SetInt(kNewGroupKey, 1);
+  }
+  ContrastTest::Init(group);
+}
+
+void Global::InitKetrova() {
+  const int group = Prefs::GetInt(ContrastTest::CONTRAST_TEST_KEY());
+  const auto takeUserId = [group](const std::string& id) {
+    GlobalDataSource::Instance().SetUserId(id);
+    KetrovaProxy::LogEvent(Format("groupID_{0}", group), ketrova::Parameters{{"groupID", ToString(group)}});
+  };
+  KetrovaProxy::Init(KetrovaProxy::BANNER_STYLE_STANDALONE_BOTTOM, 1, group, false, &TakeRemoteConfig, Detached(takeUserId));
+}
+
+void Global::ReadFinished() {
+  InitFacade();
+  const Action<> installed = Bind(&Global::Installed);
+  Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, installed, installed, [] { CreateObject("UnPack/RoomIsFullRoot"); });
+}
+
+void Global::InitFacade() {
+  OrvCore::KilnFacade::Instance().Initialize();
+  Core::GameFSM->registerStateReceiver(GetComponent<BGMusic>());
+}
+
+void Global::Installed() {
+  StartTask(DataManager::Instance().GetTableData([] { Notify(OrvCore::EventsEnum::STARTUP); }));
+  Prefs::SetString(kInstalledVersionKey, Application::version());
+}
+
+void Global::Start() {
+  lastUpdateTime = Time::real();
+  LoadSplashPanel();
+  PyxExt::LogLoginStep(PyxExt::LoginStep::splashUI);
+}
+
+void Global::LoadSplashPanel() {
+  if (Scenes::activeName() != SceneName::SplashScene) return;
+  preScene = SceneName::SplashScene;
+  CreateObjectAsync("UnPack/LoadingPanel_EN");
+}
+
+void Global::Update() {
+  const float now = Time::real();
+  if (!Profile().IsOut72Hours() && now - lastUpdateTime >= kPlayTimeSeconds) {
+    lastUpdateTime = now;
+    PyxExt::LogGameTime(kPlayTimeSeconds);
+  }
+  const GlobalDataSource& data = GlobalDataSource::Instance();
+  if (data.UpdateRecordLevelData && now - data.RecordLevelDataBeginTime < kRecordingSeconds && now - lastUpdateRecordDataTime >= kSecondsBetweenRecords) {
+    lastUpdateRecordDataTime = now;
+    data.UploadUserData(Tarsk::GlobalConstans::recordBattle);
+  }
+}
+
+void Global::OnSceneChanged(const std::string& /*previous*/, const std::string& next) {
+  if (next == SceneName::GameScene) object()->GetOrAddComponent<PhysicalContrl>();
+}
+
+void Global::OnApplicationPause(bool paused) {
+  if (Core::DevFSM) Core::DevFSM->handleStateChg(paused ? DeviceState::GamePaused : DeviceState::GameResume);
+}
+
+void Global::OnApplicationQuit() {
+  if (!Core::DevFSM) return;
+  Guarded(this, [] { Core::DevFSM->handleStateChg(DeviceState::GameQuit); });
+  Core::ThreadTask->Join();
+}
