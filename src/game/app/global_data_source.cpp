@@ -68,7 +68,7 @@ void GlobalDataSource::UploadUserData(std::string_view recordLocation) const {
   const std::string text = BuildUserDataParam(Orv::Data::PlayerProxy::instance().maxlevel(), recordLocation);
   const std::string packed = Compression::CompressData(text, CompressionLevel::Optimal);
   if (packed.size() > kLargestUpload) return;
-  ketrova::KetrovaProxy::UploadFile(name, std::vector<uint8_t>(packed.begin(), packed.end()));
+  ketrova::KetrovaProxy::UploadFile(name, packed);
 }
 
 std::string GlobalDataSource::BuildUserDataParam(int mainLevelIndex, std::string_view recordLocation) const {

@@ -16,7 +16,7 @@ bool IsMuted(MuteType mask) { return MuteTypeCls::check(SoundManager::muteType()
 }  // namespace
 
 MuteType SoundManager::muteType() {
-  if (OrvCore::Core::phase != OrvCore::Core::Init_Phase::phase_finish) return MuteType::None;
+  if (!OrvCore::Core::DCore) return MuteType::None;
   return MuteTypeCls::FromStored(Data::PlayerProxy::instance().MuteType());
 }
 
