@@ -89,7 +89,7 @@ void Global::InitKetrova() {
 void Global::ReadFinished() {
   InitFacade();
   const Action<> installed = Bind(&Global::Installed);
-  Orv::Data::CopyOnInstall::ApplicationOn(this, *Core::DCore, {}, installed, installed, [] { CreateObject("UnPack/RoomIsFullRoot"); });
+  Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, installed, installed, [] { CreateObject("UnPack/RoomIsFullRoot"); });
 }
 
 void Global::InitFacade() {

@@ -1,7 +1,6 @@
 #include "game/app/framework/core.h"
 
 #include "game/app/device/detect_hardware.h"
-#include "game/app/framework/ioc_container.h"
 #include "game/app/framework/mediator_plug.h"
 #include "game/app/framework/state_machines.h"
 #include "game/app/loader/res_loader_mgr.h"
@@ -23,9 +22,7 @@ void Core::defaultRun() {
 void Core::Initialize() {
   if (phase == Init_Phase::phase_finish) return;
   defaultRun();
-  iocContainer::initialize();
-  DCore = &Orv::Data::DataCore::Instance();
-  DCore->CreateABVersion();
+  DCore().CreateABVersion();
   DevFSM = &Orv::FSM::DeviceFSM::Instance();
   GameFSM = &Orv::FSM::GamePlayFSM::Instance();
   RigTask = Orv::Util::RigAsyncTask::Instance();
@@ -33,9 +30,10 @@ void Core::Initialize() {
   ResLoader = &Orv::Loader::ResLoaderMgr::Instance();
   Sound = &Orv::Sound::SoundManager::Instance();
   Orv::Sound::SoundEngine::Instance();
-  iocContainer::deInitialize();
   phase = Init_Phase::phase_finish;
   hardware = &DetectHardware::Instance();
 }
+
+Orv::Data::DataCore& Core::DCore() { return Orv::Data::DataCore::Instance(); }
 
 }  // namespace OrvCore

@@ -35,10 +35,10 @@ class Core {
 
   static void defaultRun();
   static void Initialize();
+  static Orv::Data::DataCore& DCore();
 
   static inline Ref<Orv::FSM::DeviceFSM> DevFSM;
   static inline Ref<Orv::FSM::GamePlayFSM> GameFSM;
-  static inline Ref<Orv::Data::DataCore> DCore;
   static inline Ref<Orv::Util::RigAsyncTask> RigTask;
   static inline Ref<Orv::Util::AsyncTask> ThreadTask;
   static inline Ref<Orv::Entity::MediatorManager> MediatorMgr;

@@ -19,7 +19,7 @@ StartupCommand::StartupCommand() {
 void ReadCfgCommand::Execute(const Notification&) {
   // A refused job would leave the splash screen waiting for good.
   Core::ThreadTask->WaitUntilIdle();
-  Core::ThreadTask->RunAsync([&ready = Core::DCore->DataReady] {
+  Core::ThreadTask->RunAsync([&ready = Core::DCore().DataReady] {
     ready = true;
     Util::RigAsyncTask::QueueFromWorker([] { Notify(OrvCore::EventsEnum::CONFIG_READY); });
   });

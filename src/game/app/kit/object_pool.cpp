@@ -50,6 +50,14 @@ void ObjectPool::Push(const Ref<SceneObject>& pushed) {
   if (pushed) pushed->SetParent(object(), Keep::Local);
 }
 
+void ObjectPool::Reclaim(const Ref<SceneObject>& kept) {
+  for (auto& [type, pool] : s_pool) {
+    for (auto& [key, idle] : pool.s_instanceDic) {
+      if (std::erase(idle, kept) > 0) s_poolObjectLableDic[kept] = {type, key};
+    }
+  }
+}
+
 bool ObjectPool::IsIdle(const Ref<SceneObject>& candidate) const {
   for (const auto& [type, pool] : s_pool) {
     for (const auto& [key, idle] : pool.s_instanceDic) {

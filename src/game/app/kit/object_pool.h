@@ -26,6 +26,8 @@ class ObjectPool : public SingleClass<ObjectPool> {
   }
   // An object that was not popped is kept under its own name; an idle one is left alone.
   void Push(const Ref<SceneObject>& pushed);
+  // Takes that very object out of the pool again, for an owner who has kept hold of it.
+  void Reclaim(const Ref<SceneObject>& kept);
   // Destroys the idle objects of that type and forgets its templates and assets.
   void Clear(PoolType poolType);
 

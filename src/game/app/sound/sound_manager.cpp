@@ -1,9 +1,8 @@
 #include "game/app/sound/sound_manager.h"
 
-#include "game/app/framework/core.h"
 #include "game/app/sound/sound_engine.h"
 #include "game/app/sound/sound_loader.h"
-#include "game/data/local/player_proxy.h"
+#include "game/data/local/data_core.h"
 
 namespace Orv::Sound {
 
@@ -16,7 +15,7 @@ bool IsMuted(MuteType mask) { return MuteTypeCls::check(SoundManager::muteType()
 }  // namespace
 
 MuteType SoundManager::muteType() {
-  if (!OrvCore::Core::DCore) return MuteType::None;
+  if (!Data::DataCore::HasInstance()) return MuteType::None;
   return MuteTypeCls::FromStored(Data::PlayerProxy::instance().MuteType());
 }
 
