@@ -3,7 +3,7 @@
 #include "engine/prelude.h"
 
 namespace engine {
-class ClipPlayer;
+class Animation;
 class Text;
 }
 
@@ -20,6 +20,6 @@ class AlertTips : public Component {
   void OnDestroy() override;
 
   Ref<Text> tipsContent;
-  Ref<ClipPlayer> mAnimation;
+  Ref<Animation> mAnimation;
   TaskHandle cor;
 };

@@ -5,7 +5,7 @@
 #include "engine/prelude.h"
 
 namespace engine {
-class ClipPlayer;
+class Animation;
 }
 
 namespace Tarsk::GrammarSugar {
@@ -43,7 +43,7 @@ void PlayEffect(const Ref<SceneObject>& prefab, Vec3 pos, float durtion = 0);
 void PlayEffectWithName(std::string_view effectName, Vec3 pos, float durtion = 0);
 
 // The length of the default clip, or 0.
-float GetAnimationLen(const Ref<ClipPlayer>& anim);
+float GetAnimationLen(const Ref<Animation>& anim);
 
 // On the ground plane.
 bool IsPointInPolygon(Vec3 point, std::span<const Vec3> vertexs);

@@ -6,7 +6,7 @@
 #include "game/app/global_constans.h"
 
 namespace engine {
-class ClipPlayer;
+class Animation;
 }
 
 namespace Tarsk {
@@ -48,7 +48,7 @@ class UISubController : public Object {
   }
 
   Ref<SceneObject> p_root;
-  Ref<ClipPlayer> p_animation;
+  Ref<Animation> p_animation;
 
  private:
   // The clip's length; 0 when the panel has no such clip.

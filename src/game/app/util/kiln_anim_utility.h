@@ -3,22 +3,22 @@
 #include "engine/prelude.h"
 
 namespace engine {
-class ClipPlayer;
+class Animation;
 }
 
 // Plays, pauses and resumes clips. A missing player or clip is ignored.
 namespace KilnAnimUtility {
 
-bool HasClip(const Ref<ClipPlayer>& anim, std::string_view name);
-void SetSpeed(const Ref<ClipPlayer>& anim, std::string_view name, float speed);
+bool HasClip(const Ref<Animation>& anim, std::string_view name);
+void SetSpeed(const Ref<Animation>& anim, std::string_view name, float speed);
 
 // Plays that clip, or else the default one, and answers its length.
-float SafePlay(const Ref<ClipPlayer>& anim, std::string_view name = {});
+float SafePlay(const Ref<Animation>& anim, std::string_view name = {});
 // Plays from the first frame, which is applied at once.
-void ResetPlay(const Ref<ClipPlayer>& anim, std::string_view name);
-void SafeStop(const Ref<ClipPlayer>& anim);
+void ResetPlay(const Ref<Animation>& anim, std::string_view name);
+void SafeStop(const Ref<Animation>& anim);
 
-void SafePause(const Ref<ClipPlayer>& anim);
-void SafeResume(const Ref<ClipPlayer>& anim);
+void SafePause(const Ref<Animation>& anim);
+void SafeResume(const Ref<Animation>& anim);
 
 }  // namespace KilnAnimUtility
