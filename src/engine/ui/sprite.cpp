@@ -63,7 +63,7 @@ Asset<Sprite> Sprite::Load(std::string_view path) {
   const std::vector<float> box = RootNumbers(*svg, "viewBox");
   const std::vector<float> width = RootNumbers(*svg, "width");
   const std::vector<float> height = RootNumbers(*svg, "height");
-  const std::vector<float> slice = RootNumbers(*svg, "data-border");
+  const std::vector<float> slice = RootNumbers(*svg, "data-slice");
   auto sprite = MakeAsset<Sprite>();
   if (box.size() == 4) sprite->size_ = {box[2], box[3]};
   if (!width.empty() && !height.empty()) sprite->size_ = {width[0], height[0]};
