@@ -150,6 +150,7 @@ void Display::UseCurrentContext() {
   // Software drivers allocate and free large blocks in every frame. Handing those back to the system
   // each time would cost several milliseconds.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  gl::KeepDriverLoaded();
   device.compositor.emplace();
 }
 

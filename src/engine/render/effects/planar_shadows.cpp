@@ -21,7 +21,7 @@ Plane GroundUnder(const Bounds& box, Vec3 light, const Environment& environment)
   const auto onGround = [&](Vec3 p) { return p.WithY(environment.groundHeight(p.x, p.z)); };
   const float altitude = math::Max(box.center.y - onGround(box.center).y, 0);
   const Vec3 middle = box.center + light * (altitude / -light.y);
-  const float reach = math::Max(box.extents.length(), 0.25f);
+  const float reach = math::Max(box.extents.length(), 0.5f);
   const Vec3 across = onGround(middle + Vec3(reach, 0, 0)) - onGround(middle - Vec3(reach, 0, 0));
   const Vec3 along = onGround(middle + Vec3(0, 0, reach)) - onGround(middle - Vec3(0, 0, reach));
   return {Cross(along, across), onGround(middle)};

@@ -1,9 +1,12 @@
 #include "engine/render/gl/context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine::gl {
 
@@ -16,6 +19,19 @@ void RequestContextKind() {
   }
   // The picture is drawn elsewhere and only copied to the window.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) {
+    if (!library.empty()) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 OffscreenContext::OffscreenContext() {

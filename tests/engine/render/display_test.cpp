@@ -1,0 +1,114 @@
+#include "engine/render/display.h"
+
+#include "engine/assets/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/portrait.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class DisplayTest : public EngineTest {
+ protected:
+  ~DisplayTest() override { Display::Close(); }
+
+  // At a quarter of the game's size, unless told otherwise.
+  static Snapshot Draw(int width = 160, int height = 284) {
+    Frame::Step([&] { Display::DrawFrame(width, height); });
+    return Display::Capture();
+  }
+
+  static Color SeenAt(Vec3 point) {
+    const Vec3 pixel = Camera::main()->WorldToScreen(point) / 4;
+    return Draw().At(pixel.x, pixel.y);
+  }
+};
+
+TEST_F(DisplayTest, CamerasLayerByDepthAndShowTheirTargetsInTheSamePicture) {
+  WriteContent("textures/lens.yaml", "renderTarget: [64, 64]");
+  Spawn(R"(
+children:
+  Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}}
+  Eye: {Camera: {clear: color, background: "#0000FF", cullingMask: [Default]}}
+  Scope: {Camera: {depth: 2, target: lens, clear: color, background: "#00FF00", cullingMask: []}}
+  Wall: {at: [0, 0, 3], MeshRenderer: {mesh: quad, material: unlit, color: "#FF0000"}}
+  Lens: {at: [0, 0, 9], layer: UI, MeshRenderer: {mesh: disc, material: {shader: unlit, texture: lens}}})");
+  const Snapshot wide = Draw(400, 284);
+  EXPECT_EQ(wide.At(200, 142), Color::Green());
+  EXPECT_EQ(wide.At(200, 172), Color::Red());
+  EXPECT_EQ(wide.At(125, 10), Color::Blue());
+  EXPECT_LT(wide.At(115, 10).luminance(), 0.1f);
+}
+
+TEST_F(DisplayTest, EachKindOfShadowDarkensTheGround) {
+  const std::pair<const char*, bool> cases[] = {
+      {"castShadows: true", true},
+      {"material: {shader: radio/TargetShadowMap}", true},
+      {"material: {shader: radio/TargetPlanarShadow, properties: {_GroundHeight: 0}}", true},
+      {"material: {shader: radio/TargetNoShadow}", false},
+  };
+  Spawn(R"(
+Environment: {shadowCenter: [0, 0, 0], shadowSize: 30}
+children:
+  Sun: {rotation: [45, 0, 0], Light: {}}
+  Eye: {tag: MainCamera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
+  Ground: {rotation: [90, 0, 0], scale: 30, MeshRenderer: {mesh: quad, material: ground, color: "#808080"}})");
+  const float sunny = SeenAt({0, 0, 4}).luminance();
+  for (const auto& [fields, casts] : cases) {
+    const Ref<SceneObject> caster =
+        Spawn("{at: [0, 4, 0], scale: 2, MeshRenderer: {mesh: cube, " + std::string(fields) + "}}");
+    EXPECT_EQ(SeenAt({0, 0, 4}).luminance() < 0.8f * sunny, casts) << fields;
+    DestroyNow(caster);
+  }
+
+  Spawn(R"(
+at: [0, 5, 4]
+rotation: [90, 0, 0]
+Projector: {orthographicSize: 1, material: {shader: KilnEffects/ShadowProjector}})");
+  EXPECT_NEAR(SeenAt({0, 0, 4}).luminance(), 0.8f * sunny, 0.02f);
+  EXPECT_NEAR(SeenAt({0, 0, -4}).luminance(), sunny, 0.02f);
+}
+
+TEST_F(DisplayTest, EveryShaderCompilesAndABadOneIsReportedOnceAndLeftOut) {
+  Spawn("Camera: {clear: color, background: '#0000FF'}");
+  const auto cube = Spawn("{at: [0, 0, 3], MeshRenderer: {mesh: cube}}")->GetComponent<Renderer>();
+  for (const std::string& name : Content::List("shaders", "yaml")) {
+    cube->SetSharedMaterial(Material::Create(name));
+    Draw();
+  }
+
+  WriteContent("shaders/bad.yaml", "program: bad");
+  WriteContent("shaders/bad.glsl", "void main() {\n  nonsense;\n}\n");
+  cube->SetSharedMaterial(Material::Create("bad"));
+  Draw();
+  EXPECT_EQ(Draw().At(80, 142), Color::Blue());
+  ExpectError("shaders/bad.glsl:2");
+}
+
+TEST_F(DisplayTest, TheSameSeedGivesTheSamePixels) {
+  const auto run = [&](uint64_t seed) {
+    Frame::Reset();
+    Random::Seed(seed);
+    Spawn("{Environment: {}, Camera: {}, children: {Blast: {extends: fx/explosion, at: [0, 0, 20]}}}");
+    RunFrames(15);
+    return Draw().pixels;
+  };
+  const std::vector<uint8_t> first = run(1);
+  EXPECT_FALSE(run(2) == first);
+  EXPECT_TRUE(run(1) == first);
+}
+
+TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
+  WriteContent("templates/ball.yaml", "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");
+  const Asset<Texture> portrait = Portrait("ball", {.size = {64, 32}});
+  RunFrames();
+  EXPECT_FALSE(Display::isOpen());
+
+  const auto alphaAt = [&](int x, int y) { return portrait->Pixels()[4 * (y * 64 + x) + 3]; };
+  EXPECT_EQ(alphaAt(32, 3), 255);
+  EXPECT_EQ(alphaAt(32, 28), 255);
+  EXPECT_EQ(alphaAt(14, 16), 0);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// What the renderer does without a graphics device.
+
+#include "engine/render/camera.h"
+#include "engine/render/cameras/camera_brain.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effects/cloth.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/ribbons.h"
+#include "engine/render/scenery.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using RenderTest = EngineTest;
+
+#define EXPECT_CLOSE(a, b) EXPECT_LT(Distance(a, b), 0.02f) << ToString(a)
+
+DrawList Collect(const Ref<SceneObject>& eye) {
+  const Ref<Camera> camera = eye->GetComponent<Camera>();
+  DrawList::BeginPicture();
+  DrawList list(camera->view(), camera);
+  list.CollectRenderers(camera->cullingMask);
+  list.Sort();
+  return list;
+}
+
+TEST_F(RenderTest, ScreenPointsRaysAndTheProjectionAgree) {
+  for (const char* lens : {"fieldOfView: 40", "orthographic: true", "viewport: [0.5, 0, 0.5, 0.25]"}) {
+    SCOPED_TRACE(lens);
+    const Ref<Camera> camera =
+        Spawn("{at: [1, 2, 3], rotation: [20, 50, 10], Camera: {" + std::string(lens) + "}}")
+            ->GetComponent<Camera>();
+    const Vec3 screen(400, 100, 12);
+    const Vec3 world = camera->ScreenToWorld(screen);
+    EXPECT_CLOSE(camera->WorldToScreen(world), screen);
+    const Ray ray = camera->ScreenRay(screen.xy());
+    EXPECT_CLOSE(ray.PointAt(Distance(ray.origin, world)), world);
+    EXPECT_CLOSE(camera->view().matrix().ProjectPoint(world).xy(),
+                 camera->ScreenToViewport(screen).xy() * 2 - Vec2::One());
+  }
+}
+
+TEST_F(RenderTest, ListsCullAndPutSolidsFirstThenSortingOrderThenFarToNear) {
+  Spawn(R"(
+children:
+  Near: {at: [0, 0, 5], MeshRenderer: {mesh: quad, material: transparent}}
+  Top: {at: [0, 0, 20], MeshRenderer: {mesh: quad, material: transparent, sortingOrder: 1}}
+  Faded: {at: [0, 0, 9], MeshRenderer: {mesh: cube, color: "#FFFFFF80"}}
+  Solid: {at: [0, 0, 7], MeshRenderer: {mesh: cube}}
+  Behind: {at: [0, 0, -7], MeshRenderer: {mesh: cube}}
+  Masked: {at: [0, 0, 6], layer: UI, MeshRenderer: {mesh: cube}}
+  Off: {at: [0, 0, 6], MeshRenderer: {mesh: cube, enabled: false}})");
+  const DrawList list = Collect(Spawn("Camera: {cullingMask: [Default]}"));
+  std::vector<float> distances;
+  for (const DrawList::Item& item : list.items()) distances.push_back(item.distance);
+  EXPECT_EQ(distances, (std::vector<float>{7, 9, 5, 20}));
+}
+
+TEST_F(RenderTest, SceneryMergesItsChildrenByChunk) {
+  Spawn(R"(
+Scenery: {chunkSize: 10}
+children:
+  A: {at: [1, 0, 12], MeshRenderer: {mesh: cube}}
+  B: {at: [2, 0, 14], scale: [-1, 1, 1], MeshRenderer: {mesh: cube}}
+  Behind: {at: [0, 0, -30], MeshRenderer: {mesh: cube}})");
+  RunFrames();
+  const DrawList list = Collect(Spawn("Camera: {}"));
+  ASSERT_EQ(list.items().size(), 1u);
+  Mesh merged = *list.items()[0].mesh;
+  EXPECT_EQ(merged.triangleCount(), 24);
+  merged.RecalculateNormals();
+  EXPECT_EQ(merged.normals, list.items()[0].mesh->normals) << "a mirrored piece is inside out";
+}
+
+TEST_F(RenderTest, ARenderersOwnMaterialIsCopiedOnce) {
+  const Ref<SceneObject> object = Spawn("MeshRenderer: {mesh: cube, material: target}");
+  const Ref<Renderer> renderer = object->GetComponent<Renderer>();
+  const Asset<Material> shared = renderer->sharedMaterial();
+  renderer->material()->SetFloat("_MainTexInt", 3);
+  EXPECT_EQ(renderer->material(), renderer->sharedMaterial());
+  EXPECT_EQ(shared->GetFloat("_MainTexInt"), 1);
+
+  Instantiate(object)->GetComponent<Renderer>()->material()->SetFloat("_MainTexInt", 5);
+  renderer->material()->SetShader(Shader::Find("radio/TargetNoShadow"));
+  EXPECT_EQ(renderer->material()->GetFloat("_MainTexInt"), 3);
+}
+
+TEST_F(RenderTest, BonesBendAMeshAndCarryItsBounds) {
+  const Ref<SceneObject> body = Spawn(R"(
+SkinnedMeshRenderer: {bones: [Hip, Knee]}
+children: {Hip: {}, Knee: {at: [0, 1, 0]}})");
+  const auto skin = body->GetComponent<SkinnedMeshRenderer>();
+  skin->mesh = MakeAsset<Mesh>();
+  skin->mesh->AddTriangle({0, 0, 0}, {0, 1, 0}, {0, 2, 0});
+  skin->mesh->skin = {{}, {{0, 1}, {0.5f, 0.5f}}, {{1}, {1}}};
+  skin->mesh->bindPoses = {Mat4(), Mat4::Translate({0, -1, 0})};
+  body->At("Knee")->Move({40, 0, 0});
+  EXPECT_EQ(skin->Pose().positions, (std::vector<Vec3>{{0, 0, 0}, {20, 1, 0}, {40, 2, 0}}));
+  EXPECT_TRUE(skin->bounds().Contains({39.9f, 1.9f, 0}));
+}
+
+TEST_F(RenderTest, ParticlesStartWhereTheEffectWasPlacedAndOutliveAStop) {
+  const Ref<SceneObject> effect = Spawn(R"(
+ParticleSystem: {burst: 5, speed: 0, lifetime: 0.5, playOnEnable: false}
+children:
+  Loop: {ParticleSystem: {loop: true, rate: 20, lifetime: 1, playOnEnable: false}})");
+  const auto burst = effect->GetComponent<ParticleSystem>();
+  const auto loop = effect->ComponentAt<ParticleSystem>("Loop");
+  burst->Play();
+  effect->SetPosition({7, 0, 0});
+  RunFrames();
+  ASSERT_EQ(burst->particles().size(), 5u);
+  EXPECT_EQ(burst->particles()[0].position, Vec3(7, 0, 0));
+
+  RunSeconds(2.5f);
+  EXPECT_FALSE(burst->playing());
+  burst->Stop();
+  EXPECT_NEAR(loop->particles().size(), 20, 1);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(loop->playing());
+}
+
+TEST_F(RenderTest, ATrailFadesAndAFlagFollowsTheWind) {
+  const Ref<SceneObject> shot = Spawn("TrailRenderer: {seconds: 0.5, width: 0}");
+  const auto flag = Spawn("Cloth: {externalAcceleration: [-10, 0, 0]}")->GetComponent<Cloth>();
+  for (int frame = 0; frame < 360; ++frame) {
+    shot->Move({0, 0, 1});
+    RunFrames();
+  }
+  EXPECT_NEAR(shot->GetComponent<Renderer>()->bounds().size().z, 30, 1.5f);
+  EXPECT_NEAR(flag->bounds().min().x, -flag->size.x, 0.8f);
+}
+
+TEST_F(RenderTest, ABlendListLeadsTheCameraThroughItsEntriesEachTimeItIsShown) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {}, CameraBrain: {}}");
+  static std::vector<std::string> activated;
+  activated.clear();
+  eye->GetComponent<CameraBrain>()->activated.Add(
+      [](Ref<VirtualCamera> camera) { activated.push_back(camera->object()->name()); });
+  const Ref<SceneObject> show = Spawn(R"(
+BlendListCamera: {instructions: [{camera: Fly, hold: 2}, {camera: Orbit, blend: 1}]}
+children:
+  Deer: {at: [10, 0, 30]}
+  Path: {SmoothPath: {waypoints: [[0, 0, 0], [0, 0, 20]]}}
+  Cart: {DollyCart: {path: ../Path, speed: 0.5}}
+  Fly: {VirtualCamera: {body: dolly, path: ../Path, follow: ../Cart, lookAt: ../Deer}}
+  Orbit: {VirtualCamera: {body: follow, follow: ../Deer, followOffset: [0, 4, 0], fieldOfView: 30}})");
+  RunSeconds(0.5f);
+  EXPECT_CLOSE(eye->position(), Vec3(0, 0, 5));
+  EXPECT_CLOSE(eye->forward(), Vec3(10, 0, 25).normalized());
+  RunSeconds(2);
+  EXPECT_NEAR(eye->GetComponent<Camera>()->fieldOfView, 40, 1);
+  RunSeconds(1);
+  EXPECT_CLOSE(eye->position(), Vec3(10, 4, 30));
+
+  show->SetActive(false);
+  eye->SetPosition({});
+  RunFrames();
+  EXPECT_EQ(eye->position(), Vec3());
+  show->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(activated, (std::vector<std::string>{"Fly", "Orbit", "Fly"}));
+}
+
+}  // namespace
