@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animation.h"
 #include "engine/render/effects/particle_system.h"
 #include "game/app/tasks/game.h"
 
@@ -63,6 +64,8 @@ void PlayEffectWithName(std::string_view effectName, Vec3 pos, float durtion) {
     Log::Error("utils PlayEffectWithName prefab is null prefab string:{0}", effectName);
   }
 }
+
+float GetAnimationLen(const Ref<Animation>& anim) { return anim ? anim->Length() : 0; }
 
 bool IsPointInPolygon(Vec3 point, std::span<const Vec3> vertexs) {
   int left = 0;
