@@ -1,5 +1,5 @@
 // Vertex colours times a texture.
-//   PLAIN    no texture
+//   PLAIN    no texture; also set by the renderer when there is none
 //   CUTOUT   drops the pixels that are mostly clear
 //   GRAY     takes the colour out
 //   RIM      shows mostly where the surface turns away, like a bubble

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Resizes the texture to the SVG's own size times `scale` and paints it, with its bottom at v = 0.
-// `file` is a whole name in the content. A missing or broken one is a ContentError.
-void PaintSvg(std::string_view file, float scale, Texture& texture);
+// Paints an SVG file of the content into the texture, with its bottom at v = 0. The texture takes
+// the size at which the drawing fits `width` and `height`; zeros ask for the drawing's own. A
+// missing or broken file is a ContentError.
+void PaintSvg(std::string_view file, Texture& texture, int width = 0, int height = 0);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ constexpr int kLargestSide = 4096;
 
 Asset<Texture> Texture::Load(std::string_view path) {
   if (const std::string svg = "textures/" + std::string(path) + ".svg"; Content::Exists(svg)) {
-    return Painted(1, 1, [svg](Texture& texture) { PaintSvg(svg, 1, texture); });
+    return Painted(1, 1, [svg](Texture& texture) { PaintSvg(svg, texture); });
   }
   const std::optional<DataNode> data = Content::Yaml("textures", path);
   if (!data) return {};

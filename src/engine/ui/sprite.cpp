@@ -1,14 +1,12 @@
 #include "engine/ui/sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/portrait.h"
+#include "engine/render/svg.h"
 
 namespace engine {
 namespace {
@@ -28,22 +26,6 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
     if (const std::optional<float> number = ParseFloat(word)) numbers.push_back(*number);
   }
   return numbers;
-}
-
-void Rasterise(const std::string& svg, const std::string& file, Texture& texture) {
-  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, texture.width(), texture.height());
-  SDL_RWclose(source);
-  if (!surface) return Log::Error("{0}:1: cannot be drawn: {1}", file, std::string(SDL_GetError()));
-
-  texture.Resize(surface->w, surface->h);
-  const std::span<uint8_t> pixels = texture.EditPixels();
-  const size_t rowBytes = surface->w * 4;
-  for (int row = 0; row < surface->h; ++row) {
-    std::copy_n(static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch, rowBytes,
-                &pixels[(surface->h - 1 - row) * rowBytes]);
-  }
-  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -73,7 +55,6 @@ Asset<Sprite> Sprite::Load(std::string_view path) {
   if (slice.size() == 4) sprite->border_ = {slice[0], slice[1], slice[2], slice[3]};
   sprite->name_ = name;
   sprite->file_ = file;
-  sprite->svg_ = std::move(*svg);
   return sprite;
 }
 
@@ -106,7 +87,7 @@ Asset<Texture> Sprite::TextureAt(float scale) {
     const Vec2 pixels = size_ * std::exp2(step / kScaleStepsPerOctave);
     texture = Texture::Painted(
         math::CeilToInt(pixels.x), math::CeilToInt(pixels.y),
-        [svg = svg_, file = file_](Texture& blank) { Rasterise(svg, file, blank); });
+        [file = file_](Texture& blank) { PaintSvg(file, blank, blank.width(), blank.height()); });
   }
   return texture;
 }

@@ -34,7 +34,6 @@ class Sprite {
  private:
   std::string name_;
   std::string file_;
-  std::string svg_;
   Vec2 size_;
   Vec4 border_;
   Asset<Texture> fixed_;

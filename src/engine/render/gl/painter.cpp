@@ -130,6 +130,7 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
       pass.replacement && item.mesh ? pass.replacement : material.shader();
   if (!shader) return;
   std::vector<std::string> keywords = material.keywords();
+  if (!item.style.texture && !material.GetTexture()) keywords.emplace_back("PLAIN");
   if (shader->receivesShadows) {
     if (Reaches(pass.stillShadows, item.bounds)) keywords.emplace_back("STILL_SHADOWS");
     if (Reaches(pass.movingShadows, item.bounds)) keywords.emplace_back("MOVING_SHADOWS");
