@@ -3,20 +3,23 @@
 #include "engine/ui/text.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/rewarded_ad_request.h"
+#include "game/services/store/my_iap_manager.h"
 
 namespace driver {
 
-// A panel for play scripts that asks for advertisements as the game's screens do, and counts the
-// answers it gets.
+// A panel for play scripts that opens the store and asks for advertisements as the game's screens
+// do, and counts the answers it gets.
 class OfferBench : public Component {
   void Start() override {
+    MyIapManager::Init();
     ButtonAt("Watch")->onClick.Add(Bind(&OfferBench::Watch));
     ButtonAt("Play")->onClick.Add(Bind(&OfferBench::Play));
     ButtonAt("Win")->onClick.Add([] { EventBus::Broadcast("BATTLE_END", 1); });
   }
 
   void Update() override {
-    object()->ComponentAt<Text>("Tally")->SetText(Format("paid {0} unpaid {1} levels {2}", paid, unpaid, levels));
+    object()->ComponentAt<Text>("Tally")->SetText(
+        Format("paid {0} unpaid {1} levels {2}", paid, unpaid, levels));
   }
 
   void Watch() {
@@ -28,7 +31,8 @@ class OfferBench : public Component {
   }
 
   void Play() {
-    pellam::AdManager::instance->TryPlayInterstitialAd(Bind([this] { ++levels; }), pellam::InterstitialAdType::LEVEL_BEGIN);
+    pellam::AdManager::instance->TryPlayInterstitialAd(Bind([this] { ++levels; }),
+                                                       pellam::InterstitialAdType::LEVEL_BEGIN);
   }
 
   Ref<Button> ButtonAt(std::string_view path) const { return object()->ComponentAt<Button>(path); }

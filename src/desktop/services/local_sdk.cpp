@@ -31,7 +31,8 @@ constexpr double kReloadSeconds = 0.2;
 // Time for the game to turn the banner down before it is ever seen.
 constexpr double kBannerDelaySeconds = 0.3;
 
-// A format that takes the whole screen: the methods that ask for it and the callbacks that tell of it.
+// A format that takes the whole screen: the methods that ask for it and the callbacks that tell of
+// it.
 struct FullScreenFormat {
   using Report = ketrova::Trigger<std::string, std::string>;
 
@@ -46,19 +47,32 @@ struct FullScreenFormat {
 };
 
 const std::map<int, FullScreenFormat> kFullScreenFormats = {
-    {kInterstitial, {"interstitial", "isInterstitialAdAvailable", "showInterstitialAd", EventDispatcher::onInterstitialAdLoaded, EventDispatcher::onInterstitialAdShowed,
-      EventDispatcher::onInterstitialAdFailedToShow, EventDispatcher::onInterstitialAdDismissed, std::nullopt}},
-    {kRewarded, {"rewarded", "isRewardedAdAvailable", "showRewardedAd", EventDispatcher::onRewardedAdLoaded, EventDispatcher::onRewardedAdShowed,
-      EventDispatcher::onRewardedAdFailedToShow, EventDispatcher::onRewardedAdDismissed, EventDispatcher::onRewardedAdEarnedReward}},
-    {kRewardedInterstitial, {"rewardedInterstitial", "isRewardedInterstitialAdAvailable", "showRewardedInterstitialAd", EventDispatcher::onRewardedInterstitialAdLoaded, EventDispatcher::onRewardedInterstitialAdShowed,
-      EventDispatcher::onRewardedInterstitialAdFailedToShow, EventDispatcher::onRewardedInterstitialAdDismissed, EventDispatcher::onRewardedInterstitialAdEarnedReward}},
-    {kOpen, {"open", "isOpenAdAvailable", "showOpenAd", EventDispatcher::onOpenAdLoaded, EventDispatcher::onOpenAdShowed,
-      EventDispatcher::onOpenAdFailedToShow, EventDispatcher::onOpenAdDismissed, std::nullopt}},
+    {kInterstitial,
+     {"interstitial", "isInterstitialAdAvailable", "showInterstitialAd",
+      EventDispatcher::onInterstitialAdLoaded, EventDispatcher::onInterstitialAdShowed,
+      EventDispatcher::onInterstitialAdFailedToShow, EventDispatcher::onInterstitialAdDismissed,
+      std::nullopt}},
+    {kRewarded,
+     {"rewarded", "isRewardedAdAvailable", "showRewardedAd", EventDispatcher::onRewardedAdLoaded,
+      EventDispatcher::onRewardedAdShowed, EventDispatcher::onRewardedAdFailedToShow,
+      EventDispatcher::onRewardedAdDismissed, EventDispatcher::onRewardedAdEarnedReward}},
+    {kRewardedInterstitial,
+     {"rewardedInterstitial", "isRewardedInterstitialAdAvailable", "showRewardedInterstitialAd",
+      EventDispatcher::onRewardedInterstitialAdLoaded,
+      EventDispatcher::onRewardedInterstitialAdShowed,
+      EventDispatcher::onRewardedInterstitialAdFailedToShow,
+      EventDispatcher::onRewardedInterstitialAdDismissed,
+      EventDispatcher::onRewardedInterstitialAdEarnedReward}},
+    {kOpen,
+     {"open", "isOpenAdAvailable", "showOpenAd", EventDispatcher::onOpenAdLoaded,
+      EventDispatcher::onOpenAdShowed, EventDispatcher::onOpenAdFailedToShow,
+      EventDispatcher::onOpenAdDismissed, std::nullopt}},
 };
 
 // Their line in the journal is all that comes of these.
-const std::set<std::string_view> kJournalOnlyMethods = {"logEvent", "logEventWithTypes", "logLevel", "logMissionBegin",
-    "logMissionCompleted", "logMissionFailed", "fixBaseCameraBug"};
+const std::set<std::string_view> kJournalOnlyMethods = {
+    "logEvent",         "logEventWithTypes", "logLevel", "logMissionBegin", "logMissionCompleted",
+    "logMissionFailed", "fixBaseCameraBug"};
 
 Ref<SceneObject> CreateView(std::string_view path) {
   Ref<SceneObject> view = Instantiate(Resources::Template(path));
@@ -97,7 +111,8 @@ bool LocalSdk::Call(std::string_view method, const Arguments& arguments) {
   if (method == "init" || method == "initKetrovaData") {
     Init(arguments);
   } else if (method == "setAdEnable") {
-    for (const int format : std::get<std::vector<int>>(arguments.at(0))) slots.try_emplace(format, Slot{.readyAt = Time::preciseReal()});
+    for (const int format : std::get<std::vector<int>>(arguments.at(0)))
+      slots.try_emplace(format, Slot{.readyAt = Time::preciseReal()});
   } else if (method == "showBanner" || method == "hideBanner") {
     bannerWanted = method == "showBanner";
     RefreshBanner();
@@ -115,7 +130,8 @@ bool LocalSdk::Call(std::string_view method, const Arguments& arguments) {
 
 void LocalSdk::Init(const Arguments& arguments) {
   for (const ketrova::Argument& argument : arguments) {
-    if (const auto* given = std::get_if<std::shared_ptr<EventDispatcher>>(&argument)) dispatcher = *given;
+    if (const auto* given = std::get_if<std::shared_ptr<EventDispatcher>>(&argument))
+      dispatcher = *given;
   }
   if (!dispatcher) throw std::invalid_argument("The SDK needs a dispatcher");
   dispatcher->onNetworkInitialized();
@@ -143,7 +159,8 @@ void LocalSdk::Update() {
 void LocalSdk::ReportLoaded(int format) {
   if (format == kBanner) {
     dispatcher->onBannerLoaded(kNetwork, "banner", Screen::kWidth, kBannerHeight);
-  } else if (const auto found = kFullScreenFormats.find(format); found != kFullScreenFormats.end()) {
+  } else if (const auto found = kFullScreenFormats.find(format);
+             found != kFullScreenFormats.end()) {
     found->second.loaded(kNetwork, found->second.placement);
   }
 }
@@ -161,15 +178,18 @@ void LocalSdk::ShowFullScreen(int format) {
   }
   slots[format] = {.readyAt = Time::preciseReal() + kReloadSeconds};
   reports.showed(kNetwork, reports.placement);
-  CreateView("desktop/AdCard")->GetComponent<AdCard>()->Show({.rewarded = reports.earnedReward.has_value(),
-                                      .serial = cardsShown++,
-                                      .skipped = mode == Mode::Skip,
-                                      .onClosed = Bind(&LocalSdk::OnCardClosed, format)});
+  CreateView("desktop/AdCard")
+      ->GetComponent<AdCard>()
+      ->Show({.rewarded = reports.earnedReward.has_value(),
+              .serial = cardsShown++,
+              .skipped = mode == Mode::Skip,
+              .onClosed = Bind(&LocalSdk::OnCardClosed, format)});
 }
 
 void LocalSdk::OnCardClosed(int format, bool watched) {
   const FullScreenFormat& reports = kFullScreenFormats.at(format);
-  if (watched && reports.earnedReward) (*reports.earnedReward)(kNetwork, reports.placement, "reward", 1);
+  if (watched && reports.earnedReward)
+    (*reports.earnedReward)(kNetwork, reports.placement, "reward", 1);
   reports.dismissed(kNetwork, reports.placement);
 }
 
@@ -188,7 +208,8 @@ void LocalSdk::ShowMediumRectangle(const Arguments& arguments) {
   const Ref<SceneObject> box = mediumRectangle->At("Box");
   box->SetAnchors(corner, corner);
   box->SetPivot(corner);
-  box->SetAnchoredPosition(Vec2(static_cast<float>(left - right), static_cast<float>(bottom - top)));
+  box->SetAnchoredPosition(
+      Vec2(static_cast<float>(left - right), static_cast<float>(bottom - top)));
 }
 
 bool LocalSdk::IsBannerVisible() const {
@@ -200,7 +221,7 @@ void LocalSdk::RefreshBanner() {
   if (!IsBannerVisible()) {
     Destroy(std::exchange(banner, {}));
   } else if (!banner && Time::preciseReal() >= slots.at(kBanner).readyAt + kBannerDelaySeconds) {
-    banner = CreateView("desktop/Banner");
+    banner = CreateView("desktop/AdBanner");
   }
 }
 

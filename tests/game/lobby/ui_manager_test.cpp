@@ -1,5 +1,6 @@
 #include "game/lobby/ui_manager.h"
 
+#include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
 #include "support/engine_test.h"
@@ -11,6 +12,8 @@ class UIManagerTest : public EngineTest, public Object {
  protected:
   UIManagerTest() {
     pellam::ContrastTest::Init(25);
+    Orv::Data::PlayerProxy::instance();
+    ExpectError("usr.bin");
     SceneObject::Create("Global")->AddComponent<UIManager>();
     RunFrames();
   }

@@ -188,7 +188,8 @@ TEST_F(BackendTest, TheFrameworkClientPlacesItsQueryDecodesAndRetriesOnce) {
 
 TEST_F(BackendTest, RequestNumbersAreStoredAndWrap) {
   using namespace Orv::Network;
-  const Orv::Data::LocalIOManager store(dataFolder());
+  Orv::Data::LocalIOManager store(dataFolder());
+  store.SetAccountPath(dataFolder() / "account");
   HttpDataMgr::save(store, {{.no = 9998, .act = 1}});
   HttpData_Completeness numbers(store);
   const HttpRequest request(HttpRequestNo::Common_Http_Request, 1, "p");

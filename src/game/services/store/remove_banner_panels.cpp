@@ -24,7 +24,9 @@ constexpr int kButtonText = 100102;
 REGISTER_COMPONENT(RemoveBannerCtrl);
 REGISTER_COMPONENT(RemoveAdsPanelCtrl);
 
-void RemoveBannerCtrl::Describe(Type<RemoveBannerCtrl>& type) { type.Field("btn", &RemoveBannerCtrl::btn); }
+void RemoveBannerCtrl::Describe(Type<RemoveBannerCtrl>& type) {
+  type.Field("btn", &RemoveBannerCtrl::btn);
+}
 
 RemoveBannerCtrl::RemoveBannerCtrl() : SellingPanel(MyIapManager::kRemoveBannerRow) {}
 
@@ -54,7 +56,9 @@ Task RemoveBannerCtrl::ShowRemoveAdsPanel() {
   const TemplateLoad load = Resources::TemplateAsync("Unpack/RemoveAdsPanel");
   co_await load;
   btn->SetInteractable(true);
-  Instantiate(load.result());
+  // The button lies above the panel, so it can be tapped again while that is open.
+  if (adsPanel) co_return;
+  adsPanel = Instantiate(load.result());
   PyxExt::LogRemoveBanner24hours();
 }
 
@@ -92,7 +96,8 @@ void RemoveAdsPanelCtrl::PlayAD() {
   PyxExt::LogRemoveBannerWatchAD();
   PlaySound("UI_BUTTON");
   SetWaiting(true);
-  AdManager::instance->TryPlayRewardAd(pellam::RewardedAdType::RemoveBanner, Bind(&RemoveAdsPanelCtrl::OnAdResult));
+  AdManager::instance->TryPlayRewardAd(pellam::RewardedAdType::RemoveBanner,
+                                       Bind(&RemoveAdsPanelCtrl::OnAdResult));
 }
 
 void RemoveAdsPanelCtrl::OnAdResult(bool success) {

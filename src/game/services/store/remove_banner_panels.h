@@ -25,6 +25,7 @@ class RemoveBannerCtrl : public SellingPanel {
   Task ShowRemoveAdsPanel();
 
   Ref<Button> btn;
+  Ref<SceneObject> adsPanel;
 };
 
 // Removes the banner for 24 hours in return for a rewarded advertisement.
