@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/app/global.h"
+#include "game/data/tables/data_manager.h"
+
+class FieldManager;
+class LifebarManager;
+class Shoot;
+class Shooter;
+class ShootMediator;
+class TargetManager;
+namespace pellam {
+class TargetController;
+}
+
+// The contract between the battle's mediator and the root panel of a mode.
+class BaseShootView : public Component {
+ public:
+  static void Describe(Type<BaseShootView>& type);
+
+  void RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone);
+
+  // Sets up field, targets and panels, and calls `finished` once the rounds can be counted.
+  virtual void StartLoad(Action<> finished, Row<pellam::ChallengeDataDefine> challengeCfg,
+                         Row<pellam::FieldDataDefine> fieldCfg,
+                         Row<pellam::FieldShapeDataDefine> fieldShapeCfg) {}
+  virtual void loadUI(Row<pellam::ChallengeDataDefine> challengeCfg) {}
+  virtual void LoadScene(const std::string& sceneFileName, Row<pellam::FieldDataDefine> fieldCfg,
+                         Row<pellam::FieldShapeDataDefine> fieldShapeCfg) {}
+  virtual void RegisterUI() {}
+  virtual void RoundStart() {}
+  // Prepares the next shot.
+  virtual void NewRoundStart() {}
+  virtual void OnFillBulletsEnd() {}
+  // `status` is a Shooter::Aiming_Status.
+  virtual void OnShooterAimStatusChanged(int status) {}
+  virtual int GetMaxRound(int challengeID) { return 0; }
+  virtual void OnPause(bool isPause) {}
+  virtual void ShowObstacleCue(const std::string& name, Ref<pellam::TargetController> targetCtrl,
+                               Action<> doJob) {}
+
+  bool readyForRoundStart = false;
+  Ref<SceneObject> mTransShooter;
+  Ref<Shoot> mShoot;
+  Row<pellam::ChallengeDataDefine> proChallengData;
+  Owned<FieldManager> fieldMgr;
+  Ref<TargetManager> targetMgr;
+  Ref<ShootMediator> mMediator;
+  Action<> sceneDone;
+  Global::WeaponType weaponType = Global::WeaponType::Riflt;
+  Ref<Shooter> shooter;
+  Action<> trackCameraEvent;
+  // The parent of all targets.
+  Ref<SceneObject> transTarget;
+  Ref<LifebarManager> lifeBarManager;
+
+ protected:
+  void OnDestroy() override;
+};

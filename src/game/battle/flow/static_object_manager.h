@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/app/global.h"
+#include "game/data/local/battle_parameters.h"
+#include "game/data/tables/data_manager.h"
+
+enum class EquipType;
+
+// The one way into a level, and the keeper of the battle's objects that outlive its scene.
+class StaticObjectManager {
+ public:
+  enum class CacheStatus { Create, Cached };
+  enum class LoadMethod { Prefab, BakedScene, AssetBundle };
+
+  // Call PlayerProxy::create first. A level that cannot be loaded is logged and ends in the lobby.
+  static void LoadBattleField(int levelId, GameType gameType = GameType::TargetPractice);
+  static Task LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::string shapeRscName,
+                                       std::string weaponSrc, Global::WeaponType weaponType,
+                                       Row<pellam::LevelDefine> curLevel);
+  static Task PreLoadField(LoadMethod method, std::string shootSceneName);
+  // Between LoadBattleField and the battle's start.
+  static bool isLoading() { return loading; }
+  // For a battle whose set-up has failed.
+  static void AbandonBattle();
+
+  // Replaces the weapon in the player's hands. Start it on any component that outlives the swap.
+  static Task SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower, Action<bool> callback);
+
+  // Shows a kept piece of equipment, and answers whether there is one.
+  static bool activeReused(EquipType type);
+  // Parks arm and bow before a battle is left.
+  static void safeReuse();
+  static void safeFree();
+  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
+  static void CanAllowSceneActivation();
+
+  static inline Ref<SceneObject> goField;
+  static inline Ref<SceneObject> goArm;
+  static inline Ref<SceneObject> goBow;
+  static inline Ref<SceneObject> goCrossHair;
+  static inline OrderedMap<int, Ref<SceneObject>> muzzleEffectDic;
+  static inline OrderedMap<int, Ref<SceneObject>> muzzleBulletEffectDic;
+  static inline CacheStatus cacheStatus = CacheStatus::Create;
+  static inline bool isSwaping = false;
+
+ private:
+  static Task LoadOrAbandon(Task load);
+
+  static inline std::optional<SceneLoad> loadScene;
+  static inline std::string preSceneName;
+  static inline bool loading = false;
+};

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "engine/anim/animation.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "game/battle/flow/base_shoot_view.h"
+#include "game/data/local/battle_parameters.h"
+
+class CountDownStart;
+class EnterLevelSelectItemCellCtrl;
+class FightFloatingWordContrl;
+class GameCountDown;
+class GrenadeAttackRangeCtrl;
+class LevelKeyInfo;
+class MagazineClipController;
+class MateSkillContrl;
+class PauseCtrl;
+class PauseManager;
+class PlayerInfo;
+class ResurrectionPanel;
+class RewardInfoContrl;
+class ScoreInfo;
+class TargetStateContrlUI;
+class TouchTipsManager;
+class UIFlyCurrencyImprove;
+class UIGuidePanel;
+class UIProgressTip;
+class UIShootResult;
+class UIWind_Indicator;
+struct LevelItemsDefine;
+
+// The root panel of a level. It sets up field, targets and wind, runs the rounds, waves and clock as
+// the mediator decides, holds every widget of the heads-up display, and opens the panel of the end.
+class ShootView : public BaseShootView {
+ public:
+  using Result = Orv::Data::PlayerShootParam;
+
+  static void Describe(Type<ShootView>& type);
+
+  // Loading and leaving.
+  void StartLoad(Action<> finished, Row<pellam::ChallengeDataDefine> challengeCfg,
+                 Row<pellam::FieldDataDefine> fieldCfg,
+                 Row<pellam::FieldShapeDataDefine> fieldShapeCfg) override;
+  void loadUI(Row<pellam::ChallengeDataDefine> challengeCfg) override;
+  void LoadScene(const std::string& sceneFileName, Row<pellam::FieldDataDefine> fieldCfg,
+                 Row<pellam::FieldShapeDataDefine> fieldShapeCfg) override;
+  void RegisterUI() override;
+  void CreatGuidePanel(bool isInitWords, Action<> callback);
+  bool ForceQuitWork();
+
+  // Rounds, waves and the clock.
+  void RoundStart() override;
+  void NewRoundStart() override;
+  void OnFillBulletsEnd() override;
+  void OnShooterAimStatusChanged(int status) override;
+  int GetMaxRound(int challengeID) override;
+  void OnPause(bool isPause) override;
+  void OnRoundChanged(int currRoundIndex);
+  void OnWaveChange();
+  void OnLevelEnd(int costBullets);
+  void ShowCurrBullets(const Ref<PlayerInfo>& player);
+  void showCurrent(const Ref<PlayerInfo>& player, bool isBelleDie);
+  void ShowCurrent(const Ref<PlayerInfo>& player) { showCurrent(player, false); }
+  void SetCountDown(float time);
+  // For a pause. The clock runs only once the start countdown is over, and never after the end.
+  void HoldClock(bool held) { clockHeld = held; }
+
+  // Items, buttons and cues.
+  void AutoUseItem(const LevelItemsDefine& itemData, Ref<EnterLevelSelectItemCellCtrl> cellCtrl);
+  void ChangeWeapon(int weaponID);
+  void CheckSwitchWeaponIcon();
+  void OnShotGunIdle();
+  void OnShotGunAim();
+  void AimCancel(bool enable);
+  void CancelBtnContrl(bool press);
+  void OnRewardBulltes(int count);
+  void OnRewardTime(int time);
+  void OnDropKey(int targetId, Vec3 hitPoint);
+  void DoFlyHeartAni(const Ref<SceneObject>& go, const Ref<SceneObject>& endTrans, float time,
+                     Action<> callback);
+  void InitGunAttribute();
+  void OnHandleWind(bool isDisable);
+  void OnDungonBulletsRunout();
+
+  // The ends of a battle.
+  void QuitBattleAni(Result result, Action<> callBack);
+  void OnFail(Action<> callback);
+  // Starts the broken-screen effect and answers its length.
+  float ScreenFragmentation();
+  void OnDungonQuit(bool isWin, Action<> callBack);
+  void OnRankingQuit(bool isWin, Action<> callBack);
+  // Slides the top bar and the weapon button away.
+  void OnSettle();
+
+  Ref<Canvas> canvas() const { return GetComponent<Canvas>(); }
+  Ref<SceneObject> goCancel() const { return btnCancel->object(); }
+  Ref<Button> weaponDepot() const { return btn_weapon->GetComponent<Button>(); }
+  Ref<RewardInfoContrl> GetRewardCtrl() const { return rewardCtrl; }
+  int TotalBullet() const { return totalBullet; }
+
+  // Whether this battle has wind.
+  static inline bool IsOpenWindScrene = true;
+
+  // From the template.
+  Ref<GameCountDown> countDown;
+  Ref<CountDownStart> countDownstart;
+  Ref<FightFloatingWordContrl> floatingWordContrl;
+  Ref<RewardInfoContrl> rewardCtrl;
+  Ref<PauseCtrl> pauseCtrl;
+  Ref<PauseManager> pauseMgr;
+  Ref<LevelKeyInfo> levelKeyInfo;
+  Ref<ResurrectionPanel> mResurrectPanel;
+  Ref<UIShootResult> ringUI;
+  Ref<UIWind_Indicator> windUI;
+  Ref<TouchTipsManager> tipsMgr;
+  Ref<TargetStateContrlUI> targetStateContrlUI;
+  Ref<MagazineClipController> clipController;
+  Ref<SceneObject> goHand;
+  Ref<SceneObject> gobuff;
+  Ref<SceneObject> waveCount_cn;
+  Ref<SceneObject> waveCount_en;
+  Ref<Text> waveText_cn;
+  Ref<Text> waveText_en;
+  Ref<SceneObject> rectTop;
+  Ref<SceneObject> btn_weapon;
+  // Its first child carries the ScoreInfo.
+  Ref<SceneObject> TargetScoreStar;
+  Ref<SceneObject> boxTrans;
+  Ref<SceneObject> cancelTips;
+  Ref<Button> cancleAndroid;
+  Ref<Animation> m_ScreenFragmentation;
+  std::vector<Ref<SceneObject>> points;
+  int totalBullet = 0;
+
+  // From the template, where it has them.
+  Ref<MateSkillContrl> mateSkillContrl;
+  Ref<UIProgressTip> uiProgressTip;
+  Ref<UIFlyCurrencyImprove> flyCurrency;
+  Ref<SceneObject> flyDest;
+  Ref<SceneObject> heartPos;
+  Ref<SceneObject> gunAttributeInfo;
+  Ref<SceneObject> useItemListTran;
+  Ref<Text> textStage;
+  Ref<Text> bulletCount;
+  Ref<Button> btnMateSkillInfo;
+  Ref<CanvasGroup> itemEffect;
+
+  // Made during the battle.
+  Ref<Button> btnCancel;
+  Ref<ScoreInfo> scoreView;
+  Ref<UIGuidePanel> guidePanel;
+  Ref<GrenadeAttackRangeCtrl> grenadeEffectCtrl;
+  // Of the panel kit's root.
+  Ref<CanvasGroup> canvasGroup;
+  Action<float> OnElapsedTimeUpdate;
+  bool timerEnable = false;
+  float elapsedTime = 0;
+  bool isGetCrown = false;
+  bool hasCrown = false;
+  Global::WeaponType currType = Global::WeaponType::Riflt;
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  PlayerInfo& player() const;
+  bool isTimed() const;
+  bool hasWaves() const;
+  void CreateFlock(const pellam::FieldShapeDataDefine& shape, Action<> loadScene);
+  void PrepareWaitingRound();
+  void CreatePanelKit();
+
+  void OnShootReady();
+  void InitWind();
+  void PrepareProjectile();
+  bool RefillEmptyMagazine();
+  void Fill(int loaded, int bulletsInClip, bool locksWeaponButton);
+  void ReturnArmToIdle();
+  void EndTemporaryWeapon();
+  void ShowWaveTips(int round);
+
+  void ApplyItem(const LevelItemsDefine& item, const Ref<EnterLevelSelectItemCellCtrl>& cell);
+  void SlowDown(float speed, const Ref<EnterLevelSelectItemCellCtrl>& cell);
+  void CancelSlowDown(float ratio);
+  void SetWeaponSysEnable();
+  void ShopDisableRiflt(int state);
+  void CancelBtnContrlRifle(int state);
+  void SetRemoveWindAlpha(float alpha);
+  void DisplayBoss();
+  void OnDungonBulletsReceived();
+  void OnDungonBulletsDeclined();
+
+  void ClearHud();
+  void HideWind();
+  void SlideBarsAway();
+  void OpenSettle(Result result, Action<> callBack);
+  void SettleOfWin(Result result, Action<> callBack);
+  void SettleOfCrown(Result result, Action<> callBack);
+  void CountdownLevelSettle(Result result);
+  void SettleOfDungon(bool isWin, Action<> callBack);
+  void SettleOfRank(bool isWin, Action<> callBack);
+  void FadeOutThen(Action<> start);
+
+  Tween m_ctrlDelayCall;
+  Tween m_ani;
+  Tween ltdAniStart;
+  Tween ltdDungonSettle;
+  int reCalcWindCount = -1;
+  bool clockHeld = false;
+  bool IsDisableWind = false;
+  bool s_oldBtn_weaponActive = false;
+};
