@@ -2,27 +2,15 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <iostream>
 
 #include "driver/commands.h"
 #include "driver/run.h"
+#include "driver/timing.h"
 #include "engine/render/display.h"
 
 namespace driver {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> samples, double fraction) {
-  std::ranges::sort(samples);
-  const double value = samples[static_cast<size_t>(fraction * (samples.size() - 1) + 0.5)];
-  return std::round(value * 1000) / 1000;
-}
 
 int PeakMegabytes() {
   rusage usage{};
@@ -46,29 +34,25 @@ void Bench(const Arguments& arguments) {
   // Drawing outside a frame compiles the shaders, which a running game would have done long ago.
   Draw();
 
-  std::vector<double> logic;
-  std::vector<double> whole;
+  Timings logic;
+  Timings whole;
   DrawStats most;
   for (int frame = 0; frame < frames; ++frame) {
     double drawing = 0;
-    const Clock::time_point start = Clock::now();
-    Run::current().Step([&] {
-      const Clock::time_point drawStart = Clock::now();
-      Draw();
-      drawing = MillisecondsSince(drawStart);
-    });
-    whole.push_back(MillisecondsSince(start));
-    logic.push_back(whole.back() - drawing);
+    const double all =
+        MillisecondsOf([&] { Run::current().Step([&] { drawing = MillisecondsOf(Draw); }); });
+    whole.Add(all);
+    logic.Add(all - drawing);
     most.triangles = std::max(most.triangles, Display::stats().triangles);
     most.drawCalls = std::max(most.drawCalls, Display::stats().drawCalls);
   }
 
   Json report = Json::Object();
   report.Set("frames", frames);
-  report.Set("logic_ms_p50", Percentile(logic, 0.5));
-  report.Set("logic_ms_p99", Percentile(logic, 0.99));
-  report.Set("frame_ms_p50", Percentile(whole, 0.5));
-  report.Set("frame_ms_p99", Percentile(whole, 0.99));
+  report.Set("logic_ms_p50", logic.Percentile(0.5));
+  report.Set("logic_ms_p99", logic.Percentile(0.99));
+  report.Set("frame_ms_p50", whole.Percentile(0.5));
+  report.Set("frame_ms_p99", whole.Percentile(0.99));
   report.Set("triangles", most.triangles);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());
