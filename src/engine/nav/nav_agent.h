@@ -41,13 +41,11 @@ class NavAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Plan();
   float worldRadius() const;
   bool DestinationTaken() const;
   Vec2 Avoid(Vec2 heading, float range) const;
   void Walk(Vec2 heading, float range, float seconds);
 
-  Vec3 destination_;
   std::vector<Vec3> corners_;
   float pace_ = 0;
   float sincePlan_ = 0;

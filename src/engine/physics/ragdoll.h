@@ -68,6 +68,7 @@ class Ragdoll : public Component {
     Vec3 jolt;  // A turn in the world: the axis times the degrees.
     Quat animated;
     Quat shown;
+    Vec3 standingPosition;
     Vec3 fallenPosition;
     Quat fallenRotation;
   };
@@ -79,7 +80,7 @@ class Ragdoll : public Component {
 
   void Enter(State state);
   void ShowFlinch();
-  void Topple(Vec3 push);
+  void Topple(Vec3 velocity, Vec3 push);
   void BeginRising();
   void ShowRising();
   void SetAnimated(bool animated);

@@ -1,0 +1,169 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/core/time.h"
+#include "engine/math/math.h"
+#include "engine/nav/nav_surface.h"
+
+namespace engine {
+namespace {
+
+constexpr float kReplanSeconds = 1;
+constexpr float kCornerReach = 1;
+// The share of its speed that an agent keeps while it turns about.
+constexpr float kTurningPace = 0.3f;
+constexpr float kTurnEasing = 7;
+constexpr float kLookAheadSeconds = 1.2f;
+constexpr float kSwerve = 1.6f;
+constexpr float kElbowRoom = 1.15f;
+
+template <class T>
+std::vector<Ref<T>>& Enabled() {
+  static std::vector<Ref<T>> components;
+  return components;
+}
+
+void AdvanceAgents() {
+  for (const Ref<NavAgent>& agent : Enabled<NavAgent>()) agent->Advance(Time::delta());
+}
+
+float ScaledRadius(const Component& owner, float radius) {
+  return radius * math::Abs(owner.object()->worldScale().x);
+}
+
+float YawOf(Vec2 direction) { return std::atan2(direction.x, direction.y) * math::kRadToDeg; }
+
+// How hard to bear right (or left, if negative) to pass a circle at `offset` within `range`.
+float SwerveRound(Vec2 offset, float radius, Vec2 heading, float range) {
+  const float ahead = Dot(offset, heading);
+  const float toTheRight = Cross(offset, heading);
+  if (ahead <= 0 || ahead > range + radius || math::Abs(toTheRight) >= radius) return 0;
+  const float urgency = math::Clamp01(1 - (ahead - radius) / range);
+  return -math::Sign(toTheRight) * urgency * std::sqrt(1 - math::Abs(toTheRight) / radius);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NavAgent);
+REGISTER_COMPONENT(NavObstacle);
+REGISTER_FRAME_STEP(Phase::Navigation, 0, AdvanceAgents);
+
+void NavAgent::Describe(Type<NavAgent>& type) {
+  type.Field("speed", &NavAgent::speed)
+      .Field("acceleration", &NavAgent::acceleration)
+      .Field("turnSpeed", &NavAgent::turnSpeed)
+      .Field("stoppingDistance", &NavAgent::stoppingDistance)
+      .Field("radius", &NavAgent::radius);
+}
+
+void NavAgent::OnEnable() { Enabled<NavAgent>().emplace_back(this); }
+
+void NavAgent::OnDisable() {
+  std::erase(Enabled<NavAgent>(), Ref(this));
+  ResetPath();
+}
+
+Vec3 NavAgent::destination() const { return hasPath() ? corners_.back() : object()->position(); }
+
+void NavAgent::SetDestination(Vec3 point) {
+  const Vec3 position = object()->position();
+  const Ref<NavSurface> surface = NavSurface::current();
+  corners_ = surface ? surface->FindPath(position, point) : std::vector{point.WithY(position.y)};
+  sincePlan_ = 0;
+}
+
+void NavAgent::Warp(Vec3 point) {
+  const Ref<NavSurface> surface = NavSurface::current();
+  object()->SetPosition(surface ? surface->Sample(point).value_or(point) : point);
+  ResetPath();
+}
+
+void NavAgent::ResetPath() {
+  corners_.clear();
+  pace_ = 0;
+}
+
+float NavAgent::remainingDistance() const {
+  float distance = 0;
+  Vec3 from = object()->position();
+  for (const Vec3& corner : corners_) distance += Distance(std::exchange(from, corner), corner);
+  return distance;
+}
+
+Vec3 NavAgent::velocity() const { return object()->forward().WithY(0).normalized() * pace_; }
+
+float NavAgent::worldRadius() const { return ScaledRadius(*this, radius); }
+
+// Whether it has come up against another agent that stands where it wants to be.
+bool NavAgent::DestinationTaken() const {
+  return std::ranges::any_of(Enabled<NavAgent>(), [&](const Ref<NavAgent>& other) {
+    if (other.get() == this || other->pace_ > 0) return false;
+    const float room = worldRadius() + other->worldRadius();
+    const Vec3 place = other->object()->position();
+    return Distance(place, destination()) < room &&
+           Distance(place, object()->position()) < room * kElbowRoom;
+  });
+}
+
+Vec2 NavAgent::Avoid(Vec2 heading, float range) const {
+  const Vec2 position = object()->position().xz();
+  const float lookAhead = math::Max(speed * kLookAheadSeconds, worldRadius());
+  float swerve = 0;
+  const auto pass = [&](const Component& other, float otherRadius) {
+    if (other.object() == object()) return;
+    const Vec2 offset = other.object()->position().xz() - position;
+    const float room = worldRadius() + ScaledRadius(other, otherRadius);
+    // Bearing away from something on or beyond the goal would lead round it for ever.
+    if (Dot(offset, heading) > range || Distance(offset, heading * range) < room) return;
+    swerve += SwerveRound(offset, room * kElbowRoom, heading, lookAhead);
+  };
+  for (const Ref<NavAgent>& other : Enabled<NavAgent>()) pass(*other, other->radius);
+  for (const Ref<NavObstacle>& other : Enabled<NavObstacle>()) pass(*other, other->radius);
+  return heading + Vec2(heading.y, -heading.x) * math::Clamp(swerve, -1, 1) * kSwerve;
+}
+
+void NavAgent::Walk(Vec2 heading, float range, float seconds) {
+  const float yaw = YawOf(object()->forward().xz());
+  const float error = math::DeltaAngle(yaw, YawOf(heading));
+  const float eased = math::Abs(error) * math::Min(kTurnEasing * seconds, 1);
+  const float turn = math::Sign(error) * math::Min(eased, turnSpeed * seconds);
+  object()->SetRotation(Quat::AngleAxis(turn, Vec3::Up()) * object()->rotation());
+
+  // It slows down until its turning circle is tight enough to take in the goal.
+  const float offCourse = math::Abs(error) * math::kDegToRad;
+  const float turnRate = math::Min(turnSpeed * math::kDegToRad, offCourse * kTurnEasing);
+  const float sine = math::Max(std::sin(math::Min(offCourse, math::kPi / 2)), math::kEpsilon);
+  const float tightest = offCourse > math::kEpsilon ? turnRate * range / (2 * sine) : speed;
+  const float wanted = speed * math::Lerp(kTurningPace, 1, std::cos(offCourse));
+  pace_ = math::Min(math::MoveTowards(pace_, wanted, acceleration * seconds), tightest);
+
+  const Vec3 position = object()->position();
+  const Vec3 next = position + ClampLength(velocity() * seconds, range);
+  const Ref<NavSurface> surface = NavSurface::current();
+  object()->SetPosition(surface ? surface->Slide(position, next) : next);
+}
+
+void NavAgent::Advance(float seconds) {
+  const Vec3 position = object()->position();
+  if (stopped || !hasPath() || Distance(position, destination()) <= stoppingDistance) {
+    pace_ = 0;
+    return;
+  }
+  if (seconds <= 0) return;
+  if (DestinationTaken()) return ResetPath();
+
+  sincePlan_ += seconds;
+  if (sincePlan_ > kReplanSeconds) SetDestination(destination());
+  if (!hasPath()) return;
+  while (corners_.size() > 1 && Distance(corners_.front().xz(), position.xz()) < kCornerReach) {
+    corners_.erase(corners_.begin());
+  }
+  const Vec2 way = corners_.front().xz() - position.xz();
+  Walk(Avoid(way.normalized(), way.length()), way.length(), seconds);
+}
+
+void NavObstacle::Describe(Type<NavObstacle>& type) { type.Field("radius", &NavObstacle::radius); }
+
+void NavObstacle::OnEnable() { Enabled<NavObstacle>().emplace_back(this); }
+void NavObstacle::OnDisable() { std::erase(Enabled<NavObstacle>(), Ref(this)); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/nav/nav_surface.h"
+
+#include "engine/nav/nav_mesh.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<NavSurface>>& Enabled() {
+  static std::vector<Ref<NavSurface>> surfaces;
+  return surfaces;
+}
+
+// A ground's bake lasts as long as the ground does.
+std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground, const std::vector<Asset<Mesh>>& obstacles) {
+  struct Baked {
+    std::weak_ptr<Mesh> ground;
+    std::vector<Asset<Mesh>> obstacles;
+    std::shared_ptr<NavMesh> mesh;
+  };
+  static std::vector<Baked> bakes;
+  std::erase_if(bakes, [](const Baked& each) { return each.ground.expired(); });
+  for (const Baked& each : bakes) {
+    if (each.ground.lock() == ground.shared() && each.obstacles == obstacles) return each.mesh;
+  }
+  bakes.push_back({ground.shared(), obstacles, std::make_shared<NavMesh>(*ground, obstacles)});
+  return bakes.back().mesh;
+}
+
+Asset<Mesh> LevelGround(Vec2 size) {
+  const Vec2 half = size / 2;
+  Asset<Mesh> mesh = MakeAsset<Mesh>();
+  mesh->AddQuad({-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y});
+  return mesh;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NavSurface);
+
+void NavSurface::Describe(Type<NavSurface>& type) {
+  type.Field("ground", &NavSurface::ground)
+      .Field("size", &NavSurface::size)
+      .Field("obstacles", &NavSurface::obstacles);
+}
+
+Ref<NavSurface> NavSurface::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
+
+void NavSurface::OnEnable() { Enabled().emplace_back(this); }
+void NavSurface::OnDisable() { std::erase(Enabled(), Ref(this)); }
+
+NavMesh& NavSurface::mesh() {
+  if (!mesh_) mesh_ = Bake(ground ? ground : LevelGround(size), obstacles);
+  return *mesh_;
+}
+
+Vec3 NavSurface::ToWorld(Vec3 local) const {
+  const Vec3 world = object()->position() + (ground ? local : local.WithY(0));
+  return groundHeight ? world.WithY(groundHeight(world.x, world.z)) : world;
+}
+
+std::optional<Vec3> NavSurface::Sample(Vec3 point, float reach) {
+  const std::optional<Vec3> found = mesh().Sample(point - object()->position(), reach);
+  return found ? std::optional(ToWorld(*found)) : std::nullopt;
+}
+
+std::vector<Vec3> NavSurface::FindPath(Vec3 from, Vec3 to) {
+  const Vec3 origin = object()->position();
+  std::vector<Vec3> corners = mesh().FindPath(from - origin, to - origin);
+  for (Vec3& corner : corners) corner = ToWorld(corner);
+  return corners;
+}
+
+Vec3 NavSurface::Slide(Vec3 from, Vec3 to) {
+  const Vec3 origin = object()->position();
+  return ToWorld(mesh().Slide(from - origin, to - origin));
+}
+
+}  // namespace engine
