@@ -17,7 +17,7 @@ children:
   GroundCover: {layer: Wall, Scenery: {chunkSize: 20, castShadows: false}}
   Ground: {layer: Ground, Scenery: {chunkSize: 40, castShadows: false, material: ground}}
   Horizon: {layer: Sky, MeshRenderer: {material: horizon}}
-  Water: {layer: SelfWater, tag: water, MeshRenderer: {material: water}}
+  Water: {layer: SelfWater, tag: water, MeshRenderer: {material: water}, MeshCollider: {isTrigger: true}}
 )";
 
 // Writes a landscape as a template document.
@@ -33,6 +33,7 @@ class LandscapeWriter {
     Set({"children", "Ground", "tag"}, recipe_["ground"].Require("surface"));
     SetMesh("Horizon", "MeshRenderer", FlatMesh(landscape_->horizon));
     WriteWater();
+    WriteSolids();
     return document_;
   }
 
@@ -46,6 +47,22 @@ class LandscapeWriter {
     if (const DataNode material = recipe_["water"]["material"]) {
       Set({"children", "Water", "MeshRenderer", "material"}, material);
     }
+  }
+
+  // What stops shots and bodies, and what animals walk on and round.
+  void WriteSolids() {
+    SetMesh("Ground", "MeshCollider", BareMesh(landscape_->ground));
+    std::vector<DataNode> obstacles;
+    for (const auto& [surface, shape] : landscape_->obstacles) {
+      const std::string child = "Solid_" + surface;
+      const Asset<Mesh> mesh = BareMesh(shape);
+      Set({"children", child, "layer"}, DataNode::Scalar("Wall"));
+      Set({"children", child, "tag"}, DataNode::Scalar(surface));
+      SetMesh(child, "MeshCollider", mesh);
+      obstacles.push_back(DataNode::Holding(mesh));
+    }
+    Set({"NavSurface", "ground"}, DataNode::Holding(BareMesh(landscape_->walkable)));
+    Set({"NavSurface", "obstacles"}, DataNode::List(std::move(obstacles)));
   }
 
   void SetMesh(const std::string& child, const std::string& component, Asset<Mesh> mesh) {

@@ -1,5 +1,6 @@
 #include "engine/art/landscape/terrain.h"
 
+#include "engine/nav/nav_surface.h"
 #include "engine/render/environment.h"
 
 namespace engine {
@@ -37,17 +38,22 @@ float Terrain::HeightAt(float x, float z) const {
 }
 
 void Terrain::OnCreate() {
+  if (const Ref<NavSurface> surface = GetComponent<NavSurface>()) {
+    surface->groundHeight = BindWeak(&Terrain::HeightAt);
+  }
   for (const Asset<Mesh>& tile : landscape_->groundTiles) ground_->Add(tile, {});
   for (const art::Landscape::Planting& planting : landscape_->plantings) {
     const Ref<Scenery>& scenery = planting.groundCover ? groundCover_ : props_;
-    for (const auto& [matrix, tint] : planting.placements) scenery->Add(planting.mesh, matrix, tint);
+    for (const auto& [matrix, tint] : planting.placements)
+      scenery->Add(planting.mesh, matrix, tint);
   }
 }
 
 void Terrain::OnEnable() { EnabledTerrains().emplace_back(this); }
 
 void Terrain::OnDisable() {
-  std::erase_if(EnabledTerrains(), [this](const Ref<Terrain>& each) { return !each || each.get() == this; });
+  std::erase_if(EnabledTerrains(),
+                [this](const Ref<Terrain>& each) { return !each || each.get() == this; });
 }
 
 void Terrain::Start() {
