@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/prelude.h"
+#include "game/shooting/cameras/camera_animation_control.h"
+
+namespace engine {
+class Camera;
+class CameraBrain;
+}  // namespace engine
+
+namespace Tarsk {
+
+// A show of the field before the first shot. It only moves cameras: whoever starts it fills in its
+// targets beforehand and ends it when its time is up.
+class CameraAnimationModeBase : public Component {
+ public:
+  // For a show that is skipped: undoes what it has turned.
+  virtual void ResetUpdateTarget() {}
+
+  // The main camera when empty.
+  Ref<Camera> showCamera;
+
+ protected:
+  Ref<Camera> camera() const;
+  Ref<CameraBrain> EnsureBrain() const;
+};
+
+// A show whose template brings its own virtual cameras and clips.
+class CameraAnimationMode0 : public CameraAnimationModeBase {
+ public:
+  static void Describe(Type<CameraAnimationMode0>& type);
+
+  float stageTime = 0;
+
+ private:
+  void Start() override { EnsureBrain(); }
+};
+
+// A show that builds its stages round a target, anew each time its object is shown.
+class CameraAnimationOrbit : public CameraAnimationModeBase {
+ public:
+  static void Describe(Type<CameraAnimationOrbit>& type);
+
+  Ref<SceneObject> lookTarget;
+  // The orbit starts and ends this far from the target towards the camera, plus the offsets.
+  float distance = 0;
+  Vec3 startOffset;
+  Vec3 endOffset;
+
+ protected:
+  void Update() override;
+  // Makes the controls under `rig`.
+  virtual void CreatVirtualCamera(const Ref<SceneObject>& rig, float fov) = 0;
+  virtual void ControlSwitch(Ref<VirtualCamera> activated);
+
+  Vec3 aroundStartPos;
+  Vec3 aroundEndPos;
+  std::vector<std::shared_ptr<CameraAnimationControlBase>> s_controllGroup;
+  std::shared_ptr<CameraAnimationControlBase> s_currentControl;
+
+ private:
+  void OnDisable() override;
+  void BuildRig();
+
+  Ref<SceneObject> s_rig;
+  Ref<CameraBrain> s_brain;
+};
+
+// Flies to an animal, circles it and flies back to the player, who turns with the camera.
+class CameraAnimationMode1 : public CameraAnimationOrbit {
+ public:
+  static void Describe(Type<CameraAnimationMode1>& type);
+
+  void ResetUpdateTarget() override;
+
+  Vec3 startPos;
+  Ref<SceneObject> endPos;
+  Ref<SceneObject> updateTarget;
+  // The approach, the orbit and the return.
+  float oneStageTime = 0;
+  float secondStageTime = 0;
+  float threeStageTime = 0;
+
+ private:
+  void Update() override;
+  void CreatVirtualCamera(const Ref<SceneObject>& rig, float fov) override;
+  void ControlSwitch(Ref<VirtualCamera> activated) override;
+
+  std::optional<Quat> s_localUpdateTargetRotate;
+};
+
+// Only circles its target.
+class CameraAnimationMode2 : public CameraAnimationOrbit {
+ public:
+  static void Describe(Type<CameraAnimationMode2>& type);
+
+  float stageTime = 0;
+
+ private:
+  void CreatVirtualCamera(const Ref<SceneObject>& rig, float fov) override;
+};
+
+// Aims its template's virtual camera at an animal.
+class CameraAnimationMode3 : public CameraAnimationModeBase {
+ public:
+  static void Describe(Type<CameraAnimationMode3>& type);
+
+  Ref<SceneObject> lookTarget;
+  float stageTime = 0;
+  Ref<VirtualCamera> virtualCamera;
+
+ private:
+  void OnEnable() override { aimed = false; }
+  void Update() override;
+
+  bool aimed = false;
+};
+
+}  // namespace Tarsk

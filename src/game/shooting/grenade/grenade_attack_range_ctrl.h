@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/prelude.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+// Marks the spot on the ground where the grenade will land.
+class GrenadeAttackRangeCtrl : public Component {
+ public:
+  static void Describe(Type<GrenadeAttackRangeCtrl>& type);
+
+  // The spot starts half way to `distance`.
+  void ShowEffect(bool show, float distance = 0);
+  // The pitch `min` puts it at the far end and `max` at the near one; the yaw swings it round.
+  void MoveEffect(Vec3 rot, float min, float max);
+  void RestoreEffectPos();
+  Vec3 GetGrenadeEffectCenter() const { return effect->position(); }
+
+ private:
+  void OnCreate() override;
+  void PlaceSpot(Vec3 local, float yaw);
+
+  Ref<SceneObject> effect;
+  float mBeyondLength = 0;
+  std::vector<Ref<ParticleSystem>> mPs;
+  float mDistanceMaxTarget = 0;
+  Vec3 mOriginCenterPos;
+};
