@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class ShootData;
+class TargetObject;
+struct ShootResult;
+
+namespace pellam::UI {
+class HpManager;
+}
+
+// Makes what floats over a target in the world: its life bar and the numbers of its damage.
+class LifebarManager : public Component {
+ public:
+  static void Describe(Type<LifebarManager>& type);
+  // The bar turns towards `lookPoint`. None when its template is missing.
+  static Ref<pellam::UI::HpManager> CreatLifebar(const Ref<TargetObject>& targetObj,
+                                                 Vec3 lookPoint);
+
+  void CreatFloatText(const ShootResult& sr, const ShootData& data,
+                      const Ref<TargetObject>& targetObj);
+  // The damage that an explosion has done to a monster.
+  void CreatBlastTip(int damage, const Ref<TargetObject>& targetObj);
+  // Numbers grow with the distance, so that they stay readable.
+  float ScaleAt(float distance) const;
+
+ private:
+  void Start() override;
+  Ref<class FloatDamageText> TakeText(const Ref<TargetObject>& targetObj);
+
+  float minlimitDistance = 30;
+  float maxlimitDistance = 70;
+
+  Ref<SceneObject> mTrans;
+  Ref<SceneObject> textPrefab;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/ui.h"
+#include "game/app/global.h"
+
+class ShootView;
+
+// The weapon button of a battle. It keeps the list of the weapons that the player may switch to.
+class WeaponSystermEnter : public Component {
+ public:
+  static void Describe(Type<WeaponSystermEnter>& type);
+  // The weapon of that type that the player holds, in the dungeon or outside it.
+  static int WeaponInHand(Global::WeaponType type);
+
+  // Called by the weapon panel as it starts to close, and when it is gone.
+  void Resume();
+  void OnPanelClosed();
+
+  static inline std::vector<int> owendWeaponList;
+  static inline Global::WeaponType weapon_Type = Global::WeaponType::Riflt;
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override { owendWeaponList.clear(); }
+
+  static void Init();
+  void OnChangeWepaon(Global::WeaponType weaponType);
+  void OnClick();
+
+  Ref<ShootView> view;
+  Ref<SceneObject> hand_PromptClick;
+  Ref<Image> btnImg;
+  Ref<Image> bulletImg;
+  Asset<Sprite> shotGun;
+  Asset<Sprite> rifle;
+  Asset<Sprite> spriteArrow;
+  Asset<Sprite> spriteBullet;
+
+  Ref<SceneObject> panel;
+};
