@@ -13,7 +13,7 @@ class RigidBody;
 namespace Debris {
 
 // How far pieces stray from straight ahead: up by `lowest` to `highest`, and aside by up to `wide`.
-struct Scatter {
+struct Fan {
   float lowest;
   float highest;
   float wide;
@@ -24,8 +24,8 @@ struct Scatter {
   }
 };
 
-inline constexpr Scatter kLow{0.2f, 0.5f, 0.5f};
-inline constexpr Scatter kHigh{0.4f, 0.8f, 0.9f};
+inline constexpr Fan kLow{0.2f, 0.5f, 0.5f};
+inline constexpr Fan kHigh{0.4f, 0.8f, 0.9f};
 
 // Hands a piece to physics, at rest. None when it has no body.
 Ref<RigidBody> Release(const Ref<SceneObject>& piece);
