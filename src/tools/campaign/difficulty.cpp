@@ -1,0 +1,71 @@
+#include "tools/campaign/difficulty.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace campaign {
+
+namespace {
+
+constexpr int kRifle = 0;
+constexpr int kShotgun = 2;
+constexpr float kRecommendedHit = 100;
+constexpr float kWeakSpotFactor = 3;
+constexpr int kFirstLevelWithWeakSpots = 6;
+constexpr int kBulletBonus = 10;
+constexpr float kCopperShare = 0.4f;
+constexpr float kSilverShare = 0.7f;
+// The crown forgives one wasted shot in this many.
+constexpr int kShotsPerSlip = 5;
+
+int HitsToKill(float life, float hit) {
+  return std::max(1, static_cast<int>(std::ceil(life / hit)));
+}
+
+int RoundedDown(float score) { return static_cast<int>(score) / kBulletBonus * kBulletBonus; }
+
+}  // namespace
+
+int RecommendedPower(const pellam::TableData& tables, const LevelPlan& plan, int levelCount) {
+  Row<pellam::WeaponDefine> current;
+  int end = levelCount;
+  for (const pellam::WeaponDefine& weapon : tables.Weapon) {
+    if (weapon.isCommon != 1 || weapon.weaponType != (plan.usesShotgun() ? kShotgun : kRifle)) {
+      continue;
+    }
+    if (weapon.unlockLevel >= plan.number) {
+      end = std::min(end, weapon.unlockLevel);
+    } else if (!current || weapon.unlockLevel > current->unlockLevel) {
+      current = weapon;
+    }
+  }
+  const Row<pellam::WeaponPropertyDefine> power =
+      tables.WeaponProperty.Find(current->properties.at(0));
+  const int served = plan.number - current->unlockLevel - 1;
+  const int upgrades = served * (power->maxLevel + 1) / (end - current->unlockLevel);
+  return power->baseValue + upgrades * power->increaseParam;
+}
+
+Challenge ChallengeOf(const LevelPlan& plan) {
+  int gold = 0;
+  int plainShots = 0;
+  int bestShots = 0;
+  int extraShots = static_cast<int>(std::lround(plan.Setting("spare", 0)));
+  for (const Piece& piece : plan.pieces) {
+    const Target& target = *piece.target;
+    if (target.decoy) continue;
+    const float life = static_cast<float>(target.life) * plan.Setting("toughness", 1);
+    const bool weak = target.hasWeakSpot && plan.number >= kFirstLevelWithWeakSpots;
+    gold += target.value;
+    plainShots += HitsToKill(life, kRecommendedHit);
+    bestShots += HitsToKill(life, kRecommendedHit * (weak ? kWeakSpotFactor : 1));
+  }
+  const int bullets = plainShots + extraShots;
+  const int saved = std::max(1, bullets - bestShots - bestShots / kShotsPerSlip);
+  const auto whole = static_cast<float>(gold);
+  return {bullets,
+          {RoundedDown(whole * kCopperShare), RoundedDown(whole * kSilverShare), gold,
+           gold + saved * kBulletBonus}};
+}
+
+}  // namespace campaign
