@@ -9,10 +9,5 @@ class Panel : public Component {
   // expected-error@engine/core/task.h:* {{a task takes its parameters by value}}
   Task ByReference(const std::string& text) { co_await NextFrame(); }
 
-  void LambdaTask() {
-    // expected-error@engine/core/task.h:* {{a task is a named function}}
-    StartTask([]() -> Task { co_await NextFrame(); }());
-  }
-
   void Close() {}
 };

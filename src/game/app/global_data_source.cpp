@@ -6,6 +6,7 @@
 #include "engine/system/wall_clock.h"
 #include "game/app/device/detect_hardware.h"
 #include "game/app/global_constans.h"
+#include "game/battle/flow/battle_data_source.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -13,6 +14,7 @@
 #include "game/data/util/utils.h"
 #include "game/services/contrast_test.h"
 #include "game/services/sdk/ketrova_proxy.h"
+#include "game/shooting/player_info.h"
 
 namespace {
 
@@ -64,16 +66,28 @@ int GlobalDataSource::GetBossIDByRate(int bossRate) {
 
 void GlobalDataSource::UploadUserData(std::string_view recordLocation) const {
   if (!jsonCfgs || !jsonCfgs->IsRecording()) return;
-  const std::string name = Format(Tarsk::GlobalConstans::UserDataNameReg, WallClock::UtcNow().ToString("yyyyMMddHHmmss"), Profile().country, userId());
-  const std::string text = BuildUserDataParam(Orv::Data::PlayerProxy::instance().maxlevel(), recordLocation);
+  const std::string name =
+      Format(Tarsk::GlobalConstans::UserDataNameReg, WallClock::UtcNow().ToString("yyyyMMddHHmmss"),
+             Profile().country, userId());
+  const std::string text =
+      BuildUserDataParam(Orv::Data::PlayerProxy::instance().maxlevel(), recordLocation);
   const std::string packed = Compression::CompressData(text, CompressionLevel::Optimal);
   if (packed.size() > kLargestUpload) return;
   ketrova::KetrovaProxy::UploadFile(name, packed);
 }
 
-std::string GlobalDataSource::BuildUserDataParam(int mainLevelIndex, std::string_view recordLocation) const {
+std::string GlobalDataSource::BuildUserDataParam(int mainLevelIndex,
+                                                 std::string_view recordLocation) const {
   const DeviceFacts& device = Device::facts();
-  const int bulletsUsed = 0;
-  const int score = 0;
-  return Record(userId(), pellam::Utils::timestamp(), Application::version(), pellam::ContrastTest::testGroupId(), mainLevelIndex, bulletsUsed, score, shortTouchCount, longTouchCount, Profile().FirstLoginTime(), Profile().country, Device::language(), device.type, device.model, Device::batteryLevel(), Format("{0}:{1}", Screen::kHeight, Screen::kWidth), device.memoryMegabytes, device.graphicsMegabytes, device.graphicsApi, NetworkName(), ShortSystemName(device.system), EnumName(DetectHardware::Instance().performance), recordLocation);
+  const Ref<PlayerInfo> player = BattleDataSource::Instance().curPlayer;
+  const int bulletsUsed = player ? player->curArrow() : 0;
+  const int score = player ? player->curScore() : 0;
+  return Record(userId(), pellam::Utils::timestamp(), Application::version(),
+                pellam::ContrastTest::testGroupId(), mainLevelIndex, bulletsUsed, score,
+                shortTouchCount, longTouchCount, Profile().FirstLoginTime(), Profile().country,
+                Device::language(), device.type, device.model, Device::batteryLevel(),
+                Format("{0}:{1}", Screen::kHeight, Screen::kWidth), device.memoryMegabytes,
+                device.graphicsMegabytes, device.graphicsApi, NetworkName(),
+                ShortSystemName(device.system), EnumName(DetectHardware::Instance().performance),
+                recordLocation);
 }

@@ -6,6 +6,7 @@
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
 #include "game/app/app.h"
+#include "game/battle/flow/static_object_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -132,6 +133,7 @@ void UIManager::OnEnterLevel(int stageId) {
                                  GameType::TargetPractice, /*isRankLv=*/false,
                                  /*dungonCellIndex=*/0);
   FadeOutMusic();
+  StaticObjectManager::LoadBattleField(stageId);
 }
 
 void UIManager::TipOfNoAd() {

@@ -1,6 +1,7 @@
 #include "game/app/input/drag_processor.h"
 
 #include "game/app/input/input_helper.h"
+#include "game/battle/flow/shoot_mediator.h"
 
 namespace Orv::Util {
 
@@ -34,7 +35,7 @@ void DragProcessor::ClearAll() {
 }
 
 void DragProcessor::Update() {
-  if (IsWatchMode || !IsActivated) return;
+  if (IsWatchMode || !IsActivated || ShootMediator::isMatch) return;
   if (!is_dragging) {
     if (InputHelper::IsPressed()) StartDragging();
   } else if (InputHelper::IsPress()) {

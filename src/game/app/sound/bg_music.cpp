@@ -3,6 +3,7 @@
 #include "game/app/global_constans.h"
 #include "game/app/scene_name.h"
 #include "game/app/sound/sound_manager.h"
+#include "game/battle/flow/static_object_manager.h"
 #include "game/data/local/player_proxy.h"
 
 using namespace Orv::FSM;
@@ -27,10 +28,13 @@ void BGMusic::OnLevelChanged(const StateParam<GameState>& param) {
   const std::string& target = change->targetLevel;
 
   if (target == SceneName::GameScene || target == SceneName::RecScene) {
+    StaticObjectManager::safeFree();
     // After a graded battle the result screen has the stage to itself.
     using Orv::Data::ShootPhase;
-    const ShootPhase grade = std::exchange(Orv::Data::PlayerProxy::instance().forBGPhase, ShootPhase::None);
-    if (grade == ShootPhase::None || target == SceneName::RecScene) SoundManager::Instance().PlayBGM(BGM_LOBBY);
+    const ShootPhase grade =
+        std::exchange(Orv::Data::PlayerProxy::instance().forBGPhase, ShootPhase::None);
+    if (grade == ShootPhase::None || target == SceneName::RecScene)
+      SoundManager::Instance().PlayBGM(BGM_LOBBY);
   }
   for (const auto& [scene, ambience] : kAmbiences) {
     if (scene == target) SoundManager::Instance().PlayBGM(ambience);

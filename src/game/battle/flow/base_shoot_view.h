@@ -3,11 +3,11 @@
 #include "engine/prelude.h"
 #include "game/app/global.h"
 #include "game/data/tables/data_manager.h"
+#include "game/shooting/shooter/shooter.h"
 
 class FieldManager;
 class LifebarManager;
 class Shoot;
-class Shooter;
 class ShootMediator;
 class TargetManager;
 namespace pellam {
@@ -33,8 +33,7 @@ class BaseShootView : public Component {
   // Prepares the next shot.
   virtual void NewRoundStart() {}
   virtual void OnFillBulletsEnd() {}
-  // `status` is a Shooter::Aiming_Status.
-  virtual void OnShooterAimStatusChanged(int status) {}
+  virtual void OnShooterAimStatusChanged(Shooter::Aiming_Status status) {}
   virtual int GetMaxRound(int challengeID) { return 0; }
   virtual void OnPause(bool isPause) {}
   virtual void ShowObstacleCue(const std::string& name, Ref<pellam::TargetController> targetCtrl,
@@ -50,7 +49,7 @@ class BaseShootView : public Component {
   Action<> sceneDone;
   Global::WeaponType weaponType = Global::WeaponType::Riflt;
   Ref<Shooter> shooter;
-  Action<> trackCameraEvent;
+  Action<> camTrackeraEvent;
   // The parent of all targets.
   Ref<SceneObject> transTarget;
   Ref<LifebarManager> lifeBarManager;

@@ -4,11 +4,11 @@
 #include "engine/prelude.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/data_manager.h"
+#include "game/shooting/shot/shoot_data.h"
 
 class BaseShootView;
 class PlayerInfo;
 class PracticeShootView;
-class ShootData;
 class ShootView;
 class TargetObject;
 
@@ -24,6 +24,9 @@ class ShootMediator : public Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const Notification& notification) override;
   void ResetMaxRound();
+  bool isTimed() const;
+  // The shot that is, or was last, being scored.
+  ShootDataPtr ScoredShot() const;
 
   // The end of a shot's camera track.
   void RoundFinish();
@@ -77,7 +80,6 @@ class ShootMediator : public Mediator {
   void OnInit();
   void OnSceneLoadFinished();
   Row<pellam::LevelDefine> level() const;
-  bool isTimed() const;
 
   void OnRoundFinished();
   void OnRoundFinishedWithMachinegun();
@@ -89,8 +91,9 @@ class ShootMediator : public Mediator {
   void ScoreShot(const ShootData& shot, const Ref<TargetObject>& obstacle);
   void Award(int points, int countOfHit, bool isMakeAchievement, float hitRatio);
   void PlayCongratulateAnimation(Cheer state);
-  float ShowMiss(const Ref<TargetObject>& obstacle);
-  float ShowRingNum(int num, int countOfHit, bool isMakeAchievement, float hitRatio);
+  static void MakeCheer(const Ref<TargetObject>& target, Cheer state);
+  void ShowMiss(const Ref<TargetObject>& obstacle);
+  void ShowRingNum(int num, int countOfHit, bool isMakeAchievement, float hitRatio);
 
   int TargetScore() const;
   void SpendBullet();
@@ -110,13 +113,14 @@ class ShootMediator : public Mediator {
   std::vector<Currency> acquireCurrency;
   // The hostage who cheers.
   Ref<TargetObject> targetObjWeapon;
+  // Those that the wave display has already been told of.
+  std::vector<Ref<TargetObject>> countedDead;
   // Between the decision and the settlement.
   float delayTime = 0;
   int currRoundFiredBullets = 0;
   int mPistolTotalScore = 0;
   bool isHitCrownTarget = false;
   bool DungonHitWoman = false;
-  bool s_issettlementBullet = false;
   bool isMatchEnd = false;
   bool mIsBottleMatch = false;
   bool s_isFail = false;

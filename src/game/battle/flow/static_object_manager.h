@@ -16,7 +16,7 @@ class StaticObjectManager {
   // Call PlayerProxy::create first. A level that cannot be loaded is logged and ends in the lobby.
   static void LoadBattleField(int levelId, GameType gameType = GameType::TargetPractice);
   static Task LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::string shapeRscName,
-                                       std::string weaponSrc, Global::WeaponType weaponType,
+                                       int weaponID, Global::WeaponType weaponType,
                                        Row<pellam::LevelDefine> curLevel);
   static Task PreLoadField(LoadMethod method, std::string shootSceneName);
   // Between LoadBattleField and the battle's start.
@@ -25,7 +25,8 @@ class StaticObjectManager {
   static void AbandonBattle();
 
   // Replaces the weapon in the player's hands. Start it on any component that outlives the swap.
-  static Task SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower, Action<bool> callback);
+  static Task SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower,
+                         Action<bool> callback);
 
   // Shows a kept piece of equipment, and answers whether there is one.
   static bool activeReused(EquipType type);
@@ -45,6 +46,7 @@ class StaticObjectManager {
   static inline bool isSwaping = false;
 
  private:
+  static Task LoadLevel(int levelId);
   static Task LoadOrAbandon(Task load);
 
   static inline std::optional<SceneLoad> loadScene;

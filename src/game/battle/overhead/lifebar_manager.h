@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 
-class ShootData;
+struct ShootData;
 class TargetObject;
 struct ShootResult;
 

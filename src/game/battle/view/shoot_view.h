@@ -11,6 +11,7 @@ class EnterLevelSelectItemCellCtrl;
 class FightFloatingWordContrl;
 class GameCountDown;
 class GrenadeAttackRangeCtrl;
+class LevelFlockController;
 class LevelKeyInfo;
 class MagazineClipController;
 class MateSkillContrl;
@@ -29,8 +30,9 @@ class UIShootResult;
 class UIWind_Indicator;
 struct LevelItemsDefine;
 
-// The root panel of a level. It sets up field, targets and wind, runs the rounds, waves and clock as
-// the mediator decides, holds every widget of the heads-up display, and opens the panel of the end.
+// The root panel of a level. It sets up field, targets and wind, runs the rounds, waves and clock
+// as the mediator decides, holds every widget of the heads-up display, and opens the panel of the
+// end.
 class ShootView : public BaseShootView {
  public:
   using Result = Orv::Data::PlayerShootParam;
@@ -52,7 +54,7 @@ class ShootView : public BaseShootView {
   void RoundStart() override;
   void NewRoundStart() override;
   void OnFillBulletsEnd() override;
-  void OnShooterAimStatusChanged(int status) override;
+  void OnShooterAimStatusChanged(Shooter::Aiming_Status status) override;
   int GetMaxRound(int challengeID) override;
   void OnPause(bool isPause) override;
   void OnRoundChanged(int currRoundIndex);
@@ -168,13 +170,14 @@ class ShootView : public BaseShootView {
   PlayerInfo& player() const;
   bool isTimed() const;
   bool hasWaves() const;
-  void CreateFlock(const pellam::FieldShapeDataDefine& shape, Action<> loadScene);
+  Ref<LevelFlockController> CreateFlock(const pellam::LevelDefine& level,
+                                        const pellam::FieldShapeDataDefine& shape);
   void PrepareWaitingRound();
   void CreatePanelKit();
 
   void OnShootReady();
   void InitWind();
-  void PrepareProjectile();
+  void PrepareProjectile(const ShootDataPtr& shot);
   bool RefillEmptyMagazine();
   void Fill(int loaded, int bulletsInClip, bool locksWeaponButton);
   void ReturnArmToIdle();
@@ -185,8 +188,8 @@ class ShootView : public BaseShootView {
   void SlowDown(float speed, const Ref<EnterLevelSelectItemCellCtrl>& cell);
   void CancelSlowDown(float ratio);
   void SetWeaponSysEnable();
-  void ShopDisableRiflt(int state);
-  void CancelBtnContrlRifle(int state);
+  void ShopDisableRiflt(Shooter::Shoot_Status status);
+  void CancelBtnContrlRifle(Shooter::Shoot_Status status);
   void SetRemoveWindAlpha(float alpha);
   void DisplayBoss();
   void OnDungonBulletsReceived();

@@ -1,0 +1,96 @@
+// Getting into the game and into a level.
+
+#include "driver/battle.h"
+
+#include "driver/commands.h"
+#include "driver/find.h"
+#include "driver/run.h"
+#include "driver/touch.h"
+#include "engine/messaging/event_bus.h"
+#include "engine/ui/pointer.h"
+#include "game/app/input/drag_processor.h"
+#include "game/app/scene_name.h"
+#include "game/battle/flow/base_shoot_view.h"
+#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/flow/static_object_manager.h"
+#include "game/shooting/player_info.h"
+#include "game/targets/manager/target_manager.h"
+
+namespace driver {
+namespace {
+
+constexpr float kLongestEntrance = 60;
+
+bool LoadingViewShows() {
+  const Ref<SceneObject> top = Ui::ReceiverAt(Screen::centre());
+  return top && PlainPath(*top).starts_with("LoadingRoot");
+}
+
+void Login(const Arguments&) {
+  Run& run = Run::current();
+  run.Await("the login button", [] { return !!FindTappable("Login"); });
+  Tap("Login");
+  run.Await("the lobby or a battle", [] { return InLobby() || BattleRuns(); });
+  if (BattleRuns()) AwaitTurn();
+}
+
+void Enter(const Arguments& arguments) {
+  Run& run = Run::current();
+  run.Await("the lobby", InLobby);
+  EventBus::Broadcast("ENTER_LEVEL", arguments.Integer(0));
+  run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
+  if (!BattleRuns()) throw ScriptError("the level did not start");
+  AwaitTurn();
+}
+
+Json BattleState() {
+  const Ref<ShootMediator> battle = ShootMediator::current();
+  if (!battle || !battle->baseView->targetMgr) return {};
+  const PlayerInfo& player = *battle->CurPlayer;
+  Json state = Json::Object();
+  state.Set("level", player.choosenFieldID);
+  state.Set("score", player.curScore());
+  state.Set("bulletsLeft", std::max(0, player.initedArrowCnt - player.curArrow()));
+  state.Set("targetsAlive",
+            static_cast<int>(battle->baseView->targetMgr->foundRealTarget(player.curRound).size()));
+  state.Set("round", player.curRound);
+  state.Set("ended", battle->ended());
+  return state;
+}
+
+void AwaitTurnCommand(const Arguments&) { AwaitTurn(); }
+
+}  // namespace
+
+REGISTER_COMMAND("login", Login);
+REGISTER_COMMAND("enter", Enter);
+REGISTER_COMMAND("await-turn", AwaitTurnCommand);
+REGISTER_STATE("battle", BattleState);
+
+bool BattleRuns() {
+  const Ref<ShootMediator> battle = ShootMediator::current();
+  return battle && !battle->ended() && !StaticObjectManager::isLoading();
+}
+
+bool CanShoot() {
+  if (!BattleRuns() || Frame::standstill() || Time::scale() == 0 || Ui::Covers(Screen::centre()))
+    return false;
+  const BaseShootView& view = *ShootMediator::current()->baseView;
+  const Shooter& shooter = *view.shooter;
+  return Orv::Util::DragProcessor::IsActivated && shooter.VisionOk() && !shooter.bulletFlying &&
+         !shooter.isStopShoot && !shooter.isFillingBullet && !view.readyForRoundStart &&
+         shooter.Status() != Shooter::Shoot_Status::Loosing &&
+         shooter.Status() != Shooter::Shoot_Status::Disable;
+}
+
+bool InLobby() {
+  return Scenes::activeName() == SceneName::GameScene && !StaticObjectManager::isLoading() &&
+         !LoadingViewShows();
+}
+
+void AwaitTurn() {
+  Run::current().Await(
+      "the player's turn", [] { return CanShoot() || !BattleRuns(); }, kLongestEntrance);
+}
+
+}  // namespace driver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace driver {
+
+// A battle has begun, and its end has not been decided.
+bool BattleRuns();
+// A new touch would start aiming.
+bool CanShoot();
+// The lobby is on the screen, with nothing loading.
+bool InLobby();
+
+// Runs until the player can shoot or the battle is over.
+void AwaitTurn();
+
+}  // namespace driver

@@ -1,0 +1,105 @@
+#include "game/battle/flow/shoot_mediator.h"
+
+#include "game/app/framework/mediator_plug.h"
+#include "game/app/global_data_source.h"
+#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/view/shoot_view.h"
+#include "game/data/local/player_proxy.h"
+#include "game/modes/mode_contracts.h"
+#include "game/modes/rooms/battle_room_manager.h"
+#include "game/shooting/player_info.h"
+
+using Orv::Data::PlayerProxy;
+
+namespace {
+
+constexpr int kRoomLevelOffset = 20000;
+constexpr int kLastReportedNewLevel = 3;
+
+Ref<ShootMediator> running;
+
+}  // namespace
+
+REGISTER_MEDIATOR(Shoot, ShootMediator);
+
+ShootMediator::ShootMediator(std::string mediatorName, Ref<SceneObject> viewComponent)
+    : Mediator(std::move(mediatorName), std::move(viewComponent)) {
+  const Orv::Data::PlayerParameter param = PlayerProxy::instance().param();
+  challenge = Tables().GetChallengeDataByID(param.choosenFieldID);
+  gameType = param.gameType;
+  CurPlayer = PlayerInfo::CreateSimulate(param, challenge, gameType);
+  isMatch = false;
+  running = this;
+
+  baseView = viewObject()->GetComponent<BaseShootView>();
+  baseView->RegPlugin(this, BindWeak(&ShootMediator::RoundFinish));
+  view = baseView.As<ShootView>();
+  practiceView = baseView.As<PracticeShootView>();
+  if (view) view->OnElapsedTimeUpdate = BindWeak(&ShootMediator::OnElapsedTimeUpdate);
+
+  BattleDataSource& battle = BattleDataSource::Instance();
+  battle.curPlayer = CurPlayer;
+  battle.matchEnd = BindWeak(&ShootMediator::MatchEnd);
+  // What a lost or abandoned battle has left behind must not settle this one.
+  battle.settlementBullet = nullptr;
+  battle.ClearBossRewardData();
+}
+
+Ref<ShootMediator> ShootMediator::current() { return running; }
+
+void ShootMediator::OnRemove() { doQuitWork = nullptr; }
+
+std::vector<std::string> ShootMediator::ListNotificationInterests() const {
+  return {"sready", "free"};
+}
+
+void ShootMediator::HandleNotification(const Notification& notification) {
+  if (notification.name == "sready") OnInit();
+  if (notification.name == "free") {
+    // The player has walked out, so nothing that is still under way may end the battle.
+    mIsBottleMatch = isMatch = true;
+    doQuitWork();
+  }
+}
+
+Row<pellam::LevelDefine> ShootMediator::level() const {
+  return Tables().GetLevelByID(challenge->ID);
+}
+
+bool ShootMediator::isTimed() const {
+  return challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+}
+
+void ShootMediator::OnInit() {
+  const auto field = Tables().GetFieldDataByID(challenge->ID);
+  baseView->StartLoad(BindWeak(&ShootMediator::OnSceneLoadFinished), challenge, field,
+                      Tables().GetFieldShapeDataByID(field->FieldShapeID));
+
+  BattleDataSource& battle = BattleDataSource::Instance();
+  const int maxLevel = PlayerProxy::instance().maxlevel();
+  if (gameType == GameType::TargetPractice) {
+    pellam::PyxExt::LogLevelStart(challenge->ID);
+    battle.IsNewLevel = maxLevel < challenge->ID;
+    if (battle.IsNewLevel && challenge->ID <= kLastReportedNewLevel) {
+      pellam::PyxExt::LogLevelUI(pellam::PyxExt::LevelUIStep::levelStart, challenge->ID);
+    }
+  } else {
+    pellam::PyxExt::LogLevelStart(challenge->ID + kRoomLevelOffset);
+  }
+  battle.activeLevelItemID = battle.wantBuyLevelItemID = 0;
+
+  GlobalDataSource& global = GlobalDataSource::Instance();
+  global.UpdateRecordLevelData = maxLevel == 0;
+  if (maxLevel == 0) global.RecordLevelDataBeginTime = Time::real();
+}
+
+void ShootMediator::OnSceneLoadFinished() {
+  if (gameType != GameType::TargetPractice) return ResetMaxRound();
+  CurPlayer->curRound = 0;
+  CurPlayer->maxRoundIndex = MaxRound = baseView->GetMaxRound(challenge->ID);
+}
+
+void ShootMediator::ResetMaxRound() {
+  CurPlayer->curRound = 0;
+  CurPlayer->maxRoundIndex = MaxRound = BattleRoomManager::Instance().GetMaxRound();
+}
