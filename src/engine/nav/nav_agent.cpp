@@ -14,6 +14,8 @@ constexpr float kTurningPace = 0.3f;
 constexpr float kTurnEasing = 7;
 constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kSwerve = 1.6f;
+constexpr float kShortestStep = 0.001f;
+constexpr float kSteepestLean = 30;
 constexpr float kElbowRoom = 1.15f;
 
 template <class T>
@@ -79,7 +81,7 @@ void NavAgent::Warp(Vec3 point) {
 
 void NavAgent::ResetPath() {
   corners_.clear();
-  pace_ = 0;
+  SetVelocity({});
 }
 
 float NavAgent::remainingDistance() const {
@@ -89,7 +91,11 @@ float NavAgent::remainingDistance() const {
   return distance;
 }
 
-Vec3 NavAgent::velocity() const { return object()->forward().WithY(0).normalized() * pace_; }
+void NavAgent::SetVelocity(Vec3 velocity) {
+  course_ = velocity.xz().normalized();
+  pace_ = velocity.xz().length();
+  coasting_ = pace_ > 0;
+}
 
 float NavAgent::worldRadius() const { return ScaledRadius(*this, radius); }
 
@@ -121,34 +127,59 @@ Vec2 NavAgent::Avoid(Vec2 heading, float range) const {
   return heading + Vec2(heading.y, -heading.x) * math::Clamp(swerve, -1, 1) * kSwerve;
 }
 
-void NavAgent::Walk(Vec2 heading, float range, float seconds) {
-  const float yaw = YawOf(object()->forward().xz());
-  const float error = math::DeltaAngle(yaw, YawOf(heading));
+float NavAgent::TurnTowards(Vec2 heading, float seconds) {
+  const float error = math::DeltaAngle(YawOf(object()->forward().xz()), YawOf(heading));
   const float eased = math::Abs(error) * math::Min(kTurnEasing * seconds, 1);
   const float turn = math::Sign(error) * math::Min(eased, turnSpeed * seconds);
   object()->SetRotation(Quat::AngleAxis(turn, Vec3::Up()) * object()->rotation());
+  return math::Abs(error);
+}
+
+void NavAgent::Walk(Vec2 heading, float range, float seconds) {
+  const float offCourse = turns ? TurnTowards(heading, seconds) * math::kDegToRad : 0;
+  course_ = (turns ? object()->forward().xz() : heading).normalized();
 
   // It slows down until its turning circle is tight enough to take in the goal.
-  const float offCourse = math::Abs(error) * math::kDegToRad;
   const float turnRate = math::Min(turnSpeed * math::kDegToRad, offCourse * kTurnEasing);
-  const float sine = math::Max(std::sin(math::Min(offCourse, math::kPi / 2)), math::kEpsilon);
-  const float tightest = offCourse > math::kEpsilon ? turnRate * range / (2 * sine) : speed;
+  const float sine = std::sin(math::Min(offCourse, math::kPi / 2));
+  const float tightest = sine > math::kEpsilon ? turnRate * range / (2 * sine) : speed;
   const float wanted = speed * math::Lerp(kTurningPace, 1, std::cos(offCourse));
   pace_ = math::Min(math::MoveTowards(pace_, wanted, acceleration * seconds), tightest);
+  Step(math::Min(pace_ * seconds, range), seconds);
+}
 
-  const Vec3 position = object()->position();
-  const Vec3 next = position + ClampLength(velocity() * seconds, range);
+void NavAgent::Coast(float seconds) {
+  if (turns) TurnTowards(course_, seconds);
+  Step(pace_ * seconds, seconds);
+  pace_ = math::MoveTowards(pace_, 0, acceleration * seconds);
+  coasting_ = pace_ > 0;
+}
+
+void NavAgent::Step(float distance, float seconds) {
+  const Vec3 from = object()->position();
+  const Vec3 ahead = from + Vec3(course_.x, 0, course_.y) * distance;
   const Ref<NavSurface> surface = NavSurface::current();
-  object()->SetPosition(surface ? surface->Slide(position, next) : next);
+  const Vec3 to = surface ? surface->Slide(from, ahead) : ahead;
+  object()->SetPosition(to);
+  if (!turns || distance < kShortestStep) return;
+
+  const float slope = std::atan2(from.y - to.y, distance) * math::kRadToDeg;
+  const float pitch = -std::asin(math::Clamp(object()->forward().y, -1, 1)) * math::kRadToDeg;
+  const float lean = math::Clamp(slope, -kSteepestLean, kSteepestLean) - pitch;
+  const Vec3 across = Cross(Vec3::Up(), object()->forward());
+  object()->SetRotation(Quat::AngleAxis(lean * math::Min(kTurnEasing * seconds, 1), across) *
+                        object()->rotation());
 }
 
 void NavAgent::Advance(float seconds) {
+  if (seconds <= 0) return;
   const Vec3 position = object()->position();
   if (stopped || !hasPath() || Distance(position, destination()) <= stoppingDistance) {
+    if (coasting_) return Coast(seconds);
     pace_ = 0;
     return;
   }
-  if (seconds <= 0) return;
+  coasting_ = false;
   if (DestinationTaken()) return ResetPath();
 
   sincePlan_ += seconds;

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Walks its object to a destination over the current NavSurface, or straight and level where there
-// is none. It only ever moves the way it faces, and it steers round other agents and obstacles.
+// is none. It moves the way it faces, leans with the slope, and steers round other agents and obstacles.
 class NavAgent : public Component {
  public:
   static void Describe(Type<NavAgent>& type);
@@ -21,8 +21,9 @@ class NavAgent : public Component {
 
   bool hasPath() const { return !corners_.empty(); }
   float remainingDistance() const;
-  Vec3 velocity() const;
-  void SetVelocity(Vec3 velocity) { pace_ = velocity.xz().length(); }
+  Vec3 velocity() const { return Vec3(course_.x, 0, course_.y) * pace_; }
+  // An agent that is not on its way anywhere coasts on with this, and slows down.
+  void SetVelocity(Vec3 velocity);
 
   // A stopped agent keeps its destination.
   bool stopped = false;
@@ -30,6 +31,8 @@ class NavAgent : public Component {
   float acceleration = 30;
   // Degrees a second.
   float turnSpeed = 200;
+  // Without this it glides straight along its path and leaves the object's rotation alone.
+  bool turns = true;
   float stoppingDistance = 0.5f;
   // Scaled with the object.
   float radius = 1;
@@ -44,10 +47,16 @@ class NavAgent : public Component {
   float worldRadius() const;
   bool DestinationTaken() const;
   Vec2 Avoid(Vec2 heading, float range) const;
+  // Answers the degrees that were left to turn.
+  float TurnTowards(Vec2 heading, float seconds);
   void Walk(Vec2 heading, float range, float seconds);
+  void Coast(float seconds);
+  void Step(float distance, float seconds);
 
   std::vector<Vec3> corners_;
+  Vec2 course_;
   float pace_ = 0;
+  bool coasting_ = false;
   float sincePlan_ = 0;
 };
 

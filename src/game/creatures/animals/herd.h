@@ -93,6 +93,7 @@ class AnimalFollowerController : public Component {
   void Start() override;
 
   void Assign(Vec3 position);
+  void TakeRoute();
   void Rejoin();
   bool IsShielding() const;
 

@@ -82,7 +82,6 @@ class NormalAnimatorController : public AnimationPlayer {
   void EnterAlert();
   void EnterDeath();
   void Show(AniState state, int childState, float blend = -1, Vec2 hitDirection = {});
-  void SaveValue();
   void SetWorkCoro(Task wait);
   Task WaitForMove(Action<> action);
   Task WaitForHit(Action<> action);
@@ -90,7 +89,7 @@ class NormalAnimatorController : public AnimationPlayer {
 
   bool ClaimAttack();
   void RemoveCollider();
-  void FallAsRagdoll(Vec3 point, Vec3 shotDirection, float blend);
+  void FallAsRagdoll(Vec3 point, Vec3 shotDirection);
   void Sink();
 
   Ref<SceneObject> moveEffect;
@@ -105,10 +104,6 @@ class NormalAnimatorController : public AnimationPlayer {
   AniState s_aniState = AniState::None;
   BehaviorType s_behaviorType = BehaviorType::Normal;
   float s_moveSpeed = 0;
-  float s_hitHorizontal = 0;
-  float s_hitVertical = 0;
-  int s_state = 0;
-  int s_childState = 0;
   int s_deatchChildState = 0;
   TaskHandle s_workCoro;
   Tween s_ltDescr;
