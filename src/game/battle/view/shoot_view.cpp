@@ -237,7 +237,7 @@ void ShootView::OnDestroy() {
   BaseShootView::OnDestroy();
   for (const Tween& pending : {m_ani, m_ctrlDelayCall, ltdAniStart, ltdDungonSettle})
     pending.Kill();
-  ObjectPool::OnClear();
+  ObjectPool::GetInstance().OnClear();
   StaticObjectManager::muzzleEffectDic.clear();
   StaticObjectManager::muzzleBulletEffectDic.clear();
 }
