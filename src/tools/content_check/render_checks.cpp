@@ -1,7 +1,9 @@
-// Shaders, materials and textures. The tests compile the GLSL, since that needs a graphics device.
+// Shaders, materials, pictures and clips. The tests compile the GLSL, since that needs a graphics device.
 
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/content.h"
 #include "engine/render/material.h"
+#include "engine/ui/sprite.h"
 #include "tools/content_check/checks.h"
 
 namespace {
@@ -23,8 +25,20 @@ int CheckTextures() {
   return static_cast<int>(pictures.size()) + LoadAll<Texture>("textures");
 }
 
+int CheckSprites() {
+  const std::vector<std::string> drawings = Content::List("sprites", "svg");
+  for (const std::string& path : drawings) {
+    if (const Asset<Sprite> sprite = Resources::Load<Sprite>(path)) sprite->Check();
+  }
+  return static_cast<int>(drawings.size()) + LoadAll<Sprite>("sprites");
+}
+
+int CheckClips() { return LoadAll<Clip>("clips") + LoadAll<AnimatorController>("animators"); }
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK("shaders", CheckShaders);
 REGISTER_CONTENT_CHECK("materials", CheckMaterials);
 REGISTER_CONTENT_CHECK("textures", CheckTextures);
+REGISTER_CONTENT_CHECK("sprites", CheckSprites);
+REGISTER_CONTENT_CHECK("clips", CheckClips);

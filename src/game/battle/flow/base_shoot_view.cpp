@@ -9,7 +9,7 @@ void BaseShootView::Describe(Type<BaseShootView>& type) {
 
 void BaseShootView::RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone) {
   mMediator = std::move(mediator);
-  camTrackeraEvent = std::move(camTrackDone);
+  trackCameraEvent = std::move(camTrackDone);
 }
 
 void BaseShootView::OnDestroy() {

@@ -49,7 +49,7 @@ class BaseShootView : public Component {
   Action<> sceneDone;
   Global::WeaponType weaponType = Global::WeaponType::Riflt;
   Ref<Shooter> shooter;
-  Action<> camTrackeraEvent;
+  Action<> trackCameraEvent;
   // The parent of all targets.
   Ref<SceneObject> transTarget;
   Ref<LifebarManager> lifeBarManager;

@@ -143,7 +143,7 @@ void ShootView::LoadScene(const std::string& sceneFileName, Row<pellam::FieldDat
   windUI->OnInit();
   shooter = mTransShooter->GetComponent<Shooter>();
   shooter->adjustCamera(sceneFileName, fieldCfg);
-  shooter->camTrack->CameraTrackFinished = camTrackeraEvent;
+  shooter->camTrack->CameraTrackFinished = trackCameraEvent;
   fieldMgr->Load(fieldCfg, fieldShapeCfg, GameType::TargetPractice);
   targetMgr->load(fieldCfg->RoundFactorGroupID, fieldMgr->mField, GameType::TargetPractice,
                   static_cast<ShadowType>(fieldShapeCfg->ShaowType));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <concepts>
+#include <map>
+#include <memory>
 #include <optional>
+#include <typeindex>
 
 #include "game/app/singleton.h"
 #include "game/data/install/ab_version.h"
@@ -16,9 +18,9 @@ class DataCore : public Singleton<DataCore> {
  public:
   DataCore();
 
-  template <std::same_as<PlayerProxy> T>
+  template <class T>
   T& getNetworkProxy() {
-    return playerProxy;
+    return *static_cast<T*>(modelNet.at(typeid(T)).get());
   }
   LocalIOManager& ioMgr() const { return store; }
 
@@ -31,7 +33,7 @@ class DataCore : public Singleton<DataCore> {
 
  private:
   LocalIOManager& store;
-  PlayerProxy playerProxy;
+  std::map<std::type_index, std::shared_ptr<void>> modelNet;
   std::optional<ABVersion> _abVer;
 };
 
