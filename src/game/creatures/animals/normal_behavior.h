@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "game/app/kit/step_control.h"
