@@ -44,11 +44,10 @@ DataNode StepAt(const DataNode& steps, int number) {
   return found;
 }
 
-// The level's most valuable target stands for it on the map.
-std::string IconOf(const LevelPlan& plan) {
-  if (plan.recipe["icon"]) return plan.recipe["icon"].text();
-  const auto value = [](const Piece& piece) { return piece.target->value; };
-  return std::ranges::max(plan.pieces, {}, value).target->row["ResourceName"].text();
+// The first target stands for the level on the map.
+DataNode IconOf(const LevelPlan& plan) {
+  if (plan.recipe["icon"]) return plan.recipe["icon"];
+  return plan.pieces.at(0).target->row["ResourceName"];
 }
 
 }  // namespace
