@@ -1,6 +1,5 @@
 #include "game/creatures/animals/normal_behavior.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "game/app/app.h"
 #include "game/app/device/detect_hardware.h"
@@ -155,7 +154,8 @@ void NormalBehavior::PauseAction() {
     navMeshAgent->ResetPath();
   }
   if (StepWorkingClass::instance) StepWorkingClass::instance->canWork = false;
-  if (animatorController) s_cacheAnimatorSpeed = std::exchange(animatorController->animator->speed, 0);
+  if (animatorController)
+    s_cacheAnimatorSpeed = std::exchange(animatorController->animator->speed, 0);
 }
 
 void NormalBehavior::PlayAction() {

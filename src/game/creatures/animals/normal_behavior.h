@@ -12,10 +12,6 @@
 class LandingSpotController;
 class TargetObject;
 
-namespace engine {
-class AudioSource;
-}
-
 // What a huntable animal does: it walks its route, stands alert, flees or charges, and falls. Every
 // target's model carries one; those that do not walk carry a subclass.
 class NormalBehavior : public Component {
