@@ -57,6 +57,8 @@ class LevelFlockController : public Component {
 
   void Update() override;
 
+  // The axis along which the side zones lie.
+  int sideAxis() const;
   void CaculateRandomPos();
   bool HasGroup(int groupIndex) const;
   void RandomPosition(int groupIndex);

@@ -2,16 +2,13 @@
 
 #include "engine/prelude.h"
 
-// Effects from Prefabs/Effect that need not exist.
+// Effects from Prefabs/Effect that need not exist: an empty or unknown name gives none.
 namespace TimedEffect {
 
-// A copy at the origin of `node`, or of the scene. None for an empty or unknown name.
+// A copy at the origin of `node`, or of the scene.
 Ref<SceneObject> Attach(const std::string& name, const Ref<SceneObject>& node);
 
-// Plays its emitters, and answers the longest of their durations.
-float Play(const Ref<SceneObject>& effect);
-
-// Both, and it is destroyed after its own duration or `seconds`, whichever is longer.
+// The same, played, and destroyed after its own duration or `seconds`, whichever is longer.
 Ref<SceneObject> Show(const std::string& name, const Ref<SceneObject>& node, float seconds = 0);
 
 }  // namespace TimedEffect
