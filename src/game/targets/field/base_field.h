@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 namespace engine {
+class Environment;
 class Light;
 class Material;
 }  // namespace engine
@@ -25,6 +26,8 @@ class BaseField : public Component, public IBaseField {
  public:
   static constexpr float MAX_WIND = 2;
   static constexpr float MAX_SKYBOX_ROTATE = 0.2f;
+  // Lets a sky material's clouds drift.
+  static constexpr char kDriftKeyword[] = "_FANCY_STUFF";
 
   void windTakeEffect(Vec3 wind) override;
   Vec3 sunDirection() const override;
@@ -40,6 +43,7 @@ class BaseField : public Component, public IBaseField {
  private:
   void Start() override;
 
+  Ref<Environment> air;
   Ref<Light> sun;
   Asset<Material> sky_mat;
 };

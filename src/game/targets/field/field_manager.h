@@ -60,6 +60,8 @@ class FieldManager : public Object {
   Ref<Mode> PopShow(const Show& row);
   void BeginShow(const Ref<Shooter>& shooter, const Ref<TargetObject>& subject, float seconds,
                  Action<> onEnd);
+  void CancelEnd();
+  void ShowInterface(bool shown);
   void PutShowAway();
   static void CameraAnimationStartCall();
   void CameraAnimationEndCall(ShowDone jobdone);

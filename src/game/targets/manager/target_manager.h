@@ -13,6 +13,7 @@
 class AutoRotation;
 class FenceObstacleContrl;
 class IBaseField;
+class PlayerInfo;
 class ShootMediator;
 
 // How a field wants its targets' shadows. Only REALTIME overrules the device.
@@ -40,8 +41,17 @@ class TargetManager : public Object, public CachedManager {
   // Where a flight that hits nothing ends.
   float get_Max_Tractor_Z() const;
 
-  // Queries. Unless they say otherwise, they count the dead too.
+  // The battle. Each of these is empty, or 0, once it is over.
+  Ref<PlayerInfo> player() const;
   int curRound() const;
+  Row<pellam::LevelDefine> level() const;
+  // The parent of all targets.
+  Ref<SceneObject> targetRoot() const;
+  // For a kill that no shot has made: its score, and the check whether it has ended the match.
+  void AwardKill(int score) const;
+  void CheckMatchEndSoon() const;
+
+  // Queries. Unless they say otherwise, they count the dead too.
   Targets GetRoundTargets(int round) const { return listOf(round); }
   Targets GetAllTargets() const { return targets; }
   // The row ids of the live real targets of the round in play.
@@ -61,7 +71,7 @@ class TargetManager : public Object, public CachedManager {
   bool checkRoundTarget(int round) const;
   // Whether a shot can pass through any of its targets.
   bool isInteractive(int round) const;
-  Ref<SceneObject> DistanceShadow();
+  static Ref<SceneObject> DistanceShadow();
 
   // Room battles. These look at all rounds up to the given one.
   Targets FoundCurRoomEnemys(int lastRound) const;
@@ -127,11 +137,9 @@ class TargetManager : public Object, public CachedManager {
                 const std::vector<int>& lineage);
   void LoadChildren(const Ref<TargetObject>& father, TargetPlacement placement,
                     const std::vector<int>& lineage);
-  Ref<SceneObject> targetRoot() const;
   void postProcessIfLoadFinished(ShadowType shadowType);
   void LinkToNext(const Ref<TargetObject>& target);
   void sortRandomTargets();
-  int fieldID() const;
   float GetGroundHeight() const;
 
   // Shots and swarms may still refer to a target that has left the lists.
@@ -143,5 +151,4 @@ class TargetManager : public Object, public CachedManager {
   size_t mCurRandomIdx = 0;
   std::vector<Ref<AutoRotation>> dropItems;
   Ref<IBaseField> mFieldEnv;
-  Ref<SceneObject> _distanceShadow;
 };

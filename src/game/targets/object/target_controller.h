@@ -39,6 +39,8 @@ class TargetController : public Component {
   void DestoryDelay(float sec, Action<> callback);
   // Rescales what is left of the movement, but not of the delay before it.
   void OnSpeedChanged(float animSpeedRatio, float preTime, float delayTime);
+  // For a pause. Letting go restarts the timer only if it was running.
+  void HoldTimer(bool held);
 
   bool IsCrownTarget() const { return _isCrownTarget; }
   // Something that the player need not, or must not, shoot.
@@ -72,6 +74,7 @@ class TargetController : public Component {
 
   float _destoryCD = math::kMaxFloat;
   Action<> _customCallback;
+  bool timerHeld = false;
   bool _isCrownTarget = false;
   Ref<Collider> s_jinjie;
 };

@@ -69,6 +69,8 @@ struct DieRules {
   static constexpr int kHandOver = 2;
   // The dead target holds its round open until the round is shown again.
   static constexpr int kRemove = 4;
+
+  static constexpr bool Chains(int rule) { return rule == kLinked || rule == kHandOver; }
 };
 
 // Where and how strong a target is built.
@@ -132,6 +134,8 @@ class TargetObject : public Object {
   Ref<TargetRendererChange> customerRenderer() const;
 
   // Colliders.
+  // The controller's first entry; an empty one without any.
+  pellam::TargetColliderEntity body() const;
   void ReexaminationCollider();
   void ActivateCollider(bool enable);
   bool FindCollider(const Ref<Collider>& collider) const;
@@ -297,6 +301,7 @@ class TargetObject : public Object {
   // target_object_build.cpp
   void InitInfo(const Ref<SceneObject>& go, const TargetPlacement& placement);
   void InitBehaviour(int routeID);
+  void JoinHerd();
   void InitData();
   void InitBoard();
   void InitPlayer(const std::string& animatorName, int animType);
@@ -322,9 +327,11 @@ class TargetObject : public Object {
   Task delayInactive(float t, Ref<SceneObject> go);
 
   // target_object_animation.cpp
+  // What follows the last "@" or "#" of a clip's file name.
+  static std::string ClipNameOf(std::string_view fileName);
   void StartControlAnimation();
-  void AniEventCtrlPlay(const std::string& ctrlAniName);
-  void DelayPlayEventAnim() { AniEventCtrlPlay(getCtrlAnimName()); }
+  void AniEventCtrlPlay();
+  void HoldDelayedStart(bool held);
   void SetControlSpeed(float factor);
   float PlayOwnClip(TargetObjAniState anim);
   float PlayOwnClipNow(TargetObjAniState anim);

@@ -36,7 +36,7 @@ class TargetFx : public TargetEffectObject<Ref<SceneObject>> {
   void load(TargetEffStatus status, std::string_view SpecOne);
   std::vector<Ref<SceneObject>> getFxList(TargetEffStatus status) const;
   // The hit effect of that score index, or else that of index 0.
-  Ref<SceneObject> getFxList(TargetEffStatus status, int scoreIdx) const;
+  Ref<SceneObject> getHitFx(int scoreIdx) const;
   void clearAll();
 
   // Without one, the effects are roots of the scene.
