@@ -19,7 +19,8 @@ void BaseField::OnCreate() {
   if (!air) air = Environment::current();
   if (!air) return;
   sun = air->sun ? air->sun : air->object()->ComponentInChildren<Light>();
-  sky_mat = air->skyMaterial ? air->skyMaterial : Material::Named("sky");
+  if (!air->skyMaterial) air->skyMaterial = Material::Named("sky")->Copy();
+  sky_mat = air->skyMaterial;
   sky_mat->SetKeyword(kDriftKeyword, true);
 }
 

@@ -31,9 +31,9 @@ inline constexpr Fan kHigh{0.4f, 0.8f, 0.9f};
 Ref<RigidBody> Release(const Ref<SceneObject>& piece);
 // Twists a body about an axis of its own, by a random amount either way.
 void Twist(RigidBody& body, Vec3 axis, float strength);
-// Throws the pieces high, each pushed by `base` and by `force` along a direction of its own.
+// Throws the pieces, each pushed by `base` and by `force` along a direction of its own.
 void Burst(const std::vector<Ref<SceneObject>>& pieces, const SceneObject& model, Vec3 up,
-           Vec3 base, float force);
+           Vec3 base, float force, Fan fan = kHigh);
 
 // Switches the object's own renderer and collider off and stills its body, but not its children.
 void Vanish(const SceneObject& whole);
@@ -50,6 +50,8 @@ float PlayParticles(const Ref<SceneObject>& effect);
 // A playing copy of the effect; none without one.
 Ref<SceneObject> ShowEffect(const Ref<SceneObject>& effect, Vec3 position,
                             const Ref<SceneObject>& parent = {});
+// The same, destroyed when it has played.
+void ShowEffectOnce(const Ref<SceneObject>& effect, Vec3 position, const Ref<SceneObject>& parent);
 
 }  // namespace Debris
 
@@ -57,6 +59,8 @@ Ref<SceneObject> ShowEffect(const Ref<SceneObject>& effect, Vec3 position,
 // children are its pieces, and perhaps "Parts common", whose children are both.
 struct BreakableParts {
   void Find(const SceneObject& model);
+  // Swaps the shell for the pieces, with a sound. It needs "Parts inner".
+  void Open() const;
   // Puts the pieces back where they were found, at rest.
   void Reassemble() const;
 

@@ -15,6 +15,8 @@ class BurstingTarget : public AnimationPlayer {
   static constexpr float kDebrisSeconds = 10;
 
   void OnCreate() override;
+  // Switches what can be seen and hit of the unbroken target.
+  void SetWhole(bool whole);
   // Swaps the whole for its pieces. False when it has burst already, or has none.
   bool Open();
 

@@ -20,10 +20,6 @@ class DeathLaterTriggerScript : public Component, public TriggerListener {
 
  private:
   void Start() override;
-  void Update() override;
-
-  Vec3 s_postion;
-  Quat s_rotate;
 };
 
 // Receives the events of the hostage's clips.
