@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -273,7 +274,8 @@ float TargetExplodEffect::CongratulateClapAction() {
 }
 
 float TargetExplodEffect::CongratulateAction() {
-  if (!Plays({HIGH_ACTION, CONGRATULATE_ACTION})) Cheer(ObstacleAnimState::congraute, "congratulate");
+  if (!Plays({HIGH_ACTION, CONGRATULATE_ACTION}))
+    Cheer(ObstacleAnimState::congraute, "congratulate");
   return 0;
 }
 
