@@ -1,0 +1,128 @@
+#include "game/lobby/map/map_view.h"
+
+#include "engine/anim/animation.h"
+#include "game/app/global.h"
+#include "game/data/local/player_proxy.h"
+#include "game/rewards/widgets/currency_ani_ctrl.h"
+
+namespace {
+
+constexpr Vec2 kSignOffset{-5, 2};
+constexpr char kSignShowClip[] = "CurLevelSignShow";
+constexpr float kPauseBeforeJump = 0.2f;
+constexpr float kPauseAfterCoins = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MapView);
+REGISTER_COMPONENT(MapView1);
+
+void MapView::Describe(Type<MapView>& type) {
+  type.Field("scroller", &MapView::scroller).Field("ScreenSizeNode", &MapView::ScreenSizeNode).Field("MapItsmsPosRoot", &MapView::MapItsmsPosRoot)
+      .Field("CurLevelSign", &MapView::CurLevelSign).Field("Cloud", &MapView::Cloud).Field("NextPageBg", &MapView::NextPageBg)
+      .Field("currLevel_Sign", &MapView::currLevel_Sign).Field("sign", &MapView::sign).Field("mLevelText", &MapView::mLevelText)
+      .Field("SHOW_MORE_COUNT", &MapView::SHOW_MORE_COUNT).Field("CUR_LEVEL_IN_SCREEN_RATIO", &MapView::CUR_LEVEL_IN_SCREEN_RATIO);
+}
+
+void MapView::InitItemsPos() {
+  if (!MapItsmsPosRoot) return;
+  PAGE_HEIGHT = MapItsmsPosRoot->size().y;
+  for (const Ref<SceneObject>& pattern : MapItsmsPosRoot->childList()) {
+    std::vector<Vec2> places;
+    for (const Ref<SceneObject>& place : pattern->childList()) places.push_back(place->anchoredPosition());
+    if (!places.empty()) itemsPos.push_back(std::move(places));
+  }
+  DestroyNow(MapItsmsPosRoot);
+}
+
+void MapView::BuildPages(const std::vector<StageWrapperData>& challenges, int maxLevel) {
+  pages.clear();
+  const int count = static_cast<int>(challenges.size());
+  for (int next = 0; next < std::min(count, maxLevel + SHOW_MORE_COUNT) && !itemsPos.empty();) {
+    const int pattern = static_cast<int>(pages.size() % itemsPos.size());
+    MapPage::PageData page{.ShowRoad = pattern == 0 && next > 0, .BgIndex = pattern};
+    for (const Vec2 place : itemsPos[pattern]) {
+      if (next < count) page.ItemsData.push_back({place, challenges[next++]});
+    }
+    pages.push_back(std::move(page));
+  }
+}
+
+std::optional<Vec2> MapView::PlaceOf(int level) const {
+  float bottom = 0;
+  for (const MapPage::PageData& page : pages) {
+    for (const MapPage::ItemData& item : page.ItemsData) {
+      if (item.Cfg.challengeData && item.Cfg.challengeData->ID == level) return item.Pos + Vec2(0, bottom);
+    }
+    bottom += PAGE_HEIGHT;
+  }
+  return std::nullopt;
+}
+
+void MapView::showChallenge(const std::vector<StageWrapperData>& challenges, LevelWorker worker) {
+  const int maxLevel = Orv::Data::PlayerProxy::instance().maxlevel();
+  InitItemsPos();
+  currLevel_Sign->SetSprite(sign);
+  currLevel_Sign->SetNativeSize();
+  BuildPages(challenges, maxLevel);
+  Decorate(maxLevel);
+
+  scroller->itemworker = std::move(worker);
+  scroller->currencyAniCtrl = currencyAniCtrl;
+  scroller->Init();
+  scroller->InitializeWithData({pages.begin(), pages.end()});
+  contentHeight = scroller->GetContentSize().y;
+
+  // When every level has been won, the map stays on the last.
+  const Vec2 next = PlaceOf(maxLevel + 1).value_or(PlaceOf(maxLevel).value_or(Vec2()));
+  ShowSign(next, maxLevel);
+  ScrollTo(next);
+}
+
+void MapView::ScrollTo(Vec2 next) {
+  const float height = ScreenSizeNode->size().y;
+  const float held = height * CUR_LEVEL_IN_SCREEN_RATIO;
+  if (next.y <= held) return;
+  const std::optional<Vec2> played = PlaceOf(Global::currLevel());
+  scroller->setContentAnchoredPosition({0, played ? height / 3 + held - played->y : held - next.y});
+}
+
+void MapView::PutSign(Vec2 place) {
+  CurLevelSign->SetAnchoredPosition(place + kSignOffset);
+  AnimateSign();
+}
+
+void MapView::AnimateSign() {
+  const Ref<Animation> animation = CurLevelSign->GetComponent<Animation>();
+  if (!animation) return;
+  animation->Restart(kSignShowClip);
+  animation->CancelCalls();
+  animation->CallAfter(animation->Length(kSignShowClip) + kPauseBeforeJump, Detached([animation] { animation->Play("CurLevelSignJump"); }));
+}
+
+void MapView::LateUpdate() {
+  if (pages.empty()) return;
+  const float gap = std::max(ScreenSizeNode->size().y - scroller->getContentAnchoredPosition().y - contentHeight, 0.0f);
+  Cloud->SetAnchoredPosition({Cloud->anchoredPosition().x, -gap});
+  Cloud->SetSize({Cloud->size().x, gap});
+  ShowCloud(gap);
+}
+
+void MapView1::Describe(Type<MapView1>& type) { type.Extends<MapView>().Field("BgImages", &MapView1::BgImages); }
+
+void MapView1::Decorate(int maxLevel) {
+  if (BgImages.empty()) return;
+  for (MapPage::PageData& page : pages) page.Bg = BgImages[page.BgIndex % BgImages.size()];
+  NextPageBg->SetSprite(BgImages[pages.size() % BgImages.size()]);
+}
+
+void MapView1::ShowSign(Vec2 next, int maxLevel) {
+  CurLevelSign->MoveToLastSibling();
+  hop.Cancel();
+  const std::optional<Vec2> passed = PlaceOf(maxLevel);
+  if (Global::currLevel() != maxLevel + 1 || !passed) return PutSign(next);
+
+  PutSign(*passed);
+  const float coinSeconds = currencyAniCtrl ? currencyAniCtrl->GetAniLength() : 0;
+  hop = CallAfter(coinSeconds + kPauseAfterCoins, Bind([this, next] { PutSign(next); }));
+}

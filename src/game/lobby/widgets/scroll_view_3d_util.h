@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/pointer.h"
+
+// A carousel over a row of items that stand SingleItemWidth apart under `transContent`. Its arrows,
+// or a swipe over its object, move it by one item.
+class ScrollView3DUtil : public Component, public DragHandler {
+ public:
+  enum class MoveDirection { None, Left, Right };
+
+  static void Describe(Type<ScrollView3DUtil>& type);
+
+  void SetMaxIndex(int count) { MaxIndex = count - 1; }
+  // Jumps there at once.
+  void SetIndex(int index);
+  void MoveLeft() { OnArrow(-1); }
+  void MoveRight() { OnArrow(+1); }
+  // One step towards that item.
+  void OnClickToJump(int index);
+
+  float SingleItemWidth = 0;
+  Ref<SceneObject> transContent;
+  int CurIndex = 0;
+  int MaxIndex = 0;
+  // After every completed step or jump.
+  Event<int> OnPageChange{this};
+
+ private:
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnArrow(int step);
+  void MoveToNext();
+  bool CanStep(int step) const;
+  void Step(int step, float seconds);
+  void Arrive();
+
+  // The least way that a swipe covers in one frame.
+  float DragMinValue = 5;
+  MoveDirection direction = MoveDirection::None;
+  float maxDeltaX = 0;
+  bool canMove = true;
+};
