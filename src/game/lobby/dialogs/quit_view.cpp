@@ -20,6 +20,8 @@
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
 #include "game/results/physical_contrl.h"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_object.h"
 
 using Orv::Data::PlayerProxy;
 using pellam::LevelResultType;
@@ -52,8 +54,12 @@ class QuitMediator : public Mediator {
  public:
   using Mediator::Mediator;
 
-  std::vector<std::string> ListNotificationInterests() const override { return {OrvCore::EventsEnum::ASK_TO_QUIT}; }
-  void HandleNotification(const Notification& notification) override { viewObject()->GetComponent<QuitView>()->showQuit_View(); }
+  std::vector<std::string> ListNotificationInterests() const override {
+    return {OrvCore::EventsEnum::ASK_TO_QUIT};
+  }
+  void HandleNotification(const Notification& notification) override {
+    viewObject()->GetComponent<QuitView>()->showQuit_View();
+  }
 };
 
 }  // namespace
@@ -63,11 +69,23 @@ REGISTER_MEDIATOR(Quit, QuitMediator);
 
 void QuitView::Describe(Type<QuitView>& type) {
   using Self = QuitView;
-  type.Field("btnClose", &Self::btnClose).Field("btnResume", &Self::btnResume).Field("btnCancel", &Self::btnCancel).Field("btnQuit", &Self::btnQuit)
-      .Field("btnContinue", &Self::btnContinue).Field("btnHome", &Self::btnHome).Field("txtContent", &Self::txtContent)
-      .Field("m_titleLable", &Self::m_titleLable).Field("children", &Self::children).Field("GameQuit", &Self::GameQuit)
-      .Field("ShootQuit", &Self::ShootQuit).Field("aniGameQuit", &Self::aniGameQuit).Field("aniShootQuit", &Self::aniShootQuit)
-      .Field("animCtrl", &Self::animCtrl).Field("t_FadeInOut", &Self::t_FadeInOut).Method("Quit", &Self::Quit).Method("Cancel", &Self::Cancel);
+  type.Field("btnClose", &Self::btnClose)
+      .Field("btnResume", &Self::btnResume)
+      .Field("btnCancel", &Self::btnCancel)
+      .Field("btnQuit", &Self::btnQuit)
+      .Field("btnContinue", &Self::btnContinue)
+      .Field("btnHome", &Self::btnHome)
+      .Field("txtContent", &Self::txtContent)
+      .Field("m_titleLable", &Self::m_titleLable)
+      .Field("children", &Self::children)
+      .Field("GameQuit", &Self::GameQuit)
+      .Field("ShootQuit", &Self::ShootQuit)
+      .Field("aniGameQuit", &Self::aniGameQuit)
+      .Field("aniShootQuit", &Self::aniShootQuit)
+      .Field("animCtrl", &Self::animCtrl)
+      .Field("t_FadeInOut", &Self::t_FadeInOut)
+      .Method("Quit", &Self::Quit)
+      .Method("Cancel", &Self::Cancel);
 }
 
 void QuitView::Start() {
@@ -92,7 +110,8 @@ void QuitView::Update() {
 void QuitView::showQuit_View() {
   btnContinue->object()->SetActive(Profile().hp() > 1);
   const bool battle = InBattle();
-  if (!isClosed() || abandoned || StaticObjectManager::isLoading() || (battle && IsBattleDecided())) return;
+  if (!isClosed() || abandoned || StaticObjectManager::isLoading() || (battle && IsBattleDecided()))
+    return;
 
   m_titleLable->SetText(Format(Global::GetLanguage(kLevelText, "Level {0}"), Global::currLevel()));
   ShootQuit->SetActive(battle);
@@ -165,8 +184,9 @@ void QuitView::Repaly() {
   const Ref<ShootMediator> battle = ShootMediator::current();
   if (isClosing() || !battle) return;
   CallAfter(kReplaySeconds, Detached([battle, level = battle->challenge->ID] {
-    if (battle) battle->OnReplay(Detached([level](const std::string&) { worker(level); }));
-  }));
+              if (battle)
+                battle->OnReplay(Detached([level](const std::string&) { worker(level); }));
+            }));
   GiveUp(LevelResultType::Reset, PyxExt::LevelUIStep::ClickReplay);
 }
 
@@ -176,7 +196,8 @@ void QuitView::GoHome() {
   GiveUp(LevelResultType::Quit, PyxExt::LevelUIStep::LevelQuit);
   StaticObjectManager::safeReuse();
   // The lobby plays its entrance as it does after the title screen.
-  CallAfter(aniShootQuit->Length(kShootOutClip), [] { LeaveBattle([] { Global::preScene = SceneName::SplashScene; }); });
+  CallAfter(aniShootQuit->Length(kShootOutClip),
+            [] { LeaveBattle([] { Global::preScene = SceneName::SplashScene; }); });
 }
 
 void QuitView::GiveUp(LevelResultType result, PyxExt::LevelUIStep step) {
@@ -185,10 +206,11 @@ void QuitView::GiveUp(LevelResultType result, PyxExt::LevelUIStep step) {
   PhysicalContrl::ForfeitPoint();
   if (const auto panels = Tarsk::UIBaseController::Instance()) panels->ExitAllController();
 
-  const bool hasBoss = BOSS;
+  const bool hasBoss = abandoned && abandoned->targetMgr && abandoned->targetMgr->FindBossTarget();
   PyxExt::LogLevelEnd(Global::currLevel(), false, hasBoss, result, 0);
   const int level = PlayerProxy::instance().param().choosenFieldID;
-  if (level <= kLastFollowedLevel && BattleDataSource::Instance().IsNewLevel) PyxExt::LogLevelUI(step, level);
+  if (level <= kLastFollowedLevel && BattleDataSource::Instance().IsNewLevel)
+    PyxExt::LogLevelUI(step, level);
 }
 
 void QuitView::LeaveBattle(Action<> inLobby) {

@@ -44,15 +44,21 @@ REGISTER_COMPONENT(GameView);
 REGISTER_FRAME_STEP(Phase::Reset, 0, AllowWind);
 
 void GameView::Describe(Type<GameView>& type) {
-  type.Field("bGView", &GameView::bGView).Field("GoSettings", &GameView::GoSettings).Field("Plugin", &GameView::Plugin)
-      .Field("currencyAniCtrl", &GameView::currencyAniCtrl).Method("EnterShop", &GameView::EnterShop)
-      .Method("OnEnterActualCombat", &GameView::OnEnterActualCombat).Method("showOrHideFullSettins", &GameView::showOrHideFullSettins);
+  type.Field("bGView", &GameView::bGView)
+      .Field("GoSettings", &GameView::GoSettings)
+      .Field("Plugin", &GameView::Plugin)
+      .Field("currencyAniCtrl", &GameView::currencyAniCtrl)
+      .Method("EnterShop", &GameView::EnterShop)
+      .Method("OnEnterActualCombat", &GameView::OnEnterActualCombat)
+      .Method("showOrHideFullSettins", &GameView::showOrHideFullSettins);
 }
 
 Ref<GameView> GameView::Create() {
-  // Only one root can hold the mediator, and one that is being closed would hold it to the frame's end.
+  // Only one root can hold the mediator, and one that is being closed would hold it to the frame's
+  // end.
   if (const auto old = Scenes::FindComponent<GameView>(Search::All)) DestroyNow(old->object());
-  return CreateObject<GameView>(ContrastTest::IsNoStab() ? "UnPack/GameRootNew2" : "UnPack/GameRootNew");
+  return CreateObject<GameView>(ContrastTest::IsNoStab() ? "UnPack/GameRootNew2"
+                                                         : "UnPack/GameRootNew");
 }
 
 void GameView::OnCreate() {
@@ -60,7 +66,8 @@ void GameView::OnCreate() {
     Profile().SetWeaponInUse(weapon);
     UIManager::SetCurrUseWeapon(0);
   }
-  if (Global::assessmentLevel() == -1) GoSettings->SetAnchoredPosition(GoSettings->anchoredPosition() + kRatingButtonStep);
+  if (Global::assessmentLevel() == -1)
+    GoSettings->SetAnchoredPosition(GoSettings->anchoredPosition() + kRatingButtonStep);
 }
 
 void GameView::Start() { ShowMateTip(CheckMateState0()); }
@@ -73,14 +80,16 @@ void GameView::registerMediator() {
 
 void GameView::SetVoiceSet(std::string_view name) {
   const Ref<SceneObject> dialog = Scenes::Find(name);
-  if (const auto switches = dialog ? dialog->GetComponent<MuteSwitches>() : nullptr) Connect(*switches);
+  if (const auto switches = dialog ? dialog->GetComponent<MuteSwitches>() : nullptr)
+    Connect(*switches);
 }
 
 void GameView::showLevels(const std::vector<StageWrapperData>& challenges, LevelWorker worker) {
   bGView->HideResultBg();
   const bool placed = challengeView != nullptr;
   if (!placed) {
-    challengeView = CreateObject<MapView>(ContrastTest::IsOriginalMap() ? "UnPack/Challenge_Map1" : "UnPack/Challenge_Map", Plugin);
+    challengeView = CreateObject<MapView>(
+        ContrastTest::IsOriginalMap() ? "UnPack/Challenge_Map1" : "UnPack/Challenge_Map", Plugin);
     challengeView->currencyAniCtrl = currencyAniCtrl;
   }
   challengeView->showChallenge(challenges, std::move(worker));
@@ -90,11 +99,14 @@ void GameView::showLevels(const std::vector<StageWrapperData>& challenges, Level
 void GameView::showWinOrlose(Action<> tryMore) {
   const PlayerProxy& proxy = PlayerProxy::instance();
   mParam = proxy.shootParam();
-  if (mParam.dropKey && mParam.phase != Orv::Data::ShootPhase::Fail) Profile().SetLevelKey(proxy.param().choosenFieldID, mParam.targetId);
+  if (mParam.dropKey && mParam.phase != Orv::Data::ShootPhase::Fail)
+    Profile().SetLevelKey(proxy.param().choosenFieldID, mParam.targetId);
   bGView->showWinOrLoseBg(mParam);
   enterLevelJob = std::move(tryMore);
 
-  const char* path = proxy.param().gameType == GameType::TargetPractice ? "Unpack/BattleResultPanel" : "Unpack/Dungeon/SettlementPanelPractice";
+  const char* path = proxy.param().gameType == GameType::TargetPractice
+                         ? "Unpack/BattleResultPanel"
+                         : "Unpack/Dungeon/SettlementPanelPractice";
   if (!Resources::Template(path)) return Notify("ready");
   Orv::Loader::ResLoaderMgr::Instance().LoadAsync(path, BindWeak(&GameView::loadFinished));
 }
@@ -104,7 +116,8 @@ void GameView::loadFinished(Ref<SceneObject> panel) {
   if (uiBookMarkPanel) uiBookMarkPanel->object()->SetActive(false);
   const Ref<SceneObject> screen = Instantiate(panel, object());
   screen->StretchToParent();
-  if (const auto result = screen->GetComponent<BattleResultPanel>()) result->ShowWinOrLose(mParam, enterLevelJob);
+  if (const auto result = screen->GetComponent<BattleResultPanel>())
+    result->ShowWinOrLose(mParam, enterLevelJob);
 }
 
 Vec3 GameView::FlyTarget(Tab tab) const {
@@ -128,18 +141,21 @@ void GameView::CheckGetItems() {
   const auto tips = CreateObject<UIGetTips>("UnPack/UIGetTips");
   tips->maxCount = static_cast<int>(items.size());
   tips->InitPos(tips->maxCount);
-  for (const UIGetItem& item : items) tips->OnInIt(item, {}, transWeapon, transMate, FlyTarget(Tab::BtnTargetPractice));
+  for (const UIGetItem& item : items)
+    tips->OnInIt(item, {}, transWeapon, transMate, FlyTarget(Tab::BtnTargetPractice));
 }
 
 bool GameView::CheckMateState0() {
   return std::ranges::any_of(Tables().GameMate, [](const pellam::GameMateDefine& mate) {
-    return Profile().MateState(mate.id) != pellam::MateState::MateOwn && std::ranges::all_of(mate.equipments, IsComplete);
+    return Profile().MateState(mate.ID) != pellam::MateState::MateOwn &&
+           std::ranges::all_of(mate.equipments, IsComplete);
   });
 }
 
 bool GameView::CheckMateState() {
   return std::ranges::any_of(Tables().GameMate, [](const pellam::GameMateDefine& mate) {
-    return std::ranges::any_of(mate.equipments, [](int id) { return Profile().GetTempEquipmentFragments(id) > 0; });
+    return std::ranges::any_of(mate.equipments,
+                               [](int id) { return Profile().GetTempEquipmentFragments(id) > 0; });
   });
 }
 

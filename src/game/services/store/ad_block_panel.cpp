@@ -11,8 +11,9 @@
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/hub/game_bg_view.h"
+#include "game/lobby/hub/game_view.h"
 #include "game/lobby/ui_manager.h"
-#include "game/services/contrast_test.h"
 #include "game/services/store/restore_panel.h"
 
 namespace {
@@ -73,7 +74,9 @@ void AdBlockItem::SetWeaponLevel(int grade) {
   ShowPicture(level, Format("{0}/{1}", "Weapon/WeaponLevel", kGradeLetters[grade]));
 }
 
-void AdBlockItem::SetWeaponIcon(int weaponId) { ShowPicture(weaponIcon, "Weapon/WeaponDiagram/" + ToString(weaponId)); }
+void AdBlockItem::SetWeaponIcon(int weaponId) {
+  ShowPicture(weaponIcon, "Weapon/WeaponDiagram/" + ToString(weaponId));
+}
 
 void AdBlockPanel::Describe(Type<AdBlockPanel>& type) {
   type.Field("btn_Back", &AdBlockPanel::btn_Back)
@@ -92,10 +95,13 @@ void AdBlockPanel::SetCoinText(int coins) {
   coinText->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
 }
 
-void AdBlockPanel::OnClickBack() { Destroy(object()); }
+void AdBlockPanel::OnClickBack() {
+  UIBookMarkPanel::ReturnToMap();
+  Destroy(object());
+}
 
 void AdBlockPanel::ReloadMap() {
-  CreateObject(pellam::ContrastTest::IsNoStab() ? "UnPack/GameRootNew2" : "UnPack/GameRootNew");
+  GameView::Create()->bGView->PlayAni();
   Notify("ready");
 }
 
@@ -104,7 +110,8 @@ void AdBlockPanel::SetWeaponState(int packId) {
   if (weapons.empty()) return;
   for (const int weaponId : weapons) {
     const auto weapon = Tables().GetWeaponByid(weaponId);
-    if (weapon && weapon->isCommon > 0 && !Profile().IsWeaponOwn(weaponId)) Profile().SetWeaponOwn(weaponId);
+    if (weapon && weapon->isCommon > 0 && !Profile().IsWeaponOwn(weaponId))
+      Profile().SetWeaponOwn(weaponId);
   }
   Prefs::SetInt(ReceivedKey(packId), 1);
 }
@@ -143,7 +150,9 @@ void AdblockCtrl::ShowAll(bool all) {
   go_Part->SetActive(!all);
 }
 
-void AdblockCtrl::OnIOSClickPurchase(const std::string& sku) { adBlockPanel->restorePanel->ShowCurGiftBag(sku); }
+void AdblockCtrl::OnIOSClickPurchase(const std::string& sku) {
+  adBlockPanel->restorePanel->ShowCurGiftBag(sku);
+}
 
 void AdblockCtrl::OnPurchaseSuccess() {
   tipAni->Play(kSuccessClip);
