@@ -26,4 +26,4 @@ void CreditReward(const RewardItemData& reward, std::string_view dollarCause,
                   std::vector<int>& completedWeapons);
 
 // The sum of the counts of that id among the first `positions` rewards.
-int TotalOfId(const std::vector<RewardItemData>& rewards, int positions, int id);
+int GetAppendCount(const std::vector<RewardItemData>& rewards, int positions, int id);

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "game/rewards/box/reward_box_item.h"
 #include "game/rewards/reward_item_data.h"
@@ -40,6 +41,7 @@ class RewardBoxViwe : public Component {
   Task OpenAgain();
   void ShowButtons();
   Task PlayOpenBoxAnim(RewardBoxType type);
+  Task PlayFlyAnim(RewardBoxType type);
   Task FlyFirstCard();
   Task FlyFurtherCard(int index);
   Tween ComeOut(const Ref<SceneObject>& card, float seconds);

@@ -48,7 +48,6 @@ class RandomDrawManager : public Component {
   std::vector<Ref<RewardItemRollCtrl>> rewardRollList;
   Ref<Animation> randomAni;
   Ref<Animation> ani;
-  Ref<SceneObject> lightCircul;
   Ref<SceneObject> rewardDisplay;
   Ref<Image> rewardImg;
   Ref<Image> buffImg;

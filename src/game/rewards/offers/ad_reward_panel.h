@@ -19,8 +19,6 @@ class AdRewardPanel : public Component {
   void OnShow(int weaponId);
 
  private:
-  void OnDestroy() override;
-
   void InitView();
   void CheckWeaponId();
   void OnClickBack();
@@ -67,7 +65,6 @@ class AdRewardPanel : public Component {
   Ref<Text> weaponName;
   Ref<Text> prgsText;
   Ref<Text> txtTip1;
-  Ref<Text> txtTip2;
   Ref<Text> txtDollars;
   Ref<Image> weaponLevel;
   Ref<SceneObject> prgsRect;
