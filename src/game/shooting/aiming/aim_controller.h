@@ -72,7 +72,7 @@ class AimController : public Component {
   void UpdateRecoil();
   void Drift();
   void Turn(Vec3 degrees);
-  Vec3 CheckRotRange(Hand hand);
+  void CheckRotRange(Hand hand);
   void TurnBody(Vec3 angles);
 
   Ref<SceneObject> m_parentTrans;

@@ -128,7 +128,6 @@ class ArmController : public WeaponModel {
  private:
   void OnCreate() override;
   void Update() override;
-  void OnDestroy() override { mCor.Stop(); }
 
   bool hasAnimator() const { return armView && armView->testNewModel; }
   float PlayClip(std::string_view name, float speed = 1);
@@ -137,7 +136,6 @@ class ArmController : public WeaponModel {
   void Flash(const ShootData& data);
   void WorkPump();
   Task ShowGun();
-  Task PlayLater(std::string sound, float delay);
   int ShareOfDamage(float rate) const;
 
   // Of the latest arm.

@@ -26,6 +26,14 @@ class CameraAnimationModeBase : public Component {
  protected:
   Ref<Camera> camera() const;
   Ref<CameraBrain> EnsureBrain() const;
+  void Update() override;
+
+ private:
+  // In the first frame each time the show comes out of its pool, when its targets have been set.
+  virtual void Begin() = 0;
+  void OnEnable() override { begun = false; }
+
+  bool begun = false;
 };
 
 // A show whose template brings its own virtual cameras and clips.
@@ -36,10 +44,10 @@ class CameraAnimationMode0 : public CameraAnimationModeBase {
   float stageTime = 0;
 
  private:
-  void Start() override { EnsureBrain(); }
+  void Begin() override { EnsureBrain(); }
 };
 
-// A show that builds its stages round a target, anew each time its object is shown.
+// A show that builds its stages round a target.
 class CameraAnimationOrbit : public CameraAnimationModeBase {
  public:
   static void Describe(Type<CameraAnimationOrbit>& type);
@@ -63,7 +71,7 @@ class CameraAnimationOrbit : public CameraAnimationModeBase {
 
  private:
   void OnDisable() override;
-  void BuildRig();
+  void Begin() override;
 
   Ref<SceneObject> s_rig;
   Ref<CameraBrain> s_brain;
@@ -113,10 +121,7 @@ class CameraAnimationMode3 : public CameraAnimationModeBase {
   Ref<VirtualCamera> virtualCamera;
 
  private:
-  void OnEnable() override { aimed = false; }
-  void Update() override;
-
-  bool aimed = false;
+  void Begin() override;
 };
 
 }  // namespace Tarsk

@@ -23,7 +23,7 @@ class LocalMoveCamera : public Component {
   TrackMethod trackMethod() const { return m_trackMethod; }
   void SetOriginalPos() { original_world_Pos = object()->position(); }
   void OnReset();
-  void PlayEffect();
+  void PlayEffect() { ShowEffect(true); }
 
   void OnTrackEx(const ShootDataPtr& data, const Ref<SceneObject>& arrowHead, bool followActive);
   // A straight track beside any flight, above the ground's `max_height` and no deeper than
@@ -41,11 +41,14 @@ class LocalMoveCamera : public Component {
  private:
   void OnCreate() override;
 
+  void ShowEffect(bool shown) const;
+  Vec3 StartOffset(float ahead) const;
+  Vec3 DestOffset(float ahead) const;
   Vec3 Beside(Vec3 point, Vec3 offset) const;
   void WatchHead();
   void MoveNoDeeperThan(Vec3 wanted, float depth);
+  void LookFromStart();
   Task RideAlong();
-  Task coMoveUpdateLook();
   Task coMoveUpdateFollow();
   Task coMoveUpdateFollowHalf();
   Task coMoveUpdateParallel();
@@ -57,7 +60,6 @@ class LocalMoveCamera : public Component {
                const ShootData& data);
   Task coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth);
   Task coUpdateMiss(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth);
-  void CloseUpIfWatching(Vec3 offset, const ShootData& data);
   void PutAway(const Ref<ArrowObject>& arrow, const ShootData& data);
   void attachToField(const Ref<ArrowObject>& ao);
   void playMaterialSE(const ShootData& shootData, const Ref<ArrowObject>& arrowObj);

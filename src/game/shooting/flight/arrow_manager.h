@@ -31,13 +31,13 @@ class ArrowManager : public Object {
 
   // Answers at once, or when more have been built. Of the requests that wait, the latest is served.
   void getArrow(Request callback);
-  // Projectiles built from now on leave this mark.
-  void ScarLoaded(Ref<SceneObject> scar);
+
   // Destroys the projectiles in stock; the second also those handed out.
   void SafeClearAll();
   void ClearAll();
 
  private:
+  void ScarLoaded(Ref<SceneObject> scar);
   void Load();
   void ArrowLoaded(Ref<SceneObject> model);
   Ref<ArrowObject> Build(const Ref<SceneObject>& model) const;

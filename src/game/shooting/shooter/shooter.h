@@ -124,10 +124,10 @@ class Shooter : public Component {
   void SetTransScope(Ref<SceneObject> scope) { m_transScopePos = std::move(scope); }
 
   // Aiming rays: the first bends with the wind; the second only counts a target.
-  ShootResult_Raycast roughlyGetTarget(Vec3 fireStartPos, Vec3 dir);
-  ShootResult_Raycast CheckHitTarget(bool isInteractive, Vec3 fireStartPos, Vec3 dir);
+  ShootResult_Raycast roughlyGetTarget(Vec3 fireStartPos, Vec3 dir) const;
+  ShootResult_Raycast CheckHitTarget(const Ray& ray);
   // Where a rifle or shotgun shot along the line of sight would go now, and what it would hit.
-  ShootDataPtr DecideShot(Vec3 fireStartPos, Global::WeaponType weaponType);
+  ShootDataPtr DecideShot();
 
   void SetLookTargetObject(const Ref<TargetObject>& targetObject);
   void SetBossNameShow(bool active);
@@ -182,6 +182,8 @@ class Shooter : public Component {
   Ref<ShootView> shootView() const;
 
   // shooter.cpp
+  // There is no weapon in the middle of a swap.
+  bool takesTouches() const { return VisionOk() && armCtrl && m_transScopePos; }
   bool touchOverUI() const;
   MoveEndStatus CancelDrawBowAnim();
   void AbandonDraw();
@@ -204,6 +206,7 @@ class Shooter : public Component {
   void BowLoaded(Ref<SceneObject> bow);
   void ArrowLoaded(Ref<ArrowObject> arrow);
   void Nock(const Ref<SceneObject>& arrow) const;
+  static void setSpecLayer(const Ref<SceneObject>& go, std::string_view layer_name);
 
   // shooter_aim.cpp
   void PlayDrawBowAnim(Vec3 startPos);
@@ -221,38 +224,37 @@ class Shooter : public Component {
   void EaseScopeTilt();
 
   // shooter_fire.cpp
-  ShootDataPtr NewShot(Vec3 from, const ShootResult_Raycast& sr, bool isInteractive,
-                       Global::WeaponType weaponType) const;
-  ShotTracer NewTracer(const ShootDataPtr& data, int steps);
-  Task Fire(Vec3 fireStartPos, Global::WeaponType weaponType, Action<ShootDataPtr> postFire);
+  ShootResult_Raycast AimThroughPassable();
+  ShootDataPtr NewShot(const ShootResult_Raycast& sr, float speed);
+  ShotTracer NewTracer(const ShootDataPtr& data);
+  Task Fire();
   void TriggerAlert(const ShootData& sdata, Vec3 position, HitType hitType, int round);
   void AlertBatch();
   void PostFire(ShootDataPtr data);
   Task BowShootAnim(ShootDataPtr data);
-  void lookAtTarget(const ShootDataPtr& data);
-  bool CheckDropTarget(const ShootData& shootData);
-  bool CameraFollows(const ShootData& data, const Ref<TargetObject>& target);
+  void lookAtTarget(const Ref<ArrowObject>& arrow, const ShootDataPtr& data);
+  static bool CheckDropTarget(const ShootData& shootData);
+  bool CameraFollows(const ShootData& data) const;
   void Launch(const Ref<ArrowObject>& arrow, const ShootDataPtr& data);
   bool CheckBulletCount();
 
   // shooter_items.cpp
-  Task WalkOverFrames(ShootDataPtr data, int steps, Action<> beforeFirstWait);
+  Task WalkOverFrames(ShootDataPtr data);
   Vec3 PistolPreTargetRaycast() const;
-  Task PistolFire(Vec3 fireStartPos, Global::WeaponType weaponType, Action<> postFire);
+  std::vector<ShootDataPtr> AimPistol(Vec3 fireStartPos);
+  Task PistolFire(Vec3 fireStartPos);
   void PistolPostFire();
   Task PistolBowShootAnim();
   void ArrowLoadedSuccess(Ref<ArrowObject> arrow);
   void GrenadeFire();
 
   // shooter_machinegun.cpp
-  bool MachinegunDragFire();
+  void MachinegunDragFire();
   void UpdateAutomaticFire();
   void CheckCrossHairFire();
   bool burstHasRoom() const;
-  void CountBullet(float& cooldown);
-  void FireUncheckedBullet();
-  Task Fire_Machinegun(bool isInteractive, ShootResult_Raycast sr, Vec3 fireStartPos,
-                       Global::WeaponType weaponType, Action<ShootDataPtr> postFire);
+  void FireBurstBullet(const ShootResult_Raycast& sr, float& cooldown);
+  Task Fire_Machinegun(ShootResult_Raycast sr);
 
   Shoot_Status _status = Shoot_Status::Disable;
   Aiming_Status _aimStatus = Aiming_Status::None;

@@ -36,14 +36,15 @@ EnvMaterials getMaterial(std::string_view tag);
 HitObjectType getHitType(std::string_view layerName);
 }  // namespace Orv::Data::CommonDefines
 
-struct ShootData;
-struct ShootResult;
+class ShootData;
+class ShootResult;
 // The records of a shot are shared by everyone who shows or applies it.
 using ShootDataPtr = Asset<ShootData>;
 using ShootResultPtr = Asset<ShootResult>;
 
 // One target that a shot hits.
-struct ShootResult {
+class ShootResult {
+ public:
   static constexpr int kNoRing = -1;
 
   // The caller sets `targetObject`.
@@ -73,7 +74,8 @@ struct ShootResult {
 };
 
 // One shot, decided in full when it is fired and then replayed by the projectile.
-struct ShootData {
+class ShootData {
+ public:
   static ShootDataPtr GetData(Vec3 firePos, Vec3 fireDirectDestPos, Vec3 fireDestPos, Vec3 midPos,
                               float endTime, EnvMaterials hitMat, HitObjectType type, int hitRound);
 
@@ -94,7 +96,7 @@ struct ShootData {
   std::optional<Vec3> finalHitNormal() const;
 
   // Notes whether a fruit is among the targets.
-  void anaylise(const Ref<TargetManager>& targetMgr);
+  void anaylise();
 
   // Seconds after firing at which the shot ends, and the length of the drawn flight.
   float hitTime = 0;
@@ -127,3 +129,6 @@ struct ShootData {
   std::vector<ShootResultPtr> listResults;
   bool mIsFruitHitted = false;
 };
+
+// Deals the weapon's damage, times the score of the collider. `index` counts the shot's hits.
+void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit, int index);
