@@ -10,8 +10,8 @@
 #include "game/shooting/aiming/magic_num.h"
 #include "game/shooting/game_predata.h"
 #include "game/shooting/player_info.h"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 float Within(float angle, Vec2 range) { return math::Clamp(angle, range.x, range.y); }
 
-Vec2 RangeOr(const std::vector<float>& list, Vec2 fallback) { return list.size() < 2 ? fallback : Vec2(list[0], list[1]); }
+Vec2 RangeOr(const std::vector<float>& list, Vec2 fallback) {
+  return list.size() < 2 ? fallback : Vec2(list[0], list[1]);
+}
 
 // A finger that goes up lifts the barrel.
 Vec3 AnglesOf(Vec2 pixels) { return {-pixels.y, pixels.x, 0}; }
@@ -38,11 +40,16 @@ Vec3 AnglesOf(Vec2 pixels) { return {-pixels.y, pixels.x, 0}; }
 REGISTER_COMPONENT(AimController);
 
 void AimController::Describe(Type<AimController>& type) {
-  type.Field("m_aimTrans", &AimController::m_aimTrans).Field("m_parentTrans", &AimController::m_parentTrans)
-      .Field("m_3dCamera", &AimController::m_3dCamera).Field("scope", &AimController::scope).Method("OnLerpReset", &AimController::OnLerpReset);
+  type.Field("m_aimTrans", &AimController::m_aimTrans)
+      .Field("m_parentTrans", &AimController::m_parentTrans)
+      .Field("m_3dCamera", &AimController::m_3dCamera)
+      .Field("scope", &AimController::scope)
+      .Method("OnLerpReset", &AimController::OnLerpReset);
 }
 
-void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, float max_y_rot, Ref<PlayerInfo> player, const std::vector<float>& bodyYaw, const std::vector<float>& bodyPitch) {
+void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, float max_y_rot,
+                         Ref<PlayerInfo> player, const std::vector<float>& bodyYaw,
+                         const std::vector<float>& bodyPitch) {
   curPlayer = std::move(player);
   const bool inRoom = curPlayer->gameType == GameType::ActualCombat;
   m_ClampAngleX = inRoom ? kRoomPitch : RangeOr(bodyPitch, m_ClampAngleX);
@@ -51,7 +58,8 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
   freeYaw = {min_y_rot, max_y_rot};
 
   const Global::WeaponType type = curPlayer->weaponType();
-  const bool quick = curPlayer->weapon()->id == UIManager::defaultRifltId || type == Global::WeaponType::Shotgun;
+  const bool quick =
+      curPlayer->weapon()->id == UIManager::defaultRifltId || type == Global::WeaponType::Shotgun;
   JoystickSensitivity = quick ? JoystickSensitivity_no_sniper : JoystickSensitivity_sniper_max;
   if (type != Global::WeaponType::Machinegun) EventBus::Broadcast("BATTLE_ENTER", this);
 }
@@ -78,7 +86,8 @@ void AimController::LateUpdate() {
   if (Input::touches().empty()) return;
   const Touch& touch = Input::touches().front();
   if (automatic) {
-    Turn(AnglesOf(touch.delta) * kDegreesPerPixel * GamePredata::Instance().CsGunSensitivity + mRecoilVelocity);
+    Turn(AnglesOf(touch.delta) * kDegreesPerPixel * GamePredata::Instance().CsGunSensitivity +
+         mRecoilVelocity);
   } else {
     Turn(AnglesOf(touch.position - joystickCenterPos) * kDegreesPerPixel * JoystickSensitivity);
   }
@@ -86,10 +95,12 @@ void AimController::LateUpdate() {
 
 void AimController::Drift() {
   for (const int axis : {0, 1}) {
-    if (std::abs(velocity[axis]) > Approximate) velocity[axis] *= 1 - Time::delta() / Resistance_Time;
+    if (std::abs(velocity[axis]) > Approximate)
+      velocity[axis] *= 1 - Time::delta() / Resistance_Time;
   }
   if (!Input::touches().empty()) {
-    const Vec2 moved = Input::touches().front().delta * GamePredata::Instance().HumanRotRatio * axisRevVelocity;
+    const Vec2 moved =
+        Input::touches().front().delta * GamePredata::Instance().HumanRotRatio * axisRevVelocity;
     velocity += AnglesOf(moved) * Orv::Util::InputHelper::TouchDeltaRev() * kDriftGain;
   }
   Turn(velocity);
@@ -161,7 +172,8 @@ void AimController::OnLerpReset() {
 
 void AimController::EaseBodyBack() {
   resetUpdateTime += Time::delta();
-  m_parentTrans->SetLocalEuler(Lerp(oldAngle, MagicNum::ShooterInitAngle, resetUpdateTime / kEaseBackSeconds));
+  m_parentTrans->SetLocalEuler(
+      Lerp(oldAngle, MagicNum::ShooterInitAngle, resetUpdateTime / kEaseBackSeconds));
   if (resetUpdateTime <= kEaseBackSeconds) return;
   lerpRest = false;
   resetUpdateTime = 0;
@@ -179,7 +191,8 @@ AimController::TargetPlan_Projection AimController::findMiniProjection(bool cal)
   for (const Ref<TargetObject>& target : targetMgr->foundRealTarget(curPlayer->curRound)) {
     if (target->IsDead()) continue;
     const Vec3 centre = target->ModelCenter()->position();
-    const auto behind = Physics::Raycast(Ray(centre, centre - sight.origin), Distance(centre, sight.origin));
+    const auto behind =
+        Physics::Raycast(Ray(centre, centre - sight.origin), Distance(centre, sight.origin));
     if (behind && behind->collider->object()->tag() == "Target") continue;
     const std::optional<float> along = Plane(Vec3::Forward(), centre).Raycast(sight);
     if (!along) continue;
@@ -191,6 +204,8 @@ AimController::TargetPlan_Projection AimController::findMiniProjection(bool cal)
 
 Vec3 AimController::autoAiming(const TargetPlan_Projection& projection) const {
   const Vec3 from = eye->position();
-  const Vec3 turn = Quat::FromTo(from - scope->position(), from - projection.nearTarObj->ModelCenter()->position()).euler();
+  const Vec3 turn = Quat::FromTo(from - scope->position(),
+                                 from - projection.nearTarObj->ModelCenter()->position())
+                        .euler();
   return {Signed(turn.x), Signed(turn.y), 0};
 }

@@ -7,12 +7,12 @@
 #include "game/app/input/input_helper.h"
 #include "game/app/sound/sound_controller.h"
 #include "game/app/util/kiln_anim_utility.h"
+#include "game/battle/hud/ui_progress_tip.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/arm/gun_parts.h"
-#include "@UIProgressTip"
 
 namespace {
 
@@ -38,9 +38,13 @@ void PlaySceneSound(std::string_view name, float delay = 0) {
 
 }  // namespace
 
-std::string_view ArmController::SHOOTING_PREPARATION_ANIM_NAME() { return hasScope ? "ShootingPreparation" : "ShootingPreparationNoScope"; }
+std::string_view ArmController::SHOOTING_PREPARATION_ANIM_NAME() {
+  return hasScope ? "ShootingPreparation" : "ShootingPreparationNoScope";
+}
 
-float ArmController::prepareAnimDuration() const { return _anim ? _anim->Length(SHOOTING_PREPARATION_ANIM_NAME()) / shootingPreparationSpeed : 0; }
+float ArmController::prepareAnimDuration() const {
+  return _anim ? _anim->Length(SHOOTING_PREPARATION_ANIM_NAME()) / shootingPreparationSpeed : 0;
+}
 
 float ArmController::GetAnimReadyLen() const {
   const float length = armView ? armView->GetAnimLen("Ready") : 0;
@@ -53,22 +57,28 @@ float ArmController::PlayClip(std::string_view name, float speed) {
 }
 
 void ArmController::Update() {
-  if (!hasAnimator() && _anim && _anim->enabled() && IsFinishShowGun && _isIdle && !_anim->isPlaying()) PlayClip(kRestClip);
+  if (!hasAnimator() && _anim && _anim->enabled() && IsFinishShowGun && _isIdle &&
+      !_anim->isPlaying())
+    PlayClip(kRestClip);
 }
 
 void ArmController::OnShootingPrepared(bool playReloadAnim) {
   if (muzzleBulletEffect) muzzleBulletEffect->SetActive(false);
   _isIdle = false;
-  if (hasAnimator()) return armView->Ready(BindWeak(&ArmController::PlayReloadSound, kRaiseActionDelay, kCasingDelay));
+  if (hasAnimator())
+    return armView->Ready(
+        BindWeak(&ArmController::PlayReloadSound, kRaiseActionDelay, kCasingDelay));
 
   const float length = PlayClip(SHOOTING_PREPARATION_ANIM_NAME(), shootingPreparationSpeed);
   const Ref<ShootView> view = mShooter->baseView.As<ShootView>();
-  if (view && view->uiProgressTip && mShooter->mCurPlayer->weaponType() == Riflt) view->uiProgressTip->OnPrepareShoot(length / shootingPreparationSpeed);
+  if (view && view->uiProgressTip && mShooter->mCurPlayer->weaponType() == Riflt)
+    view->uiProgressTip->OnPrepareShoot(length / shootingPreparationSpeed);
   if (playReloadAnim) WorkPump();
 }
 
 void ArmController::AutoAim() {
-  OnReday(BindWeak(&ArmController::PlayReloadSound, kRaiseActionDelay, kCasingDelay), BindWeak([this](const Ref<Animator>&, const std::string&) { OnAim(); }));
+  OnReday(BindWeak(&ArmController::PlayReloadSound, kRaiseActionDelay, kCasingDelay),
+          BindWeak([this](const Ref<Animator>&, const std::string&) { OnAim(); }));
 }
 
 void ArmController::OnReday(Action<> onceCallback, pellam::ArmView::ReadyReached onFillAfterReady) {
@@ -83,7 +93,8 @@ void ArmController::Flash(const ShootData& data) {
   for (const Ref<SceneObject>& effect : {muzzleEffect, muzzleBulletEffect}) {
     if (!effect) continue;
     effect->SetPosition(muzzleEffectPos->position() + muzzleOffsetPos);
-    if (effect == muzzleEffect || data.weaponType == Shotgun) effect->LookAt(data.fireDirectDestPos);
+    if (effect == muzzleEffect || data.weaponType == Shotgun)
+      effect->LookAt(data.fireDirectDestPos);
     effect->SetActive(true);
     PlayParticles(effect);
   }
@@ -108,12 +119,17 @@ void ArmController::GrenadeShootGo() {
 }
 
 void ArmController::OnReload() {
-  if (hasAnimator()) armView->Reload(BindWeak(&ArmController::PlayReloadSound, 0.0f, kReloadCasingDelay));
+  if (hasAnimator())
+    armView->Reload(BindWeak(&ArmController::PlayReloadSound, 0.0f, kReloadCasingDelay));
 }
 
-void ArmController::OnWeaponFill(int costBullets, Action<int> onFillEnterOnce, Action<> onFillExitOnce) {
+void ArmController::OnWeaponFill(int costBullets, Action<int> onFillEnterOnce,
+                                 Action<> onFillExitOnce) {
   if (mShooter && !Orv::Util::InputHelper::IsPress()) mShooter->checkCrossHair = false;
-  if (hasAnimator()) armView->Fill(costBullets, Detached([onFillEnterOnce, costBullets] { onFillEnterOnce(costBullets); }), std::move(onFillExitOnce));
+  if (hasAnimator())
+    armView->Fill(costBullets,
+                  Detached([onFillEnterOnce, costBullets] { onFillEnterOnce(costBullets); }),
+                  std::move(onFillExitOnce));
 }
 
 void ArmController::OnIdle(Action<> onIdleOnce) {
@@ -124,10 +140,12 @@ void ArmController::OnRelax() {
   if (hasAnimator()) armView->Relax();
 }
 
-void ArmController::OnBattleReset(const Ref<AimController>& ctrl, Shooter::Shoot_Status prevStatus, bool isCancelShoot) {
+void ArmController::OnBattleReset(const Ref<AimController>& ctrl, Shooter::Shoot_Status prevStatus,
+                                  bool isCancelShoot) {
   _isIdle = true;
   if (!hasAnimator()) {
-    const bool wasAimed = prevStatus == Shooter::Shoot_Status::Aiming || prevStatus == Shooter::Shoot_Status::Loosing;
+    const bool wasAimed =
+        prevStatus == Shooter::Shoot_Status::Aiming || prevStatus == Shooter::Shoot_Status::Loosing;
     if (isCancelShoot || (wasAimed && pellam::ContrastTest::fastShooting)) {
       PlayClip("ShootingRelease", kBriskSpeed);
     } else {
@@ -136,7 +154,8 @@ void ArmController::OnBattleReset(const Ref<AimController>& ctrl, Shooter::Shoot
     SetReloadAnimators(false);
   }
   PlayBattleResetSound();
-  if (mShooter->mCurPlayer->weaponType() != Machinegun) EventBus::Broadcast("BATTLE_RESET", ctrl, prevStatus, isCancelShoot);
+  if (mShooter->mCurPlayer->weaponType() != Machinegun)
+    EventBus::Broadcast("BATTLE_RESET", ctrl, prevStatus, isCancelShoot);
 }
 
 void ArmController::OnPlayerMove(float ratio) {
@@ -185,7 +204,8 @@ void ArmController::CancelGunShow() {
 void ArmController::SetReloadAnimators(bool reloading) {
   if (!armView) return;
   if (armView->gunAnimator && !reloading) armView->gunAnimator->SetEnabled(true);
-  for (const Ref<Animator>& animator : {armView->gunAnimator, armView->armAnimator, armView->shellAnimator}) {
+  for (const Ref<Animator>& animator :
+       {armView->gunAnimator, armView->armAnimator, armView->shellAnimator}) {
     if (!animator) continue;
     animator->SetBool("IsReloading", reloading);
     animator->Play(reloading ? "Reload" : "Idle");
@@ -216,7 +236,9 @@ void ArmController::PlayBattleResetSound() {
   if (!SoundController::instance) return;
   SoundController::instance->Stop(constants::clip_sidefront);
   SoundController::instance->Stop(kCasingSound);
-  const bool borrowed = mShooter->baseView.As<ShootView>() && mShooter->mCurPlayer->tempWeaponType != Constants::TemporaryWeaponType::None;
+  const bool borrowed =
+      mShooter->baseView.As<ShootView>() &&
+      mShooter->mCurPlayer->tempWeaponType != Constants::TemporaryWeaponType::None;
   if (!borrowed) PlaySceneSound("clip_sideback");
 }
 
@@ -226,7 +248,8 @@ void ArmController::PlayFireSound() {
 
 void ArmController::PlayFillBulletsSound(int loopCount, float delay, float interval) {
   const auto playAfter = [&](const char* sound, int bullets) {
-    CallAfter(delay + static_cast<float>(bullets) * interval, Detached([sound] { PlaySound(sound); }));
+    CallAfter(delay + static_cast<float>(bullets) * interval,
+              Detached([sound] { PlaySound(sound); }));
   };
   if (hasFillOpenSound) {
     PlaySound(constants::gun_S686_open);
@@ -235,4 +258,6 @@ void ArmController::PlayFillBulletsSound(int loopCount, float delay, float inter
   for (int bullet = 0; bullet < loopCount; ++bullet) playAfter(constants::wep_insert_bul, bullet);
 }
 
-void ArmController::SpawnBullet() { GunShellController::SpawnFromWeapon(gunShellOuter, gunShellObj, true); }
+void ArmController::SpawnBullet() {
+  GunShellController::SpawnFromWeapon(gunShellOuter, gunShellObj, true);
+}

@@ -2,11 +2,11 @@
 #include "game/shooting/cameras/local_move_camera.h"
 
 #include "engine/render/camera.h"
+#include "game/creatures/animals/normal_behavior.h"
 #include "game/shooting/aiming/magic_num.h"
 #include "game/shooting/cameras/stopwatch.h"
 #include "game/shooting/flight/motion_model.h"
-#include "@NormalBehavior"
-#include "@TargetObject"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ constexpr float kCreep = 0.1f;
 // The camera must stop short of a large animal.
 float ReachOfLastTarget(const ShootData& data) {
   const ShootResultPtr last = data.getFinalHitTarget();
-  return last && last->targetObject && last->targetObject->normalBehavior ? last->targetObject->normalBehavior->GetOffset() : 0;
+  return last && last->targetObject && last->targetObject->normalBehavior
+             ? last->targetObject->normalBehavior->GetOffset()
+             : 0;
 }
 
 }  // namespace
@@ -31,9 +33,12 @@ float ReachOfLastTarget(const ShootData& data) {
 REGISTER_COMPONENT(LocalMoveCamera);
 
 void LocalMoveCamera::Describe(Type<LocalMoveCamera>& type) {
-  type.Field("trackBulletEffect", &LocalMoveCamera::trackBulletEffect).Field("ride", &LocalMoveCamera::ride)
-      .Field("m_startAddHeight", &LocalMoveCamera::m_startAddHeight).Field("m_startSide_MinRange", &LocalMoveCamera::m_startSide_MinRange)
-      .Field("m_startSideRange", &LocalMoveCamera::m_startSideRange).Field("m_destAddHeight", &LocalMoveCamera::m_destAddHeight)
+  type.Field("trackBulletEffect", &LocalMoveCamera::trackBulletEffect)
+      .Field("ride", &LocalMoveCamera::ride)
+      .Field("m_startAddHeight", &LocalMoveCamera::m_startAddHeight)
+      .Field("m_startSide_MinRange", &LocalMoveCamera::m_startSide_MinRange)
+      .Field("m_startSideRange", &LocalMoveCamera::m_startSideRange)
+      .Field("m_destAddHeight", &LocalMoveCamera::m_destAddHeight)
       .Field("m_destSideRange", &LocalMoveCamera::m_destSideRange);
 }
 
@@ -55,7 +60,8 @@ void LocalMoveCamera::ShowEffect(bool shown) const {
   if (trackBulletEffect) trackBulletEffect->SetActive(shown);
 }
 
-void LocalMoveCamera::OnTrackEx(const ShootDataPtr& data, const Ref<SceneObject>& arrowHead, bool followActive) {
+void LocalMoveCamera::OnTrackEx(const ShootDataPtr& data, const Ref<SceneObject>& arrowHead,
+                                bool followActive) {
   s_data = data;
   _followActive = followActive;
   if (curStatus != status::None) return;
@@ -65,7 +71,8 @@ void LocalMoveCamera::OnTrackEx(const ShootDataPtr& data, const Ref<SceneObject>
   m_startPos = data->firePos;
   m_windPos = data->fireDestPos;
   // A shot that goes through all it hits is followed to the first.
-  const ShootResultPtr first = data->getHited() && data->onlyPenetrates() ? data->listResults.front() : nullptr;
+  const ShootResultPtr first =
+      data->getHited() && data->onlyPenetrates() ? data->listResults.front() : nullptr;
   m_targetPos = first ? first->hitRealPos : data->fireDestPos;
   m_midPos = first ? (m_startPos + m_targetPos) / 2 : data->controlPos;
   m_moveTime = first ? first->hitTime : data->hitTime;
@@ -81,7 +88,9 @@ void LocalMoveCamera::OnTrackEx(const ShootDataPtr& data, const Ref<SceneObject>
   }
 }
 
-void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height, const Ref<SceneObject>& arrowHead, Vec3 startPos, Vec3 destPos, Vec3 destPosWind, float MaxDis) {
+void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height,
+                                const Ref<SceneObject>& arrowHead, Vec3 startPos, Vec3 destPos,
+                                Vec3 destPosWind, float MaxDis) {
   if (curStatus != status::None) return;
   curStatus = status::Track;
   m_arrowHeadTrans = arrowHead;
@@ -94,11 +103,17 @@ void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height, const Ref<Sce
   CorTrack = StartTask(MoveStraight(MaxDis));
 }
 
-Vec3 LocalMoveCamera::StartOffset(float ahead) const { return {Random::Range(-m_startSideRange, -m_startSide_MinRange), m_startAddHeight, ahead}; }
+Vec3 LocalMoveCamera::StartOffset(float ahead) const {
+  return {Random::Range(-m_startSideRange, -m_startSide_MinRange), m_startAddHeight, ahead};
+}
 
-Vec3 LocalMoveCamera::DestOffset(float ahead) const { return {Random::Range(-m_destSideRange, 0), m_destAddHeight, ahead}; }
+Vec3 LocalMoveCamera::DestOffset(float ahead) const {
+  return {Random::Range(-m_destSideRange, 0), m_destAddHeight, ahead};
+}
 
-Vec3 LocalMoveCamera::Beside(Vec3 point, Vec3 offset) const { return point + Quat::LookRotation(m_direction) * offset; }
+Vec3 LocalMoveCamera::Beside(Vec3 point, Vec3 offset) const {
+  return point + Quat::LookRotation(m_direction) * offset;
+}
 
 void LocalMoveCamera::WatchHead() {
   if (m_arrowHeadTrans) m_lastLookAtPos = m_arrowHeadTrans->position();
@@ -107,7 +122,8 @@ void LocalMoveCamera::WatchHead() {
 
 void LocalMoveCamera::MoveNoDeeperThan(Vec3 wanted, float depth) {
   wanted.y = std::max(wanted.y, m_fGroundMaxHeight);
-  object()->SetPosition(wanted.z <= depth ? wanted : MoveTowards(object()->position(), wanted, kCreep));
+  object()->SetPosition(wanted.z <= depth ? wanted
+                                          : MoveTowards(object()->position(), wanted, kCreep));
 }
 
 void LocalMoveCamera::LookFromStart() {
@@ -119,10 +135,14 @@ void LocalMoveCamera::LookFromStart() {
 Task LocalMoveCamera::RideAlong() {
   m_trackMethod = ride == Ride::FollowHalf ? TrackMethod::FollowHalf : TrackMethod::Follow;
   switch (ride) {
-    case Ride::FollowHalf: return coMoveUpdateFollowHalf();
-    case Ride::Parallel: return coMoveUpdateParallel();
-    case Ride::Curve: return coMoveUpdate1();
-    case Ride::Follow: break;
+    case Ride::FollowHalf:
+      return coMoveUpdateFollowHalf();
+    case Ride::Parallel:
+      return coMoveUpdateParallel();
+    case Ride::Curve:
+      return coMoveUpdate1();
+    case Ride::Follow:
+      break;
   }
   return coMoveUpdateFollow();
 }
@@ -153,7 +173,8 @@ Task LocalMoveCamera::coMoveUpdateFollowHalf() {
 Task LocalMoveCamera::coMoveUpdateParallel() {
   for (const Stopwatch clock;; co_await NextFrame()) {
     const float share = clock.ShareOf(m_moveTime);
-    object()->SetPosition(Lerp(Beside(m_startPos, kParallelStart), Beside(m_targetPos, kParallelEnd), share * share));
+    object()->SetPosition(
+        Lerp(Beside(m_startPos, kParallelStart), Beside(m_targetPos, kParallelEnd), share * share));
     WatchHead();
     if (share >= 1) break;
   }
@@ -164,7 +185,8 @@ Task LocalMoveCamera::coMoveUpdate1() {
   m_midPos += {0, MagicNum::TRACT_CAMERA_OFFSET_HEIGHT, -TRACK_DISTANCE};
   m_targetPos.z -= TRACK_DISTANCE;
   for (float elapsed = 0;; elapsed += Time::delta()) {
-    object()->SetPosition(Bezier(m_startPos, m_midPos, m_targetPos, math::InverseLerp(0, m_moveTime, elapsed)));
+    object()->SetPosition(
+        Bezier(m_startPos, m_midPos, m_targetPos, math::InverseLerp(0, m_moveTime, elapsed)));
     if (elapsed >= m_moveTime) break;
     co_await NextFrame();
   }
@@ -173,7 +195,8 @@ Task LocalMoveCamera::coMoveUpdate1() {
 Task LocalMoveCamera::MoveStraight(float maxDepth) {
   object()->SetPosition(m_startPos);
   for (float elapsed = 0; curStatus == status::Track; elapsed += Time::delta()) {
-    MoveNoDeeperThan(Lerp(m_startPos, m_targetPos, math::InverseLerp(0, m_moveTime, elapsed)), maxDepth);
+    MoveNoDeeperThan(Lerp(m_startPos, m_targetPos, math::InverseLerp(0, m_moveTime, elapsed)),
+                     maxDepth);
     WatchHead();
     if (elapsed >= m_moveTime) break;
     co_await NextFrame();
@@ -181,7 +204,9 @@ Task LocalMoveCamera::MoveStraight(float maxDepth) {
 }
 
 void LocalMoveCamera::CloseUpShot(Vec3 offset, const ShootData& sd) {
-  if (m_trackMethod != TrackMethod::Look || sd.isFriutHitted() || sd.targetMat == EnvMaterials::miss) return;
+  if (m_trackMethod != TrackMethod::Look || sd.isFriutHitted() ||
+      sd.targetMat == EnvMaterials::miss)
+    return;
   m_trackMethod = TrackMethod::Invalid;
   object()->SetPosition(Beside(m_targetPos, offset));
   object()->LookAt(m_targetPos);

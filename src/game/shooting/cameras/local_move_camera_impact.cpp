@@ -13,8 +13,8 @@
 #include "game/shooting/cameras/local_move_camera.h"
 #include "game/shooting/cameras/stopwatch.h"
 #include "game/shooting/flight/arrow_object.h"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ constexpr float kMissGlideSeconds = 0.7f;
 constexpr float kNearMissDepth = 250;
 constexpr float kMaxSplashDelay = 0.2f;
 
-bool IsBrisk(const ShootData& data) { return pellam::ContrastTest::fastShooting || data.weaponType == Shotgun; }
+bool IsBrisk(const ShootData& data) {
+  return pellam::ContrastTest::fastShooting || data.weaponType == Shotgun;
+}
 
 bool HoldsArrows(EnvMaterials surface) {
   using enum EnvMaterials;
@@ -43,18 +45,24 @@ bool HoldsArrows(EnvMaterials surface) {
 
 std::string_view SoundOf(EnvMaterials surface) {
   switch (surface) {
-    case EnvMaterials::grass: return constants::SE_MISSGRASS;
-    case EnvMaterials::rock: return constants::SE_MISS_ROCKS;
-    case EnvMaterials::wood: return constants::SE_MISS_WOOD;
-    case EnvMaterials::sand: return constants::SE_MISS_WALL;
-    default: return {};
+    case EnvMaterials::grass:
+      return constants::SE_MISSGRASS;
+    case EnvMaterials::rock:
+      return constants::SE_MISS_ROCKS;
+    case EnvMaterials::wood:
+      return constants::SE_MISS_WOOD;
+    case EnvMaterials::sand:
+      return constants::SE_MISS_WALL;
+    default:
+      return {};
   }
 }
 
 void PlaySurface(EnvMaterials surface, Vec3 point) {
   const auto pool = Tarsk::ObjectPool::Instance();
   if (!pool) return;
-  const Ref<SceneObject> splash = pool->Pop(Tarsk::ObjectPool::PoolType::Normal, EnumName(surface), Format("Prefabs/Effect/{0}", EnumName(surface)));
+  const Ref<SceneObject> splash = pool->Pop(Tarsk::ObjectPool::PoolType::Normal, EnumName(surface),
+                                            Format("Prefabs/Effect/{0}", EnumName(surface)));
   if (!splash) return;
   const Ref<DelayDisable> effect = splash->GetComponent<DelayDisable>();
   effect->usePool = true;
@@ -76,13 +84,16 @@ void SpendLevelItem() {
 
 }  // namespace
 
-void LocalMoveCamera::OnCollision(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow, const ShootDataPtr& data, const Ref<TargetManager>& targetMgr) {
+void LocalMoveCamera::OnCollision(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow,
+                                  const ShootDataPtr& data, const Ref<TargetManager>& targetMgr) {
   curStatus = status::Focus;
   if (!target) return OnMiss(arrow, data, targetMgr->get_Max_Tractor_Z());
 
   const bool stopped = target->IsStopArrowMoving();
   float depth = targetMgr->Min_Target_Z;
-  if (stopped) depth = data->getHited() ? data->getFinalHitTarget()->hitRealPos.z - kStandOff : targetMgr->get_Max_Tractor_Z();
+  if (stopped)
+    depth = data->getHited() ? data->getFinalHitTarget()->hitRealPos.z - kStandOff
+                             : targetMgr->get_Max_Tractor_Z();
   m_arrowHeadTrans = arrow->m_transHeader;
   m_targetLength = arrow->CurrArrowLength();
   CorTrack.Stop();
@@ -96,12 +107,14 @@ void LocalMoveCamera::OnCollision(const Ref<TargetObject>& target, const Ref<Arr
   if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_DONE", depth, stopped);
 }
 
-void LocalMoveCamera::Sparkle(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow, const ShootData& data) {
+void LocalMoveCamera::Sparkle(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow,
+                              const ShootData& data) {
   const ShootResultPtr hit = data.getFinalHitTarget();
   if (!hit) return;
   if (hit->hitScoreIndex >= 0) return target->sparkleOnCollision(arrow, hit->hitScoreIndex);
   if (!target->targetCtrl || !hit->hitCollider) return;
-  if (const Ref<SceneObject> spark = hit->hitCollider->object()->Find("Spark")) StartTask(target->spark(spark));
+  if (const Ref<SceneObject> spark = hit->hitCollider->object()->Find("Spark"))
+    StartTask(target->spark(spark));
 }
 
 void LocalMoveCamera::OnMiss(const Ref<ArrowObject>& arrow, const ShootDataPtr& data, float depth) {
@@ -110,7 +123,8 @@ void LocalMoveCamera::OnMiss(const Ref<ArrowObject>& arrow, const ShootDataPtr& 
   SpendLevelItem();
 }
 
-Task LocalMoveCamera::coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth) {
+Task LocalMoveCamera::coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowObject> arrowObj,
+                                                  float depth) {
   const Ref<TargetObject> target = arrowObj->final_to;
   const bool automatic = data->weaponType == Machinegun;
   const bool brisk = IsBrisk(*data) || automatic;
@@ -119,7 +133,9 @@ Task LocalMoveCamera::coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowOb
   co_await (brisk ? EndOfFrame() : RealSeconds(MagicNum::TRACK_CAMERA_START_DELAY));
 
   const bool noTrack = data->getHited() && data->containPenetrative;
-  const float hold = automatic ? kMachinegunHoldSeconds : noTrack || brisk ? kBriefSeconds : kHoldSeconds;
+  const float hold = automatic          ? kMachinegunHoldSeconds
+                     : noTrack || brisk ? kBriefSeconds
+                                        : kHoldSeconds;
   const float glide = IsBrisk(*data) ? kBriefSeconds : MagicNum::TRACK_CAMERA_TRACK_DURATION;
   const Vec3 lastPos = object()->position();
   const Vec3 goal = m_targetPos - m_direction * m_targetLength - Vec3(0, 0, kStandOff);
@@ -143,7 +159,8 @@ Task LocalMoveCamera::coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowOb
 }
 
 Task LocalMoveCamera::coUpdateMiss(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth) {
-  const bool low = data->targetType == HitObjectType::SelfWater || data->targetType == HitObjectType::Ground;
+  const bool low =
+      data->targetType == HitObjectType::SelfWater || data->targetType == HitObjectType::Ground;
   const Vec3 lookPoint = low && m_windPos.z <= kNearMissDepth ? m_targetPos : m_windPos;
   const Vec3 lastPos = object()->position();
   playMaterialSE(*data, arrowObj);
@@ -184,6 +201,8 @@ void LocalMoveCamera::playMaterialSE(const ShootData& shootData, const Ref<Arrow
   for (const ShootResultPtr& hit : shootData.listResults) {
     if (hit->targetObject && hit->targetObject->IsStopArrowMoving()) return;
   }
-  const Vec3 point = shootData.fireDestPos + Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
-  CallAfter(Random::Range(0, kMaxSplashDelay), Detached([surface, point] { PlaySurface(surface, point); }));
+  const Vec3 point =
+      shootData.fireDestPos + Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
+  CallAfter(Random::Range(0, kMaxSplashDelay),
+            Detached([surface, point] { PlaySurface(surface, point); }));
 }

@@ -1,11 +1,13 @@
 #include "game/shooting/flight/arrow_object.h"
 
+#include "@FeituDrop"
 #include "engine/anim/animation.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/global_constans.h"
 #include "game/app/util/kiln_anim_utility.h"
+#include "game/creatures/scenery/destruction.h"
 #include "game/data/local/player_proxy.h"
 #include "game/shooting/aiming/magic_num.h"
 #include "game/shooting/cameras/local_move_camera.h"
@@ -14,11 +16,9 @@
 #include "game/shooting/effects/bullet_controller.h"
 #include "game/shooting/flight/arrow_manager.h"
 #include "game/shooting/flight/motion_model.h"
-#include "@destruction"
-#include "@FeituDrop"
-#include "@ShadowProjector"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_object.h"
+#include "game/targets/shadows/shadow_projector.h"
 
 namespace {
 
@@ -32,13 +32,17 @@ constexpr Vec3 kPassThroughView{-5, 2, -10};
 constexpr float kBounceForce = 1000;
 constexpr float kTargetBounceForce = 50;
 
-bool IsHard(EnvMaterials surface) { return surface == EnvMaterials::rock || surface == EnvMaterials::metal || surface == EnvMaterials::concrete; }
+bool IsHard(EnvMaterials surface) {
+  return surface == EnvMaterials::rock || surface == EnvMaterials::metal ||
+         surface == EnvMaterials::concrete;
+}
 
 // A part that falls off, or scenery that breaks, would leave the projectile hanging in the air.
 bool LeavesNoMark(TargetObject& target, const Ref<Collider>& struck) {
   const auto dropper = target.GetFeituDrop();
   const auto breakable = target.GetHiddenDestruction();
-  return (dropper && dropper->IsHitDropPart(struck)) || (breakable && breakable->HiddenScarInTheMomentOfHit);
+  return (dropper && dropper->IsHitDropPart(struck)) ||
+         (breakable && breakable->HiddenScarInTheMomentOfHit);
 }
 
 }  // namespace
@@ -55,7 +59,8 @@ void ArrowObject::Assemble(const Ref<SceneObject>& model, const ArrowCfg& cfg) {
   if (m_rigid) m_rigid->useGravity = false;
   SetArrowGo(model->ComponentInChildren<Collider>());
   const Ref<SceneObject> centre = model->FindDescendant(cfg.CenterNodeName);
-  if (m_transHeader && centre) m_fLength = 2 * Distance(centre->position(), m_transHeader->position());
+  if (m_transHeader && centre)
+    m_fLength = 2 * Distance(centre->position(), m_transHeader->position());
 }
 
 void ArrowObject::SetArrowGo(const Ref<Collider>& col) {
@@ -66,15 +71,21 @@ void ArrowObject::SetArrowGo(const Ref<Collider>& col) {
   col->object()->SetActive(false);
 }
 
-Vec3 ArrowObject::getHeadDiffPosFromCenter() const { return m_transHeader ? object()->PointToLocal(m_transHeader->position()) : Vec3(); }
-
-Vec3 ArrowObject::getHeadTailDiffPosFromCenter() const {
-  return m_transHeader && m_transHeaderTail ? object()->PointToLocal(m_transHeaderTail->position()) : Vec3();
+Vec3 ArrowObject::getHeadDiffPosFromCenter() const {
+  return m_transHeader ? object()->PointToLocal(m_transHeader->position()) : Vec3();
 }
 
-ShootResultPtr ArrowObject::getNextHitTarget(int index, const ShootData& data) { return index < std::ssize(data.listResults) ? data.listResults[index] : nullptr; }
+Vec3 ArrowObject::getHeadTailDiffPosFromCenter() const {
+  return m_transHeader && m_transHeaderTail ? object()->PointToLocal(m_transHeaderTail->position())
+                                            : Vec3();
+}
 
-void ArrowObject::Shoot(const ShootDataPtr& data, const Ref<TargetManager>& targetMgr, const Ref<LocalMoveCamera>& cam) {
+ShootResultPtr ArrowObject::getNextHitTarget(int index, const ShootData& data) {
+  return index < std::ssize(data.listResults) ? data.listResults[index] : nullptr;
+}
+
+void ArrowObject::Shoot(const ShootDataPtr& data, const Ref<TargetManager>& targetMgr,
+                        const Ref<LocalMoveCamera>& cam) {
   mCam = cam;
   if (object()->parent()) m_parent = object()->parent();
   object()->SetParent(nullptr);
@@ -102,10 +113,13 @@ void ArrowObject::Dress(const ShootData& data) {
   for (const Ref<SceneObject>& effect : colliderEffect) effect->SetActive(showArrowEffect);
 }
 
-Task ArrowObject::coUpdateBezierMove(ShootDataPtr data, Ref<TargetObject> target, Ref<TargetManager> targetMgr) {
+Task ArrowObject::coUpdateBezierMove(ShootDataPtr data, Ref<TargetObject> target,
+                                     Ref<TargetManager> targetMgr) {
   KilnAnimUtility::SetSpeed(m_aniShape, kSpinClip, Tarsk::GlobalConstans::ArrowRotateSpeed);
-  const bool endsLow = data->targetType == HitObjectType::Ground || data->targetType == HitObjectType::SelfWater;
-  const Vec3 endPos = endsLow && data->controlPos.z <= kNearGroundDepth ? data->fireDirectDestPos : data->fireDestPos;
+  const bool endsLow =
+      data->targetType == HitObjectType::Ground || data->targetType == HitObjectType::SelfWater;
+  const Vec3 endPos = endsLow && data->controlPos.z <= kNearGroundDepth ? data->fireDirectDestPos
+                                                                        : data->fireDestPos;
   const Ray line(data->firePos, endPos - data->firePos);
   const auto motion = Tarsk::MotionModel::ForShot(Distance(data->firePos, endPos), data->totalTime);
   const Stopwatch clock;
@@ -142,12 +156,15 @@ void ArrowObject::Land(const ShootDataPtr& data, Vec3 endPos, const Ref<TargetMa
   if (Orv::Data::PlayerProxy::instance().maxlevel() > 1) EventBus::Broadcast("AlertBatch");
 }
 
-void ArrowObject::tryPhysicalCollision(EnvMaterials hitted, HitObjectType objType, bool hitRealTarget, Vec3 endPos) {
+void ArrowObject::tryPhysicalCollision(EnvMaterials hitted, HitObjectType objType,
+                                       bool hitRealTarget, Vec3 endPos) {
   object()->SetPosition(endPos - object()->rotation() * getHeadDiffPosFromCenter());
   if (hitRealTarget) return m_objShape->SetLocalPosition(-getHeadTailDiffPosFromCenter() / 2);
 
-  const bool solid = objType == HitObjectType::Ground || objType == HitObjectType::Wall || objType == HitObjectType::Target;
-  if (!solid || !IsHard(hitted) || !m_rigid || !m_mcollider || !m_mcollider->object()->activeSelf()) return;
+  const bool solid = objType == HitObjectType::Ground || objType == HitObjectType::Wall ||
+                     objType == HitObjectType::Target;
+  if (!solid || !IsHard(hitted) || !m_rigid || !m_mcollider || !m_mcollider->object()->activeSelf())
+    return;
   m_objShape->SetLocalPosition(getHeadTailDiffPosFromCenter() / 2);
   m_rigid->useGravity = true;
   m_rigid->kinematic = false;

@@ -7,9 +7,9 @@
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/effects/delay_disable.h"
 #include "game/shooting/grenade/grenade_attack_range_ctrl.h"
-#include "@TargetController"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_controller.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -25,23 +25,32 @@ constexpr float mFlyHeight = 10;
 constexpr float kBlastLead = 0.2f;
 constexpr float kRoundEndDelay = 0.1f;
 
-bool IsStanding(const Ref<TargetObject>& target) { return target && !target->IsDead() && target->shape && target->targetCtrl; }
+bool IsStanding(const Ref<TargetObject>& target) {
+  return target && !target->IsDead() && target->shape && target->targetCtrl;
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(GrenadeArrowCtrl);
 REGISTER_COMPONENT(GrenadeArrowCollisionHandler);
 
-void GrenadeArrowCollisionHandler::OnTriggerEnter(const Ref<Collider>& other) { EventBus::Broadcast(kTouchEvent, other); }
+void GrenadeArrowCollisionHandler::OnTriggerEnter(const Ref<Collider>& other) {
+  EventBus::Broadcast(kTouchEvent, other);
+}
 
 void GrenadeArrowCtrl::Describe(Type<GrenadeArrowCtrl>& type) {
-  type.Field("attackRadius", &GrenadeArrowCtrl::attackRadius).Field("attackHeight", &GrenadeArrowCtrl::attackHeight).Field("loop", &GrenadeArrowCtrl::loop)
-      .Field("arrow", &GrenadeArrowCtrl::arrow).Field("armCtrl", &GrenadeArrowCtrl::armCtrl)
-      .Method("lashouhuan", &GrenadeArrowCtrl::lashouhuan).Method("rengshoulei", &GrenadeArrowCtrl::rengshoulei);
+  type.Field("attackRadius", &GrenadeArrowCtrl::attackRadius)
+      .Field("attackHeight", &GrenadeArrowCtrl::attackHeight)
+      .Field("loop", &GrenadeArrowCtrl::loop)
+      .Field("arrow", &GrenadeArrowCtrl::arrow)
+      .Field("armCtrl", &GrenadeArrowCtrl::armCtrl)
+      .Method("lashouhuan", &GrenadeArrowCtrl::lashouhuan)
+      .Method("rengshoulei", &GrenadeArrowCtrl::rengshoulei);
 }
 
 void GrenadeArrowCtrl::OnCreate() {
-  EventBus::AddPermanent<Ref<Collider>>(kTouchEvent, Bind(&GrenadeArrowCtrl::ArrowCollisionDestroy));
+  EventBus::AddPermanent<Ref<Collider>>(kTouchEvent,
+                                        Bind(&GrenadeArrowCtrl::ArrowCollisionDestroy));
   EventBus::AddPermanent("GRENADE_SHOW_EFFECT", Bind(&GrenadeArrowCtrl::AimCancel));
 }
 
@@ -82,12 +91,15 @@ void GrenadeArrowCtrl::rengshoulei() {
 
 void GrenadeArrowCtrl::Update() {
   if (!mBezier) return;
-  arrow->SetPosition(mBezier->GetPointAtTime(math::InverseLerp(0, mSetpTime, Time::now() - mStartTime)));
+  arrow->SetPosition(
+      mBezier->GetPointAtTime(math::InverseLerp(0, mSetpTime, Time::now() - mStartTime)));
   if (Distance(arrow->position(), mBezier->p2) < mCheckDis) DestroyArrow();
 }
 
 void GrenadeArrowCtrl::ArrowCollisionDestroy(Ref<Collider> col) {
-  if (mBezier && col && !col->isTrigger && IsStanding(mShootView->targetMgr->foundTarget(mRound, col))) DestroyArrow();
+  if (mBezier && col && !col->isTrigger &&
+      IsStanding(mShootView->targetMgr->foundTarget(mRound, col)))
+    DestroyArrow();
 }
 
 void GrenadeArrowCtrl::DestroyArrow() {
@@ -96,7 +108,8 @@ void GrenadeArrowCtrl::DestroyArrow() {
   EventBus::Broadcast("Play");
   CallAfter(kRoundEndDelay, Bind([this] { mShootView->mMediator->RoundFinish(); }));
   PlaySound(grenade_boom);
-  if (const Ref<SceneObject> blast = Resources::Template(kBlastPath)) Instantiate(blast)->GetComponent<DelayDisable>()->PlayEff(arrow->position());
+  if (const Ref<SceneObject> blast = Resources::Template(kBlastPath))
+    Instantiate(blast)->GetComponent<DelayDisable>()->PlayEff(arrow->position());
   arrow->SetActive(false);
 }
 
@@ -105,7 +118,9 @@ void GrenadeArrowCtrl::HitTargetsInBlast() {
   const ShootDataPtr data = CreateShootData();
   int index = 0;
   for (const Ref<TargetObject>& target : mShootView->targetMgr->GetRoundTargets(mRound)) {
-    if (!IsStanding(target) || target->targetCtrl->TcType != pellam::TargetController::ObstacleType::None) continue;
+    if (!IsStanding(target) ||
+        target->targetCtrl->TcType != pellam::TargetController::ObstacleType::None)
+      continue;
     if (const ShootResultPtr hit = GetNearestMaxScore(target)) {
       ApplyHit(*target, data, hit, index);
       data->listResults.push_back(hit);
@@ -116,7 +131,8 @@ void GrenadeArrowCtrl::HitTargetsInBlast() {
 }
 
 ShootDataPtr GrenadeArrowCtrl::CreateShootData() const {
-  const ShootDataPtr data = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, mRound);
+  const ShootDataPtr data =
+      ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, mRound);
   data->hitDamage = data->baseDamage = 1;
   data->hitAccuracy = 100;
   return data;
@@ -128,13 +144,17 @@ ShootResultPtr GrenadeArrowCtrl::GetNearestMaxScore(const Ref<TargetObject>& to)
   Ref<Collider> best;
   int bestScore = 0;
   for (const auto& entry : to->targetCtrl->colliders) {
-    if (!entry.collider || (entry.score <= 0 && !to->IsRollDroid()) || !blast.Contains(entry.collider->object()->position())) continue;
+    if (!entry.collider || (entry.score <= 0 && !to->IsRollDroid()) ||
+        !blast.Contains(entry.collider->object()->position()))
+      continue;
     if (bestScore != 0 && entry.score <= bestScore) continue;
     best = entry.collider;
     bestScore = entry.score;
   }
   if (!best) return nullptr;
-  const ShootResultPtr hit = ShootResult::GetData(to->ID, {}, best->object()->position(), 0, ShootResult::kNoRing, bestScore, best, Vec2::One());
+  const ShootResultPtr hit =
+      ShootResult::GetData(to->ID, {}, best->object()->position(), 0, ShootResult::kNoRing,
+                           bestScore, best, Vec2::One());
   hit->targetObject = to;
   return hit;
 }

@@ -8,19 +8,19 @@
 #include "game/app/global_data_source.h"
 #include "game/app/input/input_helper.h"
 #include "game/app/util/kiln_utils.h"
+#include "game/battle/hud/ui_progress_tip.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
+#include "game/rewards/draw/reward_random_info.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
 #include "game/shooting/flight/arrow_object.h"
-#include "@FieldManager"
-#include "@TargetManager"
-#include "@RewardRandomInfo"
-#include "@UIProgressTip"
-#include "@WeaponSystermEnter"
+#include "game/targets/field/field_manager.h"
+#include "game/targets/manager/target_manager.h"
 
 namespace {
 
@@ -47,10 +47,17 @@ void StopAimSounds() {
 REGISTER_COMPONENT(Shooter);
 
 void Shooter::Describe(Type<Shooter>& type) {
-  type.Field("eyeCamera", &Shooter::eyeCamera).Field("gunCamera", &Shooter::gunCamera).Field("scopeCam", &Shooter::scopeCam)
-      .Field("input", &Shooter::input).Field("aimCtrl", &Shooter::aimCtrl).Field("armCtrl", &Shooter::armCtrl).Field("camTrack", &Shooter::camTrack)
-      .Field("m_transCrosshairPos", &Shooter::m_transCrosshairPos).Field("bezierMinY", &Shooter::bezierMinY)
-      .Method("PressFireBtn", &Shooter::PressFireBtn).Method("playShootSound", &Shooter::playShootSound);
+  type.Field("eyeCamera", &Shooter::eyeCamera)
+      .Field("gunCamera", &Shooter::gunCamera)
+      .Field("scopeCam", &Shooter::scopeCam)
+      .Field("input", &Shooter::input)
+      .Field("aimCtrl", &Shooter::aimCtrl)
+      .Field("armCtrl", &Shooter::armCtrl)
+      .Field("camTrack", &Shooter::camTrack)
+      .Field("m_transCrosshairPos", &Shooter::m_transCrosshairPos)
+      .Field("bezierMinY", &Shooter::bezierMinY)
+      .Method("PressFireBtn", &Shooter::PressFireBtn)
+      .Method("playShootSound", &Shooter::playShootSound);
 }
 
 void Shooter::OnCreate() {
@@ -59,7 +66,8 @@ void Shooter::OnCreate() {
   isRestAimCtrl = false;
   UpdateScopeCam();
   arrowFxMgr = MakeOwned<ArrowEffectManager>();
-  input->SetEvent(BindWeak(&Shooter::OnInput), BindWeak(&Shooter::OnInputIng), BindWeak(&Shooter::OnInputEnd));
+  input->SetEvent(BindWeak(&Shooter::OnInput), BindWeak(&Shooter::OnInputIng),
+                  BindWeak(&Shooter::OnInputEnd));
   EventBus::AddPermanent("AlertBatch", Bind(&Shooter::AlertBatch));
 }
 
@@ -78,7 +86,9 @@ Ref<TargetManager> Shooter::targetMgr() {
 
 Ref<ShootView> Shooter::shootView() const { return baseView.As<ShootView>(); }
 
-bool Shooter::IsTouchScreenShoot() const { return mCurPlayer->weapon()->id == UIManager::machineGunId; }
+bool Shooter::IsTouchScreenShoot() const {
+  return mCurPlayer->weapon()->id == UIManager::machineGunId;
+}
 
 Ray Shooter::sightLine() const {
   const Vec3 scope = m_transScopePos->position();
@@ -99,7 +109,8 @@ void Shooter::SetAimStatus(Aiming_Status status) {
 void Shooter::SetWeaponsDepotState(WeaponsDepotState state) {
   if (!mCurPlayer || mCurPlayer->gameType != GameType::TargetPractice) return;
   _weaponsDepotState = state;
-  if (const Ref<ShootView> view = shootView()) view->weaponDepot()->SetInteractable(state == WeaponsDepotState::Enable);
+  if (const Ref<ShootView> view = shootView())
+    view->weaponDepot()->SetInteractable(state == WeaponsDepotState::Enable);
 }
 
 void Shooter::SetStatusAim() {
@@ -120,18 +131,21 @@ bool Shooter::touchOverUI() const {
 }
 
 void Shooter::OnInput(Vec3 pos) {
-  if (mFm && !Shoot_ResCls::check(loadStatus, Shoot_Res_Status::AttendAnim)) mFm->JumpAttend(BindWeak(&Shooter::JumpFieldAttendAnim));
+  if (mFm && !Shoot_ResCls::check(loadStatus, Shoot_Res_Status::AttendAnim))
+    mFm->JumpAttend(BindWeak(&Shooter::JumpFieldAttendAnim));
   if (!takesTouches()) return;
   if (mCurPlayer->mode == GameMode::Watch) return PlayDrawBowAnim(pos);
 
   lastTouchTime = Time::real();
-  if (mCurPlayer->gameType == GameType::ActualCombat && KilnUtils::IsTouchNameedUI("btnChange")) touchOnButton = true;
+  if (mCurPlayer->gameType == GameType::ActualCombat && KilnUtils::IsTouchNameedUI("btnChange"))
+    touchOnButton = true;
   if (!touchOverUI()) {
     SetWeaponsDepotState(WeaponsDepotState::Disable);
     PlayDrawBowAnim(pos);
   }
   s_lookTimer = 0;
-  s_cameraFieldData = SetCameraFieldData{armCtrl->scopeFOVMin, armCtrl->scopeFOVMax, kFullZoomSeconds};
+  s_cameraFieldData =
+      SetCameraFieldData{armCtrl->scopeFOVMin, armCtrl->scopeFOVMax, kFullZoomSeconds};
   scopeCam->fieldOfView = s_cameraFieldData->startField;
 }
 
@@ -159,7 +173,8 @@ MoveEndStatus Shooter::OnInputEnd(Vec3 pos) {
 
   // The usage record expects the two counters this way round.
   GlobalDataSource& usage = GlobalDataSource::Instance();
-  ++(Time::real() - lastTouchTime > kLongTouchSeconds ? usage.shortTouchCount : usage.longTouchCount);
+  ++(Time::real() - lastTouchTime > kLongTouchSeconds ? usage.shortTouchCount
+                                                      : usage.longTouchCount);
   touchOnButton = false;
   if (!isFillingBullet) SetWeaponsDepotState(WeaponsDepotState::Enable);
 
@@ -238,21 +253,25 @@ void Shooter::HandLike(Hand hand) {
   const bool inRoom = mCurPlayer->gameType == GameType::ActualCombat;
   const float side = hand == Hand::LeftHand ? -1 : 1;
   object()->SetLocalScale({side, 1, 1});
-  object()->SetLocalEuler((inRoom ? MagicNum::ShooterInitAngleSpecial : MagicNum::ShooterInitAngle) * side);
+  object()->SetLocalEuler(
+      (inRoom ? MagicNum::ShooterInitAngleSpecial : MagicNum::ShooterInitAngle) * side);
 }
 
 void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBullets) {
-  const bool hasWaves = mCurPlayer->gameType == GameType::TargetPractice && mCurPlayer->maxRoundIndex > 0;
+  const bool hasWaves =
+      mCurPlayer->gameType == GameType::TargetPractice && mCurPlayer->maxRoundIndex > 0;
   DragProcessor::IsActivated = hasWaves || !(isNewRound || needFillBullets);
   if (Holds(Shotgun) && !isNewRound && IsPress()) input->ForceDragging();
   if (Holds(Riflt) || isNewRound) ResetAvatarPose();
 
   const Shoot_Status previous = _status;
   if (Holds(Riflt) || (Holds(Machinegun) && !IsPress())) {
-    const bool backToShotgun = !Holds(None) && WeaponSystermEnter::weapon_Type == static_cast<int>(Shotgun);
+    const bool backToShotgun =
+        !Holds(None) && WeaponSystermEnter::weapon_Type == static_cast<int>(Shotgun);
     SetStatus(backToShotgun ? Shoot_Status::Aiming : Shoot_Status::Idle);
   }
-  if (!Holds(Shotgun) || isNewRound || previous == Shoot_Status::Loosing) InitScopeCam(mCurPlayer->weapon()->id);
+  if (!Holds(Shotgun) || isNewRound || previous == Shoot_Status::Loosing)
+    InitScopeCam(mCurPlayer->weapon()->id);
 
   StopAimSounds();
   if (armCtrl) armCtrl->OnBattleReset(aimCtrl, previous, isCancelShoot);
@@ -285,9 +304,11 @@ void Shooter::OnReset() {
 }
 
 void Shooter::SetRedayState(Action<> OnRoundChange) {
-  armCtrl->OnReday({}, BindWeak([this, OnRoundChange](const Ref<Animator>& animator, const std::string& clip) {
-    CallAfter(kReadyShare * GetClipLength(animator, clip), Bind(&Shooter::ResumeAfterRefill, OnRoundChange));
-  }));
+  armCtrl->OnReday(
+      {}, BindWeak([this, OnRoundChange](const Ref<Animator>& animator, const std::string& clip) {
+        CallAfter(kReadyShare * GetClipLength(animator, clip),
+                  Bind(&Shooter::ResumeAfterRefill, OnRoundChange));
+      }));
 }
 
 void Shooter::ResumeAfterRefill(Action<> OnRoundChange) {
@@ -302,7 +323,9 @@ void Shooter::ResumeAfterRefill(Action<> OnRoundChange) {
 void Shooter::OnReady() {
   const int level = mCurPlayer->choosenFieldID;
   if (UIManager::ExecuteGuideAni(level) && shootView()) {
-    Tween::DelayedCall(this, kGuideDelay, Bind([this] { shootView()->CreatGuidePanel(true, BindWeak(&Shooter::OnShootReady)); }));
+    Tween::DelayedCall(this, kGuideDelay, Bind([this] {
+                         shootView()->CreatGuidePanel(true, BindWeak(&Shooter::OnShootReady));
+                       }));
   } else {
     OnShootReady();
   }
@@ -310,10 +333,13 @@ void Shooter::OnReady() {
 }
 
 void Shooter::OnShootReady() {
-  const bool givesWeapon = RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon;
+  const bool givesWeapon =
+      RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon;
   const bool timed = mCurPlayer->ConstraintType == Global::Enum_ConstraintType::Time;
-  CallAfter((givesWeapon ? kRewardWeaponSeconds : 0) + (timed ? kCountdownSeconds : 0), Bind(&Shooter::SetStatusIdle));
+  CallAfter((givesWeapon ? kRewardWeaponSeconds : 0) + (timed ? kCountdownSeconds : 0),
+            Bind(&Shooter::SetStatusIdle));
   OnAttendAnimEnd();
   DragProcessor::allowMoveInShoot = Holds(Shotgun);
-  if (pellam::ContrastTest::IsWeaponLevelUp() && !givesWeapon && !timed && shootView()) shootView()->InitGunAttribute();
+  if (pellam::ContrastTest::IsWeaponLevelUp() && !givesWeapon && !timed && shootView())
+    shootView()->InitGunAttribute();
 }

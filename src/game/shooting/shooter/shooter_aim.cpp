@@ -7,6 +7,7 @@
 #include "game/app/app.h"
 #include "game/battle/flow/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/creatures/animals/herd.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/data/util/utils.h"
@@ -18,10 +19,9 @@
 #include "game/shooting/game_predata.h"
 #include "game/shooting/grenade/grenade_attack_range_ctrl.h"
 #include "game/shooting/shooter/shooter.h"
-#include "@AnimalLeaderController"
-#include "@TargetController"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_controller.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -56,7 +56,9 @@ constexpr Vec2 offsetScopeY{0.5f, 2};
 float Shooter::SetCameraFieldData::Update(float deltaTime) {
   s_timer = math::Clamp(s_timer + deltaTime, 0, needLookTime);
   const float share = math::InverseLerp(0, needLookTime, s_timer);
-  AimController::JoystickSensitivity = math::Lerp(AimController::JoystickSensitivity_sniper_max, AimController::JoystickSensitivity_sniper_min, share);
+  AimController::JoystickSensitivity =
+      math::Lerp(AimController::JoystickSensitivity_sniper_max,
+                 AimController::JoystickSensitivity_sniper_min, share);
   return math::Lerp(startField, endField, share);
 }
 
@@ -68,7 +70,8 @@ void Shooter::PlayDrawBowAnim(Vec3 startPos) {
 
   OnTouchStart(startPos);
   aimCtrl->BeginTouch();
-  if (Holds(Shotgun) && isShootReady && _status == Shoot_Status::Aiming) return PlayBowAnimation(Bow_Anim::pull);
+  if (Holds(Shotgun) && isShootReady && _status == Shoot_Status::Aiming)
+    return PlayBowAnimation(Bow_Anim::pull);
 
   SetStatus(Shoot_Status::Drawing);
   PlayBowAnimation(Bow_Anim::pull);
@@ -102,18 +105,23 @@ void Shooter::AutoAim() { armCtrl->OnShootingPrepared(false); }
 void Shooter::ShowGrenadeRange() {
   const Ref<ShootView> view = shootView();
   if (!view || !view->grenadeEffectCtrl) return;
-  const float depthScale = CameraMoveController::GetAspectFromFov(math::ToInt(eyeCamera->fieldOfView));
+  const float depthScale =
+      CameraMoveController::GetAspectFromFov(math::ToInt(eyeCamera->fieldOfView));
   view->grenadeEffectCtrl->ShowEffect(true, depthScale * targetMgr()->Max_Target_Z);
 }
 
 void Shooter::ScheduleZoom() {
   const bool raised = Holds(Shotgun) && armCtrl->isAiming();
-  const float t_DrawBowZoomIn = raised ? kRaisedZoomSeconds : GamePredata::Instance().ShootingFocusDuration;
+  const float t_DrawBowZoomIn =
+      raised ? kRaisedZoomSeconds : GamePredata::Instance().ShootingFocusDuration;
   zoomInCameraCor.Stop();
-  zoomInCameraCor = pellam::Game::DelayedCall(BindWeak(&Shooter::ZoomInCamera, t_DrawBowZoomIn), Holds(Shotgun) ? kShotgunZoomDelay : armCtrl->ZoomInCallDelay);
+  zoomInCameraCor =
+      pellam::Game::DelayedCall(BindWeak(&Shooter::ZoomInCamera, t_DrawBowZoomIn),
+                                Holds(Shotgun) ? kShotgunZoomDelay : armCtrl->ZoomInCallDelay);
 
   if (Holds(Shotgun)) {
-    delaySetAimingCor = StartTask(DelaySetAiming(raised ? kRaisedAimDelay : kRiseShare * armCtrl->GetAnimReadyLen()));
+    delaySetAimingCor = StartTask(
+        DelaySetAiming(raised ? kRaisedAimDelay : kRiseShare * armCtrl->GetAnimReadyLen()));
   } else if (ContrastTest::fastShooting) {
     delaySetAimingCor = StartTask(DelaySetAiming(armCtrl->prepareAnimDuration()));
   }
@@ -139,8 +147,10 @@ Task Shooter::CameraZoomIn(Ref<Camera> mCamera, float time) {
   const auto zoom = [&](float progress) {
     const GamePredata& presets = GamePredata::Instance();
     const Ref<SceneObject> eye = eyeCamera->object();
-    mCamera->fieldOfView = Eased(Easing::OutCirc, original_gun_fov, presets.EyeCamReadyFOV, progress);
-    eye->SetLocalPosition(eye->localPosition().WithZ(Eased(Easing::OutCirc, original_Pos.z, presets.EyeCamReadyPosZ, progress)));
+    mCamera->fieldOfView =
+        Eased(Easing::OutCirc, original_gun_fov, presets.EyeCamReadyFOV, progress);
+    eye->SetLocalPosition(eye->localPosition().WithZ(
+        Eased(Easing::OutCirc, original_Pos.z, presets.EyeCamReadyPosZ, progress)));
   };
   for (float elapsed = 0; elapsed < time;) {
     elapsed += Time::delta();
@@ -163,20 +173,23 @@ void Shooter::BowPulled() {
 void Shooter::Aiming(Vec3 pos) {
   if (Holds(Machinegun)) return;
   const float moved = Distance(std::exchange(LastDragging, pos), pos);
-  if (moved > kBreathDragPixels && std::exchange(shouldPlayBreathSound, false)) PlaySound(constants::SE_READYBREATH);
+  if (moved > kBreathDragPixels && std::exchange(shouldPlayBreathSound, false))
+    PlaySound(constants::SE_READYBREATH);
 }
 
 void Shooter::AimObject() {
   if (_aimStatus != Aiming_Status::Aim_ZoomIn && _aimStatus != Aiming_Status::Aim_End) return;
   const Ref<TargetObject> target = FindLookTarget();
   SetLookTargetObject(target);
-  if (s_cameraFieldData) scopeCam->fieldOfView = s_cameraFieldData->Update(target ? Time::delta() : -Time::delta());
+  if (s_cameraFieldData)
+    scopeCam->fieldOfView = s_cameraFieldData->Update(target ? Time::delta() : -Time::delta());
   if (constants::HasVulnerability()) ShowWeakSpot(target);
 }
 
 Ref<TargetObject> Shooter::FindLookTarget() {
   const Ray sight = sightLine();
-  const auto hit = Physics::Raycast(sight, kLookRange, Layers::Mask({constants::LayerJvJiao, constants::LayerWall}));
+  const auto hit = Physics::Raycast(sight, kLookRange,
+                                    Layers::Mask({constants::LayerJvJiao, constants::LayerWall}));
   if (!hit) {
     s_lookTimer = 0;
     return nullptr;
@@ -186,13 +199,15 @@ Ref<TargetObject> Shooter::FindLookTarget() {
   const Ref<TargetObject> target = targetMgr()->foundTarget(mCurPlayer->curRound, hit->collider);
   if (!rested || !target || target->IsDead()) return nullptr;
   if (const Ref<AnimalLeaderController> leader = target->leader) {
-    leader->CallFollowOcclusionBullet(pellam::Utils::GetPosInOutLine(sight.origin, hit->point, -leader->leaderRadius));
+    leader->CallFollowOcclusionBullet(
+        pellam::Utils::GetPosInOutLine(sight.origin, hit->point, -leader->leaderRadius));
   }
   return target;
 }
 
 void Shooter::ShowWeakSpot(const Ref<TargetObject>& target) {
-  const Ref<Renderer> heart = target && target->targetCtrl ? Ref<Renderer>(target->targetCtrl->heart) : nullptr;
+  const Ref<Renderer> heart =
+      target && target->targetCtrl ? Ref<Renderer>(target->targetCtrl->heart) : nullptr;
   if (s_meshRenderer && s_meshRenderer != heart) s_meshRenderer->SetEnabled(false);
   s_meshRenderer = heart;
   if (heart) heart->SetEnabled(true);
@@ -235,14 +250,17 @@ void Shooter::UpdateScopeCam() {
   scopeCam->fieldOfView = presets.ScopeFOVMax;
   if (!ContrastTest::AddDungeonExpedition()) return;
   if (const auto talent = Tables().GetTalentByID(kScopeTalent)) {
-    const float learnt = math::InverseLerp(0, static_cast<float>(talent->maxLevel), static_cast<float>(Profile().GetTalentSkills(talent->ID)));
+    const float learnt =
+        math::InverseLerp(0, static_cast<float>(talent->maxLevel),
+                          static_cast<float>(Profile().GetTalentSkills(talent->ID)));
     scopeCam->fieldOfView = math::Lerp(presets.ScopeFOVMin, presets.ScopeFOVMax, learnt);
   }
 }
 
 void Shooter::InitScopeCam(int weaponId) {
   if (weaponId != kTiltedScopeWeapon) return scopeCam->object()->SetLocalRotation({});
-  startRotation = Quat::AngleAxis(kScopeRoll, Vec3::Forward()) * Quat::AngleAxis(kScopePitch, Vec3::Right());
+  startRotation =
+      Quat::AngleAxis(kScopeRoll, Vec3::Forward()) * Quat::AngleAxis(kScopePitch, Vec3::Right());
   scopeCam->object()->SetLocalRotation(startRotation);
   rotaDelta = 0;
   CanRotation = false;
@@ -252,7 +270,8 @@ void Shooter::EaseScopeTilt() {
   if (!CanRotation || mCurPlayer->weapon()->id != kTiltedScopeWeapon) return;
   CanRotation = _status != Shoot_Status::Aiming;
   rotaDelta = CanRotation ? rotaDelta + Time::delta() : 0;
-  scopeCam->object()->SetLocalRotation(CanRotation ? Lerp(startRotation, Quat(), rotaDelta / kStraightenSeconds) : Quat());
+  scopeCam->object()->SetLocalRotation(
+      CanRotation ? Lerp(startRotation, Quat(), rotaDelta / kStraightenSeconds) : Quat());
 }
 
 float Shooter::GetClipLength(const Ref<Animator>& animator, std::string_view clip) {

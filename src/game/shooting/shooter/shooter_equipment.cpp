@@ -5,9 +5,11 @@
 #include "game/battle/crosshair/crosshairs_monitor.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/guide/ui_guide_panel.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
 #include "game/services/contrast_test.h"
@@ -18,11 +20,9 @@
 #include "game/shooting/flight/arrow_object.h"
 #include "game/shooting/game_predata.h"
 #include "game/shooting/shooter/shooter.h"
-#include "@FieldManager"
-#include "@TargetManager"
-#include "@ShadowProjector"
-#include "@UIGuidePanel"
-#include "@WeaponSystermEnter"
+#include "game/targets/field/field_manager.h"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/shadows/shadow_projector.h"
 
 namespace {
 
@@ -42,19 +42,23 @@ void Mount(const Ref<SceneObject>& part, const Ref<SceneObject>& mount, Vec3 ang
 }
 
 int BulletsLeft(int weaponId) {
-  if (Orv::Data::PlayerProxy::instance().param().cellIndex == 0) return Profile().GetWeaponBulletCount(weaponId);
+  if (Orv::Data::PlayerProxy::instance().param().cellIndex == 0)
+    return Profile().GetWeaponBulletCount(weaponId);
   return DungonManager::kBulletsPerWeapon - Profile().GetDungonBullet(weaponId);
 }
 
 }  // namespace
 
-void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldManager> fm, Ref<BaseShootView> view, Row<pellam::FieldShapeDataDefine> fieldShape, Action<> done) {
+void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldManager> fm,
+                        Ref<BaseShootView> view, Row<pellam::FieldShapeDataDefine> fieldShape,
+                        Action<> done) {
   baseView = std::move(view);
   mFm = std::move(fm);
   mCurPlayer = std::move(player);
   if (mCurPlayer->mode == GameMode::Play) DragProcessor::IsWatchMode = false;
   const bool inRoom = gameType == GameType::ActualCombat;
-  original_Fov = !inRoom && pellam::ContrastTest::persistentBanner ? kBannerFov : eyeCamera->fieldOfView;
+  original_Fov =
+      !inRoom && pellam::ContrastTest::persistentBanner ? kBannerFov : eyeCamera->fieldOfView;
   original_gun_fov = gunCamera->fieldOfView;
   HandLike(mCurPlayer->curHand);
 
@@ -70,7 +74,9 @@ void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldMana
   LoadBow();
 
   const GamePredata& presets = GamePredata::Instance();
-  aimCtrl->Init(presets.CameraHorizontalFreeRange.Min, presets.CameraHorizontalFreeRange.Max, presets.CameraVerticalFreeRange.Min, presets.CameraVerticalFreeRange.Max, mCurPlayer, fieldShape->HumanHorizontalFreeArea, fieldShape->HumanVerticalFreeArea);
+  aimCtrl->Init(presets.CameraHorizontalFreeRange.Min, presets.CameraHorizontalFreeRange.Max,
+                presets.CameraVerticalFreeRange.Min, presets.CameraVerticalFreeRange.Max,
+                mCurPlayer, fieldShape->HumanHorizontalFreeArea, fieldShape->HumanVerticalFreeArea);
   LoadArrow(inRoom ? 1 : DungonManager::IsDungon ? kDungeonArrows : mCurPlayer->initedArrowCnt);
   SetUpWeapon(gameType);
   // Last, because a field without a show reports its end inside the call.
@@ -80,7 +86,8 @@ void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldMana
 void Shooter::StartEntranceShow() {
   const Ref<ShootView> view = shootView();
   if (!view) return;
-  const Action<> play = BindWeak([this] { mFm->PlayAttend(BindWeak(&Shooter::Set_Load_Status), this); });
+  const Action<> play =
+      BindWeak([this] { mFm->PlayAttend(BindWeak(&Shooter::Set_Load_Status), this); });
   if (!UIManager::ExecuteGuideAni(mCurPlayer->choosenFieldID)) {
     play();
   } else if (view->guidePanel) {
@@ -112,7 +119,8 @@ void Shooter::LoadArm() {
 }
 
 void Shooter::LoadBow() {
-  if (StaticObjectManager::activeReused(EquipType::Bow)) return BowLoaded(StaticObjectManager::goBow);
+  if (StaticObjectManager::activeReused(EquipType::Bow))
+    return BowLoaded(StaticObjectManager::goBow);
   mEquipLoader.init("Bow", EquipType::Bow);
   mEquipLoader.LoadAsync(m_transBowPos, BindWeak(&Shooter::BowLoaded));
 }
@@ -172,22 +180,28 @@ void Shooter::Nock(const Ref<SceneObject>& arrow) const {
   setSpecLayer(arrow, "Arrow");
 }
 
-void Shooter::setSpecLayer(const Ref<SceneObject>& go, std::string_view layer_name) { go->SetLayerRecursively(Layers::Find(layer_name)); }
+void Shooter::setSpecLayer(const Ref<SceneObject>& go, std::string_view layer_name) {
+  go->SetLayerRecursively(Layers::Find(layer_name));
+}
 
 void Shooter::Set_Load_Status(Shoot_Res_Status bits) {
   loadStatus = Shoot_ResCls::set(loadStatus, bits);
-  if (Shoot_ResCls::check(loadStatus, Shoot_ResCls::set(Arm_Loaded, Bow_Loaded))) PlayBowAnimation(Bow_Anim::idle);
+  if (Shoot_ResCls::check(loadStatus, Shoot_ResCls::set(Arm_Loaded, Bow_Loaded)))
+    PlayBowAnimation(Bow_Anim::idle);
   if (VisionOk()) {
     aimCtrl->eye = eyeCamera->object();
     if (m_transScopePos) aimCtrl->scope = m_transScopePos;
-    if (!aimCtrl->curHandLike) aimCtrl->curHandLike = BindWeak([this] { return mCurPlayer->curHand; });
+    if (!aimCtrl->curHandLike)
+      aimCtrl->curHandLike = BindWeak([this] { return mCurPlayer->curHand; });
     aimCtrl->targetMgr = targetMgr();
     DragProcessor::IsWatchMode = mCurPlayer->mode == GameMode::Watch;
   }
   if (bits == AttendAnim) OnReady();
 }
 
-void Shooter::Clear_Load_Status(Shoot_Res_Status bits) { loadStatus = Shoot_ResCls::clear(loadStatus, bits); }
+void Shooter::Clear_Load_Status(Shoot_Res_Status bits) {
+  loadStatus = Shoot_ResCls::clear(loadStatus, bits);
+}
 
 void Shooter::JumpFieldAttendAnim(Shoot_Res_Status bits) {
   eyeCamera->fieldOfView = original_Fov;
@@ -202,7 +216,9 @@ void Shooter::PlayBowAnimation(Bow_Anim state) {
   }
 }
 
-void Shooter::InitCrosshairState() { PlayBowAnimation(Holds(Global::WeaponType::Machinegun) ? Bow_Anim::stand : Bow_Anim::idle); }
+void Shooter::InitCrosshairState() {
+  PlayBowAnimation(Holds(Global::WeaponType::Machinegun) ? Bow_Anim::stand : Bow_Anim::idle);
+}
 
 void Shooter::OnChangeShotGun() {
   if (crosshairCtrl) crosshairCtrl->OnChangeShotGun();
@@ -214,7 +230,8 @@ int Shooter::GetTheBestWeapon() {
     for (const int id : WeaponSystermEnter::owendWeaponList) {
       if (const auto row = Tables().GetWeaponByid(id)) mWeaponListByOrder->push_back(row);
     }
-    std::ranges::stable_sort(*mWeaponListByOrder, std::greater(), [](const auto& row) { return row->orderNum; });
+    std::ranges::stable_sort(*mWeaponListByOrder, std::greater(),
+                             [](const auto& row) { return row->orderNum; });
   }
   for (const Row<pellam::WeaponDefine>& weapon : *mWeaponListByOrder) {
     if (BulletsLeft(weapon->id) > kFewBullets) return weapon->id;

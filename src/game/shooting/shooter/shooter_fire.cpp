@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
+#include "game/battle/hud/pause_ctrl.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/wind_manager.h"
+#include "game/creatures/animals/normal_behavior.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -20,11 +22,9 @@
 #include "game/shooting/shooter/shooter.h"
 #include "game/shooting/shot/passable_targets.h"
 #include "game/shooting/shot/shot_tracer.h"
-#include "@NormalBehavior"
-#include "@PauseCtrl"
-#include "@TargetController"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_controller.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -39,11 +39,16 @@ constexpr float kLiftShare = 0.618f;
 
 Shooter::ShootResult_Raycast RayEndingOn(const RayHit& hit) {
   const Ref<SceneObject> struck = hit.collider->object();
-  return {.hited = true, .result_nowind = hit.point, .result_wind = hit.point, .tag = struck->tag(), .layer = struck->layer()};
+  return {.hited = true,
+          .result_nowind = hit.point,
+          .result_wind = hit.point,
+          .tag = struck->tag(),
+          .layer = struck->layer()};
 }
 
 bool HasHitTargetObject(const ShootData& shot, const Ref<TargetObject>& target) {
-  return std::ranges::any_of(shot.listResults, [&](const ShootResultPtr& hit) { return hit->targetObject == target; });
+  return std::ranges::any_of(
+      shot.listResults, [&](const ShootResultPtr& hit) { return hit->targetObject == target; });
 }
 
 float ApproachRadius(pellam::TargetController& target) {
@@ -64,18 +69,23 @@ Shooter::ShootResult_Raycast Shooter::roughlyGetTarget(Vec3 fireStartPos, Vec3 d
   const Ref<SceneObject> stand = object()->parent() ? object()->parent() : object();
   const Ray ray(fireStartPos, dir.normalized() + WindManager::Instance().WindWithRotation(stand));
   const float length = Holds(Shotgun) ? kLongRay : kShortRay;
-  const auto hit = Physics::Raycast(ray, length, ~Layers::Mask({"JinJie", constants::LayerJvJiao, "NavMesh", "Arrow"}));
-  ShootResult_Raycast result = hit ? RayEndingOn(*hit) : ShootResult_Raycast{.result_nowind = ray.PointAt(length), .result_wind = ray.PointAt(length)};
+  const auto hit = Physics::Raycast(
+      ray, length, ~Layers::Mask({"JinJie", constants::LayerJvJiao, "NavMesh", "Arrow"}));
+  ShootResult_Raycast result = hit ? RayEndingOn(*hit)
+                                   : ShootResult_Raycast{.result_nowind = ray.PointAt(length),
+                                                         .result_wind = ray.PointAt(length)};
   result.startPos = fireStartPos;
   return result;
 }
 
 Shooter::ShootResult_Raycast Shooter::CheckHitTarget(const Ray& ray) {
   const PassableTargets passable(targetMgr(), mCurPlayer->curRound);
-  const auto hit = Physics::Raycast(ray, Holds(Riflt) ? kShortRay : kLongRay, Physics::kDefaultLayers, Triggers::Ignore);
+  const auto hit = Physics::Raycast(ray, Holds(Riflt) ? kShortRay : kLongRay,
+                                    Physics::kDefaultLayers, Triggers::Ignore);
   if (!hit) return {};
   const Ref<TargetObject> target = targetMgr()->foundTarget(mCurPlayer->curRound, hit->collider);
-  if (!target || !(target->targetCtrl || hit->collider->object()->tag() == constants::AnimalTag)) return {};
+  if (!target || !(target->targetCtrl || hit->collider->object()->tag() == constants::AnimalTag))
+    return {};
   ShootResult_Raycast result = RayEndingOn(*hit);
   result.startPos = ray.origin;
   return result;
@@ -98,7 +108,9 @@ ShootDataPtr Shooter::NewShot(const ShootResult_Raycast& sr, float speed) {
   }
   mCurPlayer->ArrowSpeedFactor = speed;
   const float seconds = speed > 0 ? Distance(from, to) / speed : 0;
-  const ShootDataPtr data = ShootData::GetData(from, to, to, control, seconds, getMaterial(sr.tag), getHitType(Layers::Name(sr.layer)), mCurPlayer->curRound);
+  const ShootDataPtr data =
+      ShootData::GetData(from, to, to, control, seconds, getMaterial(sr.tag),
+                         getHitType(Layers::Name(sr.layer)), mCurPlayer->curRound);
   data->weaponId = mCurPlayer->weapon()->id;
   data->weaponType = mCurPlayer->weaponType();
   data->multiRounds = mCurPlayer->maxRoundIndex > 0;
@@ -109,13 +121,16 @@ ShotTracer Shooter::NewTracer(const ShootDataPtr& data) {
   constexpr int kCoarseSteps = 10;
   constexpr int kFineSteps = 50;
   const bool coarse = data->weaponType == Shotgun || data->weaponType == Machinegun;
-  return {data, targetMgr(), coarse ? kCoarseSteps : kFineSteps, GamePredata::Instance().ShotgunRange * Profile().shotgunRangeRatio()};
+  return {data, targetMgr(), coarse ? kCoarseSteps : kFineSteps,
+          GamePredata::Instance().ShotgunRange * Profile().shotgunRangeRatio()};
 }
 
 ShootDataPtr Shooter::DecideShot() {
   const ShootResult_Raycast sr = AimThroughPassable();
   // A shot at an animal flies slowly enough to be watched.
-  const ShootDataPtr data = NewShot(sr, sr.tag == constants::AnimalTag ? constants::ShootTargetBulletSpeed : constants::ShootMissBulletSpeed);
+  const ShootDataPtr data =
+      NewShot(sr, sr.tag == constants::AnimalTag ? constants::ShootTargetBulletSpeed
+                                                 : constants::ShootMissBulletSpeed);
   ShotTracer tracer = NewTracer(data);
   tracer.RaySupplement(Ray(data->fireDirectDestPos, sightLine().direction));
   tracer.WalkToEnd();
@@ -142,8 +157,12 @@ void Shooter::TriggerAlert(const ShootData& sdata, Vec3 position, HitType hitTyp
   for (const Ref<TargetObject>& target : targetMgr()->GetRoundTargets(round)) {
     if (target->IsDead() || !target->targetCtrl || HasHitTargetObject(sdata, target)) continue;
     const bool crossed = std::ranges::find(s_alertList, target) != s_alertList.end();
-    const bool near = Tarsk::Utils::CheckDistance(target->targetCtrl->object()->position(), position, reach + ApproachRadius(*target->targetCtrl));
-    if (crossed || near) s_waitAlertList.insert(target->isBoss() ? s_waitAlertList.begin() : s_waitAlertList.end(), target);
+    const bool near =
+        Tarsk::Utils::CheckDistance(target->targetCtrl->object()->position(), position,
+                                    reach + ApproachRadius(*target->targetCtrl));
+    if (crossed || near)
+      s_waitAlertList.insert(target->isBoss() ? s_waitAlertList.begin() : s_waitAlertList.end(),
+                             target);
   }
 }
 
@@ -160,7 +179,8 @@ void Shooter::AlertBatch() {
 
 void Shooter::PostFire(ShootDataPtr data) {
   StartTask(BowShootAnim(data));
-  if (!ContrastTest::fastShooting && Holds(Riflt) && data->getHited()) targetMgr()->PauseRoundAnim(mCurPlayer->curRound);
+  if (!ContrastTest::fastShooting && Holds(Riflt) && data->getHited())
+    targetMgr()->PauseRoundAnim(mCurPlayer->curRound);
 }
 
 Task Shooter::BowShootAnim(ShootDataPtr data) {
@@ -174,7 +194,8 @@ Task Shooter::BowShootAnim(ShootDataPtr data) {
     armCtrl->OnShootGo(*data, aimCtrl);
   }
   if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_GO", data);
-  if (const auto room = baseView.As<PracticeShootView>(); room && mCurPlayer->gameType == GameType::ActualCombat) {
+  if (const auto room = baseView.As<PracticeShootView>();
+      room && mCurPlayer->gameType == GameType::ActualCombat) {
     mCurPlayer->CostBullet();
     room->ShowCurBullets();
   }
@@ -189,22 +210,27 @@ Task Shooter::BowShootAnim(ShootDataPtr data) {
 bool Shooter::CheckDropTarget(const ShootData& shootData) {
   return std::ranges::none_of(shootData.listResults, [](const ShootResultPtr& hit) {
     const Ref<TargetObject>& target = hit->targetObject;
-    return target && target->isRealTarget() && target->targetCtrl && target->targetCtrl->promptType == pellam::TargetController::PromptType::CanAttack;
+    return target && target->isRealTarget() && target->targetCtrl &&
+           target->targetCtrl->promptType == pellam::TargetController::PromptType::CanAttack;
   });
 }
 
 bool Shooter::CameraFollows(const ShootData& data) const {
-  if (!Holds(Constants::TemporaryWeaponType::None) || Holds(Shotgun) || Holds(Machinegun)) return false;
+  if (!Holds(Constants::TemporaryWeaponType::None) || Holds(Shotgun) || Holds(Machinegun))
+    return false;
   if (Holds(Riflt)) return CheckDropTarget(data);
 
-  const bool always = !ContrastTest::fastShooting || mCurPlayer->curArrow() + 1 == mCurPlayer->initedArrowCnt;
+  const bool always =
+      !ContrastTest::fastShooting || mCurPlayer->curArrow() + 1 == mCurPlayer->initedArrowCnt;
   const ShootResultPtr hit = data.getFinalHitTarget();
   if (!hit) return always;
   if (hit->targetObject) {
     const Ref<pellam::TargetController> body = hit->targetObject->targetCtrl;
-    if (body && body->TcType != pellam::TargetController::ObstacleType::None && !body->CameraFollow) return false;
+    if (body && body->TcType != pellam::TargetController::ObstacleType::None && !body->CameraFollow)
+      return false;
   }
-  return always || hit->hitScore + mCurPlayer->curScore() >= WinningScore(mCurPlayer->choosenFieldID);
+  return always ||
+         hit->hitScore + mCurPlayer->curScore() >= WinningScore(mCurPlayer->choosenFieldID);
 }
 
 void Shooter::lookAtTarget(const Ref<ArrowObject>& arrow, const ShootDataPtr& data) {
@@ -218,7 +244,8 @@ void Shooter::lookAtTarget(const Ref<ArrowObject>& arrow, const ShootDataPtr& da
   }
   if (data->getHited() && data->weaponType != Shotgun) camTrack->PlayEffect();
   Launch(arrow, data);
-  camTrack->OnTrackEx(data, arrow->m_transHeader, follow || (!ContrastTest::fastShooting && !Holds(Shotgun)));
+  camTrack->OnTrackEx(data, arrow->m_transHeader,
+                      follow || (!ContrastTest::fastShooting && !Holds(Shotgun)));
 }
 
 void Shooter::Launch(const Ref<ArrowObject>& arrow, const ShootDataPtr& data) {
@@ -233,9 +260,12 @@ void Shooter::Launch(const Ref<ArrowObject>& arrow, const ShootDataPtr& data) {
 }
 
 bool Shooter::getNewOrResetArrow(bool hitted, EnvMaterials missTag, HitObjectType objType) const {
-  if (!hitted) return objType != HitObjectType::Ground && objType != HitObjectType::Wall && objType != HitObjectType::Target;
+  if (!hitted)
+    return objType != HitObjectType::Ground && objType != HitObjectType::Wall &&
+           objType != HitObjectType::Target;
   const Ref<ArrowObject> arrow = Go_Arrow ? Go_Arrow->GetComponent<ArrowObject>() : nullptr;
-  return arrow && arrow->final_to && TargetAttriExt::check(arrow->final_to->viewAttribs, TargetAttribs::IsPenetrative);
+  return arrow && arrow->final_to &&
+         TargetAttriExt::check(arrow->final_to->viewAttribs, TargetAttribs::IsPenetrative);
 }
 
 void Shooter::resetPreArrow() {
@@ -262,4 +292,7 @@ bool Shooter::CheckBulletCount() {
   return false;
 }
 
-void Shooter::playShootSound() { PlaySound(Random::Pick(std::array{constants::SE_SHOOT1, constants::SE_SHOOT2, constants::SE_SHOOT3})); }
+void Shooter::playShootSound() {
+  PlaySound(
+      Random::Pick(std::array{constants::SE_SHOOT1, constants::SE_SHOOT2, constants::SE_SHOOT3}));
+}

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "game/app/sound/sound_manager.h"
+#include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -10,8 +11,7 @@
 #include "game/shooting/shooter/shooter.h"
 #include "game/shooting/shot/passable_targets.h"
 #include "game/shooting/shot/shot_tracer.h"
-#include "@RewardInfoContrl"
-#include "@TargetManager"
+#include "game/targets/manager/target_manager.h"
 
 namespace {
 
@@ -43,8 +43,11 @@ std::vector<ShootDataPtr> Shooter::AimPistol(Vec3 fireStartPos) {
   const float spread = Distance(fireStartPos, aimed) * kPistolSpread;
   std::vector<ShootDataPtr> bullets;
   for (int index = 0; index < std::max(armCtrl->bulletsInOneShoot, 1); ++index) {
-    const Vec3 stray = index == 0 ? Vec3() : Vec3{Random::Range(-spread, spread), Random::Range(-spread, spread), 0};
-    bullets.push_back(NewShot(roughlyGetTarget(fireStartPos, aimed + stray - fireStartPos), armCtrl->bulletSpeed));
+    const Vec3 stray =
+        index == 0 ? Vec3()
+                   : Vec3{Random::Range(-spread, spread), Random::Range(-spread, spread), 0};
+    bullets.push_back(NewShot(roughlyGetTarget(fireStartPos, aimed + stray - fireStartPos),
+                              armCtrl->bulletSpeed));
   }
   return bullets;
 }
@@ -63,7 +66,8 @@ Task Shooter::PistolFire(Vec3 fireStartPos) {
 
 void Shooter::PistolPostFire() {
   StartTask(PistolBowShootAnim());
-  if (!pellam::ContrastTest::fastShooting && Holds(Global::WeaponType::Riflt)) targetMgr()->PauseRoundAnim(mCurPlayer->curRound);
+  if (!pellam::ContrastTest::fastShooting && Holds(Global::WeaponType::Riflt))
+    targetMgr()->PauseRoundAnim(mCurPlayer->curRound);
   if (const Ref<ShootView> view = shootView()) view->GetRewardCtrl()->UseItemReduceAttackRange();
 }
 
@@ -71,9 +75,11 @@ Task Shooter::PistolBowShootAnim() {
   const std::map<int, ShootDataPtr> bullets = mCurPlayer->curShootDataDict;
   const float interval = armCtrl->oneBulletShootDelay;
   armCtrl->OnShootGo(*mCurPlayer->curShoot(), aimCtrl);
-  const bool hit = std::ranges::any_of(bullets, [](const auto& entry) { return entry.second->getHited(); });
+  const bool hit =
+      std::ranges::any_of(bullets, [](const auto& entry) { return entry.second->getHited(); });
   PlayBowAnimation(hit ? Bow_Anim::hit : Bow_Anim::shoot);
-  if (armCtrl->emissionSound) Orv::Sound::SoundManager::Instance().PlayClip(armCtrl->emissionSound->clip);
+  if (armCtrl->emissionSound)
+    Orv::Sound::SoundManager::Instance().PlayClip(armCtrl->emissionSound->clip);
 
   launchArrowIndex = 0;
   for (int bullet = 0; bullet < std::ssize(bullets); ++bullet) {

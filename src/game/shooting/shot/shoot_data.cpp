@@ -4,9 +4,9 @@
 #include "game/app/global_constans.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/battle/flow/battle_data_source.h"
-#include "@ExplodingFruit"
-#include "@TargetController"
-#include "@TargetObject"
+#include "game/targets/object/target_controller.h"
+#include "game/targets/object/target_object.h"
+#include "game/targets/special/fruit.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ HitObjectType getHitType(std::string_view layerName) { return Named<HitObjectTyp
 
 }  // namespace Orv::Data::CommonDefines
 
-ShootResultPtr ShootResult::GetData(int targetId, Vec3 hitNormal, Vec3 hitRealPos, float hitTime, int hitScoreIndex, int score, const Ref<Collider>& collider, Vec2 hitDirection) {
+ShootResultPtr ShootResult::GetData(int targetId, Vec3 hitNormal, Vec3 hitRealPos, float hitTime,
+                                    int hitScoreIndex, int score, const Ref<Collider>& collider,
+                                    Vec2 hitDirection) {
   const ShootResultPtr result = MakeAsset<ShootResult>();
   result->id = targetId;
   result->hitNormal = hitNormal;
@@ -53,7 +55,9 @@ ShootResultPtr ShootResult::GetData(int targetId, Vec3 hitNormal, Vec3 hitRealPo
   return result;
 }
 
-ShootDataPtr ShootData::GetData(Vec3 firePos, Vec3 fireDirectDestPos, Vec3 fireDestPos, Vec3 midPos, float endTime, EnvMaterials hitMat, HitObjectType type, int hitRound) {
+ShootDataPtr ShootData::GetData(Vec3 firePos, Vec3 fireDirectDestPos, Vec3 fireDestPos, Vec3 midPos,
+                                float endTime, EnvMaterials hitMat, HitObjectType type,
+                                int hitRound) {
   const ShootDataPtr data = MakeAsset<ShootData>();
   data->firePos = firePos;
   data->fireDirectDestPos = fireDirectDestPos;
@@ -67,14 +71,18 @@ ShootDataPtr ShootData::GetData(Vec3 firePos, Vec3 fireDirectDestPos, Vec3 fireD
 }
 
 bool ShootData::isLongHit() const {
-  return getHited() && !Tarsk::Utils::CheckDistance(firePos, fireDestPos, Tarsk::GlobalConstans::CloseShootRange);
+  return getHited() &&
+         !Tarsk::Utils::CheckDistance(firePos, fireDestPos, Tarsk::GlobalConstans::CloseShootRange);
 }
 
-ShootResultPtr ShootData::getFinalHitTarget() const { return getHited() ? listResults.back() : nullptr; }
+ShootResultPtr ShootData::getFinalHitTarget() const {
+  return getHited() ? listResults.back() : nullptr;
+}
 
 ShootResultPtr ShootData::GetObstacleHitTarget() const {
   return FirstHitOn(*this, [](const TargetObject& target) {
-    return target.targetCtrl && target.targetCtrl->TcType == pellam::TargetController::ObstacleType::CSObstacle;
+    return target.targetCtrl &&
+           target.targetCtrl->TcType == pellam::TargetController::ObstacleType::CSObstacle;
   });
 }
 
@@ -96,7 +104,9 @@ void ShootData::anaylise() {
   }));
 }
 
-void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit, int index) {
+void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit,
+              int index) {
   using enum BattleDataSource::HitType;
-  target.MultiOnCollider(shot, hit, index, target.GetAttackDamage(shot) * hit->hitScore, hit->isWeakSpot() ? Home : Normal, false);
+  target.MultiOnCollider(shot, hit, index, target.GetAttackDamage(shot) * hit->hitScore,
+                         hit->isWeakSpot() ? Home : Normal, false);
 }

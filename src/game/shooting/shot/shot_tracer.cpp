@@ -1,10 +1,10 @@
 #include "game/shooting/shot/shot_tracer.h"
 
 #include "game/app/global_constans.h"
-#include "@NormalBehavior"
-#include "@TargetController"
-#include "@TargetManager"
-#include "@TargetObject"
+#include "game/creatures/animals/normal_behavior.h"
+#include "game/targets/manager/target_manager.h"
+#include "game/targets/object/target_controller.h"
+#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -13,10 +13,13 @@ constexpr float kOvershoot = 1.01f;
 constexpr float kSupplementLength = 100;
 constexpr std::string_view kApproachLayer = "JinJie";
 
-bool StopsShots(const ShootResultPtr& hit) { return hit->targetObject && hit->targetObject->IsStopArrowMoving(); }
+bool StopsShots(const ShootResultPtr& hit) {
+  return hit->targetObject && hit->targetObject->IsStopArrowMoving();
+}
 
 Vec3 FacingOf(const TargetObject& target) {
-  return (target.normalBehavior ? target.normalBehavior->object() : target.targetCtrl->object())->forward();
+  return (target.normalBehavior ? target.normalBehavior->object() : target.targetCtrl->object())
+      ->forward();
 }
 
 }  // namespace
@@ -28,21 +31,30 @@ Vec2 ShotTracer::HitDirection(Vec3 facing, Vec3 flight) {
 }
 
 ShotTracer::ShotTracer(ShootDataPtr shot, Ref<TargetManager> targets, int steps, float spread)
-    : sdata(std::move(shot)), targetMgr(std::move(targets)), steps(steps), spread(spread), stepSeconds(sdata->totalTime / static_cast<float>(steps)), stopped(sdata->firePos == sdata->fireDirectDestPos) {}
+    : sdata(std::move(shot)),
+      targetMgr(std::move(targets)),
+      steps(steps),
+      spread(spread),
+      stepSeconds(sdata->totalTime / static_cast<float>(steps)),
+      stopped(sdata->firePos == sdata->fireDirectDestPos) {}
 
 void ShotTracer::RaySupplement(const Ray& ray) {
-  const auto hit = Physics::Raycast(ray, kSupplementLength, LayerMask::Of(Tarsk::GlobalConstans::VisceraLayer));
+  const auto hit =
+      Physics::Raycast(ray, kSupplementLength, LayerMask::Of(Tarsk::GlobalConstans::VisceraLayer));
   if (!hit) return;
   const Ref<TargetObject> target = targetMgr->foundTarget(sdata->round, hit->collider);
   if (!target || target->IsDead() || !target->targetCtrl) return;
-  const ShootResultPtr result = ShootResult::GetData(target->ID, ray.direction, hit->point, sdata->totalTime, ShootResult::kNoRing, target->targetCtrl->GetScore(hit->collider), hit->collider, ray.direction.xy());
+  const ShootResultPtr result = ShootResult::GetData(
+      target->ID, ray.direction, hit->point, sdata->totalTime, ShootResult::kNoRing,
+      target->targetCtrl->GetScore(hit->collider), hit->collider, ray.direction.xy());
   result->targetObject = target;
   sdata->listResults.push_back(result);
 }
 
 void ShotTracer::Step() {
   const auto pointAfter = [this](int step) {
-    return Lerp(sdata->firePos, sdata->fireDirectDestPos, static_cast<float>(step) / static_cast<float>(steps));
+    return Lerp(sdata->firePos, sdata->fireDirectDestPos,
+                static_cast<float>(step) / static_cast<float>(steps));
   };
   const float time = static_cast<float>(stepsTaken) * stepSeconds;
   const Vec3 prev = pointAfter(stepsTaken);
@@ -58,8 +70,10 @@ void ShotTracer::WalkToEnd() {
 
 std::vector<RayHit> ShotTracer::Query(Vec3 curr, Vec3 prev) const {
   const float length = Distance(prev, curr);
-  if (sdata->weaponType != Global::WeaponType::Shotgun) return Physics::RaycastAll(Ray(prev, curr - prev), length);
-  std::vector<RayHit> hits = Physics::SweepCapsule(prev, curr, spread * Distance(curr, sdata->firePos), (curr - prev).normalized(), length);
+  if (sdata->weaponType != Global::WeaponType::Shotgun)
+    return Physics::RaycastAll(Ray(prev, curr - prev), length);
+  std::vector<RayHit> hits = Physics::SweepCapsule(
+      prev, curr, spread * Distance(curr, sdata->firePos), (curr - prev).normalized(), length);
   for (RayHit& hit : hits) hit.distance = Distance(prev, hit.point);
   std::ranges::stable_sort(hits, {}, &RayHit::distance);
   return hits;
@@ -96,7 +110,9 @@ bool ShotTracer::CheckValidCollision(Vec3 curr, Vec3 prev, float time, float del
     } else if (!found.empty()) {
       sdata->containPenetrative = true;
     }
-    found.push_back(ShootResult::GetData(target->ID, flight, hit.point, time + deltaTime * hit.distance / length, ShootResult::kNoRing, score, hit.collider, HitDirection(FacingOf(*target), flight)));
+    found.push_back(ShootResult::GetData(
+        target->ID, flight, hit.point, time + deltaTime * hit.distance / length,
+        ShootResult::kNoRing, score, hit.collider, HitDirection(FacingOf(*target), flight)));
     found.back()->targetObject = target;
   }
   if (found.empty()) return false;
@@ -110,7 +126,9 @@ bool ShotTracer::CheckValidCollision(Vec3 curr, Vec3 prev, float time, float del
 bool ShotTracer::Merge(const std::vector<ShootResultPtr>& found) {
   std::vector<ShootResultPtr>& records = sdata->listResults;
   for (const ShootResultPtr& hit : found) {
-    const auto earlier = std::ranges::find(records, hit->targetObject, [](const ShootResultPtr& record) { return record->targetObject; });
+    const auto earlier =
+        std::ranges::find(records, hit->targetObject,
+                          [](const ShootResultPtr& record) { return record->targetObject; });
     if (earlier != records.end()) {
       if ((*earlier)->hitScore < hit->hitScore) *earlier = hit;
     } else if (!records.empty() && StopsShots(records.back())) {
