@@ -307,6 +307,10 @@ float BirdAnimatorController::death(const ShootResultPtr& sr, const ShootDataPtr
 
 void BirdAnimatorController::Drop(Vec3 velocity) {
   animator->SetEnabled(false);
+  // The generous shapes that shots hit would prop the body up above the ground.
+  for (const Ref<Collider>& collider : object()->ComponentsInChildren<Collider>()) {
+    if (!collider->GetComponent<RigidBody>()) collider->SetEnabled(false);
+  }
   for (const Ref<RigidBody>& body : rbArray) SetFree(*body, true);
   if (rbArray.empty()) return;
   rbArray.front()->SetVelocity(velocity);

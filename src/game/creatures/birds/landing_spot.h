@@ -65,7 +65,7 @@ class LandingSpot : public Component {
 
  private:
   void LateUpdate() override;
-  void OnDestroy() override { cor.Stop(); }
+  void OnDisable() override { ReleaseFlockChild(); }
 
   bool HasRoom() const;
   void Approach(Vec3 target);
