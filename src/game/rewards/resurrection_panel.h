@@ -3,8 +3,6 @@
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 
-class ShootView;
-
 // Offers a few more bullets for an advertisement when a level is about to be lost. It lies hidden
 // in the battle's root panel, and the targets stand still while it shows.
 class ResurrectionPanel : public Component {

@@ -20,9 +20,11 @@ class SettleBossRewardPanelController : public Tarsk::UISubController {
    public:
     explicit Item(Ref<SceneObject> box);
 
+    // Closes the box.
     void InitData();
     void SetData(const Data& contents);
-    void SetOpen(bool isOpen, bool click);
+    // Reveals the contents, marked as received if this is the box that was picked.
+    void Open(bool picked);
     // Pays the contents, once. Answers the weapon that it gave, or 0.
     int Award();
     // Answers how long that takes; 0 for a box that was not awarded.
@@ -48,6 +50,7 @@ class SettleBossRewardPanelController : public Tarsk::UISubController {
   void ShowButtons(bool shown);
   void SetLoading(bool loading);
   void PlayAD();
+  void AbandonAd();
   void OnAdAnswered(bool rewarded);
   void ADReward();
   void Close();
