@@ -25,12 +25,11 @@ class BattleResultPanel : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   bool won() const { return ShootParam.winLose == Orv::Data::WinOrLose::Win; }
   Vec3 DotPos(int dot) const;
   void SetUpPath();
-  void CreateItem(SettleRewardType kind, int dot);
+  void CreateItem(SettleRewardType kind, bool done);
   void CreateWeapon();
   void MovePosItemTo(int dot);
   void ShowKeys();
@@ -38,11 +37,10 @@ class BattleResultPanel : public Component {
 
   Task HandOutRewards();
   Task RewardAnim();
-  Task KeysAnim(bool fromMarker);
+  Task KeysAnim(Vec3 from);
   Task ArrowAnim();
   void GrantWeapon();
   void OpenRewardBox();
-  void OpenSlotMachine();
   void HideWeapon();
 
   void AttachWonButtons();
@@ -57,14 +55,14 @@ class BattleResultPanel : public Component {
   Ref<SceneObject> FailState;
   Ref<Text> TxtDollar;
   Ref<Text> TxtFailScore;
-  Ref<Text> TxtLevel;
-  // Child 0 is the start; the others are the levels, each with a "Number" beside it in DotLabels.
+  // Child 0 is the start, and the others are the levels. The labels number the levels.
   Ref<SceneObject> Dots;
   Ref<SceneObject> DotLabels;
   // Child i joins dot i to the next.
   Ref<SceneObject> linePoint;
   Ref<SceneObject> goPath;
   Ref<SceneObject> Container;
+  Ref<SceneObject> WeaponStand;
   Ref<SceneObject> PosItem;
   Ref<SceneObject> Keys;
   Ref<SceneObject> KeyImg;

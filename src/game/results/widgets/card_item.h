@@ -22,7 +22,6 @@ class CardItem : public Component {
   void OnAddCount(int addCount);
 
  private:
-  void Clear();
   void FillFragments(std::string name, int countBefore, int addCount, int fullCount);
   void FillPlain(std::string name, int addCount);
   void ShowCount();
@@ -37,7 +36,6 @@ class CardItem : public Component {
   Ref<Image> talentPointIocn;
   Ref<Image> bgImg;
   Asset<Sprite> bgGreen;
-  std::vector<Asset<Sprite>> mLvSprites;
   Ref<Text> textName;
   Ref<Text> textProgress;
   Ref<Text> textCount;
