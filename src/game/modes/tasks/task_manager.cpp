@@ -7,6 +7,7 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/tasks/task_over_tip_control.h"
 #include "game/services/contrast_test.h"
 
 using Orv::Data::PlayerProxy;
@@ -140,6 +141,7 @@ void TaskManager::UpdateTaskPrograss(const std::vector<TaskData>& tasks, TaskTab
     if (task.TaskPrograssNum < task.TaskConditionNum) continue;
 
     Profile().SetTaskState(task.TaskID, tab, TaskState::TaskCanFinish);
+    TaskOverTipControl::Instance().AddTip(Format(Global::GetLanguage(TaskCompleteTextID), GetTaskConditionInfo(*row)));
   }
 }
 

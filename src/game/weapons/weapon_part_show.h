@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/prelude.h"
+#include "engine/render/material.h"
+
+struct WeaponPartEntity {
+  static void Describe(Type<WeaponPartEntity>& type);
+
+  int partType = 0;
+  Ref<SceneObject> weaponPart;
+};
+
+// Fits an exhibited weapon with the parts that its upgrades have earned, and shows the next one as
+// a hologram.
+class WeaponPartShow : public Component {
+ public:
+  static void Describe(Type<WeaponPartShow>& type);
+
+  void Show(int weaponID);
+
+ private:
+  std::vector<WeaponPartEntity> parts;
+  Asset<Material> hologramMat;
+  // The standard scope, which a better one replaces.
+  Ref<SceneObject> oldScope;
+  // Each part's own material, by part type.
+  std::map<int, Asset<Material>> oldMatDict;
+};
+
+// Where a screen mounts the weapon model that "SetWeaponPoint" hands it.
+class WeaponPoint : public Component {
+ public:
+  static constexpr char MSG_WEAPON_POINT[] = "SetWeaponPoint";
+
+  void SetChild(const Ref<SceneObject>& model);
+
+ private:
+  void Start() override;
+};
