@@ -7,7 +7,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/level_entry.h"
-#include "@UIBookMarkPanel"
+#include "game/lobby/hub/ui_book_mark_panel.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/tasks/task_manager.h"
 #include "game/rewards/offers/ad_reward_panel.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/wall_clock.h"
+#include "engine/ui/text.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
@@ -27,8 +28,7 @@ class TaskManagerTest : public EngineTest {
   }
 
   // Task ids from 100 on are main tasks.
-  static void Add(int id, TaskManager::TaskConditionType condition, int object, int needed,
-                  int after = 0) {
+  static void Add(int id, TaskManager::TaskConditionType condition, int object, int needed, int after = 0) {
     TestTables().Task.Put({.ID = id,
                            .TaskType = id >= 100,
                            .TaskContent = 1,
@@ -46,8 +46,13 @@ class TaskManagerTest : public EngineTest {
     for (const TaskData& task : list) values.push_back(task.*field);
     return values;
   }
-  static auto MainProgress() {
-    return Each(Profile().GetMainTaskData(), &TaskData::TaskPrograssNum);
+  static auto MainProgress() { return Each(Profile().GetMainTaskData(), &TaskData::TaskPrograssNum); }
+
+  static std::vector<std::string> ShownTips() {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : Scenes::FindComponents<Text>()) texts.push_back(text->text());
+    std::ranges::sort(texts);
+    return texts;
   }
 
   TaskManager& tasks = TaskManager::Instance();
@@ -72,13 +77,18 @@ TEST_F(TaskManagerTest, EachConditionCountsByItsRuleFromTheFirstReportOfARun) {
   EXPECT_EQ(MainProgress().at(0), 1);
 }
 
-TEST_F(TaskManagerTest, CompletedTasksCanBeClaimedAndAClaimUnlocksTheNext) {
+TEST_F(TaskManagerTest, CompletedTasksAreAnnouncedInTurnAndAClaimUnlocksTheNext) {
   Add(100, StarNum, 0, 2);
   Add(101, StarNum, 0, 3);
   Add(102, CostBullet, 0, 9, 100);
   tasks.UpdateTaskPrograss(StarNum, 5);
   EXPECT_THAT(MainProgress(), ElementsAre(2, 3));
   EXPECT_TRUE(Profile().IsMainTaskRedPoint());
+  EXPECT_THAT(ShownTips(), ElementsAre("Done: reach 2"));
+  RunSeconds(0.6f);
+  EXPECT_THAT(ShownTips(), ElementsAre("Done: reach 2", "Done: reach 3"));
+  RunSeconds(2.1f);
+  EXPECT_THAT(ShownTips(), ElementsAre());
 
   EXPECT_TRUE(tasks.FinishTask(100));
   EXPECT_FALSE(tasks.FinishTask(999));

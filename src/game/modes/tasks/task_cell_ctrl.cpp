@@ -6,7 +6,7 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/level_entry.h"
-#include "@StabClose"
+#include "game/lobby/hub/stab_close.h"
 #include "game/modes/tasks/task_manager.h"
 #include "game/services/pyx_ext.h"
 

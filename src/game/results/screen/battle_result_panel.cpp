@@ -7,9 +7,8 @@
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/level_entry.h"
 #include "game/lobby/finger_guide.h"
-#include "@GameView"
-#include "@ToEvaluate"
-#include "@UIBookMarkPanel"
+#include "game/lobby/hub/game_view.h"
+#include "game/lobby/dialogs/to_evaluate.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/first_levels_log.h"
 #include "game/results/physical_contrl.h"
@@ -29,7 +28,7 @@ void OpenEntryOrRating(int level) {
   const StageWrapperData record = LevelEntry::RecordOf(level);
   if (!record.challengeData) return;
   if (Global::assessmentLevel() == level) {
-    CreateObject<ToEvaluate>("UnPack/EvaluationOfPromptNew")->level = level;
+    ToEvaluate::Open()->level = level;
   } else {
     LevelEntry::OpenPanel(record);
   }
