@@ -120,6 +120,14 @@ void GameView::loadFinished(Ref<SceneObject> panel) {
     result->ShowWinOrLose(mParam, enterLevelJob);
 }
 
+void GameView::ReturnToMap() {
+  object()->Child(0)->SetActive(true);
+  bGView->PlayAni();
+  if (!uiBookMarkPanel) return;
+  uiBookMarkPanel->object()->SetActive(true);
+  uiBookMarkPanel->PlayEnterAni();
+}
+
 Vec3 GameView::FlyTarget(Tab tab) const {
   if (!uiBookMarkPanel || uiBookMarkPanel->UIBtnDic.empty()) return {};
   const Vec3 button = uiBookMarkPanel->UIBtnDic.at(tab)->position();
