@@ -46,4 +46,8 @@ class DungonBulletsPanel : public Component {
 class PracticeShootView : public BaseShootView {
  public:
   virtual void TransitionFx(float seconds, Action<> done) = 0;
+  // For the shooter, once the gun is in hand.
+  virtual void InitFireAnimLength() {}
+  virtual void ShowCurBullets() {}
+  virtual void OnModifyShootSpeed(float rate) {}
 };

@@ -14,6 +14,7 @@
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
 #include "game/services/sdk/ketrova_proxy.h"
+#include "game/shooting/game_predata.h"
 
 using ketrova::KetrovaProxy;
 using Orv::FSM::DeviceState;
@@ -81,15 +82,18 @@ void Global::InitKetrova() {
   const int group = Prefs::GetInt(ContrastTest::CONTRAST_TEST_KEY());
   const auto takeUserId = [group](const std::string& id) {
     GlobalDataSource::Instance().SetUserId(id);
-    KetrovaProxy::LogEvent(Format("groupID_{0}", group), ketrova::Parameters{{"groupID", ToString(group)}});
+    KetrovaProxy::LogEvent(Format("groupID_{0}", group),
+                           ketrova::Parameters{{"groupID", ToString(group)}});
   };
-  KetrovaProxy::Init(KetrovaProxy::BANNER_STYLE_STANDALONE_BOTTOM, 1, group, false, &TakeRemoteConfig, Detached(takeUserId));
+  KetrovaProxy::Init(KetrovaProxy::BANNER_STYLE_STANDALONE_BOTTOM, 1, group, false,
+                     &TakeRemoteConfig, Detached(takeUserId));
 }
 
 void Global::ReadFinished() {
   InitFacade();
   const Action<> installed = Bind(&Global::Installed);
-  Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, installed, installed, [] { CreateObject("UnPack/RoomIsFullRoot"); });
+  Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, installed, installed,
+                                          [] { CreateObject("UnPack/RoomIsFullRoot"); });
 }
 
 void Global::InitFacade() {
@@ -98,7 +102,10 @@ void Global::InitFacade() {
 }
 
 void Global::Installed() {
-  StartTask(DataManager::Instance().GetTableData([] { Notify(OrvCore::EventsEnum::STARTUP); }));
+  StartTask(DataManager::Instance().GetTableData([] {
+    GamePredata::InitData();
+    Notify(OrvCore::EventsEnum::STARTUP);
+  }));
   Prefs::SetString(kInstalledVersionKey, Application::version());
 }
 
@@ -121,7 +128,8 @@ void Global::Update() {
     PyxExt::LogGameTime(kPlayTimeSeconds);
   }
   const GlobalDataSource& data = GlobalDataSource::Instance();
-  if (data.UpdateRecordLevelData && now - data.RecordLevelDataBeginTime < kRecordingSeconds && now - lastUpdateRecordDataTime >= kSecondsBetweenRecords) {
+  if (data.UpdateRecordLevelData && now - data.RecordLevelDataBeginTime < kRecordingSeconds &&
+      now - lastUpdateRecordDataTime >= kSecondsBetweenRecords) {
     lastUpdateRecordDataTime = now;
     data.UploadUserData(Tarsk::GlobalConstans::recordBattle);
   }
@@ -132,7 +140,8 @@ void Global::OnSceneChanged(const std::string& /*previous*/, const std::string& 
 }
 
 void Global::OnApplicationPause(bool paused) {
-  if (Core::DevFSM) Core::DevFSM->handleStateChg(paused ? DeviceState::GamePaused : DeviceState::GameResume);
+  if (Core::DevFSM)
+    Core::DevFSM->handleStateChg(paused ? DeviceState::GamePaused : DeviceState::GameResume);
 }
 
 void Global::OnApplicationQuit() {

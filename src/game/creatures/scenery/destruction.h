@@ -8,6 +8,9 @@ class destruction : public AnimationPlayer {
  public:
   static void Describe(Type<destruction>& type);
 
+  // A projectile that sticks in it leaves no mark.
+  bool HiddenScarInTheMomentOfHit = false;
+
   float hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life, Vec2 direction) override;
   float death(const ShootResultPtr& sr, const ShootDataPtr& data) override;
   void Crushing();

@@ -189,8 +189,8 @@ AimController::TargetPlan_Projection AimController::findMiniProjection(bool cal)
   nearest = {};
   const Ray sight(eye->position(), scope->position() - eye->position());
   for (const Ref<TargetObject>& target : targetMgr->foundRealTarget(curPlayer->curRound)) {
-    if (target->IsDead()) continue;
-    const Vec3 centre = target->ModelCenter()->position();
+    if (target->IsDead) continue;
+    const Vec3 centre = target->ModelCenter->position();
     const auto behind =
         Physics::Raycast(Ray(centre, centre - sight.origin), Distance(centre, sight.origin));
     if (behind && behind->collider->object()->tag() == "Target") continue;
@@ -204,8 +204,8 @@ AimController::TargetPlan_Projection AimController::findMiniProjection(bool cal)
 
 Vec3 AimController::autoAiming(const TargetPlan_Projection& projection) const {
   const Vec3 from = eye->position();
-  const Vec3 turn = Quat::FromTo(from - scope->position(),
-                                 from - projection.nearTarObj->ModelCenter()->position())
-                        .euler();
+  const Vec3 turn =
+      Quat::FromTo(from - scope->position(), from - projection.nearTarObj->ModelCenter->position())
+          .euler();
   return {Signed(turn.x), Signed(turn.y), 0};
 }

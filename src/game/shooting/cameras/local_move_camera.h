@@ -56,8 +56,6 @@ class LocalMoveCamera : public Component {
   Task MoveStraight(float maxDepth);
 
   void OnMiss(const Ref<ArrowObject>& arrow, const ShootDataPtr& data, float depth);
-  void Sparkle(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow,
-               const ShootData& data);
   Task coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth);
   Task coUpdateMiss(ShootDataPtr data, Ref<ArrowObject> arrowObj, float depth);
   void PutAway(const Ref<ArrowObject>& arrow, const ShootData& data);

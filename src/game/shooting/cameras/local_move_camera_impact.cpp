@@ -100,21 +100,12 @@ void LocalMoveCamera::OnCollision(const Ref<TargetObject>& target, const Ref<Arr
   StartTask(coUpdateCollisionMoveTarget(data, arrow, depth));
   if (stopped) {
     arrow->PlayHitAnimation(*data);
-    Sparkle(target, arrow, *data);
+    if (const ShootResultPtr hit = data->getFinalHitTarget())
+      target->sparkleOnCollision(arrow, hit->hitScoreIndex);
   }
   arrow->stopArrowEffect(ArrowState::fly);
   arrow->ResetParent();
   if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_DONE", depth, stopped);
-}
-
-void LocalMoveCamera::Sparkle(const Ref<TargetObject>& target, const Ref<ArrowObject>& arrow,
-                              const ShootData& data) {
-  const ShootResultPtr hit = data.getFinalHitTarget();
-  if (!hit) return;
-  if (hit->hitScoreIndex >= 0) return target->sparkleOnCollision(arrow, hit->hitScoreIndex);
-  if (!target->targetCtrl || !hit->hitCollider) return;
-  if (const Ref<SceneObject> spark = hit->hitCollider->object()->Find("Spark"))
-    StartTask(target->spark(spark));
 }
 
 void LocalMoveCamera::OnMiss(const Ref<ArrowObject>& arrow, const ShootDataPtr& data, float depth) {
@@ -151,7 +142,7 @@ Task LocalMoveCamera::coUpdateCollisionMoveTarget(ShootDataPtr data, Ref<ArrowOb
     MoveNoDeeperThan(Lerp(lastPos, goal, eased), brisk ? math::kInfinity : depth);
   }
 
-  if (target && target->IsDead()) {
+  if (target && target->IsDead) {
     CallAfter(kFallSeconds, Bind([this] { CameraTrackFinished(); }));
   } else {
     CameraTrackFinished();

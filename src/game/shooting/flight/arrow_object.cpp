@@ -1,6 +1,5 @@
 #include "game/shooting/flight/arrow_object.h"
 
-#include "@FeituDrop"
 #include "engine/anim/animation.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/physics.h"
@@ -19,6 +18,7 @@
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/shadows/shadow_projector.h"
+#include "game/targets/special/falling_targets.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ bool IsHard(EnvMaterials surface) {
 
 // A part that falls off, or scenery that breaks, would leave the projectile hanging in the air.
 bool LeavesNoMark(TargetObject& target, const Ref<Collider>& struck) {
-  const auto dropper = target.GetFeituDrop();
-  const auto breakable = target.GetHiddenDestruction();
+  const auto dropper = target.aniPlayer.As<FeituDropArmController>();
+  const auto breakable = target.aniPlayer.As<destruction>();
   return (dropper && dropper->IsHitDropPart(struck)) ||
          (breakable && breakable->HiddenScarInTheMomentOfHit);
 }

@@ -26,7 +26,7 @@ constexpr float kBlastLead = 0.2f;
 constexpr float kRoundEndDelay = 0.1f;
 
 bool IsStanding(const Ref<TargetObject>& target) {
-  return target && !target->IsDead() && target->shape && target->targetCtrl;
+  return target && !target->IsDead && target->m_shape && target->targetCtrl;
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ ShootResultPtr GrenadeArrowCtrl::GetNearestMaxScore(const Ref<TargetObject>& to)
   }
   if (!best) return nullptr;
   const ShootResultPtr hit =
-      ShootResult::GetData(to->ID, {}, best->object()->position(), 0, ShootResult::kNoRing,
+      ShootResult::GetData(to->ID(), {}, best->object()->position(), 0, ShootResult::kNoRing,
                            bestScore, best, Vec2::One());
   hit->targetObject = to;
   return hit;

@@ -1,6 +1,7 @@
 // The shooter's states, and the touches that move it between them.
 #include "game/shooting/shooter/shooter.h"
 
+#include "engine/messaging/event_bus.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -266,8 +267,7 @@ void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBu
 
   const Shoot_Status previous = _status;
   if (Holds(Riflt) || (Holds(Machinegun) && !IsPress())) {
-    const bool backToShotgun =
-        !Holds(None) && WeaponSystermEnter::weapon_Type == static_cast<int>(Shotgun);
+    const bool backToShotgun = !Holds(None) && WeaponSystermEnter::weapon_Type == Shotgun;
     SetStatus(backToShotgun ? Shoot_Status::Aiming : Shoot_Status::Idle);
   }
   if (!Holds(Shotgun) || isNewRound || previous == Shoot_Status::Loosing)

@@ -197,7 +197,7 @@ Ref<TargetObject> Shooter::FindLookTarget() {
   const bool rested = s_lookTimer >= s_needLookTime;
   s_lookTimer += Time::delta();
   const Ref<TargetObject> target = targetMgr()->foundTarget(mCurPlayer->curRound, hit->collider);
-  if (!rested || !target || target->IsDead()) return nullptr;
+  if (!rested || !target || target->IsDead) return nullptr;
   if (const Ref<AnimalLeaderController> leader = target->leader) {
     leader->CallFollowOcclusionBullet(
         pellam::Utils::GetPosInOutLine(sight.origin, hit->point, -leader->leaderRadius));
@@ -217,9 +217,10 @@ void Shooter::SetLookTargetObject(const Ref<TargetObject>& targetObject) {
   if (targetObject && targetObject == s_lookAtTargetObject) return;
   s_lookAtTargetObject = targetObject;
   BattleDataSource& battle = BattleDataSource::Instance();
-  battle.lookObjectName = targetObject ? Global::GetLanguage(targetObject->cfg->Describe) : "";
+  battle.lookObjectName =
+      targetObject ? Global::GetLanguage(targetObject->m_targetData->Describe) : "";
   battle.lookObjectIsBoss = targetObject && targetObject->isBoss();
-  if (targetObject) battle.lookObjectScore = Format(ScoreText, targetObject->cfg->Value);
+  if (targetObject) battle.lookObjectScore = Format(ScoreText, targetObject->m_targetData->Value);
   BattleDataSource::Send(constants::UIMessageContent::UpdateObjectName);
   SetBossNameShow(!targetObject || targetObject != TargetObject::bossTarget);
 }

@@ -155,7 +155,7 @@ void Shooter::TriggerAlert(const ShootData& sdata, Vec3 position, HitType hitTyp
   s_waitAlertList.clear();
   const float reach = std::abs(object()->worldScale().x) * static_cast<float>(hitType);
   for (const Ref<TargetObject>& target : targetMgr()->GetRoundTargets(round)) {
-    if (target->IsDead() || !target->targetCtrl || HasHitTargetObject(sdata, target)) continue;
+    if (target->IsDead || !target->targetCtrl || HasHitTargetObject(sdata, target)) continue;
     const bool crossed = std::ranges::find(s_alertList, target) != s_alertList.end();
     const bool near =
         Tarsk::Utils::CheckDistance(target->targetCtrl->object()->position(), position,
@@ -210,8 +210,8 @@ Task Shooter::BowShootAnim(ShootDataPtr data) {
 bool Shooter::CheckDropTarget(const ShootData& shootData) {
   return std::ranges::none_of(shootData.listResults, [](const ShootResultPtr& hit) {
     const Ref<TargetObject>& target = hit->targetObject;
-    return target && target->isRealTarget() && target->targetCtrl &&
-           target->targetCtrl->promptType == pellam::TargetController::PromptType::CanAttack;
+    return target && target->isRealTarget && target->targetCtrl &&
+           target->targetCtrl->promptType == pellam::TargetController::TargetPromptType::CanAttack;
   });
 }
 
@@ -264,8 +264,7 @@ bool Shooter::getNewOrResetArrow(bool hitted, EnvMaterials missTag, HitObjectTyp
     return objType != HitObjectType::Ground && objType != HitObjectType::Wall &&
            objType != HitObjectType::Target;
   const Ref<ArrowObject> arrow = Go_Arrow ? Go_Arrow->GetComponent<ArrowObject>() : nullptr;
-  return arrow && arrow->final_to &&
-         TargetAttriExt::check(arrow->final_to->viewAttribs, TargetAttribs::IsPenetrative);
+  return arrow && arrow->final_to && arrow->final_to->Has(TargetAttribs::IsPenetrative);
 }
 
 void Shooter::resetPreArrow() {

@@ -100,7 +100,7 @@ std::optional<Vec3> ShootData::finalHitNormal() const {
 
 void ShootData::anaylise() {
   mIsFruitHitted = static_cast<bool>(FirstHitOn(*this, [](const TargetObject& target) {
-    return static_cast<bool>(target.animPlayer.As<ExplodingFruit>());
+    return static_cast<bool>(target.aniPlayer.As<ExplodingFruit>());
   }));
 }
 

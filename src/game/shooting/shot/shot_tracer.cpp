@@ -43,9 +43,9 @@ void ShotTracer::RaySupplement(const Ray& ray) {
       Physics::Raycast(ray, kSupplementLength, LayerMask::Of(Tarsk::GlobalConstans::VisceraLayer));
   if (!hit) return;
   const Ref<TargetObject> target = targetMgr->foundTarget(sdata->round, hit->collider);
-  if (!target || target->IsDead() || !target->targetCtrl) return;
+  if (!target || target->IsDead || !target->targetCtrl) return;
   const ShootResultPtr result = ShootResult::GetData(
-      target->ID, ray.direction, hit->point, sdata->totalTime, ShootResult::kNoRing,
+      target->ID(), ray.direction, hit->point, sdata->totalTime, ShootResult::kNoRing,
       target->targetCtrl->GetScore(hit->collider), hit->collider, ray.direction.xy());
   result->targetObject = target;
   sdata->listResults.push_back(result);
@@ -81,7 +81,7 @@ std::vector<RayHit> ShotTracer::Query(Vec3 curr, Vec3 prev) const {
 
 Ref<TargetObject> ShotTracer::HittableOwner(const Ref<Collider>& collider) {
   const Ref<TargetObject> target = targetMgr->foundTarget(sdata->round, collider);
-  if (!target || target->IsDead()) return nullptr;
+  if (!target || target->IsDead) return nullptr;
   const std::string_view layer = Layers::Name(collider->object()->layer());
   if (layer == kApproachLayer) alertList.push_back(target);
   if (layer == kApproachLayer || layer == Tarsk::GlobalConstans::LayerJvJiao) return nullptr;
@@ -111,7 +111,7 @@ bool ShotTracer::CheckValidCollision(Vec3 curr, Vec3 prev, float time, float del
       sdata->containPenetrative = true;
     }
     found.push_back(ShootResult::GetData(
-        target->ID, flight, hit.point, time + deltaTime * hit.distance / length,
+        target->ID(), flight, hit.point, time + deltaTime * hit.distance / length,
         ShootResult::kNoRing, score, hit.collider, HitDirection(FacingOf(*target), flight)));
     found.back()->targetObject = target;
   }
