@@ -30,7 +30,7 @@ void TargetController::Describe(Type<TargetController>& type) {
 }
 
 void TargetController::Validate() const {
-  if (colliders.empty() || colliders.front().score < 1) {
+  if (!colliders.empty() && colliders.front().score < 1) {
     ReportFault("the first collider must be the body, with a score of at least 1");
   }
 }

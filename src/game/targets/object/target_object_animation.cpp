@@ -54,18 +54,6 @@ void ShowAt(const Ref<SceneObject>& effect, Vec3 pos) {
   }
 }
 
-Task spark(Ref<SceneObject> trans) {
-  trans->SetActive(true);
-  co_await NextFrame();
-  const float start = Time::real();
-  while (trans && Time::real() - start < kSparkSeconds) {
-    trans->SetActive(true);
-    co_await RealSeconds(kSparkBlinkSeconds);
-    if (trans) trans->SetActive(false);
-    co_await RealSeconds(kSparkBlinkSeconds);
-  }
-}
-
 }  // namespace
 
 REGISTER_STATE_BEHAVIOUR(TargetBaseAnimatorManager);
@@ -228,6 +216,18 @@ void TargetObject::sparkleOnCollision(const Ref<ArrowObject>& arrow, int hitScor
   if (!isRealTarget || !arrow || !arrow->object()->parent()) return;
   if (const Ref<SceneObject> node = arrow->object()->parent()->Find("Spark")) {
     arrow->StartTask(spark(node));
+  }
+}
+
+Task TargetObject::spark(Ref<SceneObject> trans) {
+  trans->SetActive(true);
+  co_await NextFrame();
+  const float start = Time::real();
+  while (trans && Time::real() - start < kSparkSeconds) {
+    trans->SetActive(true);
+    co_await RealSeconds(kSparkBlinkSeconds);
+    if (trans) trans->SetActive(false);
+    co_await RealSeconds(kSparkBlinkSeconds);
   }
 }
 
