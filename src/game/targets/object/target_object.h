@@ -227,6 +227,8 @@ class TargetObject : public Object {
   void playEffect(TargetEffStatus status, Vec3 pos, int scoreIdx, int sequnce);
   void attachArrow(const Ref<ArrowObject>& arrowObj, const Ref<Collider>& collider);
   void sparkleOnCollision(const Ref<ArrowObject>& arrow, int hitScoreIndex);
+  // Blinks the node for a moment of real time.
+  static Task spark(Ref<SceneObject> trans);
   void PlayFlashAni();
 
   // The last boss built.
