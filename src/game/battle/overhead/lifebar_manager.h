@@ -2,9 +2,9 @@
 
 #include "engine/prelude.h"
 
-struct ShootData;
+class ShootData;
 class TargetObject;
-struct ShootResult;
+class ShootResult;
 
 namespace pellam::UI {
 class HpManager;

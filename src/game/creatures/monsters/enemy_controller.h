@@ -41,7 +41,7 @@ class EnemyController : public Component {
   void TakeBoxPath(BaseRoomInfo& room, int pathNum);
   void SetTrackTarget(Vec3 position, bool play);
   void HeadForWaypoint(bool play);
-  void HeadForAttackPoint(int point, bool play);
+  void HeadForAttackPoint(bool play);
   int RandomNextPoint() const;
   bool HasArrived(const Ref<PathPointInfo>& point);
   bool IsStuck();

@@ -31,5 +31,6 @@ class AutoRotation : public Component {
   Ref<TargetManager> mTargetMgr;
   Ref<SceneObject> mEffect;
   bool mBeginUpdate = false;
+  bool pickedUp = false;
   float mHideDletaTime = 0;
 };

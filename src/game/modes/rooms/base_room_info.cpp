@@ -1,0 +1,75 @@
+#include "game/modes/rooms/base_room_info.h"
+
+#include "game/app/app.h"
+#include "game/app/kit/kit_utils.h"
+#include "game/creatures/monsters/enemy_path.h"
+#include "game/data/local/player_proxy.h"
+#include "game/modes/rooms/battle_room_manager.h"
+
+namespace {
+
+constexpr char mDoorSoundName[] = "tiemen";
+
+}  // namespace
+
+REGISTER_COMPONENT(BattleRoomDoorCtrl);
+REGISTER_COMPONENT(BaseRoomInfo);
+
+float BattleRoomDoorCtrl::Swing(float speed) {
+  mDoorState = DoorState::Playing;
+  mAnim->Play();
+  ClipState& clip = mAnim->State();
+  clip.speed = speed;
+  clip.time = speed > 0 ? 0 : clip.length();
+  PlaySound(mDoorSoundName);
+  return clip.length();
+}
+
+float BattleRoomDoorCtrl::OnOpenTheDoor(int round) {
+  if (mDoorState != DoorState::Closed) return 0;
+  const float seconds = Swing(1);
+  if (round >= 0) {
+    mDoorOpenDuring = BattleRoomManager::Instance().GetDoorDuring(round, this);
+    CallAfter(seconds, Bind([this] { mDoorState = DoorState::Opened; }));
+  }
+  return seconds;
+}
+
+void BattleRoomDoorCtrl::OnCloseTheDoor() {
+  if (mDoorState != DoorState::Opened) return;
+  mCloseDoorTimeDelta = 0;
+  CallAfter(Swing(-1), Bind([this] { mDoorState = DoorState::Closed; }));
+}
+
+void BattleRoomDoorCtrl::Update() {
+  if (mDoorState != DoorState::Opened) return;
+  mCloseDoorTimeDelta += Time::delta();
+  if (mCloseDoorTimeDelta > mDoorOpenDuring) OnCloseTheDoor();
+}
+
+void BaseRoomInfo::Describe(Type<BaseRoomInfo>& type) {
+  type.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode);
+}
+
+void BaseRoomInfo::OnCreate() {
+  BattleRoomManager::Instance().roomInfo = this;
+  if (!LoadPathNodeSuccess()) return;
+  for (const Ref<EnemyPathfinding>& path : pathNode->ComponentsInChildren<EnemyPathfinding>()) {
+    if (path->pathType > 0) allPaths[path->pathType].push_back(path);
+  }
+}
+
+bool BaseRoomInfo::LoadPathNodeSuccess() {
+  if (Orv::Data::PlayerProxy::instance().param().gameType == GameType::TargetPractice) return false;
+  pathNode = tarsk::Utils::CreateGameObjectWithName("PathNode/PathPointnew", object());
+  return static_cast<bool>(pathNode);
+}
+
+BaseRoomInfo::Paths BaseRoomInfo::GetAllBoxPaths(int pathNum) {
+  mAllBoxPaths.insert(pathNum);
+  return allPaths.contains(pathNum) ? allPaths[pathNum] : Paths();
+}
+
+void BaseRoomInfo::RemoveBoxPath(int pathNum, const Ref<EnemyPathfinding>& path) {
+  if (HasBoxPath(pathNum) && allPaths.contains(pathNum)) std::erase(allPaths[pathNum], path);
+}
