@@ -50,4 +50,6 @@ class PracticeShootView : public BaseShootView {
   virtual void InitFireAnimLength() {}
   virtual void ShowCurBullets() {}
   virtual void OnModifyShootSpeed(float rate) {}
+  // For a zombie that has been shot in the head.
+  virtual void OnHeadShot() {}
 };
