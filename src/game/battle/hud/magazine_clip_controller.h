@@ -36,7 +36,7 @@ class MagazineClipController : public Component {
   void InitDungeon();
   void ShowClassic(int used);
   void RefreshBulletsCount();
-  void OnEnableUpdateBullets(bool enable);
+  void OnEnableUpdateBullets();
   void ShowDungeonStock();
   void SetCurrBullets(int clip, int reserve);
   void SetBulletIcon();

@@ -2,8 +2,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
 class TargetItemUI;
@@ -49,5 +47,4 @@ class TargetStateContrlUI : public Component {
   std::vector<Ref<TargetItemUI>> signs;
   int currRoundTargetCount = 0;
   int residueTargetCount = 0;
-  Tween ltDescr;
 };

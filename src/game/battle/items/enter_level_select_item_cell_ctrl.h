@@ -25,6 +25,7 @@ class EnterLevelSelectItemCellCtrl : public Component {
  private:
   void OnCreate() override;
   void Update() override;
+  void OnDestroy() override { callback = nullptr; }
 
   void Load(int itemID, const Asset<SpriteAtlas>& atlas);
   void ShowOwned();
@@ -49,6 +50,7 @@ class EnterLevelSelectItemCellCtrl : public Component {
   bool mRequireViewAd = false;
   bool mBtnAndMsgBlock = false;
   bool IsUpdate = false;
+  bool isPaused = false;
   int mLastTime = 0;
   float mLastUpdateTime = 0;
 };

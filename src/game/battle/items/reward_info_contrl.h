@@ -45,11 +45,11 @@ class RewardInfoContrl : public Component {
   Task CutSpeed();
 
   Task ShowRewardWeapon(int weaponId);
-  void TryWeapon(int weaponId, int weaponAfterwards);
 
   void AddGoldRate(const Ref<Image>& badge, const Ref<Image>& other, int rate);
-  void ChangeBuffx(const Ref<Image>& badge, int rate) const;
+  void ChangeBuffx(const Ref<Image>& badge, int rate);
   void AimCancelHideBuff(bool show);
+  void ApplyAttackRange();
   void ReplaceCrossHair();
 
   Ref<ShootView> view;

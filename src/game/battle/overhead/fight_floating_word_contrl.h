@@ -24,7 +24,7 @@ class FightFloatingWordContrl : public Component {
  private:
   Ref<CrownAccessInfo> crown() const;
   // Shows a copy over a point of the world, and calls `shown` when its clip is over.
-  void PopUp(const Ref<SceneObject>& prefab, Vec3 point, Action<Ref<SceneObject>> shown);
+  Task PlayFlyAnim(Ref<SceneObject> prefab, Vec3 point, Action<Ref<SceneObject>> shown);
 
   Ref<SceneObject> combo;
   Ref<SceneObject> energon;

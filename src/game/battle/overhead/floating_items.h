@@ -8,9 +8,6 @@
 #include "game/app/singleton.h"
 #include "game/rewards/currency.h"
 
-// Puts an object of a battle's canvas over a point of the world.
-void PlaceOverWorld(const Ref<SceneObject>& item, Vec3 point);
-
 // A word that stays over a point of the world while its clip plays, and then drifts up.
 class FloatingItem : public Component {
  public:

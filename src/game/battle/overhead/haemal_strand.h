@@ -2,7 +2,6 @@
 
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
 
 // A shield bar: a row of segments, of which each hit empties one. The last one bursts.
 class HaemalStrandInfo : public Component {

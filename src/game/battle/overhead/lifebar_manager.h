@@ -2,9 +2,10 @@
 
 #include "engine/prelude.h"
 
-class ShootData;
+class BlastingPromptCtrl;
 class TargetObject;
-class ShootResult;
+struct ShootData;
+struct ShootResult;
 
 namespace pellam::UI {
 class HpManager;
@@ -20,14 +21,14 @@ class LifebarManager : public Component {
 
   void CreatFloatText(const ShootResult& sr, const ShootData& data,
                       const Ref<TargetObject>& targetObj);
-  // The damage that an explosion has done to a monster.
-  void CreatBlastTip(int damage, const Ref<TargetObject>& targetObj);
+  // The mark over a target that is about to explode.
+  Ref<BlastingPromptCtrl> CreatBlastTip(const Ref<TargetObject>& target);
   // Numbers grow with the distance, so that they stay readable.
   float ScaleAt(float distance) const;
 
  private:
   void Start() override;
-  Ref<class FloatDamageText> TakeText(const Ref<TargetObject>& targetObj);
+  Ref<SceneObject> holder();
 
   float minlimitDistance = 30;
   float maxlimitDistance = 70;

@@ -52,8 +52,7 @@ class BattleNormalPanelUICtrl : public Tarsk::UISubController {
   void AdvanceLine();
   void FlyGunAttribute();
 
-  void SetBullet();
-  void ShowBulletRow(bool animated);
+  void SetBullet(bool animated);
   void AddBulletIcon();
   void Settlement();
   void StartBulletChain();

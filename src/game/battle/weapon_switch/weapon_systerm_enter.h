@@ -13,7 +13,8 @@ class WeaponSystermEnter : public Component {
   // The weapon of that type that the player holds, in the dungeon or outside it.
   static int WeaponInHand(Global::WeaponType type);
 
-  // Called by the weapon panel as it starts to close, and when it is gone.
+  // Called by the weapon panel: when it is open, as it starts to close, and when it is gone.
+  void OnPanelOpened();
   void Resume();
   void OnPanelClosed();
 
