@@ -44,6 +44,12 @@ DataNode StepAt(const DataNode& steps, int number) {
   return found;
 }
 
+// The entrance show closes in on a target, and thrown ones are not there yet.
+int ShowOf(const LevelPlan& plan) {
+  if (plan.recipe.Has("waves") || !(plan.boss || plan.bringsNews)) return 0;
+  return static_cast<int>(Number(plan.viewpoint->view["show"])) + (plan.boss ? plan.boss->show : 0);
+}
+
 // The first target stands for the level on the map.
 DataNode IconOf(const LevelPlan& plan) {
   if (plan.recipe["icon"]) return plan.recipe["icon"];
@@ -106,7 +112,9 @@ void CampaignTables::AddViewpoint(const Viewpoint& viewpoint) {
 
 Record& CampaignTables::AddTarget(int id, const Target& target) {
   effects.Add(id).SetAll(target.effects);
-  return targets.Add(id).Set("Life", target.life).Set("Value", target.value).SetAll(target.row);
+  Record& row = targets.Add(id).Set("Life", target.life).Set("Value", target.value);
+  if (target.escort) row.Set("BossFollowID", description.TargetNamed(target.escort).id);
+  return row.SetAll(target.row);
 }
 
 void CampaignTables::AddLevel(const LevelPlan& plan) {
@@ -121,6 +129,7 @@ void CampaignTables::AddLevel(const LevelPlan& plan) {
       .Set("useRouteList", plan.routes)
       .Set("escapePointList", Points(view["escapes"]))
       .Set("AnimalIcon", IconOf(plan))
+      .Set("CameraAnimationID", ShowOf(plan))
       .SetAll(StepAt(description.levels["steps"], plan.number));
   if (static_cast<float>(plan.number) >= Number(description.levels["advisedFrom"])) {
     level.Set("AttributeTypeData", kPowerAttribute).Set("AttributeValueData", power);
@@ -163,7 +172,11 @@ void CampaignTables::AddPieces(const LevelPlan& plan, Record& level) {
   for (size_t index = 0; index < plan.pieces.size(); ++index) {
     const Piece& piece = plan.pieces[index];
     const int id = RowFor(plan, index);
-    (piece.target->decoy ? decoys : piece.inFlock ? birds : assigned).push_back(id);
+    if (piece.mount) {
+      targets.Add(id - 1).Set("Child", id).Set("cNode", piece.mount);
+    } else {
+      (piece.target->decoy ? decoys : piece.inFlock ? birds : assigned).push_back(id);
+    }
     if (piece.target->decoy) continue;
     waves[piece.wave].push_back(id);
     values[id] = piece.target->value;

@@ -29,7 +29,8 @@ DataNode Inherit(const DataNode& entry, const DataNode& siblings) {
 }
 
 Target ReadTarget(const std::string& name, const DataNode& entry) {
-  entry.AllowOnly({"like", "id", "life", "value", "from", "weakSpot", "row", "effects"});
+  entry.AllowOnly(
+      {"like", "id", "life", "value", "from", "weakSpot", "escort", "show", "row", "effects"});
   return {.name = name,
           .id = kFirstTargetId + static_cast<int>(Number(entry.Require("id"))),
           .life = static_cast<int>(Number(entry.Require("life"))),
@@ -37,6 +38,8 @@ Target ReadTarget(const std::string& name, const DataNode& entry) {
           .firstLevel = static_cast<int>(Number(entry["from"], 1)),
           .hasWeakSpot = entry["weakSpot"] && entry["weakSpot"].text() == "true",
           .decoy = Number(entry["row"]["fakeTarget"], 0) != 0,
+          .escort = entry["escort"],
+          .show = static_cast<int>(Number(entry["show"], 0)),
           .row = entry["row"],
           .effects = entry["effects"]};
 }

@@ -24,6 +24,8 @@ struct Target {
   int firstLevel = 0;
   bool hasWeakSpot = false;
   bool decoy = false;  // It neither scores nor has to be shot.
+  DataNode escort;     // The name of what follows a boss.
+  int show = 0;        // A boss adds this to its viewpoint's CameraAniamtion id.
   DataNode row;        // Cells of its TargetData row...
   DataNode effects;    // ...and of its TargetEffectConfigure row.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace campaign {
 
@@ -70,12 +71,7 @@ class Planner {
   void AddBoss() {
     plan.boss = &description.TargetNamed(field["boss"]);
     plan.pieces.push_back({plan.boss});
-    const DataNode follower = field["escort"];
-    const std::string count = std::to_string(Count("boss"));
-    const Target& escort = description.TargetNamed(follower);
-    plan.pieces.back().row = DataNode()
-                                 .With("BossFollowID", DataNode::Scalar(std::to_string(escort.id)))
-                                 .With("BossFollowNum", DataNode::Scalar(count));
+    const Target& escort = description.TargetNamed(plan.boss->escort);
     plan.pieces.insert(plan.pieces.end(), Count("boss"), {&escort});
   }
 
@@ -117,10 +113,11 @@ class Planner {
   }
 
   void AddProp(const DataNode& prop) {
-    prop.AllowOnly({"is", "at", "from", "row"});
+    prop.AllowOnly({"is", "at", "on", "from", "row"});
     if (Number(prop["from"], 1) > static_cast<float>(plan.number)) return;
     const DataNode name = prop["is"].isList() ? Draw(prop["is"].items()) : prop["is"];
-    plan.pieces.push_back({&description.TargetNamed(name), 0, InField(prop["at"]), prop["row"]});
+    plan.pieces.push_back(
+        {&description.TargetNamed(name), 0, InField(prop["at"]), prop["row"], prop["on"]});
   }
 
   // A flight throws one target or several at once; the next follows after the recipe's interval.
@@ -187,6 +184,7 @@ bool LevelPlan::usesShotgun() const {
 std::vector<LevelPlan> PlanLevels(const Description& description) {
   const auto count = static_cast<int>(Number(description.levels.Require("count")));
   std::vector<LevelPlan> plans(count);
+  std::set<const Target*> met;
   for (int number = 1; number <= count; ++number) {
     LevelPlan& plan = plans[number - 1];
     plan.number = number;
@@ -199,6 +197,8 @@ std::vector<LevelPlan> PlanLevels(const Description& description) {
       plan.recipe = RhythmRecipe(description, number);
     }
     Planner(description, plan).Fill();
+    plan.bringsNews = number == 1 || plan.viewpoint->scene != plans[number - 2].viewpoint->scene;
+    for (const Piece& piece : plan.pieces) plan.bringsNews |= met.insert(piece.target).second;
   }
   return plans;
 }

@@ -13,6 +13,7 @@ struct Piece {
   int wave = 0;
   std::optional<Vec3> position;  // Without one it walks a route or flies with the flock.
   DataNode row;                  // Cells that differ from its target's.
+  DataNode mount;                // The node of the piece before it on which it rides.
   bool inFlock = false;
 };
 
@@ -24,6 +25,7 @@ struct LevelPlan {
   std::vector<Piece> pieces;
   std::vector<int> routes;
   const Target* boss = nullptr;  // It is among the pieces too.
+  bool bringsNews = false;       // Another field than the last level's, or a target not met before.
   float progress = 0;            // From 0 to 1. It rises fastest at the start.
 
   // A key of the recipe: a number, or a pair that grows from the first level to the last.

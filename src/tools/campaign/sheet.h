@@ -39,6 +39,7 @@ class Record {
 // The rows of one table.
 class Sheet {
  public:
+  // Finds the row, or starts it.
   Record& Add(int id) { return records[id].Set("ID", id); }
   const Record& at(int id) const { return records.at(id); }
   void Write(const std::filesystem::path& file) const;
