@@ -4,8 +4,8 @@
 
 class BlastingPromptCtrl;
 class TargetObject;
-struct ShootData;
-struct ShootResult;
+class ShootData;
+class ShootResult;
 
 namespace pellam::UI {
 class HpManager;
