@@ -2,7 +2,13 @@
 
 #include "engine/prelude.h"
 #include "game/app/singleton.h"
-#include "game/battle/widgets/transform_cross.h"
+
+// Where the crosshair stands in front of the eye.
+struct TransformCross {
+  Vec3 position;
+  Vec3 rotation;
+  Vec3 scale = Vec3::One();
+};
 
 // The presets of aiming and of the cameras. They come from the tables at start-up, and each weapon
 // that is loaded overwrites those it has its own values for.
