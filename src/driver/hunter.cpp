@@ -76,8 +76,11 @@ class Stalk {
 };
 
 bool Stalk::Wanted(const TargetObject& target) const {
-  if (target.IsDead || !target.targetCtrl || !target.m_objShape || !target.m_objShape->activeInHierarchy()) return false;
-  return quarry_.name.empty() ? target.isRealTarget && !target.isObstacle() : Contains(PlainPath(*target.m_objShape), quarry_.name);
+  if (target.IsDead || !target.targetCtrl || !target.m_objShape ||
+      !target.m_objShape->activeInHierarchy())
+    return false;
+  return quarry_.name.empty() ? target.isRealTarget && !target.isObstacle()
+                              : Contains(PlainPath(*target.m_objShape), quarry_.name);
 }
 
 bool Stalk::InView(const TargetObject& target) const {
@@ -86,22 +89,29 @@ bool Stalk::InView(const TargetObject& target) const {
   const Vec3 way = body->bounds().center - eye();
   const Vec3 local = shooter_->object()->DirectionToLocal(way);
   if (std::abs(std::atan2(local.x, local.z)) * math::kRadToDeg > kMaxYaw) return false;
-  return !Physics::Raycast(Ray(eye(), way), way.length(), Layers::Mask({"Ground", "Wall", "SelfWater"}));
+  return !Physics::Raycast(Ray(eye(), way), way.length(),
+                           Layers::Mask({"Ground", "Wall", "SelfWater"}));
 }
 
 // Whatever attacks comes first, then whatever is nearest the sights.
 float Stalk::Difficulty(const Ref<TargetObject>& target) const {
   constexpr float kOutweighsAnyTurn = 1000;
-  const bool attacks = target->targetCtrl->promptType == pellam::TargetController::TargetPromptType::CanAttack;
-  return TurnTo(target->getWorldPos()).length() - (attacks ? kOutweighsAnyTurn : 0) + (target == givenUp_ ? 2 * kOutweighsAnyTurn : 0);
+  const bool attacks =
+      target->targetCtrl->promptType == pellam::TargetController::TargetPromptType::CanAttack;
+  return TurnTo(target->getWorldPos()).length() - (attacks ? kOutweighsAnyTurn : 0) +
+         (target == givenUp_ ? 2 * kOutweighsAnyTurn : 0);
 }
 
 bool Stalk::Choose() {
   if (target_ && chase_.elapsed() > kTargetPatience) givenUp_ = std::exchange(target_, nullptr);
   if (target_ && Wanted(*target_) && InView(*target_)) return true;
-  TargetManager::Targets targets = shooter_->targetMgr()->GetRoundTargets(shooter_->mCurPlayer->curRound);
-  std::erase_if(targets, [this](const auto& target) { return !Wanted(*target) || !InView(*target); });
-  target_ = targets.empty() ? nullptr : std::ranges::min(targets, {}, [this](const auto& target) { return Difficulty(target); });
+  TargetManager::Targets targets =
+      shooter_->targetMgr()->GetRoundTargets(shooter_->mCurPlayer->curRound);
+  std::erase_if(targets,
+                [this](const auto& target) { return !Wanted(*target) || !InView(*target); });
+  target_ = targets.empty() ? nullptr : std::ranges::min(targets, {}, [this](const auto& target) {
+    return Difficulty(target);
+  });
   chase_ = {};
   return static_cast<bool>(target_);
 }
@@ -114,7 +124,8 @@ Vec2 Stalk::TurnTo(Vec3 point) const {
   const Vec3 across = ProjectOnPlane(wind, way);
   const Vec3 wanted = way * std::sqrt(std::max(0.0f, 1 - across.sqrLength())) - across;
   const Vec3 local = Quat::LookRotation(sight.direction).inverse() * wanted;
-  return Vec2(std::atan2(local.x, local.z), std::asin(math::Clamp(local.y, -1, 1))) * math::kRadToDeg;
+  return Vec2(std::atan2(local.x, local.z), std::asin(math::Clamp(local.y, -1, 1))) *
+         math::kRadToDeg;
 }
 
 void Stalk::Track() {
@@ -138,15 +149,16 @@ void Stalk::Track() {
 }
 
 bool Stalk::OnTarget() const {
-
   if (shooter_->Status() != Shooter::Shoot_Status::Aiming) return false;
   if (shooter_->mCurPlayer->tempWeaponType == Constants::TemporaryWeaponType::Grenade) return true;
   if (quarry_.point) return TurnTo(*quarry_.point).length() < kSteady;
   const bool spreads = shooter_->mCurPlayer->weaponType() != Global::WeaponType::Riflt;
-  if (!target_ || !mark_ || TurnTo(mark_->bounds().center).length() > kSteady * (spreads ? 8 : 1)) return false;
+  if (!target_ || !mark_ || TurnTo(mark_->bounds().center).length() > kSteady * (spreads ? 8 : 1))
+    return false;
 
   bool hits = false;
-  for (const ShootResultPtr& hit : shooter_->DecideShot()->listResults) {
+  const ShootDataPtr shot = shooter_->DecideShot();
+  for (const ShootResultPtr& hit : shot->listResults) {
     if (hit->targetObject == target_) {
       hits = hit->hitScore >= target_->targetCtrl->GetScore(mark_);
     } else if (hit->targetObject->Is(ObstacleType::Woman)) {
@@ -157,7 +169,8 @@ bool Stalk::OnTarget() const {
 }
 
 Quarry QuarryOf(const Arguments& arguments) {
-  if (arguments.count() == 3) return {.point = Vec3(arguments.Number(0), arguments.Number(1), arguments.Number(2))};
+  if (arguments.count() == 3)
+    return {.point = Vec3(arguments.Number(0), arguments.Number(1), arguments.Number(2))};
   return {.name = arguments.count() > 0 ? arguments.Text(0) : ""};
 }
 
@@ -188,10 +201,14 @@ void BenchShot(const Arguments&) {
   for (int run = 0; run < kRuns; ++run) {
     const auto start = std::chrono::steady_clock::now();
     TheShooter()->DecideShot();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::ranges::sort(times);
-  std::puts(Format("{{\"hit_test_ms_p50\":{0:F3},\"hit_test_ms_p90\":{1:F3}}}", times[kRuns / 2], times[kRuns * 9 / 10]).c_str());
+  std::puts(Format("{{\"hit_test_ms_p50\":{0:F3},\"hit_test_ms_p90\":{1:F3}}}", times[kRuns / 2],
+                   times[kRuns * 9 / 10])
+                .c_str());
 }
 
 Json ShooterState() {
@@ -233,7 +250,8 @@ bool Aim(const Quarry& quarry) {
   } while (BattleRuns() && !stalk.OnTarget() && !(givesUp() && waited.elapsed() > lateDraw));
 
   if (BattleRuns() && TheShooter()->mCurPlayer->weaponType() == Global::WeaponType::Machinegun) {
-    for (const Stopwatch burst; BattleRuns() && burst.elapsed() < kBurstSeconds; run.Step()) stalk.Track();
+    for (const Stopwatch burst; BattleRuns() && burst.elapsed() < kBurstSeconds; run.Step())
+      stalk.Track();
   }
   return BattleRuns();
 }
@@ -247,7 +265,8 @@ void Shoot(const Quarry& quarry) {
 
 void Hunt() {
   for (int shots = 0; BattleRuns(); ++shots) {
-    if (shots == kMaxShots) throw ScriptError("the battle is still running after {0} shots", kMaxShots);
+    if (shots == kMaxShots)
+      throw ScriptError("the battle is still running after {0} shots", kMaxShots);
     Shoot();
   }
 }
