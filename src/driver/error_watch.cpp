@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kNormalPlay[] = {
     "Could not find file usr.bin",
     "OnTargetAutoDestory: shoot has completed.",
+    "Random things that shouldn't appear:PlayAddAnimation",
 };
 
 }  // namespace
