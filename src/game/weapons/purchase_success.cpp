@@ -131,6 +131,7 @@ void PurchaseSuccess::PlaySettleFx() {
 }
 
 void PurchaseSuccess::OnPurchaseClick() {
+  if (Profile().IsOwnWeapon(mWeapon->id)) return;
   if (Profile().dollars() < mWeapon->price) {
     return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(mWeapon->currentcyType);
   }
@@ -142,6 +143,7 @@ void PurchaseSuccess::OnPurchaseClick() {
 }
 
 void PurchaseSuccess::OnGetWeapon() {
+  if (!Profile().IsOwnWeapon(mWeapon->id)) return;
   Profile().SetWeaponInUse(mWeapon->id);
   PlaySound("SE_CHANGEWEAPON");
   Destroy(weaponUnlock);
