@@ -11,7 +11,10 @@ namespace {
 
 // The picture is drawn this many times too large and scaled down, which smooths its edges.
 constexpr int kOversampling = 3;
-constexpr float kLargestSide = 1280;
+// A large one would take too long at that.
+constexpr int kLargeOversampling = 2;
+constexpr int kLargeSide = 1024;
+constexpr float kLargestSide = 1536;
 // The viewer's distance, in radii of the model: far enough to keep its proportions.
 constexpr float kDistance = 5;
 constexpr float kMargin = 1.06f;
@@ -52,6 +55,12 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
   for (const Ref<Renderer>& renderer : renderers) box.Include(renderer->bounds());
   const float radius = math::Max(box.extents.length(), 0.001f);
   const Quat rotation = model.rotation() * Quat::Euler(setup.pitch, setup.yaw + 180, setup.roll);
+  const float aspect = setup.size.x / setup.size.y;
+  if (setup.span > 0) {
+    const float distance = kDistance * setup.span;
+    return {model.position() - rotation * Vec3(0, 0, distance), rotation,
+            Mat4::Orthographic(setup.span / 2, aspect, distance - setup.span, distance + setup.span)};
+  }
   const Vec3 eye = box.center - rotation * Vec3(0, 0, kDistance * radius);
 
   const Rect outline = Outline(ListOf(renderers, View::Around(box, rotation)), eye, rotation);
@@ -60,7 +69,6 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
     const Vec3 seen = rotation.inverse() * (focus->position() - eye);
     middle = seen.xy() / seen.z;
   }
-  const float aspect = setup.size.x / setup.size.y;
   const float slope = math::Max(outline.height, outline.width / aspect) / 2 * kMargin / setup.zoom;
   Mat4 projection = Mat4::Perspective(2 * std::atan(slope) * math::kRadToDeg, aspect,
                                       (kDistance - 2) * radius, (kDistance + 2) * radius);
@@ -70,21 +78,22 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
 }
 
 void Shrink(const Snapshot& large, Texture& texture) {
+  const int factor = large.width / texture.width();
   const std::span<uint8_t> pixels = texture.EditPixels();
   for (int y = 0; y < texture.height(); ++y) {
     for (int x = 0; x < texture.width(); ++x) {
       std::array<int, 4> sum = {};
-      for (int i = 0; i < kOversampling * kOversampling; ++i) {
-        const int row = y * kOversampling + i / kOversampling;
+      for (int i = 0; i < factor * factor; ++i) {
+        const int row = y * factor + i / factor;
         const uint8_t* sample =
-            &large.pixels[4 * (row * large.width + x * kOversampling + i % kOversampling)];
+            &large.pixels[4 * (row * large.width + x * factor + i % factor)];
         for (int channel = 0; channel < 3; ++channel) sum[channel] += sample[channel] * sample[3];
         sum[3] += sample[3];
       }
       if (sum[3] == 0) continue;
       uint8_t* pixel = &pixels[4 * (y * texture.width() + x)];
       for (int channel = 0; channel < 3; ++channel) pixel[channel] = sum[channel] / sum[3];
-      pixel[3] = sum[3] / (kOversampling * kOversampling);
+      pixel[3] = sum[3] / (factor * factor);
     }
   }
 }
@@ -94,8 +103,9 @@ void Paint(const SceneObject& model, const PortraitSetup& setup, Texture& textur
   if (renderers.empty()) return;
   DrawList::BeginPicture();
   const View view = Framing(model, renderers, setup);
+  const int factor = texture.height() > kLargeSide ? kLargeOversampling : kOversampling;
   Shrink(Display::DrawApart(ListOf(renderers, view), Lighting::Studio(view.rotation()),
-                            texture.width() * kOversampling, texture.height() * kOversampling),
+                            texture.width() * factor, texture.height() * factor),
          texture);
 }
 
@@ -106,7 +116,7 @@ Asset<Texture> LazyPortrait(PortraitSetup setup, F findModel) {
       math::RoundToInt(setup.size.x), math::RoundToInt(setup.size.y), [=](Texture& texture) {
         if (const Ref<SceneObject> model = findModel()) Paint(*model, setup, texture);
       });
-  portrait->mipmaps = true;
+  portrait->mipmaps = setup.span == 0;
   return portrait;
 }
 
@@ -118,7 +128,8 @@ void PortraitSetup::Describe(Type<PortraitSetup>& type) {
       .Field("pitch", &PortraitSetup::pitch)
       .Field("roll", &PortraitSetup::roll)
       .Field("zoom", &PortraitSetup::zoom)
-      .Field("focus", &PortraitSetup::focus);
+      .Field("focus", &PortraitSetup::focus)
+      .Field("span", &PortraitSetup::span);
 }
 
 Asset<Texture> Portrait(const Ref<SceneObject>& model, const PortraitSetup& setup) {

@@ -22,6 +22,9 @@ struct PortraitSetup {
   float zoom = 1;
   // The name of a descendant to centre on, such as a head bone.
   std::string focus;
+  // For maps: above 0, the picture has no perspective, is centred on the model's origin and is this
+  // many units high, whatever the model's size.
+  float span = 0;
 };
 
 // A lit picture of a template or a live object, on a clear background, with its bottom at v = 0. It
