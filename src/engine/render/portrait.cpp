@@ -58,8 +58,9 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
   const float aspect = setup.size.x / setup.size.y;
   if (setup.span > 0) {
     const float distance = kDistance * setup.span;
+    const Vec2 half = Vec2(aspect, 1) * (setup.span / 2);
     return {model.position() - rotation * Vec3(0, 0, distance), rotation,
-            Mat4::Orthographic(setup.span / 2, aspect, distance - setup.span, distance + setup.span)};
+            Mat4::Ortho(-half.x, half.x, -half.y, half.y, distance - setup.span, distance + setup.span)};
   }
   const Vec3 eye = box.center - rotation * Vec3(0, 0, kDistance * radius);
 
