@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_shape.h"
 
 namespace engine {
 namespace {
@@ -144,7 +145,9 @@ Vec2 Ui::ScreenToLocal(const Ref<SceneObject>& object, Vec2 screen) {
 bool Ui::Contains(const Ref<SceneObject>& object, Vec2 screen) {
   const Ref<Canvas> canvas = Canvas::Of(object);
   const std::optional<Vec2> local = canvas ? canvas->ToLocal(*object, screen) : std::nullopt;
-  return local && object->rect().Contains(*local);
+  if (!local || !object->rect().Contains(*local)) return false;
+  const Ref<TouchShape> shape = object->GetComponent<TouchShape>();
+  return !shape || shape->IsRaycastLocationValid(*local);
 }
 
 std::vector<std::string> Ui::VisibleTexts() {

@@ -31,7 +31,8 @@ class UIGuidePanel : public Component {
   void FinishTyping();
   void AnimationEvent(const std::string& sound);
   void OnClose();
-  Task FlyHeart();
+  void PopHeart();
+  void LandHeart();
   void OnComplete();
 
   Ref<Text> words;
