@@ -10,8 +10,11 @@ REGISTER_COMPONENT(ChallengePage);
 REGISTER_COMPONENT(ChallengeView);
 
 void ChallengePage::Describe(Type<ChallengePage>& type) {
-  type.Extends<ScrollableCell>().Field("Content", &ChallengePage::Content).Field("ItemPrefab", &ChallengePage::ItemPrefab)
-      .Field("NUMBER_OF_COLUMNS", &ChallengePage::NUMBER_OF_COLUMNS).Field("NUMBER_OF_ROWS", &ChallengePage::NUMBER_OF_ROWS);
+  type.Extends<ScrollableCell>()
+      .Field("Content", &ChallengePage::Content)
+      .Field("ItemPrefab", &ChallengePage::ItemPrefab)
+      .Field("NUMBER_OF_COLUMNS", &ChallengePage::NUMBER_OF_COLUMNS)
+      .Field("NUMBER_OF_ROWS", &ChallengePage::NUMBER_OF_ROWS);
 }
 
 void ChallengePage::ConfigureCellData() {
@@ -21,12 +24,15 @@ void ChallengePage::ConfigureCellData() {
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->object()->SetActive(i < records->size());
     items[i]->itemworker = controller->itemworker;
-    if (i < records->size()) items[i]->ConfigureCellData((*records)[i], controller->currencyAniCtrl);
+    if (i < records->size())
+      items[i]->ConfigureCellData((*records)[i], controller->currencyAniCtrl);
   }
 }
 
 void ChallengeView::Describe(Type<ChallengeView>& type) {
-  type.Field("BtnRight", &ChallengeView::BtnRight).Field("BtnLeft", &ChallengeView::BtnLeft).Field("scrollMgr", &ChallengeView::scrollMgr);
+  type.Field("BtnRight", &ChallengeView::BtnRight)
+      .Field("BtnLeft", &ChallengeView::BtnLeft)
+      .Field("scrollMgr", &ChallengeView::scrollMgr);
 }
 
 void ChallengeView::Start() {
@@ -43,7 +49,7 @@ void ChallengeView::showChallenge(const Records& records, LevelWorker worker) {
     pages.back().push_back(record);
   }
   scrollMgr->itemworker = std::move(worker);
-  scrollMgr->InitializeWithData({pages.begin(), pages.end()});
+  scrollMgr->InitializeWithData(std::vector<std::any>(pages.begin(), pages.end()));
   scrollMgr->SetPage((Orv::Data::PlayerProxy::instance().maxlevel() + 1) / perPage);
 }
 

@@ -18,10 +18,17 @@ REGISTER_COMPONENT(MapView);
 REGISTER_COMPONENT(MapView1);
 
 void MapView::Describe(Type<MapView>& type) {
-  type.Field("scroller", &MapView::scroller).Field("ScreenSizeNode", &MapView::ScreenSizeNode).Field("MapItsmsPosRoot", &MapView::MapItsmsPosRoot)
-      .Field("CurLevelSign", &MapView::CurLevelSign).Field("Cloud", &MapView::Cloud).Field("NextPageBg", &MapView::NextPageBg)
-      .Field("currLevel_Sign", &MapView::currLevel_Sign).Field("sign", &MapView::sign).Field("mLevelText", &MapView::mLevelText)
-      .Field("SHOW_MORE_COUNT", &MapView::SHOW_MORE_COUNT).Field("CUR_LEVEL_IN_SCREEN_RATIO", &MapView::CUR_LEVEL_IN_SCREEN_RATIO);
+  type.Field("scroller", &MapView::scroller)
+      .Field("ScreenSizeNode", &MapView::ScreenSizeNode)
+      .Field("MapItsmsPosRoot", &MapView::MapItsmsPosRoot)
+      .Field("CurLevelSign", &MapView::CurLevelSign)
+      .Field("Cloud", &MapView::Cloud)
+      .Field("NextPageBg", &MapView::NextPageBg)
+      .Field("currLevel_Sign", &MapView::currLevel_Sign)
+      .Field("sign", &MapView::sign)
+      .Field("mLevelText", &MapView::mLevelText)
+      .Field("SHOW_MORE_COUNT", &MapView::SHOW_MORE_COUNT)
+      .Field("CUR_LEVEL_IN_SCREEN_RATIO", &MapView::CUR_LEVEL_IN_SCREEN_RATIO);
 }
 
 void MapView::InitItemsPos() {
@@ -29,7 +36,8 @@ void MapView::InitItemsPos() {
   PAGE_HEIGHT = MapItsmsPosRoot->size().y;
   for (const Ref<SceneObject>& pattern : MapItsmsPosRoot->childList()) {
     std::vector<Vec2> places;
-    for (const Ref<SceneObject>& place : pattern->childList()) places.push_back(place->anchoredPosition());
+    for (const Ref<SceneObject>& place : pattern->childList())
+      places.push_back(place->anchoredPosition());
     if (!places.empty()) itemsPos.push_back(std::move(places));
   }
   DestroyNow(MapItsmsPosRoot);
@@ -52,7 +60,8 @@ std::optional<Vec2> MapView::PlaceOf(int level) const {
   float bottom = 0;
   for (const MapPage::PageData& page : pages) {
     for (const MapPage::ItemData& item : page.ItemsData) {
-      if (item.Cfg.challengeData && item.Cfg.challengeData->ID == level) return item.Pos + Vec2(0, bottom);
+      if (item.Cfg.challengeData && item.Cfg.challengeData->ID == level)
+        return item.Pos + Vec2(0, bottom);
     }
     bottom += PAGE_HEIGHT;
   }
@@ -70,7 +79,7 @@ void MapView::showChallenge(const std::vector<StageWrapperData>& challenges, Lev
   scroller->itemworker = std::move(worker);
   scroller->currencyAniCtrl = currencyAniCtrl;
   scroller->Init();
-  scroller->InitializeWithData({pages.begin(), pages.end()});
+  scroller->InitializeWithData(std::vector<std::any>(pages.begin(), pages.end()));
   contentHeight = scroller->GetContentSize().y;
 
   // When every level has been won, the map stays on the last.
@@ -97,18 +106,22 @@ void MapView::AnimateSign() {
   if (!animation) return;
   animation->Restart(kSignShowClip);
   animation->CancelCalls();
-  animation->CallAfter(animation->Length(kSignShowClip) + kPauseBeforeJump, Detached([animation] { animation->Play("CurLevelSignJump"); }));
+  animation->CallAfter(animation->Length(kSignShowClip) + kPauseBeforeJump,
+                       Detached([animation] { animation->Play("CurLevelSignJump"); }));
 }
 
 void MapView::LateUpdate() {
   if (pages.empty()) return;
-  const float gap = std::max(ScreenSizeNode->size().y - scroller->getContentAnchoredPosition().y - contentHeight, 0.0f);
+  const float gap = std::max(
+      ScreenSizeNode->size().y - scroller->getContentAnchoredPosition().y - contentHeight, 0.0f);
   Cloud->SetAnchoredPosition({Cloud->anchoredPosition().x, -gap});
   Cloud->SetSize({Cloud->size().x, gap});
   ShowCloud(gap);
 }
 
-void MapView1::Describe(Type<MapView1>& type) { type.Extends<MapView>().Field("BgImages", &MapView1::BgImages); }
+void MapView1::Describe(Type<MapView1>& type) {
+  type.Extends<MapView>().Field("BgImages", &MapView1::BgImages);
+}
 
 void MapView1::Decorate(int maxLevel) {
   if (BgImages.empty()) return;
