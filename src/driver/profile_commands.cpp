@@ -5,9 +5,11 @@
 #include "driver/commands.h"
 #include "engine/system/prefs.h"
 #include "game/app/global.h"
+#include "game/data/attributes/attribute_data.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/save/save_format.h"
+#include "game/data/tables/data_manager.h"
 
 namespace driver {
 namespace {
@@ -48,6 +50,28 @@ void Give(const Arguments& arguments) {
   Prefs::SetInt("MONETARY_SYSTEM_REAPLACE", 1);
 }
 
+// Puts in use the least weapon and upgrade that a level recommends.
+void ArmFor(const Arguments& arguments) {
+  const pellam::LevelDefine& level = *Tables().GetLevelByID(arguments.Integer(0));
+  if (level.AttributeValueData.empty()) return;
+  for (const pellam::WeaponDefine& weapon : Tables().Weapon) {
+    if (weapon.isCommon != 1 || weapon.weaponType != level.fittedWeapon) continue;
+    const int property = weapon.properties.at(0);
+    for (int step = 0; step <= Profile().GetAttributeInfo(property, 0).maxLevel; ++step) {
+      const pellam::AttributeInfo power = Profile().GetAttributeInfo(property, step);
+      if (power.value < level.AttributeValueData.front()) continue;
+      Profile().SetWeaponOwn(weapon.id);
+      Profile().SetWeaponInUse(weapon.id);
+      Profile().GetWeaponSaveInfo(weapon.id);
+      Profile().SetWeaponInfo(weapon.id, property, step);
+      pellam::WeaponAttributeData::instance().SetWeaponAttributeValue(weapon.id, power.type,
+                                                                      power.value);
+      return;
+    }
+  }
+  throw ScriptError("no weapon is as strong as level {0} recommends", level.ID);
+}
+
 Json ReadProfile() { return pellam::data::SaveToJson(Profile().info()); }
 
 Json ReadMaxLevel() { return PlayerProxy::instance().maxlevel(); }
@@ -55,6 +79,7 @@ Json ReadMaxLevel() { return PlayerProxy::instance().maxlevel(); }
 }  // namespace
 
 REGISTER_SETUP_COMMAND("give", Give);
+REGISTER_COMMAND("arm-for", ArmFor);
 REGISTER_STATE("profile", ReadProfile);
 REGISTER_STATE("maxLevel", ReadMaxLevel);
 
