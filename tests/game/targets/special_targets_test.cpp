@@ -20,7 +20,6 @@ class SpecialTargetsTest : public TargetTest {
 TEST_F(SpecialTargetsTest, AShotBottleDropsTheOthersAndTheLandingKillsEvenASturdyOne) {
   Add(1, "HangingBottle");
   Add(2, "HangingBottle", 5000);
-  TestTables().Weapon.Put({.id = 1});
   Load();
 
   Shoot(1, 10);
@@ -46,7 +45,8 @@ TEST_F(SpecialTargetsTest, ADrumWeakensTheRoundAndFellsCrates) {
 }
 
 TEST_F(SpecialTargetsTest, ABombCountsDownUnlessPausedOrShot) {
-  for (const auto& [seconds, shown] : {std::pair{1.5f, "01:50"}, {0.25f, "00:25"}, {-0.3f, "00:00"}}) {
+  for (const auto& [seconds, shown] :
+       {std::pair{1.5f, "01:50"}, {0.25f, "00:25"}, {-0.3f, "00:00"}}) {
     EXPECT_EQ(TimeBombTarget::FormatTime(seconds), shown);
   }
   Add(1, "TimeBomb");
@@ -139,7 +139,8 @@ TEST_F(SpecialTargetsTest, TheDummyShedsEachLimbOnce) {
   Add(1, "Dummy", 900);
   Load();
   const auto loose = [](std::string_view name) {
-    return std::ranges::count_if(Scenes::roots(), [&](auto& o) { return o->name().starts_with(name); });
+    return std::ranges::count_if(Scenes::roots(),
+                                 [&](auto& o) { return o->name().starts_with(name); });
   };
 
   Shoot(1, 1, "Gun");

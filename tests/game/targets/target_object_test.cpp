@@ -1,4 +1,3 @@
-#include "game/app/global.h"
 #include "target_test.h"
 
 namespace {
@@ -50,17 +49,18 @@ TEST_F(TargetObjectTest, OnlyPlainAttributesStopAShot) {
   }
 }
 
-TEST_F(TargetObjectTest, WeakSpotsComeOnlyInLaterLevels) {
-  Add(1, "Board");
-  Global::SetCurrLevel(1);
+TEST_F(TargetObjectTest, RemovingWeakSpotsKeepsTheBodyAndTheTriggers) {
+  Add(1, "deer");
   Load();
-  EXPECT_FALSE(Node(1, "Bull")->activeSelf());
+  pellam::TargetController& controller = *Target(1)->targetCtrl;
+  const auto heart = Node(1, "Heart")->GetComponent<Collider>();
+  EXPECT_EQ(controller.GetScore(heart), 3);
 
-  Global::SetCurrLevel(20);
-  manager->LoadTargetToRound(TestTables().GetTargetDataByID(1), level.ID);
-  const Ref<TargetObject> later = manager->GetAllTargets().back();
-  EXPECT_EQ(later->targetCtrl->GetScore(later->FindNode("Bull")->GetComponent<Collider>()), 3);
-  Global::SetCurrLevel(0);
+  controller.RemoveWeakSpots();
+  EXPECT_FALSE(Target(1)->FindCollider(heart));
+  EXPECT_FALSE(Node(1, "Brain")->activeSelf());
+  EXPECT_EQ(Target(1)->body().score, 1);
+  EXPECT_TRUE(controller.GetJinJie());
 }
 
 TEST_F(TargetObjectTest, AChainHandsOverToItsNextRow) {

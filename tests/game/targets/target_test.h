@@ -68,7 +68,8 @@ class TargetTest : public EngineTest {
     return ids;
   }
 
-  pellam::LevelDefine level{.ID = 1, .hpCoefficient = 1};
+  pellam::LevelDefine level{
+      .ID = 1, .escapePointList = {"-60,0,50", "90,0,50"}, .hpCoefficient = 1};
   std::deque<pellam::TargetDataDefine> rows;
   Owned<TargetManager> manager = MakeOwned<TargetManager>(Ref<ShootMediator>());
 };

@@ -145,7 +145,7 @@ void ShootView::LoadScene(const std::string& sceneFileName, Row<pellam::FieldDat
   shooter->adjustCamera(sceneFileName, fieldCfg);
   shooter->camTrack->CameraTrackFinished = trackCameraEvent;
   fieldMgr->Load(fieldCfg, fieldShapeCfg, GameType::TargetPractice);
-  targetMgr->load(fieldCfg->RoundFactorGroupID, fieldMgr->mField, GameType::TargetPractice,
+  targetMgr->load(fieldCfg->RoundFactorGroupID, fieldMgr->mField,
                   static_cast<ShadowType>(fieldShapeCfg->ShaowType));
   Orv::Util::RigAsyncTask::QueueOnMainThread(BindWeak([this, fieldShapeCfg] {
     shooter->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer, fieldMgr, this,

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/prelude.h"
-#include "game/data/local/battle_parameters.h"
 #include "game/targets/manager/cached_manager.h"
 #include "game/targets/manager/level_roster.h"
 #include "game/targets/object/target_object.h"
@@ -34,7 +33,7 @@ class TargetManager : public Object, public CachedManager {
   explicit TargetManager(const Ref<ShootMediator>& battle);
 
   // Building. Bad rows are logged and skipped.
-  void load(int levelID, const Ref<IBaseField>& field, GameType gameType, ShadowType shadowType);
+  void load(int levelID, const Ref<IBaseField>& field, ShadowType shadowType);
   // One more target, with its followers, for the round in play.
   void LoadTargetToRound(Row<pellam::TargetDataDefine> row, int levelID);
   void PostProcessTargetReborn(const Ref<TargetObject>& target);

@@ -36,8 +36,7 @@ TargetPlacement PlacementIn(const pellam::LevelDefine& level, int round, int rou
 
 }  // namespace
 
-void TargetManager::load(int levelID, const Ref<IBaseField>& field, GameType gameType,
-                         ShadowType shadowType) {
+void TargetManager::load(int levelID, const Ref<IBaseField>& field, ShadowType shadowType) {
   mFieldEnv = field;
   TargetObject::bossTarget = {};
   const auto row = LevelRow(levelID);

@@ -30,10 +30,8 @@ constexpr std::array<std::string_view, 9> kBusyClips = {
 std::string FirstBusyClip(const AnimatorController& controller) {
   for (const AnimatorController::State& state : controller.states) {
     for (const AnimatorController::Motion& motion : state.motions) {
-      if (!motion.clip) continue;
-      std::string name = Split(motion.clip->name, '/').back();
-      const auto same = [&](std::string_view busy) { return EqualsIgnoreCase(name, busy); };
-      if (std::ranges::any_of(kBusyClips, same)) return name;
+      if (motion.clip && std::ranges::count(kBusyClips, motion.clip->name))
+        return motion.clip->name;
     }
   }
   return {};
@@ -152,7 +150,7 @@ void TargetExplodEffect::SetTargetOverrideAnim(const Asset<AnimatorController>& 
   GetAnimator()->SetController(controller);
   const std::string busy = FirstBusyClip(*controller);
   if (!busy.empty()) canMergeAnim = false;
-  if (EqualsIgnoreCase(busy, kForkliftClip)) IsForkTruck = true;
+  if (busy == kForkliftClip) IsForkTruck = true;
 }
 
 bool TargetExplodEffect::PauseAnimation(float factor) {
