@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
@@ -193,6 +195,23 @@ void HuntCommand(const Arguments&) {
   Hunt();
 }
 
+// Hands over what a level item would: the pistol with its three bullets, or the grenade.
+void Lend(const Arguments& arguments) {
+  constexpr int kPistol = 50;
+  constexpr int kGrenade = 51;
+  constexpr int kPistolBullets = 3;
+  RequireBattle();
+  const Ref<ShootView> view = TheShooter()->baseView.As<ShootView>();
+  if (arguments.Text(0) == "pistol") {
+    view->LendPistol(kPistol, kPistolBullets);
+  } else if (arguments.Text(0) == "grenade") {
+    view->LendGrenade(kGrenade);
+  } else {
+    throw ScriptError("lend takes pistol or grenade");
+  }
+  Run::current().Await("the new weapon", [] { return !StaticObjectManager::isSwaping; });
+}
+
 // Times the whole hit test of the shot that is being aimed.
 void BenchShot(const Arguments&) {
   constexpr int kRuns = 200;
@@ -276,5 +295,6 @@ void Hunt() {
 REGISTER_COMMAND("aim", driver::AimCommand);
 REGISTER_COMMAND("shoot", driver::ShootCommand);
 REGISTER_COMMAND("hunt", driver::HuntCommand);
+REGISTER_COMMAND("lend", driver::Lend);
 REGISTER_COMMAND("bench-shot", driver::BenchShot);
 REGISTER_STATE("shooter", driver::ShooterState);

@@ -38,13 +38,16 @@ void Give(const Arguments& arguments) {
     GiveLevel(amount);
   } else if (what == "dollars") {
     Profile().SetDollars(amount, "script");
+  } else if (what == "weapon") {
+    Profile().SetWeaponState(amount, pellam::WeaponState::Own);
+    Profile().SetWeaponInUse(amount);
   } else if (what == "keys") {
     Profile().SetKeys(amount);
   } else if (what == "stamina") {
     Profile().SetHp(amount);
     Prefs::SetInt(Global::physicalVaule, amount);
   } else {
-    throw ScriptError("give takes level, dollars, keys or stamina, not {0}", what);
+    throw ScriptError("give takes level, dollars, weapon, keys or stamina, not {0}", what);
   }
   // A returning player's coins were converted long ago; doing it now would wipe the dollars.
   Prefs::SetInt("MONETARY_SYSTEM_REAPLACE", 1);

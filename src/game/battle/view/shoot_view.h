@@ -70,6 +70,9 @@ class ShootView : public BaseShootView {
   // Items, buttons and cues.
   void AutoUseItem(const LevelItemsDefine& itemData, Ref<EnterLevelSelectItemCellCtrl> cellCtrl);
   void ChangeWeapon(int weaponID);
+  // For one shot, after which the usual weapon comes back.
+  void LendGrenade(int weaponID);
+  void LendPistol(int weaponID, int bullets);
   void CheckSwitchWeaponIcon();
   void OnShotGunIdle();
   void OnShotGunAim();

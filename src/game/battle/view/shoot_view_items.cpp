@@ -85,18 +85,26 @@ void ShootView::ApplyItem(const LevelItemsDefine& item,
       rewardCtrl->UseItemAddAttackRange(item.itemParam1);
       break;
     case LevelItemType::Grenade:
-      ChangeWeapon(item.itemParam1);
-      player().tempWeaponType = Constants::TemporaryWeaponType::Grenade;
-      player().useItemCurShootCount = 1;
-      grenadeEffectCtrl = CreateObject<GrenadeAttackRangeCtrl>("Prefabs/UI/GrenadeAttackRange",
-                                                               shooter->object()->parent());
+      LendGrenade(item.itemParam1);
       break;
     default:
-      ChangeWeapon(item.itemParam1);
-      player().tempWeaponType = Constants::TemporaryWeaponType::Pistol;
-      player().useItemCurShootCount = math::ToInt(item.itemParam2);
+      LendPistol(item.itemParam1, math::ToInt(item.itemParam2));
   }
   cell->Hide();
+}
+
+void ShootView::LendGrenade(int weaponID) {
+  ChangeWeapon(weaponID);
+  player().tempWeaponType = Constants::TemporaryWeaponType::Grenade;
+  player().useItemCurShootCount = 1;
+  grenadeEffectCtrl = CreateObject<GrenadeAttackRangeCtrl>("Prefabs/UI/GrenadeAttackRange",
+                                                           shooter->object()->parent());
+}
+
+void ShootView::LendPistol(int weaponID, int bullets) {
+  ChangeWeapon(weaponID);
+  player().tempWeaponType = Constants::TemporaryWeaponType::Pistol;
+  player().useItemCurShootCount = bullets;
 }
 
 void ShootView::SlowDown(float speed, const Ref<EnterLevelSelectItemCellCtrl>& cell) {
