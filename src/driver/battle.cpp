@@ -34,12 +34,16 @@ void Login(const Arguments&) {
   if (BattleRuns()) AwaitTurn();
 }
 
-void Enter(const Arguments& arguments) {
+void Load(const Arguments& arguments) {
   Run& run = Run::current();
   run.Await("the lobby", InLobby);
   EventBus::Broadcast("ENTER_LEVEL", arguments.Integer(0));
   run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
   if (!BattleRuns()) throw ScriptError("the level did not start");
+}
+
+void Enter(const Arguments& arguments) {
+  Load(arguments);
   AwaitTurn();
 }
 
@@ -63,6 +67,7 @@ void AwaitTurnCommand(const Arguments&) { AwaitTurn(); }
 }  // namespace
 
 REGISTER_COMMAND("login", Login);
+REGISTER_COMMAND("load", Load);
 REGISTER_COMMAND("enter", Enter);
 REGISTER_COMMAND("await-turn", AwaitTurnCommand);
 REGISTER_STATE("battle", BattleState);
@@ -89,8 +94,13 @@ bool InLobby() {
 }
 
 void AwaitTurn() {
+  constexpr char kPastTheBoss[] = "BossShowPanel/CloseBtn";
   Run::current().Await(
-      "the player's turn", [] { return CanShoot() || !BattleRuns(); }, kLongestEntrance);
+      "the player's turn", [&] { return CanShoot() || !BattleRuns() || FindActive(kPastTheBoss); },
+      kLongestEntrance);
+  if (!BattleRuns() || !FindActive(kPastTheBoss)) return;
+  Tap(kPastTheBoss);
+  AwaitTurn();
 }
 
 }  // namespace driver
