@@ -19,7 +19,7 @@ constexpr float kPressedScale = 1.05f;
 constexpr float kForgetLevelSeconds = 0.1f;
 constexpr float kPaySeconds = 0.3f;
 // An animal that has not been met yet is seen in shadow.
-constexpr Color kLockedAnimal{0.42f, 0.48f, 0.5f};
+constexpr Color kLockedAnimal{0.74f, 0.78f, 0.82f};
 
 }  // namespace
 
@@ -27,25 +27,44 @@ REGISTER_COMPONENT(ChallengeItem);
 
 void ChallengeItem::Describe(Type<ChallengeItem>& type) {
   using Self = ChallengeItem;
-  type.Field("btn", &Self::btn).Field("ani", &Self::ani).Field("OnClicklight", &Self::OnClicklight).Field("Medal", &Self::Medal)
-      .Field("startPos", &Self::startPos).Field("go_Common", &Self::go_Common).Field("text_Common", &Self::text_Common)
-      .Field("bg_Common", &Self::bg_Common).Field("btn_Pass", &Self::btn_Pass).Field("btn_curr", &Self::btn_curr)
-      .Field("btn_later", &Self::btn_later).Field("levelIcon", &Self::levelIcon).Field("levelInfoImg", &Self::levelInfoImg)
-      .Field("weapon_common", &Self::weapon_common).Field("weapon_common_black", &Self::weapon_common_black)
-      .Field("weapon_sprayer", &Self::weapon_sprayer).Field("weapon_sprayer_black", &Self::weapon_sprayer_black)
-      .Field("go_Time", &Self::go_Time).Field("text_Time", &Self::text_Time).Field("text_time_open", &Self::text_time_open)
-      .Field("bg_Time", &Self::bg_Time).Field("btn_Pass_time", &Self::btn_Pass_time).Field("btn_curr_time", &Self::btn_curr_time)
-      .Field("btn_later_time", &Self::btn_later_time).Field("go_Gun", &Self::go_Gun).Field("gun_normal", &Self::gun_normal)
+  type.Field("btn", &Self::btn)
+      .Field("ani", &Self::ani)
+      .Field("OnClicklight", &Self::OnClicklight)
+      .Field("Medal", &Self::Medal)
+      .Field("startPos", &Self::startPos)
+      .Field("go_Common", &Self::go_Common)
+      .Field("text_Common", &Self::text_Common)
+      .Field("bg_Common", &Self::bg_Common)
+      .Field("btn_Pass", &Self::btn_Pass)
+      .Field("btn_curr", &Self::btn_curr)
+      .Field("btn_later", &Self::btn_later)
+      .Field("levelIcon", &Self::levelIcon)
+      .Field("levelInfoImg", &Self::levelInfoImg)
+      .Field("weapon_common", &Self::weapon_common)
+      .Field("weapon_common_black", &Self::weapon_common_black)
+      .Field("weapon_sprayer", &Self::weapon_sprayer)
+      .Field("weapon_sprayer_black", &Self::weapon_sprayer_black)
+      .Field("go_Time", &Self::go_Time)
+      .Field("text_Time", &Self::text_Time)
+      .Field("text_time_open", &Self::text_time_open)
+      .Field("bg_Time", &Self::bg_Time)
+      .Field("btn_Pass_time", &Self::btn_Pass_time)
+      .Field("btn_curr_time", &Self::btn_curr_time)
+      .Field("btn_later_time", &Self::btn_later_time)
+      .Field("go_Gun", &Self::go_Gun)
+      .Field("gun_normal", &Self::gun_normal)
       .Field("gun_gray", &Self::gun_gray);
 }
 
 void ChallengeItem::Start() { btn->onClick.Add(Bind(&ChallengeItem::OnClick)); }
 
-void ChallengeItem::ConfigureCellData(const StageWrapperData& wData, const Ref<CurrencyAniCtrl>& currencyAni) {
+void ChallengeItem::ConfigureCellData(const StageWrapperData& wData,
+                                      const Ref<CurrencyAniCtrl>& currencyAni) {
   wrapperData = wData;
   const auto& challenge = wData.challengeData;
   const int maxLevel = PlayerProxy::instance().maxlevel();
-  const bool timed = challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+  const bool timed =
+      challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
   go_Gun->SetActive(!challenge);
   go_Time->SetActive(timed);
   go_Common->SetActive(challenge && !timed);
@@ -57,7 +76,9 @@ void ChallengeItem::ConfigureCellData(const StageWrapperData& wData, const Ref<C
 
   id = challenge->ID;
   object()->SetName(Format("Level{0}", id));
-  const Progress progress = id <= maxLevel ? Progress::Passed : id == maxLevel + 1 ? Progress::Next : Progress::Locked;
+  const Progress progress = id <= maxLevel       ? Progress::Passed
+                            : id == maxLevel + 1 ? Progress::Next
+                                                 : Progress::Locked;
   if (timed) {
     ShowTimed(progress);
   } else {
@@ -76,7 +97,9 @@ void ChallengeItem::ShowTimed(Progress progress) {
   text_Time->SetEnabled(progress != Progress::Passed);
   text_time_open->SetNumber(id);
   text_time_open->SetEnabled(progress == Progress::Passed);
-  bg_Time->SetSprite(progress == Progress::Passed ? btn_Pass_time : progress == Progress::Next ? btn_curr_time : btn_later_time);
+  bg_Time->SetSprite(progress == Progress::Passed ? btn_Pass_time
+                     : progress == Progress::Next ? btn_curr_time
+                                                  : btn_later_time);
   bg_Time->SetNativeSize();
 }
 
@@ -100,9 +123,12 @@ void ChallengeItem::ShowAnimal(const std::string& key, bool locked) {
 
 void ChallengeItem::SetLevelType(int fittedWeapon, bool locked) {
   switch (static_cast<Global::WeaponType>(fittedWeapon)) {
-    case Global::WeaponType::Riflt: return levelInfoImg->SetSprite(locked ? weapon_common_black : weapon_common);
-    case Global::WeaponType::Shotgun: return levelInfoImg->SetSprite(locked ? weapon_sprayer_black : weapon_sprayer);
-    default: return;
+    case Global::WeaponType::Riflt:
+      return levelInfoImg->SetSprite(locked ? weapon_common_black : weapon_common);
+    case Global::WeaponType::Shotgun:
+      return levelInfoImg->SetSprite(locked ? weapon_sprayer_black : weapon_sprayer);
+    default:
+      return;
   }
 }
 
@@ -124,8 +150,9 @@ void ChallengeItem::PayPendingCurrency(const Ref<CurrencyAniCtrl>& currencyAni) 
   if (!currencyAni || current == 0 || earnedOn != id || !UIManager::HasTempCurrency()) return;
   CallAfter(kForgetLevelSeconds, [] { Global::SetCurrLevel(0); });
   CallAfter(kPaySeconds, Bind([this, currencyAni] {
-    if (currencyAni && UIManager::HasTempCurrency()) currencyAni->PlayCurrencyAni(id, this);
-  }));
+              if (currencyAni && UIManager::HasTempCurrency())
+                currencyAni->PlayCurrencyAni(id, this);
+            }));
 }
 
 void ChallengeItem::ShowPressed(bool pressed) {
