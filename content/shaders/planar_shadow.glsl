@@ -1,5 +1,6 @@
 // Flattens a mesh along the light onto a plane.
 VARYING vec4 vColor;
+VARYING float vHeight;
 
 #ifdef VERTEX
 uniform vec4 _LightDir;
@@ -23,10 +24,17 @@ void main() {
 #ifdef _FadeByHeight
   color.a *= clamp(1.0 - height * 0.09, 0.0, 1.0);
 #endif
+  vHeight = height;
   vColor = Premultiply(color);
   gl_Position = uViewProjection * vec4(flattened, 1.0);
 }
 
 #else
-void main() { oColor = vColor; }
+// What has sunk this far into the ground casts no shadow.
+const float kBuried = -0.4;
+
+void main() {
+  if (vHeight < kBuried) discard;
+  oColor = vColor;
+}
 #endif

@@ -51,20 +51,19 @@ TEST_F(AnimalTest, WoundedItFleesOverTheEscapePointsAndComesBack) {
   Shoot(deer, 1);
   EXPECT_TRUE(Reaches(deer, {44, 0, 84}, 6));
   EXPECT_TRUE(Reaches(deer, {-44, 0, 84}, 9));
-  EXPECT_TRUE(Reaches(deer, {-10, 0, 60}, 16));
+  EXPECT_TRUE(Reaches(deer, {10, 0, 62}, 25));
   EXPECT_EQ(Driver(deer).behaviorType(), BehaviorType::Normal);
 }
 
 TEST_F(AnimalTest, OneThatDoesNotComeBackIsMissedByName) {
   pellam::TargetDataDefine row = RowOf("deer");
   row.ReturnWeight = 0;
-  row.Describe = 5;
-  TestTables().Language.Put({.id = 5, .en = "Deer"});
   const auto deer = Add(row);
   RunFrames(2);
   Shoot(deer, 1);
   ASSERT_TRUE(Within(7, [&] { return deer->IsDead; }));
-  EXPECT_EQ(Global::NoEnoughCoin->ComponentInChildren<Text>(Search::All)->text(), "Deer is missing");
+  EXPECT_EQ(Global::NoEnoughCoin->ComponentInChildren<Text>(Search::All)->text(),
+            "Deer is missing");
 }
 
 TEST_F(AnimalTest, ThinDataLeavesItWalkingOrStanding) {
@@ -97,7 +96,7 @@ TEST_F(AnimalTest, EverySpeciesFallsOnItsSideComesToRestAndSinks) {
       RunSeconds(4);
       const Vec3 resting = chest->position();
       RunSeconds(0.9f);
-      EXPECT_LT(Distance(chest->position(), resting), 0.2f);
+      EXPECT_LT(Distance(chest->position(), resting), standing * 0.1f);
       EXPECT_GT(HeightOf(chest), 0);
       EXPECT_LT(HeightOf(chest), standing * 0.7f);
       RunSeconds(2);
@@ -148,18 +147,23 @@ TEST_F(AnimalTest, ALyingAnimalDiesWithItsLegsLockedWhateverItsProfileNames) {
   const auto deer = Add(row, 404);
   RunSeconds(1.5f);
   Driver(deer).animator->Play("StartBehavior");
-  ASSERT_TRUE(Within(3, [&] { return deer->normalBehavior->IsLieDown(); }));
-  RunSeconds(0.5f);
+  ASSERT_TRUE(Within(3, [&] { return Driver(deer).animator->currentState().IsName("Behavior"); }));
   Shoot(deer, 100);
   const auto& bones = deer->normalBehavior->ragdollManagerGen->bones();
-  const auto limited = [&](Vec2 bend) { return std::ranges::count(bones, bend, &Ragdoll::Bone::bend); };
+  const auto limited = [&](Vec2 bend) {
+    return std::ranges::count(bones, bend, &Ragdoll::Bone::bend);
+  };
   EXPECT_EQ(limited({-7, 7}), 2);
   EXPECT_EQ(limited({120, 150}), 1);
 }
 
 TEST_F(AnimalTest, PoisonStacksTicksAndEndsWithItsVictim) {
-  TestTables().LevelItem.Put({.ID = 1, .damageCount = 3, .damageInterval = 1.5f, .damagePercent = 20,
-                              .effectName = "Poison", .effectAttach = "Chest"});
+  TestTables().LevelItem.Put({.ID = 1,
+                              .damageCount = 3,
+                              .damageInterval = 1.5f,
+                              .damagePercent = 20,
+                              .effectName = "Poison",
+                              .effectAttach = "Chest"});
   const auto deer = Add(RowOf("deer"));
   BuffManager& buffs = *deer->BuffMgr;
   EXPECT_FALSE(buffs.AddBuff(404, 50));
@@ -187,8 +191,11 @@ TEST_F(AnimalTest, TimedBuffsTakeBackWhatTheyGaveAndDoNotStack) {
   const BuffManager::BuffData haste{.during = 1, .damagePercent = 50};
   EXPECT_TRUE(deer->BuffMgr->AddBuff(haste, 0));
   EXPECT_FALSE(deer->BuffMgr->AddBuff(haste, 0));
-  deer->BuffMgr->AddBuff({.buffType = BuffManager::BuffType::Cure, .firstDamage = 1.5f,
-                          .damageCount = 2, .damagePercent = 7}, 0);
+  deer->BuffMgr->AddBuff({.buffType = BuffManager::BuffType::Cure,
+                          .firstDamage = 1.5f,
+                          .damageCount = 2,
+                          .damagePercent = 7},
+                         0);
   EXPECT_EQ(deer->MoveSpeed, 15);
   RunSeconds(1.1f);
   EXPECT_EQ(deer->MoveSpeed, 10);

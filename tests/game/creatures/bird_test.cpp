@@ -1,6 +1,7 @@
 #include "creature_test.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/physics.h"
+#include "game/app/kit/object_pool.h"
 #include "game/creatures/birds/bird_animator_controller.h"
 #include "game/creatures/birds/crows.h"
 #include "game/creatures/birds/landing_spot.h"
@@ -15,19 +16,30 @@ class BirdTest : public CreatureTest {
  protected:
   void MakeFlock(int count, Start start = Start::Fly) {
     TestTables().Effect.Put({.ID = 1, .assetPath = "Prefabs/Effect/Feathers"});
-    flock->InitFlock({.BirdFlyArea = {15, 6, 18}, .BirdFlyOffset = {0, 24, 88},
-                      .BirdTakeOffPos = {"0,20,80"}, .SpawnWayPoint = {4, 3, 4},
-                      .RandomSphereRatio = 0.25f, .ForceChildWaypoints = 1, .birdNumInGroup = 3,
-                      .spawnPosType = 2}, count);
+    flock->InitFlock({.BirdFlyArea = {15, 6, 18},
+                      .BirdFlyOffset = {0, 24, 88},
+                      .BirdTakeOffPos = {"0,20,80"},
+                      .SpawnWayPoint = {4, 3, 4},
+                      .RandomSphereRatio = 0.25f,
+                      .ForceChildWaypoints = 1,
+                      .birdNumInGroup = 3,
+                      .spawnPosType = 2},
+                     count);
     const pellam::TargetDataDefine row = RowOf("duck");
     TestTables().TargetEffectConfigure.Put({.ID = row.ID, .FeatherEffect = 1});
     for (int made = 0; made < count; ++made) {
       const Bird bird = birds.emplace_back(Add(row)->aniPlayer.As<BirdAnimatorController>());
       bird->levelFlock = flock;
-      bird->InitBird(static_cast<int>(start),
-                     {.Damping = {1, 1.6f}, .DiveValue = 3, .DiveFrequency = 0.1f, .GlideMaxTime = 1,
-                      .GlideFrequency = 0.2f, .MoveSpeed = {6, 8}, .DeadUp = 0.7f, .DeadPower = 5,
-                      .LandSpeedDownRate = 0.5f, .LandDamping = 5});
+      bird->InitBird(static_cast<int>(start), {.Damping = {1, 1.6f},
+                                               .DiveValue = 3,
+                                               .DiveFrequency = 0.1f,
+                                               .GlideMaxTime = 1,
+                                               .GlideFrequency = 0.2f,
+                                               .MoveSpeed = {6, 8},
+                                               .DeadUp = 0.7f,
+                                               .DeadPower = 5,
+                                               .LandSpeedDownRate = 0.5f,
+                                               .LandDamping = 5});
     }
     EventBus::Broadcast(LevelFlockController::kReadyEvent, flock);
   }
@@ -39,7 +51,8 @@ class BirdTest : public CreatureTest {
     }));
   }
 
-  Ref<LevelFlockController> flock = SceneObject::Create("Flock")->AddComponent<LevelFlockController>();
+  Ref<LevelFlockController> flock =
+      SceneObject::Create("Flock")->AddComponent<LevelFlockController>();
   std::vector<Bird> birds;
 };
 
@@ -88,6 +101,7 @@ TEST_F(BirdTest, ABirdLandsOnAStandingBisonAndLeavesWhenItIsAlerted) {
 }
 
 TEST_F(BirdTest, AShotBirdLeavesFeathersAndFallsWithOrWithoutAFlock) {
+  SceneObject::Create("Pool")->AddComponent<Tarsk::ObjectPool>();
   MakeFlock(2);
   RunSeconds(2);
   birds[1]->levelFlock = nullptr;
@@ -111,7 +125,8 @@ TEST_F(BirdTest, CrowsFollowTheirLeaderOnFootAndCanRest) {
   leader->InitNeighbourList();
   leader->MoveTo({15, 0, 80});
   RunSeconds(12);
-  for (const auto& crow : leader->childList) EXPECT_LT(Distance(crow->object()->position(), {15, 0, 80}), 3);
+  for (const auto& crow : leader->childList)
+    EXPECT_LT(Distance(crow->object()->position(), {15, 0, 80}), 3);
 
   leader->childList[0]->BeginIdle();
   RunSeconds(0.2f);

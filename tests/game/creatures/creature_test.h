@@ -18,15 +18,16 @@ class CreatureTest : public EngineTest {
 
   static constexpr int kLevel = 9800;
   static constexpr int kRoute = 1;
+  static constexpr int kName = 5;
 
   CreatureTest() {
     Scenes::LoadNow("Bake_Grassmap");
     Global::SetCurrLevel(kLevel);
     SetEscapePoints({"-44,0,84", "44,0,84"});
+    TestTables().Language.Put({.id = kName, .en = "Deer"});
     // The heights are wrong on purpose.
-    TestTables().Route.Put({.ID = kRoute,
-                            .pointList = {"-10,5,60", "10,-3,62", "0,0,78"},
-                            .useTimeList = {0, 3, 2}});
+    TestTables().Route.Put(
+        {.ID = kRoute, .pointList = {"-10,5,60", "10,-3,62", "0,0,78"}, .useTimeList = {0, 3, 2}});
   }
   ~CreatureTest() override {
     Global::SetCurrLevel(0);
@@ -46,10 +47,23 @@ class CreatureTest : public EngineTest {
 
   // A shy animal that always comes back.
   pellam::TargetDataDefine RowOf(std::string model) {
-    return {.ID = ++lastRowID, .ResourceName = std::move(model), .Life = 100, .Attrib = 2, .Scale = 1,
-            .EscapeWeight = 1, .ReturnWeight = 100, .MoveSpeed = 1, .SelfScale = "1,1,1",
-            .boneProfileID = 1, .hitPower = 100, .deadPower = 300, .deadGlobalPower = 200,
-            .runDeadGlobalPower = 600, .deadGlobalDirY = 0.3f};
+    return {.ID = ++lastRowID,
+            .ResourceName = std::move(model),
+            .Life = 100,
+            .Attrib = 2,
+            .Scale = 1,
+            .Describe = kName,
+            .EscapeWeight = 1,
+            .ReturnWeight = 100,
+            .MoveSpeed = 1,
+            .Value = 2,
+            .SelfScale = "1,1,1",
+            .boneProfileID = 1,
+            .hitPower = 100,
+            .deadPower = 300,
+            .deadGlobalPower = 200,
+            .runDeadGlobalPower = 600,
+            .deadGlobalDirY = 0.3f};
   }
 
   Ref<TargetObject> Add(const pellam::TargetDataDefine& row, int routeID = kRoute) {
