@@ -91,7 +91,6 @@ TEST_F(TargetManagerTest, ABossBringsOnlyTheFollowersThatTheLevelLacks) {
   Add(1, "boar");
   auto& boss = Define(9, "boss_boar");
   boss.TargetType = 1;
-  TestTables().Language.Put({.id = boss.Describe, .en = "Old Tusker"});
   boss.BossFollowID = {1};
   boss.BossFollowNum = {3};
   for (const auto& row : rows) TestTables().TargetData.Put(row);

@@ -12,8 +12,10 @@ class TargetTest : public EngineTest {
   TargetTest() {
     Orv::Data::PlayerProxy::instance();
     ExpectError("usr.bin");
+    Global::SetCurrLevel(level.ID);
     Spawn("{layer: Ground, at: [0, -1, 0], BoxCollider: {size: [400, 2, 400]}}");
   }
+  ~TargetTest() override { Global::SetCurrLevel(0); }
 
   // A row of the level, to be adjusted before Load. Rows stand ten units apart.
   pellam::TargetDataDefine& Add(int id, const std::string& model, int life = 10) {

@@ -41,7 +41,8 @@ constexpr float kFastestSky = 0.002f;
 Row<pellam::CameraAniamtionDefine> ShowOf(Row<pellam::ChallengeDataDefine> challenge) {
   const auto level = challenge ? Tables().GetLevelByID(challenge->ID) : nullptr;
   if (!level) return {};
-  if (level->CameraAnimationID != 0) return Tables().GetCameraAniamtionByID(level->CameraAnimationID);
+  if (level->CameraAnimationID != 0)
+    return Tables().GetCameraAniamtionByID(level->CameraAnimationID);
   const auto field = Tables().GetFieldDataByID(challenge->FieldID);
   const auto shape = field ? Tables().GetFieldShapeDataByID(field->FieldShapeID) : nullptr;
   return shape ? Tables().GetCameraAniamtionByID(shape->CameraAnimationID) : nullptr;
@@ -59,13 +60,19 @@ Ref<TargetObject> FirstRoundTarget(int rowID) {
   return {};
 }
 
+// Decoys and props are not worth the flight, unless there is nothing else.
+Ref<TargetObject> AnyOfFirstRound() {
+  const TargetManager::Targets quarry = TargetManager::Instance()->foundRealTarget(0);
+  return Random::Pick(quarry.empty() ? FirstRound() : quarry);
+}
+
 Ref<SceneObject> CenterOf(const TargetObject& target) {
   return target.ModelCenter ? target.ModelCenter : target.transCenter;
 }
 
 void Introduce(const TargetObject& target) {
   BattleDataSource& battle = BattleDataSource::Instance();
-  battle.lookObjectName = Global::GetLanguage(target.m_targetData->Describe);
+  battle.lookObjectName = target.displayName();
   battle.lookObjectScore = Format(Shooter::ScoreText, target.m_targetData->Value);
   if (const auto panels = Tarsk::UIBaseController::Instance()) {
     panels->OpenControllerr<AnimalInformationUIPanelController>(UITag::AnimalInformationUI);
@@ -75,7 +82,8 @@ void Introduce(const TargetObject& target) {
 }  // namespace
 
 FieldManager::FieldManager() {
-  if (StaticObjectManager::goField) mField = StaticObjectManager::goField->GetComponent<IBaseField>();
+  if (StaticObjectManager::goField)
+    mField = StaticObjectManager::goField->GetComponent<IBaseField>();
   EventBus::AddPermanent(kShowStartEvent, BindWeak(&FieldManager::CameraAnimationStart));
   EventBus::AddPermanent(kShowEndEvent, BindWeak(&FieldManager::CameraAnimationEnd));
 }
@@ -178,7 +186,7 @@ bool FieldManager::CameraAnimationMode1(const Show& row, ShowDone jobdone,
   const auto show = PopShow<Tarsk::CameraAnimationMode1>(row);
   if (!show) return false;
   Ref<TargetObject> subject = FirstRoundTarget(row.LookAnimalID);
-  if (!subject) subject = Random::Pick(FirstRound());
+  if (!subject) subject = AnyOfFirstRound();
 
   show->lookTarget = CenterOf(*subject);
   show->endPos = s_showCamera->object()->parent();

@@ -7,6 +7,7 @@
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/data/tables/data_manager.h"
 #include "game/shooting/player_info.h"
+#include "game/shooting/shooter/shooter.h"
 
 namespace {
 
@@ -42,6 +43,14 @@ bool HoldsRoundOpen(const TargetObject& target) {
   if (!target.isRealTarget || target.isObstacle()) return false;
   const pellam::TargetDataDefine& row = *target.m_targetData;
   return !target.IsDead || (row.DieRule == DieRules::kRemove && row.ReID >= 1);
+}
+
+// A shot is scored only when its camera track ends, so the match must not end before that.
+Task CheckMatchEnd(Ref<ShootMediator> battle) {
+  co_await Seconds(kMatchEndDelay);
+  const Ref<Shooter> shooter = battle && battle->baseView ? battle->baseView->shooter : nullptr;
+  co_await Until([shooter] { return !shooter || !shooter->bulletFlying; });
+  if (battle) battle->MatchEndForBottle();
 }
 
 }  // namespace
@@ -85,8 +94,7 @@ void TargetManager::AwardKill(int score) const {
 }
 
 void TargetManager::CheckMatchEndSoon() const {
-  if (!mediator) return;
-  pellam::Game::DelayedCall(mediator->BindWeak(&ShootMediator::MatchEndForBottle), kMatchEndDelay);
+  if (mediator) pellam::Game::Instance()->StartTask(CheckMatchEnd(mediator));
 }
 
 const TargetManager::Targets& TargetManager::listOf(int round) const {

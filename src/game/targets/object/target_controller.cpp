@@ -30,7 +30,8 @@ void TargetController::Describe(Type<TargetController>& type) {
 }
 
 void TargetController::Validate() const {
-  if (!colliders.empty() && colliders.front().score < 1) {
+  const auto scores = [](const TargetColliderEntity& entry) { return entry.score > 0; };
+  if (std::ranges::any_of(colliders, scores) && !scores(colliders.front())) {
     ReportFault("the first collider must be the body, with a score of at least 1");
   }
 }

@@ -44,6 +44,10 @@ bool TargetObject::isBoss() const {
   return m_targetData->TargetType == static_cast<int>(TargetManager::TargetType::Boss);
 }
 
+std::string TargetObject::displayName() const {
+  return m_targetData->Describe > 0 ? Global::GetLanguage(m_targetData->Describe) : std::string();
+}
+
 TrackDis_Status TargetObject::distanceLimist() const {
   if (Has(TargetAttribs::Limit_Distance_3)) return TrackDis_Status::Short_3;
   if (Has(TargetAttribs::Limit_Distance_2)) return TrackDis_Status::Short_2;
@@ -73,7 +77,9 @@ bool TargetObject::theSpecDistance(std::string_view markable) const {
          Contains(markable, Replace(m_targetData->ResourceName, "cmsdistancesign@", ""));
 }
 
-bool TargetObject::IsRollDroid() const { return static_cast<bool>(aniPlayer.As<ExplodingKeyPig>()); }
+bool TargetObject::IsRollDroid() const {
+  return static_cast<bool>(aniPlayer.As<ExplodingKeyPig>());
+}
 
 Ref<ShootMediator> TargetObject::mediator() const {
   return mTargetMgr ? mTargetMgr->mediator : nullptr;

@@ -118,6 +118,8 @@ class TargetObject : public Object {
   bool Is(ObstacleType kind) const { return targetCtrl && targetCtrl->TcType == kind; }
   bool isObstacle() const { return targetCtrl && targetCtrl->isObstacle(); }
   bool isBoss() const;
+  // In the player's language; empty for a row that names none.
+  std::string displayName() const;
   bool hasDistanceLimit() const { return distanceLimist() != TrackDis_Status::None; }
   TrackDis_Status distanceLimist() const;
   bool IsActivated() const { return !IsDead && (m_life > 0 || m_isImmortal); }

@@ -183,7 +183,8 @@ void TargetObject::InitPlayer(const std::string& animatorName, int animType) {
 
   const auto hostage = aniPlayer.As<TargetExplodEffect>();
   if (hostage && !KilnUtils::isNullOrEmprty(animatorName)) {
-    if (const auto controller = Resources::Load<AnimatorController>(kAnimatorFolder + animatorName)) {
+    if (const auto controller =
+            Resources::Load<AnimatorController>(kAnimatorFolder + animatorName)) {
       hostage->SetTargetOverrideAnim(controller, animType);
     }
   }
@@ -245,7 +246,7 @@ void TargetObject::ShowBossName(Vec3 userPosition) {
   if (!label || !normalBehavior->hpRoot) return;
   nameShow = Instantiate(label, normalBehavior->hpRoot);
   nameShow->SetLocalPose(kNameLabelOffset, nameShow->localRotation(), Vec3::One());
-  nameShow->ComponentInChildren<WorldText>()->SetText(Global::GetLanguage(m_targetData->Describe));
+  nameShow->ComponentInChildren<WorldText>()->SetText(displayName());
   if (const auto look = nameShow->GetComponent<LookPoint>()) {
     look->lookPoint = userPosition;
     look->SetEnabled(true);
