@@ -39,7 +39,7 @@ void Give(const Arguments& arguments) {
   } else if (what == "dollars") {
     Profile().SetDollars(amount, "script");
   } else if (what == "weapon") {
-    Profile().SetWeaponState(amount, pellam::WeaponState::Own);
+    Profile().SetWeaponOwn(amount);
     Profile().SetWeaponInUse(amount);
   } else if (what == "keys") {
     Profile().SetKeys(amount);
