@@ -3,6 +3,7 @@
 #include "game/app/kit/kit_utils.h"
 #include "game/app/kit/object_pool.h"
 #include "game/battle/flow/battle_data_source.h"
+#include "game/battle/panels/battle_normal_level_item_ctrl.h"
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/bullet_item_class.h"
 #include "game/battle/widgets/animation_promo.h"
@@ -20,7 +21,9 @@ constexpr float kRowStepSeconds = 0.2f;
 constexpr float kSecondsAfterBonus = 0.5f;
 constexpr float kBonusLineSpeedUp = 10;
 
-bool HasUnlimitedBullets() { return BattleDataSource::Instance().curPlayer->initedArrowCnt == PlayerInfo::kUnlimited; }
+bool HasUnlimitedBullets() {
+  return BattleDataSource::Instance().curPlayer->initedArrowCnt == PlayerInfo::kUnlimited;
+}
 
 int BulletsLeft() { return std::max(0, BattleDataSource::Instance().remainingBulletCount()); }
 
@@ -38,14 +41,24 @@ void BattleNormalPanelUICtrl::SetBullet(bool animated) {
     animated ? fired->PlayAnimation() : fired->Exit();
   }
   while (std::ssize(s_bulletStack) < icons) AddBulletIcon();
+  ShowArmedBullet(levelItemCtrl->IsItem(BattleDataSource::Instance().activeLevelItemID));
 
   s_bulletNumberText->object()->SetActive(left > kMostIcons);
   s_bulletNumberText->object()->SetLocalPosition({0, s_bulletSpace * icons, 0});
   s_bulletNumberText->SetText(HasUnlimitedBullets() ? "∞" : Format("x{0}", left));
 }
 
+// The bullet that is fired next is the lowest of the row.
+void BattleNormalPanelUICtrl::ShowArmedBullet(bool armed) {
+  for (const auto& icon : s_bulletStack) icon->SetOverrideSprite({});
+  if (armed && !s_bulletStack.empty())
+    s_bulletStack.back()->SetOverrideSprite(BattleDataSource::GetSprite("BulletPoison"));
+}
+
 void BattleNormalPanelUICtrl::AddBulletIcon() {
-  const Ref<SceneObject> icon = Tarsk::ObjectPool::Instance()->Pop(Tarsk::ObjectPool::PoolType::UI_Game, EnumName(UITag::BulletItem), uiPathDic(UITag::BulletItem));
+  const Ref<SceneObject> icon =
+      Tarsk::ObjectPool::Instance()->Pop(Tarsk::ObjectPool::PoolType::UI_Game,
+                                         EnumName(UITag::BulletItem), uiPathDic(UITag::BulletItem));
   Tarsk::GrammarSugar::SetParentAndRest(icon, s_bulletPoint);
   icon->SetLocalPosition({0, s_bulletSpace * s_bulletStack.size(), 0});
   const auto [cartridge, casing] = BattleDataSource::GetBulletSpriteGroup();
@@ -56,7 +69,8 @@ void BattleNormalPanelUICtrl::Settlement() {
   if (std::exchange(settling, true)) return;
   EventBus::Broadcast("Pause");
   bossBtn->object()->SetActive(false);
-  s_lTDescrsList.push_back(Tween::DelayedCall(p_root, kSecondsBeforeBonus, BindWeak(&BattleNormalPanelUICtrl::StartBulletChain)));
+  s_lTDescrsList.push_back(Tween::DelayedCall(
+      p_root, kSecondsBeforeBonus, BindWeak(&BattleNormalPanelUICtrl::StartBulletChain)));
 }
 
 void BattleNormalPanelUICtrl::StartBulletChain() {
@@ -68,16 +82,21 @@ void BattleNormalPanelUICtrl::StartBulletChain() {
 
 // The bullets that have no icon are paid with the last one.
 void BattleNormalPanelUICtrl::FlyNextBullet(int hidden) {
-  const Ref<BulletItemClass> icon = s_waitHandleBulletQueue.emplace_back(std::move(s_bulletStack.front()));
+  const Ref<BulletItemClass> icon =
+      s_waitHandleBulletQueue.emplace_back(std::move(s_bulletStack.front()));
   s_bulletStack.erase(s_bulletStack.begin());
   const bool last = s_bulletStack.empty();
 
   PlaySound("UI_STAGE_INFO");
   icon->root->SetParent(s_bulletPoint->parent());
-  s_lTDescrsList.push_back(Tween::Move(icon->root, s_crownImage->object()->position(), kFlightSeconds)
-          .OnComplete(BindWeak(&BattleNormalPanelUICtrl::OnBulletLanded, icon, last ? hidden + 1 : 1, last)));
+  s_lTDescrsList.push_back(
+      Tween::Move(icon->root, s_crownImage->object()->position(), kFlightSeconds)
+          .OnComplete(BindWeak(&BattleNormalPanelUICtrl::OnBulletLanded, icon,
+                               last ? hidden + 1 : 1, last)));
   if (last) return;
-  s_lTDescrsList.push_back(Tween::LocalMoveY(s_bulletPoint, s_bulletPoint->localPosition().y - s_bulletSpace, kRowStepSeconds)
+  s_lTDescrsList.push_back(
+      Tween::LocalMoveY(s_bulletPoint, s_bulletPoint->localPosition().y - s_bulletSpace,
+                        kRowStepSeconds)
           .OnComplete(BindWeak(&BattleNormalPanelUICtrl::FlyNextBullet, hidden)));
 }
 

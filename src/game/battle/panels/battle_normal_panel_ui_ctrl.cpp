@@ -33,9 +33,13 @@ constexpr int kCallBossText = 100106;
 BattleNormalPanelUICtrl::BattleNormalPanelUICtrl() = default;
 BattleNormalPanelUICtrl::~BattleNormalPanelUICtrl() = default;
 
-std::string_view BattleNormalPanelUICtrl::p_enterAnimationName() const { return Tarsk::GlobalConstans::BattleNormalPanelAppearAni; }
+std::string_view BattleNormalPanelUICtrl::p_enterAnimationName() const {
+  return Tarsk::GlobalConstans::BattleNormalPanelAppearAni;
+}
 
-std::string_view BattleNormalPanelUICtrl::p_exitAnimationName() const { return Tarsk::GlobalConstans::BattleNormalPanelExitAni; }
+std::string_view BattleNormalPanelUICtrl::p_exitAnimationName() const {
+  return Tarsk::GlobalConstans::BattleNormalPanelExitAni;
+}
 
 void BattleNormalPanelUICtrl::Init(const Ref<SceneObject>& root) {
   UISubController::Init(root);
@@ -131,7 +135,8 @@ void BattleNormalPanelUICtrl::SetGoldBuffer() {
   s_buffRoot->SetActive(multiple > 1);
   if (multiple <= 1) return;
   s_goldBuffer->SetData({Format("x{0}", multiple)});
-  Tween::LocalMove(s_goldBuffer->object(), s_buffRoot->At("GoldBufferPointEnd")->localPosition(), s_goldBuffMoveUseTime)
+  Tween::LocalMove(s_goldBuffer->object(), s_buffRoot->At("GoldBufferPointEnd")->localPosition(),
+                   s_goldBuffMoveUseTime)
       .From(s_buffRoot->At("GoldBufferPointStart")->localPosition());
 }
 
@@ -158,7 +163,8 @@ void BattleNormalPanelUICtrl::SetDANGERActive(bool active) {
 void BattleNormalPanelUICtrl::FlashDanger() {
   s_DANGER_timer += Time::delta();
   const float strength = math::PingPong(2 * s_DANGER_timer / s_DANGER_singe_time, 1);
-  s_DANGER_Effect->SetColor(s_DANGER_Effect->color().WithAlpha(math::Lerp(kFaintestDanger, 1, strength)));
+  s_DANGER_Effect->SetColor(
+      s_DANGER_Effect->color().WithAlpha(math::Lerp(kFaintestDanger, 1, strength)));
 }
 
 void BattleNormalPanelUICtrl::IsShowCancel(bool show) { mCancelBtn->SetActive(show); }
@@ -189,9 +195,7 @@ void BattleNormalPanelUICtrl::OnLevelItemSelect(bool show) {
   const int armed = BattleDataSource::Instance().activeLevelItemID;
   if (!levelItemCtrl->IsItem(armed)) return;
   levelItemCtrl->SelectItem(show);
-  if (!s_bulletStack.empty()) {
-    s_bulletStack.back()->SetOverrideSprite(show ? BattleDataSource::GetSprite("BulletPoison") : Asset<Sprite>());
-  }
+  ShowArmedBullet(show);
   pellam::PyxExt::LogActiveLevelItem(armed, show);
 }
 
@@ -202,6 +206,7 @@ void BattleNormalPanelUICtrl::OnClickMenuBtn() {
 
 void BattleNormalPanelUICtrl::OnClickCallBoss() {
   PlaySound("UI_BUTTON");
-  Tarsk::UIBaseController::Instance()->OpenControllerr<BossCallController>(Tarsk::GlobalConstans::UITag::BossCall);
+  Tarsk::UIBaseController::Instance()->OpenControllerr<BossCallController>(
+      Tarsk::GlobalConstans::UITag::BossCall);
   pellam::PyxExt::LogCallBossClickBtn();
 }

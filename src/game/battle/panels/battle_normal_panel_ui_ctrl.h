@@ -54,6 +54,7 @@ class BattleNormalPanelUICtrl : public Tarsk::UISubController {
 
   void SetBullet(bool animated);
   void AddBulletIcon();
+  void ShowArmedBullet(bool armed);
   void Settlement();
   void StartBulletChain();
   void FlyNextBullet(int hidden);

@@ -30,7 +30,17 @@ constexpr int kAttackText = 60006;
 constexpr int kAttackFactor = 2;
 constexpr float kCountUpSeconds = 0.3f;
 
-Vec3 VectorOr(const std::vector<float>& cell, Vec3 fallback) { return cell.size() >= 3 ? Vec3(cell[0], cell[1], cell[2]) : fallback; }
+Vec3 VectorOr(const std::vector<float>& cell, Vec3 fallback) {
+  return cell.size() >= 3 ? Vec3(cell[0], cell[1], cell[2]) : fallback;
+}
+
+// The stage is drawn under all panels, so those of the battle have to make way.
+void ShowBattle(bool shown) {
+  EventBus::Broadcast("ShowBattle", shown);
+  if (const Ref<ShootMediator> battle = ShootMediator::current()) {
+    battle->baseView->object()->GetOrAddComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);
+  }
+}
 
 }  // namespace
 
@@ -52,7 +62,8 @@ void BossWaringController::Init(const Ref<SceneObject>& root) {
 
 void BossWaringController::OnEnter() {
   if (const auto boss = CurrentLevelBoss()) {
-    bossWaringTips->SetText(Format(Global::GetLanguage(kWarningText), Global::GetLanguage(boss->Describe)));
+    bossWaringTips->SetText(
+        Format(Global::GetLanguage(kWarningText), Global::GetLanguage(boss->Describe)));
   }
   cor = pellam::Game::DelayedCall(BindWeak(&BossWaringController::TurnIntoShow), delayBossShow);
   LoopSound("alert");
@@ -60,7 +71,8 @@ void BossWaringController::OnEnter() {
 
 void BossWaringController::TurnIntoShow() {
   UIBaseController::Instance()->CloseController(UITag::BossWaring);
-  if (!ShootMediator::isMatch) UIBaseController::Instance()->OpenControllerr<BossShowController>(UITag::BossShow);
+  if (!ShootMediator::isMatch)
+    UIBaseController::Instance()->OpenControllerr<BossShowController>(UITag::BossShow);
 }
 
 void BossWaringController::OnExit() {
@@ -93,7 +105,7 @@ void BossShowController::OnEnter() {
   ShootMediator::current()->baseView->shooter->UICancelAiming();
   PyxExt::LogBossShow();
   attackIcon03->SetActive(false);
-  EventBus::Broadcast("ShowBattle", false);
+  ShowBattle(false);
   EventBus::Broadcast("Pause");
 
   const auto boss = CurrentLevelBoss();
@@ -103,7 +115,9 @@ void BossShowController::OnEnter() {
   attackValue->SetNumber(curAttackVal);
   attackValueAdd->SetText(Format("+{0}", curAttackVal));
   showCamera = CreateObject("BossShowCamera");
-  loadTargetCor1 = Orv::Loader::ResLoaderMgr::Instance().LoadAsync(Format("Prefabs/TargetShow/{0}", boss->ResourceName), BindWeak(&BossShowController::ShowModel, boss));
+  loadTargetCor1 = Orv::Loader::ResLoaderMgr::Instance().LoadAsync(
+      Format("Prefabs/TargetShow/{0}", boss->ResourceName),
+      BindWeak(&BossShowController::ShowModel, boss));
 }
 
 void BossShowController::ShowModel(Row<pellam::TargetDataDefine> boss, Ref<SceneObject> model) {
@@ -140,7 +154,7 @@ void BossShowController::OnCloseUI() {
 }
 
 void BossShowController::OnExit() {
-  EventBus::Broadcast("ShowBattle", true);
+  ShowBattle(true);
   EventBus::Broadcast("Play");
   Orv::Util::DragProcessor::IsActivated = true;
   loadTargetCor1.Stop();
