@@ -15,7 +15,7 @@ constexpr int kFirstLevelWithWeakSpots = 6;
 constexpr int kBulletBonus = 10;
 constexpr float kCopperShare = 0.4f;
 constexpr float kSilverShare = 0.7f;
-// The crown forgives one wasted shot in this many.
+// The crown forgives one wasted shot in this many, up to half of the spare bullets.
 constexpr int kShotsPerSlip = 5;
 
 int HitsToKill(float life, float hit) {
@@ -50,7 +50,7 @@ Challenge ChallengeOf(const LevelPlan& plan) {
   int gold = 0;
   int plainShots = 0;
   int bestShots = 0;
-  int extraShots = static_cast<int>(std::lround(plan.Setting("spare", 0)));
+  const int extraShots = static_cast<int>(std::lround(plan.Setting("spare", 0)));
   for (const Piece& piece : plan.pieces) {
     const Target& target = *piece.target;
     if (target.decoy) continue;
@@ -61,7 +61,8 @@ Challenge ChallengeOf(const LevelPlan& plan) {
     bestShots += HitsToKill(life, kRecommendedHit * (weak ? kWeakSpotFactor : 1));
   }
   const int bullets = plainShots + extraShots;
-  const int saved = std::max(1, bullets - bestShots - bestShots / kShotsPerSlip);
+  const int slips = std::min(bestShots / kShotsPerSlip, extraShots / 2);
+  const int saved = std::max(1, bullets - bestShots - slips);
   const auto whole = static_cast<float>(gold);
   return {bullets,
           {RoundedDown(whole * kCopperShare), RoundedDown(whole * kSilverShare), gold,

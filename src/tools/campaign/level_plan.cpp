@@ -120,21 +120,24 @@ class Planner {
         {&description.TargetNamed(name), 0, InField(prop["at"]), prop["row"], prop["on"]});
   }
 
-  // A flight throws one target or several at once; the next follows after the recipe's interval.
+  // A flight throws one target or several at once; the next waits an interval for each of them.
   void AddWaves() {
     const float pace = plan.Setting("pace", 1);
     for (int wave = 0; wave < Count("waves"); ++wave) {
       const std::vector<DataNode>& flights = plan.recipe.Require("flights").items();
+      const Target& target = description.TargetNamed(plan.recipe.Require("thrown"));
       size_t next = dice();
-      for (int flight = 0; flight < Count("waveSize"); ++flight) {
-        const Target& target = description.TargetNamed(Draw(plan.recipe["thrown"].items()));
-        const float delay = static_cast<float>(flight) * plan.Setting("interval", 0);
+      for (int thrown = 0; thrown < Count("waveSize");) {
+        const float delay = static_cast<float>(thrown) * plan.Setting("interval", 0);
         next += 1 + dice() % std::max<size_t>(flights.size() - 1, 1);
-        for (const DataNode& path : Cycled(flights, next).items()) {
+        const DataNode flight = Cycled(flights, next);
+        if (flight.items().empty()) flight.Fail("A flight needs a path");
+        for (const DataNode& path : flight.items()) {
           const DataNode row = path.Without("at")
                                    .With("CtrlAniStartDelay", DataNode::Of(delay))
                                    .With("CtrlAniSpeed", DataNode::Of(pace));
           plan.pieces.push_back({&target, wave, InField(path["at"]), row});
+          ++thrown;
         }
       }
     }

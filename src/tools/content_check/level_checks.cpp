@@ -85,7 +85,7 @@ void CheckInSight(const RowCheck& row, const LevelDefine& level, const FieldShap
   const float yaw = std::atan2(sight.x, sight.z) * math::kRadToDeg;
   const float pitch = -std::asin(sight.y / Distance(eye, point)) * math::kRadToDeg;
   row.Expect(Within(yaw - level.rotY, shape.HumanHorizontalFreeArea) &&
-                 Within(pitch, shape.HumanVerticalFreeArea),
+                 Within(pitch - level.rotX, shape.HumanVerticalFreeArea),
              Format("the aim cannot reach {0}", ToString(point)));
   row.Expect(!Physics::Raycast(Ray(eye, sight), Distance(eye, point), Physics::kDefaultLayers,
                                Triggers::Ignore),

@@ -94,7 +94,7 @@ void TargetManager::AwardKill(int score) const {
 }
 
 void TargetManager::CheckMatchEndSoon() const {
-  if (mediator) pellam::Game::Instance()->StartTask(CheckMatchEnd(mediator));
+  if (mediator) pellam::Game::instance()->StartTask(CheckMatchEnd(mediator));
 }
 
 const TargetManager::Targets& TargetManager::listOf(int round) const {
