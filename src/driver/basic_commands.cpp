@@ -33,6 +33,8 @@ void ShiftClock(const Arguments& arguments) {
 // "<5", ">=5" and the like compare numbers; a list holds a value when any of its items does.
 bool Holds(const Json& actual, const std::string& wanted) {
   if (actual.Dump() == wanted || (actual.isString() && actual.AsString() == wanted)) return true;
+  // As elsewhere, an object is named by the end of its path.
+  if (actual.isString() && actual.AsString().ends_with("/" + wanted)) return true;
   if (actual.isArray()) {
     return std::ranges::any_of(actual.items(), [&](const Json& item) { return Holds(item, wanted); });
   }

@@ -1,0 +1,45 @@
+#include "engine/ui/text/shaped_text.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ShapedTextTest = EngineTest;
+
+ShapedText Shaped(std::string_view text) { return {text, FontStyle::Bold, 28}; }
+
+std::vector<uint32_t> Glyphs(std::string_view text) {
+  const ShapedText shaped = Shaped(text);
+  std::vector<uint32_t> indices;
+  for (const ShapedText::Glyph& glyph : shaped.InVisualOrder(shaped.Break(1000).at(0))) indices.push_back(glyph.index);
+  return indices;
+}
+
+TEST_F(ShapedTextTest, LinesBreakWhereTheScriptAllows) {
+  struct Case {
+    const char* text;
+    float ems;
+    size_t lines;
+    bool cut;
+  };
+  for (const Case& each : {Case{"one two", 100, 1, false}, Case{"one\ntwo", 100, 2, false}, Case{"hunt hunt hunt", 3, 3, false},
+                           Case{"<color=#FF0000>hunt</color>", 3, 1, false}, Case{"如果你喜欢这个游戏", 3.1f, 3, false}, Case{"Jagdgewehr", 4, 2, true}}) {
+    const auto lines = Shaped(each.text).Break(each.ems);
+    ASSERT_EQ(lines.size(), each.lines) << each.text;
+    EXPECT_EQ(lines[0].cut, each.cut) << each.text;
+    for (const ShapedText::Line& line : lines) EXPECT_LE(line.width, each.ems) << each.text;
+  }
+}
+
+TEST_F(ShapedTextTest, ArabicRunsFromTheRightAndJoins) {
+  // Neither of these letters joins the next, so they keep their shapes.
+  EXPECT_EQ(Glyphs("ود"), (std::vector{Glyphs("د")[0], Glyphs("و")[0]}));
+  EXPECT_EQ(Glyphs("و 12").front(), Glyphs("1")[0]);
+
+  const auto joined = Glyphs("مم");
+  EXPECT_EQ(std::ranges::count(joined, Glyphs("م")[0]), 0);
+}
+
+}  // namespace
+}  // namespace engine
