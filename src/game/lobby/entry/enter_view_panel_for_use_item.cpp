@@ -53,6 +53,12 @@ void EnterViewPanelForUseItem::OnCreate() {
   EventBus::AddPermanent("CLOSE_ROLL_UI", Bind(&Self::CloseRollerUI));
 }
 
+void EnterViewPanelForUseItem::RandomAnimationComplete() {
+  // The prize meets the recommendation at once, as it does when the panel is opened again.
+  if (mChallengeID > 0) ShowRecommandInfo(mChallengeID, RewardRandomInfo::GetRewardItemID(mChallengeID));
+  OfferPlay();
+}
+
 void EnterViewPanelForUseItem::Start() {
   if (AdManager::instance) AdManager::instance->IsSkipNextINTER_Ad = false;
   DrawEntryPanel::Start();

@@ -31,7 +31,7 @@ class EnterViewPanelForUseItem : public DrawEntryPanel {
   void ShowBoss(int levelID);
   // The first three levels are followed step by step, until they are won.
   bool IsFollowedLevel() const;
-  void RandomAnimationComplete() { OfferPlay(); }
+  void RandomAnimationComplete();
   void CloseRollerUI() { Destroy(object()); }
   void OpenAdBuyItemPanel(int itemID, Asset<Sprite> icon);
   void SelectItemCloseGuide();

@@ -73,7 +73,7 @@ void RandomDrawManager::PlayRandomAni() {
   if (std::exchange(rolling, true)) return;
   go_Hand->SetActive(false);
   adTip->SetActive(false);
-  btn_AD->object()->SetActive(false);
+  btn_AD->SetInteractable(false);
   ShowPrize(rewardItemId, rewardItemId >= RewardRandomInfo::kDoubleCoins);
   randomAni->Restart(kRollClip);
   LoopSound(kRollSound);
