@@ -202,22 +202,7 @@ TEST_F(AnimalTest, TimedBuffsTakeBackWhatTheyGaveAndDoNotStack) {
   EXPECT_EQ(deer->Life(), 26);
 }
 
-class HerdTest : public CreatureTest {
- protected:
-  // `present` of the followers are in the level already, and have to be recruited.
-  Ref<TargetObject> AddHerd(int followers, int present = 0) {
-    const pellam::TargetDataDefine boar = RowOf("boar");
-    TestTables().TargetData.Put(boar);
-    for (int made = 0; made < present; ++made) AddToRound(boar);
-    pellam::TargetDataDefine boss = RowOf("boss_boar");
-    boss.TargetType = 1;
-    boss.MoveSpeed = 0.6f;
-    boss.BossFollowID = {boar.ID};
-    boss.BossFollowNum = {followers, followers};
-    AddToRound(boss);
-    return manager->FindBossTarget();
-  }
-};
+using HerdTest = CreatureTest;
 
 TEST_F(HerdTest, TheBossWaitsForItsRecruitsAndThenAllWalkOn) {
   const auto boss = AddHerd(3, 1);

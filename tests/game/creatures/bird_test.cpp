@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <ctime>
+
 #include "creature_test.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/physics.h"
@@ -131,6 +134,36 @@ TEST_F(BirdTest, CrowsFollowTheirLeaderOnFootAndCanRest) {
   leader->childList[0]->BeginIdle();
   RunSeconds(0.2f);
   EXPECT_EQ(leader->childList[0]->GetRealVelocity(), Vec3());
+}
+
+// The processor time of one run of `work`, in milliseconds.
+double Cost(int runs, const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  for (int run = 0; run < runs; ++run) work();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / runs;
+}
+
+// A benchmark: run it with --gtest_also_run_disabled_tests.
+TEST_F(BirdTest, DISABLED_AHerdAndAFlockCostLittleToRunAndToShootAt) {
+  const auto boss = AddHerd(6);
+  MakeFlock(12);
+  RunSeconds(3);
+  const double frame = Cost(3000, [] { RunFrames(); });
+  const auto shot = [&](int steps, float spread) {
+    boss->m_trans->Move({0.001f, 0, 0});
+    const Vec3 eye(0, 16, 0);
+    const Vec3 step = (boss->transCenter->position() - eye) / static_cast<float>(steps);
+    for (Vec3 from = eye; steps-- > 0; from += step) {
+      const float radius = spread * Distance(eye, from + step);
+      spread > 0 ? Physics::SweepCapsule(from, from + step, radius, step, step.length())
+                 : Physics::RaycastAll({from, step}, step.length());
+    }
+  };
+  const double rifle = Cost(200, [&] { shot(50, 0); });
+  const double shotgun = Cost(200, [&] { shot(10, 0.05f); });
+  std::puts(Format("frame {0:F3} ms, rifle {1:F3} ms, shotgun {2:F3} ms", frame, rifle, shotgun).c_str());
+  EXPECT_LT(frame, 0.4);
+  EXPECT_LT(math::Max(rifle, shotgun), 0.5);
 }
 
 }  // namespace

@@ -78,6 +78,20 @@ class CreatureTest : public EngineTest {
     manager->LoadTargetToRound(Tables().GetTargetDataByID(row.ID), kLevel);
   }
 
+  // `present` of the followers are in the level already, and have to be recruited.
+  Ref<TargetObject> AddHerd(int followers, int present = 0) {
+    const pellam::TargetDataDefine boar = RowOf("boar");
+    TestTables().TargetData.Put(boar);
+    for (int made = 0; made < present; ++made) AddToRound(boar);
+    pellam::TargetDataDefine boss = RowOf("boss_boar");
+    boss.TargetType = 1;
+    boss.MoveSpeed = 0.6f;
+    boss.BossFollowID = {boar.ID};
+    boss.BossFollowNum = {followers, followers};
+    AddToRound(boss);
+    return manager->FindBossTarget();
+  }
+
   static void Shoot(const Ref<TargetObject>& target, int damage) {
     const Ref<Collider> body = target->targetCtrl->colliders.front().collider;
     const ShootDataPtr shot = target->MakeHit(0, body, body->bounds().center, Vec3::Forward(), 1);
