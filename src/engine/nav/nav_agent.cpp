@@ -17,6 +17,9 @@ constexpr float kSwerve = 1.6f;
 constexpr float kShortestStep = 0.001f;
 constexpr float kSteepestLean = 30;
 constexpr float kElbowRoom = 1.15f;
+// Those that walk side by side drift apart until they are this many times their radii away.
+constexpr float kPersonalSpace = 1.4f;
+constexpr float kShove = 1.5f;
 
 template <class T>
 std::vector<Ref<T>>& Enabled() {
@@ -114,17 +117,21 @@ Vec2 NavAgent::Avoid(Vec2 heading, float range) const {
   const Vec2 position = object()->position().xz();
   const float lookAhead = math::Max(speed * kLookAheadSeconds, worldRadius());
   float swerve = 0;
+  Vec2 shove;
   const auto pass = [&](const Component& other, float otherRadius) {
     if (other.object() == object()) return;
     const Vec2 offset = other.object()->position().xz() - position;
     const float room = worldRadius() + ScaledRadius(other, otherRadius);
+    const float crowding = 1 - offset.length() / (room * kPersonalSpace);
+    if (crowding > 0 && range > room) shove -= offset.normalized() * crowding * kShove;
     // Bearing away from something on or beyond the goal would lead round it for ever.
     if (Dot(offset, heading) > range || Distance(offset, heading * range) < room) return;
     swerve += SwerveRound(offset, room * kElbowRoom, heading, lookAhead);
   };
   for (const Ref<NavAgent>& other : Enabled<NavAgent>()) pass(*other, other->radius);
   for (const Ref<NavObstacle>& other : Enabled<NavObstacle>()) pass(*other, other->radius);
-  return heading + Vec2(heading.y, -heading.x) * math::Clamp(swerve, -1, 1) * kSwerve;
+  const Vec2 right(heading.y, -heading.x);
+  return heading + right * math::Clamp(swerve + Dot(shove, right), -1, 1) * kSwerve;
 }
 
 float NavAgent::TurnTowards(Vec2 heading, float seconds) {

@@ -69,9 +69,8 @@ TEST_F(NavTest, AgentsPassEachOtherAndDoNotPileUpOnOneGoal) {
 }
 
 TEST_F(NavTest, InEveryFieldAnAgentClimbsFromTheGladeToTheHuntersStandOnTheGround) {
-  for (const char* field : {"Bake_Grassmap", "Bake_Forestmap02", "Bake_Dust2", "Bake_Canyon",
-                            "Bake_Icemap", "Bake_Jungle"}) {
-    ASSERT_TRUE(Scenes::LoadNow(field));
+  for (const char* field : {"meadow", "forest", "autumn", "canyon", "snow", "jungle"}) {
+    const auto land = Spawn(Format("landscape: {0}", field));
     for (const float x : {-150.0f, 0.0f, 150.0f}) {
       SCOPED_TRACE(Format("{0} at {1}", field, x));
       const auto agent = Walker({x + 40, 0, 84}, {x, 16, 0}, 16);
@@ -87,6 +86,7 @@ TEST_F(NavTest, InEveryFieldAnAgentClimbsFromTheGladeToTheHuntersStandOnTheGroun
       EXPECT_TRUE(Arrived(agent));
       DestroyNow(agent->object());
     }
+    DestroyNow(land);
   }
 }
 

@@ -55,7 +55,8 @@ void CrowLeader::KickOff() {
   kicked->stopped = true;
   kicked->SetVelocity(direction * kickForce);
   Log::Info("velocity{0}----------------------", kicked->velocity());
-  if (const Ref<Animator> animator = AttackTarget->GetComponent<Animator>()) animator->SetTrigger("Kick");
+  if (const Ref<Animator> animator = AttackTarget->GetComponent<Animator>())
+    animator->SetTrigger("Kick");
 }
 
 void CrowFollower::Describe(Type<CrowFollower>& type) {
@@ -102,17 +103,18 @@ void CrowFollower::Update() {
   }
 }
 
-void CrowFollower::DebugLog(std::string_view label, Vec3 value) const {
-  if (indexID == 1) Log::Info("{0}{1}", label, value);
+template <class... Args>
+void CrowFollower::DebugLog(std::string_view text, const Args&... args) const {
+  if (indexID == 1) Log::Info(text, args...);
 }
 
 Vec3 CrowFollower::Flocking() const {
   Vec3 sum = Separation();
-  DebugLog("Separation v=", sum);
+  DebugLog("Separation v={0}", sum);
   sum += LeaderDir();
-  DebugLog("Alignment v=", sum);
+  DebugLog("Alignment v={0}", sum);
   sum += Cohesin();
-  DebugLog("Cohesin v=", sum);
+  DebugLog("Cohesin v={0}", sum);
   return sum;
 }
 
@@ -154,14 +156,19 @@ Vec3 CrowFollower::Alignment() const {
 }
 
 Vec3 CrowFollower::Collision() const {
+  const auto colliders = Physics::OverlapSphere(object()->position(), collisionDetetctDistance);
+  if (colliders.empty()) DebugLog("Collision no collider");
   std::optional<Vec3> nearest;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(object()->position(), collisionDetetctDistance)) {
+  for (const Ref<Collider>& collider : colliders) {
     if (!collider.As<CapsuleCollider>() || collider->object()->IsUnder(object())) continue;
     const Vec3 away = object()->position() - collider->object()->position();
-    if (Dot(away, curVelocity) > 0 && (!nearest || away.sqrLength() < nearest->sqrLength())) nearest = away;
+    if (Dot(away, curVelocity) <= 0 || (nearest && away.length() >= nearest->length())) continue;
+    nearest = away;
+    DebugLog("Collision near name={0} magnitude={1} nearColDir={2}", collider->object()->name(),
+             away.length(), away);
   }
   if (!nearest) return {};
   const Vec3 force = Cross(nearest->normalized(), curVelocity.normalized());
-  DebugLog("Collision rejectForce=", force);
+  DebugLog("Collision rejectForce={0}", force);
   return force;
 }

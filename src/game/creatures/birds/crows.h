@@ -66,7 +66,8 @@ class CrowFollower : public Component {
 
   void Enter(FollowState1 next);
   void Wear(const Asset<Material>& material);
-  void DebugLog(std::string_view label, Vec3 value) const;
+  template <class... Args>
+  void DebugLog(std::string_view text, const Args&... args) const;
 
   Ref<NavAgent> agent;
   Ref<Renderer> mr;
