@@ -149,7 +149,7 @@ void ShootView::LoadScene(const std::string& sceneFileName, Row<pellam::FieldDat
                   static_cast<ShadowType>(fieldShapeCfg->ShaowType));
   Orv::Util::RigAsyncTask::QueueOnMainThread(BindWeak([this, fieldShapeCfg] {
     shooter->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer, fieldMgr, this,
-                       fieldShapeCfg, BindWeak(&ShootView::OnShootReady));
+                       fieldShapeCfg, BindWeak([this] { StartTask(StartWhenVisible()); }));
   }));
 
   sceneDone();

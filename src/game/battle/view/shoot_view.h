@@ -178,6 +178,7 @@ class ShootView : public BaseShootView {
   void PrepareWaitingRound();
   void CreatePanelKit();
 
+  Task StartWhenVisible();
   void OnShootReady();
   void InitWind();
   void PrepareProjectile(const ShootDataPtr& shot);

@@ -17,6 +17,7 @@
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
+#include "game/lobby/dialogs/loading_view.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
 #include "game/rewards/draw/reward_random_info.h"
@@ -55,6 +56,13 @@ int FullMagazine(const PlayerInfo& player) {
 }
 
 }  // namespace
+
+// A level without an opening flight is ready while the loading screen still covers it.
+Task ShootView::StartWhenVisible() {
+  const Ref<LoadingView> loading = Scenes::FindComponent<LoadingView>();
+  co_await Until([loading] { return !loading || !loading->isShowing(); });
+  OnShootReady();
+}
 
 void ShootView::OnShootReady() {
   const LotteryResults reward = RewardRandomInfo::CheckReward(proChallengData->ID);

@@ -27,7 +27,15 @@ constexpr float kSlideBackSeconds = 0.3f;
 REGISTER_COMPONENT(WeaponSystermEnter);
 
 void WeaponSystermEnter::Describe(Type<WeaponSystermEnter>& type) {
-  type.Field("view", &WeaponSystermEnter::view).Field("hand_PromptClick", &WeaponSystermEnter::hand_PromptClick).Field("btnImg", &WeaponSystermEnter::btnImg).Field("bulletImg", &WeaponSystermEnter::bulletImg).Field("shotGun", &WeaponSystermEnter::shotGun).Field("rifle", &WeaponSystermEnter::rifle).Field("spriteArrow", &WeaponSystermEnter::spriteArrow).Field("spriteBullet", &WeaponSystermEnter::spriteBullet);
+  type.Field("view", &WeaponSystermEnter::view)
+      .Field("hand_PromptClick", &WeaponSystermEnter::hand_PromptClick)
+      .Field("btnImg", &WeaponSystermEnter::btnImg)
+      .Field("bulletImg", &WeaponSystermEnter::bulletImg)
+      .Field("shotGun", &WeaponSystermEnter::shotGun)
+      .Field("rifle", &WeaponSystermEnter::rifle)
+      .Field("spriteArrow", &WeaponSystermEnter::spriteArrow)
+      .Field("spriteBullet", &WeaponSystermEnter::spriteBullet)
+      .Method("OnClick", &WeaponSystermEnter::OnClick);
 }
 
 int WeaponSystermEnter::WeaponInHand(Global::WeaponType type) {
@@ -36,12 +44,13 @@ int WeaponSystermEnter::WeaponInHand(Global::WeaponType type) {
 }
 
 void WeaponSystermEnter::OnCreate() {
-  if (DungonManager::IsDungon) EventBus::AddPermanent<Global::WeaponType>("ON_CHANGE_WEAPON_ICON", Bind(&WeaponSystermEnter::OnChangeWepaon));
+  Init();
+  if (DungonManager::IsDungon)
+    EventBus::AddPermanent<Global::WeaponType>("ON_CHANGE_WEAPON_ICON",
+                                               Bind(&WeaponSystermEnter::OnChangeWepaon));
 }
 
 void WeaponSystermEnter::Start() {
-  GetComponent<Button>()->onClick.Add(Bind(&WeaponSystermEnter::OnClick));
-  Init();
   btnImg->SetSprite(weapon_Type == Global::WeaponType::Shotgun ? shotGun : rifle);
   if (DungonManager::IsDungon) EventBus::Broadcast("ON_CHANGE_WEAPON_ICON", weapon_Type);
 }
@@ -56,7 +65,8 @@ void WeaponSystermEnter::Init() {
   const auto offer = [&](int weaponID) {
     const auto weapon = Tables().GetWeaponByid(weaponID);
     const bool listed = std::ranges::find(owendWeaponList, weaponID) != owendWeaponList.end();
-    if (weapon && weapon->weaponType == level->fittedWeapon && !listed) owendWeaponList.push_back(weaponID);
+    if (weapon && weapon->weaponType == level->fittedWeapon && !listed)
+      owendWeaponList.push_back(weaponID);
   };
   if (battle.cellIndex != 0) {
     for (const auto& [weaponID, used] : Profile().GetDungonBullets()) offer(weaponID);
@@ -74,7 +84,8 @@ void WeaponSystermEnter::OnChangeWepaon(Global::WeaponType weaponType) {
   const int weaponID = WeaponInHand(weaponType);
   if (weaponID <= 0) return;
   if (const Asset<Sprite> picture = WeaponPicture(weaponID)) btnImg->SetSprite(picture);
-  if (bulletImg && spriteArrow && spriteBullet) bulletImg->SetSprite(ShootData::ShootsArrow(weaponID) ? spriteArrow : spriteBullet);
+  if (bulletImg && spriteArrow && spriteBullet)
+    bulletImg->SetSprite(ShootData::ShootsArrow(weaponID) ? spriteArrow : spriteBullet);
 }
 
 void WeaponSystermEnter::OnClick() {

@@ -9,6 +9,8 @@ class LoadingView : public Component {
  public:
   static void Describe(Type<LoadingView>& type);
 
+  bool isShowing() const { return m_IsUpdate; }
+
  private:
   void OnCreate() override;
   void Update() override;
