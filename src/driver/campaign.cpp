@@ -29,9 +29,11 @@ constexpr int kMostArsenalVisitsPerTry = 4;
 
 // The endings of buttons' paths, most wanted first.
 constexpr std::string_view kOnwards[] = {
-    "Card/GiveUp",  "BossShowPanel/CloseBtn", "Body/Continue", "Body/Collect", "Close/Btn", "GetBtn",
-    "Buttons/Home", "Buttons/Next",           "Challenge",     "Card/Play",    "Take"};
-constexpr std::string_view kWaysOut[] = {"Resume", "Stay", "Close", "closeBtn", "Back", "Home", "Next"};
+    "Card/GiveUp", "BossShowPanel/CloseBtn", "Body/Continue", "Body/Collect", "Close/Btn",
+    "GetBtn",      "Buttons/Home",           "Buttons/Next",  "Challenge",    "Card/Play",
+    "Take"};
+constexpr std::string_view kWaysOut[] = {"Resume",   "Stay", "Later", "Close",
+                                         "closeBtn", "Back", "Home",  "Next"};
 
 int MaxLevel() { return Orv::Data::PlayerProxy::instance().maxlevel(); }
 
@@ -76,7 +78,8 @@ class Campaigner {
     thoughts = arsenalVisits = 0;
     const int tried = ++tries[now->challenge->ID];
     if (tried > 1) Log::Warning("campaign: try {0} at level {1}", tried, now->challenge->ID);
-    if (tried > kMostTriesPerLevel) throw ScriptError("level {0} cannot be won", now->challenge->ID);
+    if (tried > kMostTriesPerLevel)
+      throw ScriptError("level {0} cannot be won", now->challenge->ID);
   }
 
   bool TryTap(std::string_view name) {
@@ -126,7 +129,8 @@ class Campaigner {
   bool ActOnMap() {
     const std::string next = Format("Level{0}", MaxLevel() + 1);
     if (!FindTappable(next)) return false;
-    Run::current().Await("stamina", [] { return PhysicalContrl::physicalVaule > 0; }, 2 * PhysicalContrl::times);
+    Run::current().Await(
+        "stamina", [] { return PhysicalContrl::physicalVaule > 0; }, 2 * PhysicalContrl::times);
     buttons = Ui::ReachableControls();
     return TryTap(next);
   }
