@@ -3,6 +3,7 @@
 #include "driver/battle.h"
 #include "driver/commands.h"
 #include "driver/run.h"
+#include "driver/touch.h"
 #include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/data/local/player_proxy.h"
@@ -10,6 +11,8 @@
 
 namespace driver {
 namespace {
+
+constexpr float kSkywards = 550;
 
 bool HasWord(const Arguments& arguments, std::string_view word) { return Contains(arguments.Rest(0), word); }
 
@@ -33,6 +36,17 @@ void Finish(const Arguments& arguments) {
   battle->MatchEnd();
 }
 
+// Fires at the sky until the bullets are gone.
+void Waste(const Arguments&) {
+  const PlayerInfo& player = *ShootMediator::current()->CurPlayer;
+  for (int left = player.initedArrowCnt - player.curArrow(); left > 0; --left) {
+    AwaitTurn();
+    const int used = player.curArrow();
+    Drag(Screen::centre(), Screen::centre() + Vec2(0, kSkywards), 1);
+    Run::current().Await("the miss", [&] { return player.curArrow() > used; });
+  }
+}
+
 void ComeHome(const Arguments& arguments) {
   Run::current().Await("the lobby", InLobby);
   auto& proxy = Orv::Data::PlayerProxy::instance();
@@ -48,6 +62,7 @@ void ComeHome(const Arguments& arguments) {
 }  // namespace
 
 REGISTER_COMMAND("finish", Finish);
+REGISTER_COMMAND("waste", Waste);
 REGISTER_COMMAND("come-home", ComeHome);
 
 }  // namespace driver

@@ -3,7 +3,6 @@
 #include "game/app/app.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/view/shoot_view.h"
-#include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/battle_result_panel.h"
@@ -21,12 +20,9 @@ namespace {
 constexpr char kBadgeClip[] = "DoubleTipsCountDown";
 constexpr int kAdMultiple = 4;
 constexpr int kCoinTalent = 5;
-constexpr float kCountSeconds = 1.27f;
 constexpr float kRecountSeconds = 0.5f;
 constexpr float kAdRecountSeconds = 1;
 constexpr float kAdLingerSeconds = 1.5f;
-
-int LevelInPlay() { return Orv::Data::PlayerProxy::instance().param().choosenFieldID; }
 
 }  // namespace
 
@@ -189,13 +185,5 @@ void CountdownSettlement::OnReceiveComplete() {
 }
 
 void FigureAniEvent::Describe(Type<FigureAniEvent>& type) {
-  type.Field("settle", &FigureAniEvent::settle)
-      .Method("PlayAniDollar", &FigureAniEvent::PlayAniAll)
-      .Method("PlayAniDiamond", &FigureAniEvent::PlayAniAll)
-      .Method("PlayAniAll", &FigureAniEvent::PlayAniAll)
-      .Method("PlaySound", &FigureAniEvent::PlaySound);
+  type.Extends<FigureAniRelay>().Field("settle", &FigureAniEvent::settle);
 }
-
-void FigureAniEvent::PlayAniAll() { settle->PlayfigureAni(kCountSeconds); }
-
-void FigureAniEvent::PlaySound(const std::string& name) { ::PlaySound(name); }

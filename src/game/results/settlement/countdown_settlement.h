@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/data/local/battle_parameters.h"
+#include "game/results/settlement/figure_ani_relay.h"
 
 class BattleResultPanel;
 class CurrencyAniCtrl;
@@ -68,14 +69,13 @@ class CountdownSettlement : public Component {
   bool paid = false;
 };
 
-// Relays the events of a collect panel's entry clip.
-class FigureAniEvent : public Component {
+// Relays the events of that panel's entry clip.
+class FigureAniEvent : public FigureAniRelay {
  public:
   static void Describe(Type<FigureAniEvent>& type);
 
  private:
-  void PlayAniAll();
-  void PlaySound(const std::string& name);
+  void CountUpIn(float seconds) override { settle->PlayfigureAni(seconds); }
 
   Ref<CountdownSettlement> settle;
 };

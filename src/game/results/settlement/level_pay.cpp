@@ -1,7 +1,10 @@
 #include "game/results/settlement/level_pay.h"
 
+#include "game/data/local/player_proxy.h"
 #include "game/data/tables/data_manager.h"
 #include "game/rewards/draw/reward_random_info.h"
+
+int LevelInPlay() { return Orv::Data::PlayerProxy::instance().param().choosenFieldID; }
 
 int LevelCoins(int level, Orv::Data::ShootPhase grade) {
   using enum Orv::Data::ShootPhase;

@@ -2,6 +2,8 @@
 
 #include "game/data/local/battle_parameters.h"
 
+int LevelInPlay();
+
 // The coins that a level pays for a grade: each star adds its own, and a crown adds nothing more.
 int LevelCoins(int level, Orv::Data::ShootPhase grade);
 

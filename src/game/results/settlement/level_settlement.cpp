@@ -2,7 +2,6 @@
 
 #include "engine/anim/animation.h"
 #include "game/app/app.h"
-#include "game/data/local/player_proxy.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/settlement/level_pay.h"
 #include "game/results/widgets/count_up.h"
@@ -14,8 +13,6 @@ constexpr int kObtainedText = 60010;
 constexpr char kBadgeClip[] = "DoubleTips";
 constexpr float kBadgeSpeed = 0.8f;
 constexpr float kRecountSeconds = 0.5f;
-
-int LevelInPlay() { return Orv::Data::PlayerProxy::instance().param().choosenFieldID; }
 
 }  // namespace
 
