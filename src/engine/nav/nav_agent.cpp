@@ -102,14 +102,16 @@ void NavAgent::SetVelocity(Vec3 velocity) {
 
 float NavAgent::worldRadius() const { return ScaledRadius(*this, radius); }
 
-// Whether it has come up against another agent that stands where it wants to be.
+// Whether it is as near as it can get, because another agent stands where it wants to be, or a
+// larger one is on its way there.
 bool NavAgent::DestinationTaken() const {
+  const Vec3 position = object()->position();
   return std::ranges::any_of(Enabled<NavAgent>(), [&](const Ref<NavAgent>& other) {
-    if (other.get() == this || other->pace_ > 0) return false;
+    const bool moving = other->pace_ > 0;
+    if (other.get() == this || (moving && other->worldRadius() <= worldRadius())) return false;
     const float room = worldRadius() + other->worldRadius();
-    const Vec3 place = other->object()->position();
-    return Distance(place, destination()) < room &&
-           Distance(place, object()->position()) < room * kElbowRoom;
+    const Vec3 place = moving ? other->destination() : other->object()->position();
+    return Distance(place, destination()) < room && Distance(place, position) < room * kElbowRoom;
   });
 }
 
