@@ -99,7 +99,9 @@ class Campaigner {
 
   bool Act() {
     if (Frame::standstill()) return true;
-    if (ActInArsenal() || ActOnAdvice() || TryAny(kOnwards)) return true;
+    if ((PhysicalContrl::physicalVaule <= 0 && ActOnStamina()) || ActInArsenal() || ActOnAdvice() ||
+        TryAny(kOnwards))
+      return true;
     if (idleThoughts < kThoughtsBeforeLeaving) return false;
     // The first draw is free, and the way to the play button. The slot machine takes its keys.
     return (FindActive("Card/Play") == nullptr && TryTap("Draw/Watch")) || ActOnSlotMachine() ||
@@ -126,13 +128,26 @@ class Campaigner {
     return true;
   }
 
-  bool ActOnMap() {
-    const std::string next = Format("Level{0}", MaxLevel() + 1);
-    if (!FindTappable(next)) return false;
+  // An advertisement refills stamina; without one, it comes back with time.
+  bool ActOnStamina() {
+    if (!TryTap("Card/Refill")) return false;
     Run::current().Await(
         "stamina", [] { return PhysicalContrl::physicalVaule > 0; }, 2 * PhysicalContrl::times);
-    buttons = Ui::ReachableControls();
-    return TryTap(next);
+    return true;
+  }
+
+  bool ActOnMap() {
+    constexpr Vec2 kUpper{320, 800};
+    constexpr Vec2 kLower{320, 400};
+    if (TryTap(Format("Level{0}", MaxLevel() + 1))) return true;
+    // The map has been scrolled away from the next level.
+    for (const Ref<SceneObject>& button : buttons) {
+      const std::optional<int> shown = ParseInt(Replace(button->name(), "Level", ""));
+      if (!shown) continue;
+      *shown <= MaxLevel() ? Drag(kUpper, kLower, 1) : Drag(kLower, kUpper, 1);
+      return true;
+    }
+    return false;
   }
 
   std::vector<Ref<SceneObject>> buttons;
