@@ -36,7 +36,8 @@ bool Holds(const Json& actual, const std::string& wanted) {
   // As elsewhere, an object is named by the end of its path.
   if (actual.isString() && actual.AsString().ends_with("/" + wanted)) return true;
   if (actual.isArray()) {
-    return std::ranges::any_of(actual.items(), [&](const Json& item) { return Holds(item, wanted); });
+    return std::ranges::any_of(actual.items(),
+                               [&](const Json& item) { return Holds(item, wanted); });
   }
   if (actual.isBool()) return ParseBool(wanted) == actual.AsBool();
   const std::optional<double> number = ParseDouble(TrimStart(wanted, "<>="));
@@ -83,8 +84,10 @@ void LoadScene(const Arguments& arguments) {
 }
 
 void Call(const Arguments& arguments) {
-  const Ref<SceneObject> object = FindActive(arguments.Text(0));
-  if (!object) throw ScriptError("there is no such active object");
+  const std::vector<Ref<SceneObject>> all = FindAll(arguments.Text(0), Search::All);
+  if (all.empty()) throw ScriptError("there is no such object");
+  const Ref<SceneObject> shown = FindActive(arguments.Text(0));
+  const Ref<SceneObject> object = shown ? shown : all.back();
   if (!object->Send(arguments.Text(1), arguments.count() > 2 ? arguments.Rest(2) : "")) {
     throw ScriptError("it has no such method");
   }

@@ -10,6 +10,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/save_format.h"
 #include "game/data/tables/data_manager.h"
+#include "game/rewards/draw/reward_random_info.h"
 
 namespace driver {
 namespace {
@@ -43,11 +44,13 @@ void Give(const Arguments& arguments) {
     Profile().SetWeaponInUse(amount);
   } else if (what == "keys") {
     Profile().SetKeys(amount);
+  } else if (what == "draw") {
+    RewardRandomInfo::SetRewardID(PlayerProxy::instance().maxlevel() + 1, amount);
   } else if (what == "stamina") {
     Profile().SetHp(amount);
     Prefs::SetInt(Global::physicalVaule, amount);
   } else {
-    throw ScriptError("give takes level, dollars, weapon, keys or stamina, not {0}", what);
+    throw ScriptError("cannot give {0}", what);
   }
   // A returning player's coins were converted long ago; doing it now would wipe the dollars.
   Prefs::SetInt("MONETARY_SYSTEM_REAPLACE", 1);

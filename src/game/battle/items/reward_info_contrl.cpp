@@ -33,11 +33,44 @@ constexpr float kShrinkSeconds = 0.3f;
 REGISTER_COMPONENT(RewardInfoContrl);
 
 void RewardInfoContrl::Describe(Type<RewardInfoContrl>& type) {
-  type.Field("view", &RewardInfoContrl::view).Field("buff1", &RewardInfoContrl::buff1).Field("buff2", &RewardInfoContrl::buff2).Field("buff1_multiple", &RewardInfoContrl::buff1_multiple).Field("buff2_multiple", &RewardInfoContrl::buff2_multiple).Field("weapon", &RewardInfoContrl::weapon).Field("rewardAni", &RewardInfoContrl::rewardAni).Field("posBuff", &RewardInfoContrl::posBuff).Field("posWeapon", &RewardInfoContrl::posWeapon).Field("go_bullet", &RewardInfoContrl::go_bullet).Field("go_time", &RewardInfoContrl::go_time).Field("go_attackRange", &RewardInfoContrl::go_attackRange).Field("go_ball", &RewardInfoContrl::go_ball).Field("pos_time", &RewardInfoContrl::pos_time).Field("pos_bullet", &RewardInfoContrl::pos_bullet).Field("pos_speedCut", &RewardInfoContrl::pos_speedCut).Field("rewardBG", &RewardInfoContrl::rewardBG).Field("btnAD", &RewardInfoContrl::btnAD).Field("btn_receive", &RewardInfoContrl::btn_receive).Field("getReward", &RewardInfoContrl::getReward).Field("lightCircul", &RewardInfoContrl::lightCircul).Field("sprite_time", &RewardInfoContrl::sprite_time).Field("sprite_bullet", &RewardInfoContrl::sprite_bullet).Field("sprite_attackRange", &RewardInfoContrl::sprite_attackRange).Field("sprite_x2", &RewardInfoContrl::sprite_x2).Field("sprite_x3", &RewardInfoContrl::sprite_x3).Field("sprite_x4", &RewardInfoContrl::sprite_x4).Field("sprite_x6", &RewardInfoContrl::sprite_x6).Field("crosshairCircle", &RewardInfoContrl::crosshairCircle).Field("crosshairPoint", &RewardInfoContrl::crosshairPoint).Field("crosshairItemCircle", &RewardInfoContrl::crosshairItemCircle).Field("rewardLevel", &RewardInfoContrl::rewardLevel).Field("flag", &RewardInfoContrl::flag);
+  type.Field("view", &RewardInfoContrl::view)
+      .Field("buff1", &RewardInfoContrl::buff1)
+      .Field("buff2", &RewardInfoContrl::buff2)
+      .Field("buff1_multiple", &RewardInfoContrl::buff1_multiple)
+      .Field("buff2_multiple", &RewardInfoContrl::buff2_multiple)
+      .Field("weapon", &RewardInfoContrl::weapon)
+      .Field("rewardAni", &RewardInfoContrl::rewardAni)
+      .Field("posBuff", &RewardInfoContrl::posBuff)
+      .Field("posWeapon", &RewardInfoContrl::posWeapon)
+      .Field("go_bullet", &RewardInfoContrl::go_bullet)
+      .Field("go_time", &RewardInfoContrl::go_time)
+      .Field("go_attackRange", &RewardInfoContrl::go_attackRange)
+      .Field("go_ball", &RewardInfoContrl::go_ball)
+      .Field("pos_time", &RewardInfoContrl::pos_time)
+      .Field("pos_bullet", &RewardInfoContrl::pos_bullet)
+      .Field("pos_speedCut", &RewardInfoContrl::pos_speedCut)
+      .Field("rewardBG", &RewardInfoContrl::rewardBG)
+      .Field("btnAD", &RewardInfoContrl::btnAD)
+      .Field("btn_receive", &RewardInfoContrl::btn_receive)
+      .Field("getReward", &RewardInfoContrl::getReward)
+      .Field("lightCircul", &RewardInfoContrl::lightCircul)
+      .Field("sprite_time", &RewardInfoContrl::sprite_time)
+      .Field("sprite_bullet", &RewardInfoContrl::sprite_bullet)
+      .Field("sprite_attackRange", &RewardInfoContrl::sprite_attackRange)
+      .Field("sprite_x2", &RewardInfoContrl::sprite_x2)
+      .Field("sprite_x3", &RewardInfoContrl::sprite_x3)
+      .Field("sprite_x4", &RewardInfoContrl::sprite_x4)
+      .Field("sprite_x6", &RewardInfoContrl::sprite_x6)
+      .Field("crosshairCircle", &RewardInfoContrl::crosshairCircle)
+      .Field("crosshairPoint", &RewardInfoContrl::crosshairPoint)
+      .Field("crosshairItemCircle", &RewardInfoContrl::crosshairItemCircle)
+      .Field("rewardLevel", &RewardInfoContrl::rewardLevel)
+      .Field("flag", &RewardInfoContrl::flag);
 }
 
 void RewardInfoContrl::OnCreate() {
-  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON", Bind(&RewardInfoContrl::AimCancelHideBuff));
+  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON",
+                               Bind(&RewardInfoContrl::AimCancelHideBuff));
 }
 
 void RewardInfoContrl::Start() {
@@ -47,17 +80,24 @@ void RewardInfoContrl::Start() {
   if (view->proChallengData) Init();
 }
 
-bool RewardInfoContrl::isTimed() const { return view->proChallengData->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time); }
+bool RewardInfoContrl::isTimed() const {
+  return view->proChallengData->ConstraintType ==
+         static_cast<int>(Global::Enum_ConstraintType::Time);
+}
 
 void RewardInfoContrl::Init() {
   if (view->weaponType == Global::WeaponType::Shotgun) {
-    Type_ = isTimed() ? Offer::Time : view->mMediator->MaxRound != 0 ? Offer::AttackRange : Offer::Bullets;
+    Type_ = isTimed()                        ? Offer::Time
+            : view->mMediator->MaxRound != 0 ? Offer::AttackRange
+                                             : Offer::Bullets;
   } else if (view->weaponType == Global::WeaponType::Riflt) {
     Type_ = Offer::Bullets;
   } else {
     Log::Error("weapon type error");
   }
-  btnAD->GetComponent<Image>()->SetSprite(Type_ == Offer::Time ? sprite_time : Type_ == Offer::AttackRange ? sprite_attackRange : sprite_bullet);
+  btnAD->GetComponent<Image>()->SetSprite(Type_ == Offer::Time          ? sprite_time
+                                          : Type_ == Offer::AttackRange ? sprite_attackRange
+                                                                        : sprite_bullet);
 }
 
 void RewardInfoContrl::Update() {
@@ -72,7 +112,9 @@ void RewardInfoContrl::Update() {
 
 bool RewardInfoContrl::CanOffer() const {
   const Orv::Data::PlayerParameter battle = Orv::Data::PlayerProxy::instance().param();
-  if (battle.cellIndex != 0 || battle.choosenFieldID < rewardLevel || !view->proChallengData) return false;
+  if (battle.cellIndex != 0 || battle.choosenFieldID < rewardLevel || !view->proChallengData)
+    return false;
+  if (!view->shooter || !view->shooter->VisionOk()) return false;
   // More bullets are no use against the clock.
   if (isTimed() && (!view->timerEnable || Type_ == Offer::Bullets)) return false;
   return AdManager::instance && AdManager::instance->HasLoadedRewardedAd();
@@ -145,7 +187,8 @@ void RewardInfoContrl::OnReceiveRewardSpeedCut() { StartTask(CutSpeed()); }
 
 Task RewardInfoContrl::CutSpeed() {
   co_await FlyBallTo(pos_speedCut);
-  for (int round = 0; round <= view->mMediator->MaxRound; ++round) view->targetMgr->ChangeRoundAnimSpeed(round, kCutSpeed);
+  for (int round = 0; round <= view->mMediator->MaxRound; ++round)
+    view->targetMgr->ChangeRoundAnimSpeed(round, kCutSpeed);
   view->targetStateContrlUI->OnChangeTargetSpeed();
   view->targetMgr->SetDestroyDelay(view->targetMgr->curRound());
 }

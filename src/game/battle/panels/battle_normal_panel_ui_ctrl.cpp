@@ -11,6 +11,7 @@
 #include "game/battle/widgets/auto_load_mini_prefab.h"
 #include "game/rewards/ui_fly_currency.h"
 #include "game/services/pyx_ext.h"
+#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
 using Tarsk::GlobalConstans::UIMessageContent;
@@ -92,6 +93,9 @@ void BattleNormalPanelUICtrl::MessageSet() {
 }
 
 void BattleNormalPanelUICtrl::OnEnter() {
+  // A timed level pays by the hit and keeps no score. Its clock takes the line's place.
+  p_root->At("Line")->SetActive(BattleDataSource::Instance().curPlayer->ConstraintType !=
+                                Global::Enum_ConstraintType::Time);
   SetScoreAni();
   SetScore();
   SetBullet(false);
