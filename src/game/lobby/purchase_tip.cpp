@@ -6,18 +6,21 @@
 
 namespace {
 
-// A text in the international edition and in the Chinese one.
+// A row of the language table, with what is said without it and in the Chinese edition.
 struct Message {
+  int textId;
   const char* international;
   const char* chinese;
 
-  std::string Localized() const { return Global::isCnVersion ? chinese : international; }
+  std::string Localized() const {
+    return Global::isCnVersion ? chinese : Global::GetLanguage(textId, international);
+  }
 };
 
-constexpr Message kNoCoins{"NO ENOUGH COINS", "金币不足"};
-constexpr Message kNoDiamonds{"NO ENOUGH DIAMONDS", "钻石不足"};
-constexpr Message kNoAd{"PLEASE TRY AGAIN LATER", "无法获取广告"};
-constexpr Message kDrawing{"IN THE DRAWINGS", "摇奖中"};
+constexpr Message kNoCoins{108050, "NO ENOUGH COINS", "金币不足"};
+constexpr Message kNoDiamonds{108051, "NO ENOUGH DIAMONDS", "钻石不足"};
+constexpr Message kNoAd{108052, "PLEASE TRY AGAIN LATER", "无法获取广告"};
+constexpr Message kDrawing{108053, "IN THE DRAWINGS", "摇奖中"};
 
 constexpr const char* kSmallTipClip = "TipsAnimation";
 constexpr float kSmallTipSpeed = 0.3f;

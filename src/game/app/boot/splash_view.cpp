@@ -6,7 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "game/app/app.h"
 #include "game/app/device/detect_hardware.h"
-#include "game/app/loader/res_loader_mgr.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -25,15 +24,19 @@ constexpr float kPulseScale = 1.3f;
 constexpr float kPulseUpSeconds = 0.25f;
 constexpr float kPulseDownSeconds = 0.1f;
 constexpr int kFirstLevel = 1;
-constexpr const char* kPersistentPanels[] = {"UnPack/QuitRootPaneNew", "UnPack/LoadingRoot", "UnPack/PausePanelCS"};
+constexpr const char* kPersistentPanels[] = {"UnPack/QuitRootPaneNew", "UnPack/LoadingRoot",
+                                             "UnPack/PausePanelCS"};
 
 }  // namespace
 
 REGISTER_COMPONENT(SplashView);
 
 void SplashView::Describe(Type<SplashView>& type) {
-  type.Field("btn", &SplashView::btn).Field("enter", &SplashView::enter).Field("loading", &SplashView::loading)
-      .Field("FX", &SplashView::FX).Method("SwitchBtnState", &SplashView::SwitchBtnState);
+  type.Field("btn", &SplashView::btn)
+      .Field("enter", &SplashView::enter)
+      .Field("loading", &SplashView::loading)
+      .Field("FX", &SplashView::FX)
+      .Method("SwitchBtnState", &SplashView::SwitchBtnState);
 }
 
 void SplashView::OnCreate() {
@@ -55,7 +58,8 @@ void SplashView::showLogin() {
 void SplashView::delayTakePlace() {
   btn->object()->SetActive(true);
   btn->SetInteractable(true);
-  FingerGuide::ShowGuideHand(object(), btn->object()->localPosition(), FingerGuide::FingerDirection::Right, false);
+  FingerGuide::ShowGuideHand(object(), btn->object()->localPosition(),
+                             FingerGuide::FingerDirection::Right, false);
   loading->SetActive(false);
   enter->SetEnabled(true);
   ltd = Tween::Scale(enter->object(), kPulseScale, kPulseUpSeconds).OnComplete(Bind([this] {
@@ -65,9 +69,7 @@ void SplashView::delayTakePlace() {
 
 void SplashView::InitQuitView() {
   if (std::exchange(createdQuitView, true)) return;
-  for (const char* path : kPersistentPanels) {
-    if (const Ref<SceneObject> panel = Orv::Loader::ResLoaderMgr::Instance().Load(path)) Scenes::Persist(Instantiate(panel));
-  }
+  for (const char* path : kPersistentPanels) Scenes::Persist(CreateObject(path));
 }
 
 void SplashView::LoginBtn() {
@@ -110,7 +112,9 @@ void SplashView::CheckMobileScore() {
   if (!hardware.AllowedModify) return;
   const DeviceFacts& device = Device::facts();
   // An empty cell must not match a figure that the device does not give.
-  const auto names = [](const std::string& cell, const std::string& fact) { return !cell.empty() && cell == fact; };
+  const auto names = [](const std::string& cell, const std::string& fact) {
+    return !cell.empty() && cell == fact;
+  };
   for (const pellam::MobileInfoDefine& phone : Tables().MobileInfo) {
     if (names(phone.mobileName, device.model) || names(phone.gpuName, device.graphicsName)) {
       return hardware.ModifyPerformance_net(static_cast<float>(phone.score));

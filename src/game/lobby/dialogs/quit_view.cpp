@@ -7,6 +7,7 @@
 #include "game/app/app.h"
 #include "game/app/framework/kiln_facade.h"
 #include "game/app/framework/mediator_plug.h"
+#include "game/app/input/drag_processor.h"
 #include "game/app/kit/step_control.h"
 #include "game/app/kit/ui_base_controller.h"
 #include "game/battle/flow/battle_data_source.h"
@@ -203,6 +204,7 @@ void QuitView::GoHome() {
 void QuitView::GiveUp(LevelResultType result, PyxExt::LevelUIStep step) {
   abandoned = Scenes::FindComponent<ShootView>();
   CanelShootQuit();
+  Orv::Util::DragProcessor::IsActivated = false;
   PhysicalContrl::ForfeitPoint();
   if (const auto panels = Tarsk::UIBaseController::Instance()) panels->ExitAllController();
 

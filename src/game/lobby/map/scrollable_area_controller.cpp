@@ -9,7 +9,9 @@ REGISTER_COMPONENT(ScrollableCell);
 REGISTER_COMPONENT(ScrollableAreaController);
 REGISTER_COMPONENT(ScrollableAreaController1);
 
-void ScrollableCell::Describe(Type<ScrollableCell>& type) { type.Field("deactivateIfNull", &ScrollableCell::deactivateIfNull); }
+void ScrollableCell::Describe(Type<ScrollableCell>& type) {
+  type.Field("deactivateIfNull", &ScrollableCell::deactivateIfNull);
+}
 
 void ScrollableCell::Init(Ref<ScrollableAreaController> owner, std::any item, int index) {
   controller = std::move(owner);
@@ -20,9 +22,14 @@ void ScrollableCell::Init(Ref<ScrollableAreaController> owner, std::any item, in
 
 void ScrollableAreaController::Describe(Type<ScrollableAreaController>& type) {
   using Self = ScrollableAreaController;
-  type.Field("cellPrefab", &Self::cellPrefab).Field("NUMBER_OF_COLUMNS", &Self::NUMBER_OF_COLUMNS).Field("Reverse", &Self::Reverse)
-      .Field("cellWidth", &Self::cellWidth).Field("cellHeight", &Self::cellHeight).Field("cellOffset", &Self::cellOffset)
-      .Field("adapationType", &Self::adapationType).Field("curPlayer", &Self::curPlayer);
+  type.Field("cellPrefab", &Self::cellPrefab)
+      .Field("NUMBER_OF_COLUMNS", &Self::NUMBER_OF_COLUMNS)
+      .Field("Reverse", &Self::Reverse)
+      .Field("cellWidth", &Self::cellWidth)
+      .Field("cellHeight", &Self::cellHeight)
+      .Field("cellOffset", &Self::cellOffset)
+      .Field("adapationType", &Self::adapationType)
+      .Field("curPlayer", &Self::curPlayer);
 }
 
 void ScrollableAreaController::Init() {
@@ -38,7 +45,8 @@ void ScrollableAreaController::Init() {
 
 void ScrollableAreaController::Measure() {
   const Vec2 viewport = rect->content->parent()->size();
-  visibleCellsRowCount = math::CeilToInt(horizontal() ? viewport.x / cellWidth : viewport.y / cellHeight);
+  visibleCellsRowCount =
+      math::CeilToInt(horizontal() ? viewport.x / cellWidth : viewport.y / cellHeight);
   const Ref<Canvas> canvas = Canvas::Of(object());
   const Vec2 reference = canvas ? canvas->referenceSize : Screen::size();
   if (adapationType == AdapationType::Scale) ScaleModel(reference);
@@ -59,7 +67,8 @@ void ScrollableAreaController::ModifyColumnsModel(Vec2 viewport, Vec2 reference)
   float& offset = horizontal() ? cellOffset.y : cellOffset.x;
   const int columns = std::max(1, math::FloorToInt(room / slot));
   const float widened = room / static_cast<float>(columns);
-  const float factor = horizontal() && !Reverse ? widened * static_cast<float>(NUMBER_OF_COLUMNS) / reference.y : 1;
+  const float factor =
+      horizontal() && !Reverse ? widened * static_cast<float>(NUMBER_OF_COLUMNS) / reference.y : 1;
   offset = factor * (widened - (slot - 2 * offset)) / 2;
   slot = factor * widened;
   NUMBER_OF_COLUMNS = columns;
@@ -77,14 +86,17 @@ void ScrollableAreaController::CreateCellPool() {
 }
 
 int ScrollableAreaController::rowCount() const {
-  return allCellsData ? (static_cast<int>(allCellsData->size()) + NUMBER_OF_COLUMNS - 1) / NUMBER_OF_COLUMNS : 0;
+  return allCellsData
+             ? (static_cast<int>(allCellsData->size()) + NUMBER_OF_COLUMNS - 1) / NUMBER_OF_COLUMNS
+             : 0;
 }
 
 void ScrollableAreaController::InitializeWithData(std::vector<std::any> data) {
   allCellsData = std::move(data);
   const Vec2 size = GetContentSize();
   const auto rows = static_cast<float>(rowCount());
-  rect->content->SetSize(horizontal() ? Vec2(cellWidth * rows, size.y) : Vec2(size.x, cellHeight * rows));
+  rect->content->SetSize(horizontal() ? Vec2(cellWidth * rows, size.y)
+                                      : Vec2(size.x, cellHeight * rows));
 
   initialIndex = 0;
   int index = 0;
@@ -94,7 +106,8 @@ void ScrollableAreaController::InitializeWithData(std::vector<std::any> data) {
 
 void ScrollableAreaController::setContentAnchoredPosition(Vec2 position) {
   rect->content->SetAnchoredPosition(position);
-  rect->SetNormalizedPosition(Min(Max(rect->normalizedPosition(), Vec2(0)), Vec2(1)));
+  const Vec2 inside = Min(Max(rect->normalizedPosition(), Vec2(0)), Vec2(1));
+  if (inside != rect->normalizedPosition()) rect->SetNormalizedPosition(inside);
   FollowContent();
 }
 
@@ -105,7 +118,9 @@ float ScrollableAreaController::scrolled() const {
 
 int ScrollableAreaController::CalculateCurrentIndex() const {
   const float way = scrolled() - initpostion;
-  const int row = horizontal() ? -math::ToInt(way / cellWidth) : Reverse ? -math::ToInt(way / cellHeight) : math::FloorToInt(way / cellHeight);
+  const int row = horizontal() ? -math::ToInt(way / cellWidth)
+                  : Reverse    ? -math::ToInt(way / cellHeight)
+                               : math::FloorToInt(way / cellHeight);
   return std::min(std::max(row, 0), rowCount() - visibleCellsRowCount - 1);
 }
 
@@ -133,7 +148,9 @@ void ScrollableAreaController::BindCell(ScrollableCell& cell, int index) {
   const int rowIndex = index / NUMBER_OF_COLUMNS;
   const auto row = static_cast<float>(rowIndex);
   const auto column = static_cast<float>(index % NUMBER_OF_COLUMNS);
-  const Vec2 offset = horizontal() ? Vec2(cellWidth * row, -cellHeight * column) : Vec2(cellWidth * column, Reverse ? cellHeight * row : -cellHeight * row);
+  const Vec2 offset =
+      horizontal() ? Vec2(cellWidth * row, -cellHeight * column)
+                   : Vec2(cellWidth * column, Reverse ? cellHeight * row : -cellHeight * row);
   cell.object()->SetLocalPosition(Vec3(cellOffset * adaptationScale + offset, 0));
 
   const bool inData = index >= 0 && index < std::ssize(*allCellsData);
@@ -142,6 +159,7 @@ void ScrollableAreaController::BindCell(ScrollableCell& cell, int index) {
 }
 
 void ScrollableAreaController::OrderCells() {
-  for (const Ref<ScrollableCell>& cell : std::views::reverse(cellsInUse)) cell->object()->MoveToLastSibling();
+  for (const Ref<ScrollableCell>& cell : std::views::reverse(cellsInUse))
+    cell->object()->MoveToLastSibling();
   if (curPlayer) curPlayer->MoveToLastSibling();
 }
