@@ -11,6 +11,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/purchase_tip.h"
+#include "game/rewards/draw/reward_random_info.h"
 #include "game/services/ads/interstitial_enter_panel.h"
 #include "game/services/contrast_test.h"
 
@@ -218,6 +219,10 @@ std::vector<Row<pellam::MateEquipmentDefine>> UIManager::GetLuckyEquipmentDrawLi
     return equipment.rewardFragmentCount > 0 &&
            Profile().GetEquipmentFragments(equipment.ID) < equipment.rewardFragmentCount;
   });
+}
+
+bool UIManager::CheckReward(const pellam::ChallengeDataDefine& challenge) {
+  return RewardRandomInfo::CheckReward(challenge.ID) != LotteryResults::RewardNone;
 }
 
 float UIManager::GetLuckyDrawDollars() {

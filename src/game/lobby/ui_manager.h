@@ -60,6 +60,8 @@ class UIManager : public Component {
   static void CreatAdBgPanel();
 
   // Rewards and draws.
+  // Whether the entry draw has given the level a reward.
+  static bool CheckReward(const pellam::ChallengeDataDefine& challenge);
   static bool IsNewSettleWeapon(int weaponId);
   // What a draw can still give fragments of, in catalogue order.
   static std::vector<Row<pellam::WeaponDefine>> GetLuckyDrawList();

@@ -51,23 +51,25 @@ void RewardBoxViwe::Describe(Type<RewardBoxViwe>& type) {
       .Field("Fx_Box", &RewardBoxViwe::Fx_Box)
       .Field("BtnAd", &RewardBoxViwe::BtnAd)
       .Field("BtnLoading", &RewardBoxViwe::BtnLoading)
-      .Field("BtnNext", &RewardBoxViwe::BtnNext);
+      .Field("BtnNext", &RewardBoxViwe::BtnNext)
+      .Field("IsLevel5or10", &RewardBoxViwe::IsLevel5or10)
+      .Method("InitRewardWithWeaponAndEquip", &RewardBoxViwe::InitRewardWithWeaponAndEquip);
 }
 
 void RewardBoxViwe::InitRewardWithWeaponAndEquip(int maxRewardCount) {
   if (!IsLevel5or10) {
     RewardPool pool = MakePool();
     pool.InitRewardWithWeaponAndEquip(std::min(maxRewardCount, kMaxCards));
-    Datas = pool.rewards();
+    InitData(pool.rewards());
   } else if (const auto weapon = Tables().GetWeaponByid(Level5or10RewardId)) {
-    Datas = {{weapon->maxFragmentCount, weapon->id, RewardItemType::WeaponFagments}};
+    InitData({{weapon->maxFragmentCount, weapon->id, RewardItemType::WeaponFagments}});
   }
 }
 
 void RewardBoxViwe::InitRewardWithWeaponAndEquipAndItem(int levelID, int maxRewardCount) {
   RewardPool pool = MakePool();
   pool.InitRewardWithWeaponAndEquipAndItem(levelID, std::min(maxRewardCount, kMaxCards), kMaxCards);
-  Datas = pool.rewards();
+  InitData(pool.rewards());
 }
 
 void RewardBoxViwe::Start() {
@@ -86,12 +88,17 @@ void RewardBoxViwe::OnDestroy() {
 }
 
 void RewardBoxViwe::InitRewardItem() {
-  if (Datas.empty()) {
-    RewardPool pool;
-    pool.InitRewardGold(1);
-    Datas = pool.rewards();
-  }
   SetBoxTxt(0);
+  if (!Datas.empty()) return;
+  RewardPool pool;
+  pool.InitRewardGold(1);
+  InitData(pool.rewards());
+}
+
+void RewardBoxViwe::InitData(std::vector<RewardItemData> rewards) {
+  if (rewards.empty() || paidCount > 0) return;
+  for (const Ref<RewardBoxItem>& card : std::exchange(ItemList, {})) Destroy(card->object());
+  Datas = std::move(rewards);
   for (const RewardItemData& reward : Datas) ItemList.push_back(RewardBoxItem::Create(reward, Container));
 }
 

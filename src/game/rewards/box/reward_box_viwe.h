@@ -17,7 +17,7 @@ class RewardBoxViwe : public Component {
  public:
   static void Describe(Type<RewardBoxViwe>& type);
 
-  // Before the box starts: gives it up to four rewards in place of its one sum of dollars.
+  // Before the box opens, these give it up to four rewards in place of its one sum of dollars.
   void InitRewardWithWeaponAndEquip(int maxRewardCount);
   void InitRewardWithWeaponAndEquipAndItem(int levelID, int maxRewardCount);
 
@@ -37,6 +37,7 @@ class RewardBoxViwe : public Component {
   void OnDestroy() override;
 
   void InitRewardItem();
+  void InitData(std::vector<RewardItemData> rewards);
   Task Open();
   Task OpenAgain();
   void ShowButtons();
