@@ -8,6 +8,7 @@
 #include "game/battle/hud/magazine_clip_controller.h"
 #include "game/battle/hud/ui_shoot_result.h"
 #include "game/battle/items/enter_level_select_item_cell_ctrl.h"
+#include "game/battle/overhead/haemal_strand.h"
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/frisbee_ui_panel_controller.h"
 #include "game/battle/weapon_switch/bullet_reserve.h"
@@ -145,6 +146,23 @@ TEST_F(HudTest, AnEdgeArrowPointsToTheRightSideEvenForATargetBehind) {
   EXPECT_EQ(place({-40, 0, 50}), Vec2(-305, 0));
   EXPECT_EQ(place({40, -500, 50}), Vec2(305, -284));
   EXPECT_EQ(place({-5, 0, -50}), Vec2(-305, 0));
+}
+
+TEST_F(HudTest, AShieldLosesOneSegmentAHitAndGoesWithItsLast) {
+  const auto model = Spawn("RoleHaemalStrandCtrl: {haemalStrandPos: ., bonePoint: .}")
+                         ->GetComponent<RoleHaemalStrandCtrl>();
+  model->Init(3);
+  const Ref<SceneObject> bar = Scenes::FindComponent<HaemalStrandInfo>(Search::All)->object();
+  EXPECT_FALSE(bar->activeSelf());
+
+  model->OnBeingHit(2);
+  RunSeconds(2);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(bar->ComponentAt<Image>("Back/1/Fill")->fill(), 1);
+  EXPECT_EQ(bar->ComponentAt<Image>("Back/2/Fill")->fill(), 0);
+  model->OnBeingHit(1);
+  RunSeconds(2);
+  EXPECT_FALSE(bar->activeSelf());
 }
 
 TEST_F(HudTest, BulletsComeBackWithTimeAndTheRestHasItsPrice) {

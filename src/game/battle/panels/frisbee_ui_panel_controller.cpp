@@ -22,7 +22,9 @@ constexpr float s_frisbeeXOffset = 15;
 constexpr float s_heightMax = 0.15f;
 constexpr float s_heightMin = -0.25f;
 
-float CalibrationHeight(float screenVecY) { return math::Clamp(screenVecY, s_heightMin, s_heightMax); }
+float CalibrationHeight(float screenVecY) {
+  return math::Clamp(screenVecY, s_heightMin, s_heightMax);
+}
 
 Color ColorOf(BattleDataSource::HitType type) {
   if (type == BattleDataSource::HitType::Home) return homeHitColor;
@@ -31,7 +33,8 @@ Color ColorOf(BattleDataSource::HitType type) {
 
 bool IsAttacking(const TargetObject& target) {
   const Ref<NormalAnimatorController> attacker = NormalAnimatorController::attackingTarget;
-  return attacker && attacker->object()->activeInHierarchy() && attacker->object()->IsUnder(target.m_objShape) &&
+  return attacker && attacker->object()->activeInHierarchy() &&
+         attacker->object()->IsUnder(target.m_objShape) &&
          attacker->behaviorType() == NormalAnimatorController::BehaviorType::Attack;
 }
 
@@ -46,7 +49,8 @@ void FrisbeeUIPanelController::Init(const Ref<SceneObject>& root) {
 }
 
 Ref<SceneObject> FrisbeeUIPanelController::Take(UITag tag) const {
-  const Ref<SceneObject> taken = Tarsk::ObjectPool::Instance()->Pop(Tarsk::ObjectPool::PoolType::UI_Game, EnumName(tag), uiPathDic(tag));
+  const Ref<SceneObject> taken = Tarsk::ObjectPool::Instance()->Pop(
+      Tarsk::ObjectPool::PoolType::UI_Game, EnumName(tag), uiPathDic(tag));
   Tarsk::GrammarSugar::SetParentAndRest(taken, p_root);
   return taken;
 }
@@ -56,7 +60,8 @@ void FrisbeeUIPanelController::SetFrisbeelArray() {
   BattleDataSource& battle = BattleDataSource::Instance();
   battle.OnWaveInit(0);
   for (const Ref<TargetObject>& target : battle.frisbeeObjList) {
-    const Ref<SceneObject> arrow = Take(target->isBoss() ? UITag::EnterArrow_Boss : UITag::EnterArrow);
+    const Ref<SceneObject> arrow =
+        Take(target->isBoss() ? UITag::EnterArrow_Boss : UITag::EnterArrow);
     arrow->SetActive(false);
     s_frisbeelArrowArray.push_back({target, arrow});
   }
@@ -65,7 +70,8 @@ void FrisbeeUIPanelController::SetFrisbeelArray() {
 void FrisbeeUIPanelController::Update() {
   bool inDanger = false;
   for (const auto& [target, arrow] : s_frisbeelArrowArray) {
-    if (!target || target->IsDead || !target->m_objShape) {
+    if (!target || target->IsDead || !target->m_objShape ||
+        !target->m_objShape->activeInHierarchy()) {
       arrow->SetActive(false);
     } else if (IsAttacking(*target)) {
       inDanger = true;
@@ -79,9 +85,12 @@ void FrisbeeUIPanelController::Update() {
   if (s_dangerObject && !inDanger) s_dangerObject->SetActive(false);
 }
 
-void FrisbeeUIPanelController::BeforeComingIntoView(const Ref<SceneObject>& arrow, const TargetObject& target) {
-  const Ref<SceneObject>& anchor = target.m_transArrowRoot ? target.m_transArrowRoot : target.m_objShape;
-  const std::optional<Vec2> place = EdgePlace(anchor->position(), *BattleDataSource::Instance().mainCamera);
+void FrisbeeUIPanelController::BeforeComingIntoView(const Ref<SceneObject>& arrow,
+                                                    const TargetObject& target) {
+  const Ref<SceneObject>& anchor =
+      target.m_transArrowRoot ? target.m_transArrowRoot : target.m_objShape;
+  const std::optional<Vec2> place =
+      EdgePlace(anchor->position(), *BattleDataSource::Instance().mainCamera);
   arrow->SetActive(place.has_value());
   if (!place) return;
   arrow->SetLocalPosition(Vec3(*place, 0));
@@ -113,7 +122,8 @@ void FrisbeeUIPanelController::CreatGoldUI() {
 
   const float seconds = BattleDataSource::AnimationPlay(marker->GetComponent<Animation>());
   std::erase_if(s_coroutineList, [](const CreatUIData& shown) { return shown.recycling.done(); });
-  s_coroutineList.push_back({marker, pellam::Game::DelayedCall(BindWeak([marker] { GiveBack(marker); }), seconds)});
+  s_coroutineList.push_back(
+      {marker, pellam::Game::DelayedCall(BindWeak([marker] { GiveBack(marker); }), seconds)});
 }
 
 void FrisbeeUIPanelController::Clear() {
