@@ -1,3 +1,4 @@
+#include "engine/messaging/event_bus.h"
 #include "target_test.h"
 
 namespace {
@@ -116,6 +117,18 @@ TEST_F(TargetObjectTest, PauseAndSlowMotionReachBothTheClipAndTheTimer) {
   EXPECT_NEAR(Flown(1), 3.9f, 0.05f);
   EXPECT_FALSE(Target(1)->IsDead);
   RunSeconds(0.3f);
+  EXPECT_TRUE(Target(1)->IsDead);
+}
+
+TEST_F(TargetObjectTest, WhatAShotHasFrozenGoesOnWhenItLands) {
+  AddPlate(1);
+  Load();
+  manager->PauseRoundAnim(0);
+  RunSeconds(5);
+  EventBus::Broadcast("Play");
+  RunSeconds(3);
+  EXPECT_NEAR(Flown(1), 3, 0.05f);
+  RunSeconds(1.1f);
   EXPECT_TRUE(Target(1)->IsDead);
 }
 

@@ -217,6 +217,7 @@ void TargetObject::Wait() {
 
 void TargetObject::Play() {
   if (normalBehavior) normalBehavior->Play();
+  ResumeAnimation();
 }
 
 void TargetObject::Pause() {

@@ -216,6 +216,7 @@ class TargetObject : public Object {
   float PlayAnimation(TargetObjAniState anim, Vec2 direction = Vec2::One(),
                       const ShootResultPtr& sr = {}, const ShootDataPtr& data = {}, int life = 0);
   void StopAnimation();
+  // Until the next Play.
   void PauseAnimation();
   void ChangeAnimationSpeed(float ratio);
   void ChangeDestoryDelay();
@@ -335,6 +336,7 @@ class TargetObject : public Object {
   static std::string ClipNameOf(std::string_view fileName);
   void StartControlAnimation();
   void AniEventCtrlPlay();
+  void ResumeAnimation();
   void HoldDelayedStart(bool held);
   void SetControlSpeed(float factor);
   float PlayOwnClip(TargetObjAniState anim);
@@ -356,5 +358,6 @@ class TargetObject : public Object {
   Tween m_ctrlDelayCall;
   bool animFirstPlay = true;
   bool animPlayed = false;
+  bool animHeld = false;
   float originalDestroyTime = 0;
 };

@@ -155,9 +155,20 @@ void TargetObject::StopAnimation() {
 }
 
 void TargetObject::PauseAnimation() {
+  animHeld = true;
+  if (targetCtrl) targetCtrl->HoldTimer(true);
   if (aniPlayer && aniPlayer->PauseAnimation()) return;
   KilnAnimUtility::SafePause(m_aniEventCtrl);
   HoldDelayedStart(true);
+}
+
+void TargetObject::ResumeAnimation() {
+  if (!std::exchange(animHeld, false)) return;
+  if (targetCtrl) targetCtrl->HoldTimer(false);
+  if (IsDead) return;
+  SetControlSpeed(1);
+  HoldDelayedStart(false);
+  if (aniPlayer) aniPlayer->PauseAnimation(animSpeedRatio);
 }
 
 void TargetObject::ChangeAnimationSpeed(float ratio) {
