@@ -40,7 +40,7 @@ TEST_F(SpecialTargetsTest, ADrumWeakensTheRoundAndFellsCrates) {
   RunSeconds(3);
   EXPECT_EQ(Target(2)->Life(), 1);
   EXPECT_FALSE(Target(2)->IsDead);
-  EXPECT_LT(Node(3, "Top")->position().y, 4);
+  EXPECT_LT(Node(3, "Left")->position().y, 2);
   EXPECT_EQ(Target(4)->Life(), 900);
 }
 

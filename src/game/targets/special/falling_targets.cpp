@@ -96,9 +96,10 @@ void DropDownTarget::OnContact(const Contact& contact) {
 
   modifyDropInfo();
   // The landing kills, however little the player's weapon would take off.
-  const int life = targetObj->Life();
-  targetObj->SetLife(1);
-  targetObj->Killed(0, targetObj->GetTargetMgr()->curRound(), life);
+  const ShootDataPtr data = targetObj->MakeHit(targetObj->GetTargetMgr()->curRound(), contact.own,
+                                               contact.point, Vec3::Down(), 1);
+  targetObj->MultiOnCollider(data, data->listResults.back(), 0, targetObj->Life(),
+                             TargetObject::HitType::Normal, false);
 }
 
 void DropDownTarget::modifyDropInfo() {
@@ -117,7 +118,8 @@ void DropDownTarget::ScoreLanding(int score) {
 
   const Ref<ShootMediator> battle = manager->mediator;
   if (!battle || !battle->view) return;
-  if (battle->challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time)) return;
+  if (battle->challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time))
+    return;
   manager->AwardKill(score);
   manager->CheckMatchEndSoon();
 }
