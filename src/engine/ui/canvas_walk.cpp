@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_walk.h"
 
+#include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
@@ -18,11 +19,12 @@ void AddControl(const Control& control, CanvasState& state) {
   if (control.drawnScale() == 1) return;
   const SceneObject& object = *control.object();
   const Vec3 centre = object.PointToWorld(Vec3(object.rect().center(), 0));
-  state.squeeze = Mat4::TRS(centre, Quat(), Vec3::One() * control.drawnScale()) *
-                  Mat4::Translate(-centre);
+  state.squeeze =
+      Mat4::TRS(centre, Quat(), Vec3::One() * control.drawnScale()) * Mat4::Translate(-centre);
 }
 
-void Walk(const Canvas& canvas, SceneObject& object, CanvasState state, const CanvasVisitor& visitor) {
+void Walk(const Canvas& canvas, SceneObject& object, CanvasState state,
+          const CanvasVisitor& visitor) {
   for (const Ref<Component>& component : object.componentList()) {
     const Component* each = component.get();
     if (const auto* inner = dynamic_cast<const Canvas*>(each)) {
@@ -44,12 +46,16 @@ void Walk(const Canvas& canvas, SceneObject& object, CanvasState state, const Ca
   }
 }
 
-void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic, const CanvasState& state) {
+void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic,
+                  const CanvasState& state) {
   // Texts and outlines may reach a little beyond their rectangles.
   constexpr float kOverhang = 40;
   const SceneObject& object = *graphic.object();
   if (graphic.color().a <= 0 || object.worldScale().x == 0) return;
-  if (state.clip && !canvas.ScreenRectOf(object).Expanded(kOverhang).Overlaps(*state.clip)) return;
+  if (state.clip || !list.camera()) {
+    const Rect visible = state.clip.value_or(Screen::safeArea());
+    if (!canvas.ScreenRectOf(object).Expanded(kOverhang).Overlaps(visible)) return;
+  }
   Brush brush(list, state.squeeze ? *state.squeeze * object.localToWorld() : object.localToWorld(),
               state.tint, {.material = graphic.material, .clip = state.clip},
               list.pixelScale() * canvas.scaleFactor());
@@ -68,8 +74,8 @@ void SubmitCanvases(DrawList& list) {
     if (!ShowsOn(*canvas, list)) continue;
     // Screen canvases share one place, so that nothing but their order sorts them.
     const bool inWorld = Canvas::Of(canvas->object())->mode == CanvasMode::World;
-    list.BeginGroup(canvas->sortOrder, inWorld ? canvas->object()->position() : list.view().position(),
-                    inWorld);
+    list.BeginGroup(canvas->sortOrder,
+                    inWorld ? canvas->object()->position() : list.view().position(), inWorld);
     WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
       for (const Ref<Component>& component : object.componentList()) {
         if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {

@@ -118,11 +118,21 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   const Rect whole = Whole(*screen_);
   // Flat panels gain nothing from several samples, and would pay for each of them.
   const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
-  flat && shots.empty() ? screen_->BindResolved() : screen_->Bind();
-  if (shots.empty() || !Covers(*shots.front().list.camera())) painter_.Clear(whole, Color::Black());
-  for (const Shot& shot : shots) DrawShot(shot, *screen_);
+  const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
+  // A menu's one camera often shows nothing but its colour.
+  const bool blank =
+      shots.empty() || (shots.size() == 1 && covered && shots[0].list.items().empty() &&
+                        !shots[0].list.camera()->imageEffect);
+  if (flat && blank) {
+    screen_->BindResolved();
+    painter_.Clear(whole, covered ? BackgroundOf(*shots[0].list.camera()) : Color::Black());
+  } else {
+    screen_->Bind();
+    if (!covered) painter_.Clear(whole, Color::Black());
+    for (const Shot& shot : shots) DrawShot(shot, *screen_);
+    if (flat) screen_->Resolve();
+  }
 
-  if (flat && !shots.empty()) screen_->Resolve();
   flat ? screen_->BindResolved() : screen_->Bind();
   if (!flat) painter_.Clear(whole, std::nullopt);
   painter_.Draw(overlay, {.lighting = Lighting::Studio(Quat()),
