@@ -3,8 +3,8 @@ VARYING vec2 vUv;
 
 #ifdef VERTEX
 void main() {
-  vUv = aUv;
-  gl_Position = uViewProjection * WorldPosition();
+  vUv = aPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
 }
 
 #else
