@@ -1,5 +1,6 @@
 #include "tools/campaign/description.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,8 @@ Description::Description(const std::filesystem::path& folder)
   const DataNode targetFile = ReadYaml(folder / "targets.yaml");
   for (const auto& [name, entry] : targetFile["targets"].entries()) {
     targets.push_back(ReadTarget(name, Inherit(entry, targetFile["kinds"])));
+    if (std::ranges::count(targets, targets.back().id, &Target::id) > 1)
+      entry.Fail("This id is taken");
   }
   const DataNode fields = ReadYaml(folder / "fields.yaml");
   for (const auto& [scene, field] : fields.entries()) {

@@ -217,8 +217,7 @@ void Shooter::SetLookTargetObject(const Ref<TargetObject>& targetObject) {
   if (targetObject && targetObject == s_lookAtTargetObject) return;
   s_lookAtTargetObject = targetObject;
   BattleDataSource& battle = BattleDataSource::Instance();
-  battle.lookObjectName =
-      targetObject ? Global::GetLanguage(targetObject->m_targetData->Describe) : "";
+  battle.lookObjectName = targetObject ? targetObject->displayName() : "";
   battle.lookObjectIsBoss = targetObject && targetObject->isBoss();
   if (targetObject) battle.lookObjectScore = Format(ScoreText, targetObject->m_targetData->Value);
   BattleDataSource::Send(constants::UIMessageContent::UpdateObjectName);

@@ -256,8 +256,9 @@ void TargetHoneyFlyingEffect_mossbrook::EndAction(Ref<TargetObject> victim, Ref<
   Howl(*victim);
 }
 
-void TargetHoneyFlyingEffect_mossbrook::DeadByBeeAttack(const Ref<TargetObject>& victim, Vec3 offset,
-                                                        const Ref<SceneObject>& head, int round) {
+void TargetHoneyFlyingEffect_mossbrook::DeadByBeeAttack(const Ref<TargetObject>& victim,
+                                                        Vec3 offset, const Ref<SceneObject>& head,
+                                                        int round) {
   if (!IsPresent(victim)) return;
   Ref<Collider> part = head->GetComponent<Collider>();
   if (!part) part = victim->body().collider;
@@ -266,7 +267,8 @@ void TargetHoneyFlyingEffect_mossbrook::DeadByBeeAttack(const Ref<TargetObject>&
       victim->MakeHit(round, part, head->position() + offset, Vec3::Up(), value);
   const ShootResultPtr sr = data->listResults.back();
 
-  const int attack = victim->MaxLife / attackCount;
+  // Rounded up, or the last sting would leave the remainder.
+  const int attack = (victim->MaxLife + attackCount - 1) / attackCount;
   if (attack < victim->Life()) {
     victim->HandleDamage(sr, attack, HitType::Normal);
     victim->normalBehavior->EscapeBehavior();

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/util/kiln_anim_utility.h"
+#include "game/battle/overhead/hp_manager.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/debris.h"
 #include "game/targets/special/time_bomb.h"
@@ -70,6 +71,8 @@ float ExplodSpreadEffect::hit(const ShootResultPtr& sr, const ShootDataPtr& data
 }
 
 float ExplodSpreadEffect::death(const ShootResultPtr& sr, const ShootDataPtr& data) {
+  // A blast fells the stack without killing it, and would leave its life bar hanging in the air.
+  if (targetObj && targetObj->hpManger) targetObj->hpManger->OnDie();
   FallDownEffect();
   return kCollapseSeconds;
 }
