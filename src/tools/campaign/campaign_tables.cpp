@@ -134,6 +134,10 @@ void CampaignTables::AddLevel(const LevelPlan& plan) {
   if (static_cast<float>(plan.number) >= Number(description.levels["advisedFrom"])) {
     level.Set("AttributeTypeData", kPowerAttribute).Set("AttributeValueData", power);
   }
+  if (const DataNode chance = plan.recipe["visit"]) {
+    level.Set("bossBeast", description.TargetNamed(plan.viewpoint->field["boss"]).id)
+        .Set("bossBeastRate", chance);
+  }
   AddPieces(plan, level);
   AddPay(plan, level);
   level.SetAll(plan.recipe["level"]);

@@ -24,10 +24,10 @@ class Planner {
       : description(description), plan(plan), field(plan.viewpoint->field), dice(plan.number) {}
 
   void Fill() {
-    plan.recipe.AllowOnly({"like",  "recipe",   "at",     "weapon",    "icon",
-                           "boss",  "beasts",   "birds",  "ranges",    "props",
-                           "waves", "waveSize", "thrown", "flights",   "interval",
-                           "pace",  "seconds",  "spare",  "toughness", "level"});
+    plan.recipe.AllowOnly({"like",     "recipe",    "at",      "weapon",   "icon",  "boss",
+                           "visit",    "beasts",    "birds",   "ranges",   "props", "waves",
+                           "waveSize", "thrown",    "flights", "interval", "pace",  "seconds",
+                           "spare",    "toughness", "level"});
     if (plan.recipe["boss"]) AddBoss();
     AddBeasts();
     AddBirds();
@@ -84,9 +84,10 @@ class Planner {
 
   // A lane for each walker, of the recipe's ranges in their order. Small game picks the nearest.
   void ChooseRoutes() {
+    const size_t walkers = plan.pieces.size() + (plan.recipe.Has("visit") ? 1 : 0);
     const std::vector<DataNode>& routes = plan.viewpoint->view["routes"].items();
     for (const DataNode& range : plan.recipe["ranges"].items()) {
-      if (plan.routes.size() == plan.pieces.size()) return;
+      if (plan.routes.size() == walkers) return;
       std::vector<int> free;
       for (size_t i = 0; i < routes.size(); ++i) {
         const int id = plan.viewpoint->RouteId(i);
@@ -97,7 +98,7 @@ class Planner {
       if (free.empty()) range.Fail("The viewpoint has no further route at this range");
       plan.routes.push_back(Draw(free));
     }
-    if (plan.routes.size() < plan.pieces.size()) plan.recipe.Fail("Too few `ranges`");
+    if (plan.routes.size() < walkers) plan.recipe.Fail("Too few `ranges`");
   }
 
   void AddBirds() {
