@@ -34,13 +34,7 @@ void Login(const Arguments&) {
   if (BattleRuns()) AwaitTurn();
 }
 
-void Load(const Arguments& arguments) {
-  Run& run = Run::current();
-  run.Await("the lobby", InLobby);
-  EventBus::Broadcast("ENTER_LEVEL", arguments.Integer(0));
-  run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
-  if (!BattleRuns()) throw ScriptError("the level did not start");
-}
+void Load(const Arguments& arguments) { LoadLevel(arguments.Integer(0)); }
 
 void Enter(const Arguments& arguments) {
   Load(arguments);
@@ -91,6 +85,14 @@ bool CanShoot() {
 bool InLobby() {
   return Scenes::activeName() == SceneName::GameScene && !StaticObjectManager::isLoading() &&
          !LoadingViewShows();
+}
+
+void LoadLevel(int level) {
+  Run& run = Run::current();
+  run.Await("the lobby", InLobby);
+  EventBus::Broadcast("ENTER_LEVEL", level);
+  run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
+  if (!BattleRuns()) throw ScriptError("the level did not start");
 }
 
 void AwaitTurn() {

@@ -14,4 +14,7 @@ bool InLobby();
 // Runs until the player can shoot or the battle is over.
 void AwaitTurn();
 
+// From the lobby, past the entry panel.
+void LoadLevel(int level);
+
 }  // namespace driver

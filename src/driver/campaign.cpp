@@ -1,5 +1,7 @@
 // `campaign N`: plays on through every screen, by touch, as a sensible player would.
 
+#include "driver/campaign.h"
+
 #include <iostream>
 #include <map>
 
@@ -32,6 +34,8 @@ constexpr std::string_view kOnwards[] = {
     "Card/GiveUp", "BossShowPanel/CloseBtn", "Body/Continue", "Body/Collect", "Close/Btn",
     "GetBtn",      "Buttons/Home",           "Buttons/Next",  "Challenge",    "Card/Play",
     "Take"};
+constexpr std::string_view kWaysHome[] = {"Body/Collect", "GetBtn", "Take", "Card/Close",
+                                          "Buttons/Next"};
 constexpr std::string_view kWaysOut[] = {"Resume",   "Stay", "Later", "Close",
                                          "closeBtn", "Back", "Home",  "Next"};
 
@@ -63,6 +67,18 @@ class Campaigner {
       buttons = Ui::ReachableControls();
       idleThoughts = Act() ? 0 : idleThoughts + 1;
     }
+  }
+
+  void LeaveForMap() {
+    PlayUntil(MaxLevel());
+    for (thoughts = 0; thoughts < kMostThoughtsPerTry; ++thoughts) {
+      Run::current().Seconds(kThinkSeconds * kThoughtsBeforeLeaving);
+      if (FindTappable("Settings/Gear")) return;
+      buttons = Ui::ReachableControls();
+      if (!TryAny(kWaysHome) && !ActOnSlotMachine()) TryAny(kWaysOut);
+    }
+    throw ScriptError("the map cannot be reached from the buttons {0}",
+                      ReadState("buttons").Dump());
   }
 
   int retries() const {
@@ -159,13 +175,16 @@ class Campaigner {
 };
 
 void Campaign(const Arguments& arguments) {
+  const std::string& goal = arguments.Text(0);
   Campaigner player;
-  player.PlayUntil(arguments.Integer(0));
+  player.PlayUntil(arguments.Integer(0) + (goal.starts_with('+') ? MaxLevel() : 0));
   std::cerr << Format("campaign: level {0} won, with {1} retries\n", MaxLevel(), player.retries());
 }
 
 }  // namespace
 
 REGISTER_COMMAND("campaign", Campaign);
+
+void ReturnToMap() { Campaigner().LeaveForMap(); }
 
 }  // namespace driver
