@@ -62,6 +62,8 @@ class Stalk {
 
  private:
   Vec3 eye() const { return shooter_->eyeCamera->object()->position(); }
+  // A grenade is aimed at the feet.
+  bool throws() const { return shooter_->mCurPlayer->tempWeaponType == Constants::TemporaryWeaponType::Grenade; }
   bool Wanted(const TargetObject& target) const;
   bool InView(const TargetObject& target) const;
   float Difficulty(const Ref<TargetObject>& target) const;
@@ -136,7 +138,7 @@ void Stalk::Track() {
     turn = TurnTo(*quarry_.point);
   } else if (Choose()) {
     const Ref<Collider> mark = BestCollider(*target_, chase_.elapsed() < kWeakSpotPatience);
-    const Vec3 now = mark->bounds().center;
+    const Vec3 now = throws() ? target_->getWorldPos() : mark->bounds().center;
     const Vec3 step = mark == mark_ ? now - lastSeen_ : Vec3();
     mark_ = mark;
     lastSeen_ = now;
@@ -152,8 +154,9 @@ void Stalk::Track() {
 
 bool Stalk::OnTarget() const {
   if (shooter_->Status() != Shooter::Shoot_Status::Aiming) return false;
-  if (shooter_->mCurPlayer->tempWeaponType == Constants::TemporaryWeaponType::Grenade) return true;
+  if (shooter_->aimStatus() == Shooter::Aiming_Status::Aim_ZoomIn) return false;
   if (quarry_.point) return TurnTo(*quarry_.point).length() < kSteady;
+  if (throws()) return target_ && TurnTo(target_->getWorldPos()).length() < kSteady;
   const bool spreads = shooter_->mCurPlayer->weaponType() != Global::WeaponType::Riflt;
   if (!target_ || !mark_ || TurnTo(mark_->bounds().center).length() > kSteady * (spreads ? 8 : 1))
     return false;
@@ -201,6 +204,7 @@ void Lend(const Arguments& arguments) {
   constexpr int kGrenade = 51;
   constexpr int kPistolBullets = 3;
   RequireBattle();
+  Run::current().Await("the usual weapon", [] { return !StaticObjectManager::isSwaping; });
   const Ref<ShootView> view = TheShooter()->baseView.As<ShootView>();
   if (arguments.Text(0) == "pistol") {
     view->LendPistol(kPistol, kPistolBullets);

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kSpotHeight = 0.1f;
+constexpr float kDropHeight = 100;
+constexpr float kLongestThrow = 250;
 
 }  // namespace
 
@@ -42,8 +44,11 @@ void GrenadeAttackRangeCtrl::PlaceSpot(Vec3 local, float yaw) {
   object()->SetLocalEuler({0, yaw, 0});
   effect->SetLocalPosition(local);
   // The player stands above the field, so the spot is dropped on to it.
-  constexpr float kAbove = 100;
-  const auto ground = Physics::Raycast(Ray(effect->position() + Vec3::Up() * kAbove, Vec3::Down()), math::kInfinity, Layers::Mask({"Ground"}));
+  FollowSight(Ray(effect->position() + Vec3::Up() * kDropHeight, Vec3::Down()));
+}
+
+void GrenadeAttackRangeCtrl::FollowSight(const Ray& sight) {
+  const auto ground = Physics::Raycast(sight, kLongestThrow, Layers::Mask({"Ground"}));
   if (!ground) return;
   effect->SetPosition(ground->point + ground->normal * kSpotHeight);
   effect->SetRotation(Quat::FromTo(Vec3::Up(), ground->normal));

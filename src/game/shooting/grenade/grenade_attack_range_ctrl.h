@@ -17,6 +17,8 @@ class GrenadeAttackRangeCtrl : public Component {
   void ShowEffect(bool show, float distance = 0);
   // The pitch `min` puts it at the far end and `max` at the near one; the yaw swings it round.
   void MoveEffect(Vec3 rot, float min, float max);
+  // Puts it where the line of sight meets the ground, if it does.
+  void FollowSight(const Ray& sight);
   void RestoreEffectPos();
   Vec3 GetGrenadeEffectCenter() const { return effect->position(); }
 

@@ -179,6 +179,7 @@ void Shooter::Aiming(Vec3 pos) {
 
 void Shooter::AimObject() {
   if (_aimStatus != Aiming_Status::Aim_ZoomIn && _aimStatus != Aiming_Status::Aim_End) return;
+  if (Holds(TemporaryWeaponType::Grenade) && shootView()) shootView()->grenadeEffectCtrl->FollowSight(sightLine());
   const Ref<TargetObject> target = FindLookTarget();
   SetLookTargetObject(target);
   if (s_cameraFieldData)
