@@ -78,7 +78,7 @@ bool CanShoot() {
   const Shooter& shooter = *view.shooter;
   return Orv::Util::DragProcessor::IsActivated && shooter.VisionOk() && !shooter.bulletFlying &&
          !shooter.isStopShoot && !shooter.isFillingBullet && !view.readyForRoundStart &&
-         shooter.Status() != Shooter::Shoot_Status::Loosing &&
+         (shooter.Status() != Shooter::Shoot_Status::Loosing || shooter.IsTouchScreenShoot()) &&
          shooter.Status() != Shooter::Shoot_Status::Disable;
 }
 

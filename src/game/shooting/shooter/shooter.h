@@ -75,7 +75,9 @@ class Shooter : public Component {
   bool VisionOk() const { return Shoot_ResCls::check(loadStatus, Shoot_Res_Status::All_Done); }
   bool IsTouchScreenShoot() const;
   Ref<Camera> GetEyeCamera() const { return eyeCamera; }
+  // The latest battle's, unless one has been set.
   Ref<TargetManager> targetMgr();
+  void SetTargetMgr(Ref<TargetManager> targets) { _targetMgr = std::move(targets); }
   // From the scope's centre, along the line of sight.
   Ray sightLine() const;
 
