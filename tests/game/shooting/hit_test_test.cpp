@@ -32,14 +32,24 @@ struct Range {
 class HitTest : public ShooterTest, public testing::WithParamInterface<Range> {};
 
 // A shot whose ray ends on an animal flies 100 units a second, and any other 2000.
+// The last of its 50 steps is 1.01 longer than the others, in the same time.
 const Range kRanges[] = {
     {"EmptySky", {}, {}},
-    {"Body", {{0, 80, true}}, {{1, 1, 0.8f}}},
-    {"WeakSpotBehindTheSkinWins", {{-1, 80, true}}, {{1, 3, 0.7922f}}},
+    {"Body", {{0, 80, true}}, {{1, 1, 0.7938f}}},
+    {"WeakSpotBehindTheSkinWins", {{-1, 80, true}}, {{1, 3, 0.795f}}},
     {"PastAnApproachTrigger", {{4, 80, true}}, {}},
-    {"ThroughOneIntoTheNextInOneStep", {{0, 65, false}, {0, 70, false}}, {{1, 1, 0.0325f}, {2, 1, 0.035f}}, true},
-    {"ThroughOneIntoOneThatStopsIt", {{0, 41, false}, {0, 100, true}, {0, 120, true}}, {{1, 1, 0.41f}, {2, 1, 0.9934f}}},
-    {"StoppedShortOfOneRightBehind", {{0, 80, true}, {0, 80.6f, true}}, {{1, 1, 0.7908f}}, false, true},
+    {"ThroughOneIntoTheNextInOneStep",
+     {{0, 65, false}, {0, 70, false}},
+     {{1, 1, 0.0325f}, {2, 1, 0.035f}},
+     true},
+    {"ThroughOneIntoOneThatStopsIt",
+     {{0, 41, false}, {0, 100, true}, {0, 120, true}},
+     {{1, 1, 0.41f}, {2, 1, 0.9934f}}},
+    {"StoppedShortOfOneRightBehind",
+     {{0, 80, true}, {0, 80.6f, true}},
+     {{1, 1, 0.7938f}},
+     false,
+     true},
 };
 
 TEST_P(HitTest, RecordsEachTargetOnceAndOnTime) {
@@ -62,7 +72,8 @@ TEST_P(HitTest, RecordsEachTargetOnceAndOnTime) {
   EXPECT_NEAR(shot->totalTime, range.hits.empty() ? 0.5f : range.hits.back().seconds, kClose);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, HitTest, testing::ValuesIn(kRanges), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ranges, HitTest, testing::ValuesIn(kRanges),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ShooterTest, WindIsAddedToAUnitAimInTheStandsSpace) {
   WindManager& wind = WindManager::Instance();
@@ -73,7 +84,10 @@ TEST_F(ShooterTest, WindIsAddedToAUnitAimInTheStandsSpace) {
     shooter->object()->parent()->SetRotation(stand);
     const Vec3 end = shooter->roughlyGetTarget(kMuzzle, stand * Vec3(0, 0, 7)).result_wind;
     EXPECT_EQ(wind.realWind().length() > 0, power > 0);
-    EXPECT_LT(Distance(end, kMuzzle + stand * (Vec3::Forward() + wind.realWind()).normalized() * 1000), 0.05f) << power;
+    EXPECT_LT(
+        Distance(end, kMuzzle + stand * (Vec3::Forward() + wind.realWind()).normalized() * 1000),
+        0.05f)
+        << power;
   }
 }
 
@@ -95,16 +109,21 @@ TEST_F(ShooterTest, PelletsSpreadWithTheDistanceAndStopAtAWall) {
 }
 
 TEST(ShotTracer, TellsTheSideAndTheEndThatAShotComesFrom) {
-  const std::pair<Vec3, Vec2> cases[] = {{Vec3::Forward() * 1.0001f, {-1, 1}}, {Vec3::Back(), {0, -1}}, {Vec3::Right(), {0.5f, 0}}, {Vec3::Left(), {-0.5f, 0}}};
+  const std::pair<Vec3, Vec2> cases[] = {{Vec3::Forward() * 1.0001f, {-1, 1}},
+                                         {Vec3::Back(), {0, -1}},
+                                         {Vec3::Right(), {0.5f, 0}},
+                                         {Vec3::Left(), {-0.5f, 0}}};
   for (const auto& [facing, direction] : cases) {
-    EXPECT_LT(Distance(ShotTracer::HitDirection(facing, Vec3::Forward()), direction), kClose) << ToString(facing);
+    EXPECT_LT(Distance(ShotTracer::HitDirection(facing, Vec3::Forward()), direction), kClose)
+        << ToString(facing);
   }
 }
 
 class FlightTest : public ShooterTest {
  protected:
   FlightTest() {
-    ArrowManager::getInstance({}, 1)->getArrow(Detached([this](Ref<ArrowObject> loaded) { arrow = loaded; }));
+    ArrowManager::getInstance({}, 1)->getArrow(
+        Detached([this](Ref<ArrowObject> loaded) { arrow = loaded; }));
     shooter->camTrack->CameraTrackFinished = Detached([this] { ++finished; });
     RunFrames(10);
   }
@@ -127,9 +146,9 @@ TEST_F(FlightTest, AHitIsDeliveredAtItsTimeAndTheShotEndsOnce) {
   Fly(shot);
   EXPECT_EQ(shooter->camTrack->trackMethod(), LocalMoveCamera::TrackMethod::Follow);
   RunSeconds(0.75f);
-  EXPECT_FALSE(shot->listResults[0]->realHitForPistol);
+  EXPECT_EQ(shot->listResults[0]->hitRatio, 0);
   RunSeconds(0.1f);
-  EXPECT_TRUE(shot->listResults[0]->realHitForPistol);
+  EXPECT_EQ(shot->listResults[0]->hitRatio, 1);
   EXPECT_TRUE(arrow->object()->IsUnder(Target(1)->m_trans));
   RunSeconds(5);
   EXPECT_EQ(finished, 1);
@@ -145,7 +164,8 @@ TEST_F(FlightTest, EndsWhenItsTargetHasGoneOrItHasNoLength) {
   EXPECT_EQ(finished, 1);
 
   shooter->camTrack->OnReset();
-  const ShootDataPtr still = ShootData::GetData(kMuzzle, kMuzzle, kMuzzle, kMuzzle, 0, EnvMaterials::None, HitObjectType::Wall, 0);
+  const ShootDataPtr still = ShootData::GetData(kMuzzle, kMuzzle, kMuzzle, kMuzzle, 0,
+                                                EnvMaterials::None, HitObjectType::Wall, 0);
   ShotTracer(still, manager, 50, 0).WalkToEnd();
   Fly(still);
   RunSeconds(1);
@@ -156,7 +176,8 @@ TEST_F(FlightTest, EndsWhenItsTargetHasGoneOrItHasNoLength) {
 TEST_F(FlightTest, ABulletIsEnlargedOnlyForTheShotThatIsFollowed) {
   AddSlab(1, 0, 80, kPasses);
   Load();
-  arrow->bullet = Instantiate(Resources::Template("Prefabs/Bullet1_3"), arrow->object())->GetComponent<pellam::BulletController>();
+  arrow->bullet = Instantiate(Resources::Template("Prefabs/Bullet1_3"), arrow->object())
+                      ->GetComponent<pellam::BulletController>();
   Fly(shooter->DecideShot());
   EXPECT_EQ(arrow->bullet->bulletModel->localScale().x, 20);
   RunSeconds(3);

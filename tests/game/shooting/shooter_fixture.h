@@ -21,7 +21,7 @@ class ShooterTest : public TargetTest {
 extends: targets/prop
 TargetController: {colliders: [{collider: Body, score: 1}, {collider: Core, score: 3}, {collider: Near, score: 0}]}
 children:
-  Body: {SphereCollider: remove, BoxCollider: {size: [4, 4, 0.5], center: [0, 0, 0.25]}}
+  Body: {tag: target, SphereCollider: remove, BoxCollider: {size: [4, 4, 0.5], center: [0, 0, 0.25]}}
   Core: {at: [1, 0, 0.3], BoxCollider: {size: [1, 1, 0.2]}}
   Near: {layer: JinJie, SphereCollider: {radius: 6, isTrigger: true}}
 )");

@@ -10,6 +10,8 @@ namespace {
 
 // The last step goes a little further, so that a surface right at the end is crossed.
 constexpr float kOvershoot = 1.01f;
+// Steps overlap, so that a surface right between two of them is not missed by both.
+constexpr float kOverlap = 0.01f;
 constexpr float kSupplementLength = 100;
 constexpr std::string_view kApproachLayer = "JinJie";
 
@@ -71,7 +73,7 @@ void ShotTracer::WalkToEnd() {
 std::vector<RayHit> ShotTracer::Query(Vec3 curr, Vec3 prev) const {
   const float length = Distance(prev, curr);
   if (sdata->weaponType != Global::WeaponType::Shotgun)
-    return Physics::RaycastAll(Ray(prev, curr - prev), length);
+    return Physics::RaycastAll(Ray(prev, curr - prev), length + kOverlap);
   std::vector<RayHit> hits = Physics::SweepCapsule(
       prev, curr, spread * Distance(curr, sdata->firePos), (curr - prev).normalized(), length);
   for (RayHit& hit : hits) hit.distance = Distance(prev, hit.point);
