@@ -2,9 +2,12 @@
 
 #include "driver/battle.h"
 
+#include <iostream>
+
 #include "driver/commands.h"
 #include "driver/find.h"
 #include "driver/run.h"
+#include "driver/timing.h"
 #include "driver/touch.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/ui/pointer.h"
@@ -13,6 +16,8 @@
 #include "game/battle/flow/base_shoot_view.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/battle/wind/wind_manager.h"
+#include "game/data/local/player_proxy.h"
 #include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
@@ -38,7 +43,16 @@ void Load(const Arguments& arguments) { LoadLevel(arguments.Integer(0)); }
 
 void Enter(const Arguments& arguments) {
   Load(arguments);
+  if (!BattleRuns()) throw ScriptError("the level did not start");
   AwaitTurn();
+}
+
+// The waits are virtual, so what is measured is the work alone.
+void BenchLoad(const Arguments& arguments) {
+  Run::current().Await("the lobby", InLobby);
+  Json report = Json::Object();
+  report.Set("load_ms", math::RoundToInt(MillisecondsOf([&] { Load(arguments); })));
+  std::cout << report.Dump() << std::endl;
 }
 
 Json BattleState() {
@@ -53,6 +67,8 @@ Json BattleState() {
             static_cast<int>(battle->baseView->targetMgr->foundRealTarget(player.curRound).size()));
   state.Set("round", player.curRound);
   state.Set("ended", battle->ended());
+  state.Set("grade", std::string(EnumName(Orv::Data::PlayerProxy::instance().shootParam().phase)));
+  state.Set("wind", WindManager::Instance().getActivatedWind().length());
   return state;
 }
 
@@ -62,6 +78,7 @@ void AwaitTurnCommand(const Arguments&) { AwaitTurn(); }
 
 REGISTER_COMMAND("login", Login);
 REGISTER_COMMAND("load", Load);
+REGISTER_COMMAND("bench-load", BenchLoad);
 REGISTER_COMMAND("enter", Enter);
 REGISTER_COMMAND("await-turn", AwaitTurnCommand);
 REGISTER_STATE("battle", BattleState);
@@ -92,7 +109,6 @@ void LoadLevel(int level) {
   run.Await("the lobby", InLobby);
   EventBus::Broadcast("ENTER_LEVEL", level);
   run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
-  if (!BattleRuns()) throw ScriptError("the level did not start");
 }
 
 void AwaitTurn() {

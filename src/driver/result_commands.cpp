@@ -37,9 +37,10 @@ void Finish(const Arguments& arguments) {
 }
 
 // Fires at the sky until the bullets are gone.
-void Waste(const Arguments&) {
+void Waste(const Arguments& arguments) {
   const PlayerInfo& player = *ShootMediator::current()->CurPlayer;
-  for (int left = player.initedArrowCnt - player.curArrow(); left > 0; --left) {
+  const int all = player.initedArrowCnt - player.curArrow();
+  for (int left = arguments.count() ? arguments.Integer(0) : all; left > 0; --left) {
     AwaitTurn();
     const int used = player.curArrow();
     Drag(Screen::centre(), Screen::centre() + Vec2(0, kSkywards), 1);
