@@ -25,7 +25,8 @@ void Draw() {
 
 void Screenshot(const Arguments& arguments) {
   const std::string& file = arguments.Text(0);
-  Run::current().Step(Draw);
+  const Options& options = Run::current().options();
+  Run::current().Step([&] { Display::DrawFrame(options.width, options.height, /*still=*/true); });
   Display::SavePng(file);
 }
 

@@ -92,9 +92,9 @@ Rect Display::PictureArea(int width, int height) {
   return {Vec2(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2)), size};
 }
 
-void Display::DrawFrame(int width, int height) {
+void Display::DrawFrame(int width, int height, bool still) {
   const Rect area = PictureArea(width, height);
-  Open().DrawPicture(area.width, area.height);
+  Open().DrawPicture(area.width, area.height, still);
   device.windowWidth = width;
   device.windowHeight = height;
 }
@@ -141,14 +141,13 @@ void Display::DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, con
   Open().painter().Prepare(list);
   const gl::Surface& screen = *Open().screen();
   screen.Bind();
-  Open().painter().Draw(list,
-                        {.lighting = Lighting::Studio(list.view().rotation()),
-                         .viewport = Rect(0, 0, screen.width(), screen.height())});
+  Open().painter().Draw(list, {.lighting = Lighting::Studio(list.view().rotation()),
+                               .viewport = Rect(0, 0, screen.width(), screen.height())});
 }
 
 void Display::UseCurrentContext() {
-  // Software drivers allocate and free large blocks in every frame. Handing those back to the system
-  // each time would cost several milliseconds.
+  // Software drivers allocate and free large blocks in every frame. Handing those back to the
+  // system each time would cost several milliseconds.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   gl::KeepDriverLoaded();
   device.compositor.emplace();

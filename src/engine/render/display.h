@@ -36,10 +36,12 @@ struct Snapshot {
 // one without a display, and throws std::runtime_error if that fails.
 class Display {
  public:
-  // Where the portrait picture lies in a window of that many pixels: in the middle, as large as fits.
+  // Where the portrait picture lies in a window of that many pixels: in the middle, as large as
+  // fits.
   static Rect PictureArea(int width, int height);
   // Draws every camera and the overlay, for a window of that many pixels.
-  static void DrawFrame(int width, int height);
+  // A `still` one has smooth edges even on a device that is too slow for them in play.
+  static void DrawFrame(int width, int height, bool still = false);
   // Waits until the picture is complete.
   static void Finish();
   // The last picture, as the window would show it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/render/effects/planar_shadows.h"
 #include "engine/render/effects/projector.h"
 
@@ -22,6 +23,10 @@ std::optional<Color> BackgroundOf(const Camera& camera) {
   return std::nullopt;
 }
 
+bool IsSoftware(std::string_view device) {
+  return Contains(device, "llvmpipe") || Contains(device, "softpipe");
+}
+
 bool Covers(const Camera& camera) {
   return camera.viewport == Rect(0, 0, 1, 1) && BackgroundOf(camera);
 }
@@ -30,7 +35,8 @@ bool Covers(const Camera& camera) {
 
 Compositor::Compositor() : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {}
 
-void Compositor::DrawPicture(int width, int height) {
+void Compositor::DrawPicture(int width, int height, bool still) {
+  samples_ = still || !IsSoftware(deviceName_) ? kSamples : 1;
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
   DrawList::BeginPicture();
   // The overlay is gathered first, so that cameras leave out what it has embedded.
@@ -93,8 +99,9 @@ void Compositor::UpdateShadows(const std::vector<Shot>& shots) {
 Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size) const {
   const int width = math::Max(math::RoundToInt(size.x), 1);
   const int height = math::Max(math::RoundToInt(size.y), 1);
-  if (!surface || surface->width() != width || surface->height() != height) {
-    surface.emplace(width, height, kSamples);
+  if (!surface || surface->width() != width || surface->height() != height ||
+      surface->smooth() != (samples_ > 1)) {
+    surface.emplace(width, height, samples_);
   }
   return *surface;
 }

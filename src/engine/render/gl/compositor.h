@@ -11,8 +11,8 @@
 
 namespace engine::gl {
 
-// Puts a picture together from the shadow maps, the cameras and the overlay. It lives as long as the
-// context does.
+// Puts a picture together from the shadow maps, the cameras and the overlay. It lives as long as
+// the context does.
 class Compositor {
  public:
   Compositor();
@@ -22,7 +22,8 @@ class Compositor {
   // Empty before the first picture.
   const std::optional<Surface>& screen() const { return screen_; }
 
-  void DrawPicture(int width, int height);
+  // Smoothing doubles a software driver's work, so it smooths only a `still` picture.
+  void DrawPicture(int width, int height, bool still);
 
  private:
   // One camera's part of the picture.
@@ -38,6 +39,7 @@ class Compositor {
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
 
   std::string deviceName_;
+  int samples_ = 1;
   Painter painter_;
   SunShadows shadows_;
   Sky sky_;

@@ -14,6 +14,7 @@ class Surface {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  bool smooth() const { return samples_.has_value(); }
   GLuint texture() const { return texture_; }
   GLuint resolved() const { return resolved_; }
 
