@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace campaign {
 
@@ -23,6 +24,13 @@ int HitsToKill(float life, float hit) {
 }
 
 int RoundedDown(float score) { return static_cast<int>(score) / kBulletBonus * kBulletBonus; }
+
+// Lowers a threshold to a score that some choice of targets gives, if one lies above `floor`, so
+// that the grade can be earned without the next.
+int Attainable(float wanted, const std::set<int>& scores, int floor) {
+  const int below = *std::prev(scores.upper_bound(RoundedDown(wanted)));
+  return below > floor ? below : RoundedDown(wanted);
+}
 
 }  // namespace
 
@@ -50,6 +58,7 @@ Challenge ChallengeOf(const LevelPlan& plan) {
   int gold = 0;
   int plainShots = 0;
   int bestShots = 0;
+  std::set<int> scores{0};
   const int extraShots = static_cast<int>(std::lround(plan.Setting("spare", 0)));
   for (const Piece& piece : plan.pieces) {
     const Target& target = *piece.target;
@@ -57,6 +66,7 @@ Challenge ChallengeOf(const LevelPlan& plan) {
     const float life = static_cast<float>(target.life) * plan.Setting("toughness", 1);
     const bool weak = target.hasWeakSpot && plan.number >= kFirstLevelWithWeakSpots;
     gold += target.value;
+    for (int score : std::set(scores)) scores.insert(score + target.value);
     plainShots += HitsToKill(life, kRecommendedHit);
     bestShots += HitsToKill(life, kRecommendedHit * (weak ? kWeakSpotFactor : 1));
   }
@@ -64,9 +74,9 @@ Challenge ChallengeOf(const LevelPlan& plan) {
   const int slips = std::min(bestShots / kShotsPerSlip, extraShots / 2);
   const int saved = std::max(1, bullets - bestShots - slips);
   const auto whole = static_cast<float>(gold);
-  return {bullets,
-          {RoundedDown(whole * kCopperShare), RoundedDown(whole * kSilverShare), gold,
-           gold + saved * kBulletBonus}};
+  const int copper = Attainable(whole * kCopperShare, scores, 0);
+  const int silver = Attainable(whole * kSilverShare, scores, copper);
+  return {bullets, {copper, silver, gold, gold + saved * kBulletBonus}};
 }
 
 }  // namespace campaign
