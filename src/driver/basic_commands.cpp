@@ -111,6 +111,7 @@ void PrintTrees(const Arguments& arguments) {
 
 Json SceneName() { return Scenes::activeName(); }
 Json Preferences() { return Json::Parse(Prefs::Dump()).value_or(Json::Object()); }
+Json SecondsPlayed() { return Time::preciseReal(); }
 Json ObjectCount() { return Object::CountInMemory(); }
 Json ErrorCount() { return static_cast<int>(Run::current().errors().unexpected().size()); }
 
@@ -133,6 +134,7 @@ REGISTER_SETUP_COMMAND("blank", StayBlank);
 
 REGISTER_STATE("scene", SceneName);
 REGISTER_STATE("prefs", Preferences);
+REGISTER_STATE("seconds", SecondsPlayed);
 REGISTER_STATE("objects", ObjectCount);
 REGISTER_STATE("errors", ErrorCount);
 
