@@ -27,6 +27,8 @@ constexpr float kThinkSeconds = 0.4f;
 constexpr int kThoughtsBeforeLeaving = 10;
 constexpr int kMostThoughtsPerTry = 900;
 constexpr int kMostTriesPerLevel = 12;
+// A button that changes nothing, such as one whose advertisement fails, is given up.
+constexpr int kMostTapsPerButton = 30;
 constexpr int kMostArsenalVisitsPerTry = 4;
 
 // The endings of buttons' paths, most wanted first.
@@ -34,12 +36,14 @@ constexpr std::string_view kOnwards[] = {
     "Card/GiveUp", "BossShowPanel/CloseBtn", "Body/Continue", "Body/Collect", "Close/Btn",
     "GetBtn",      "Buttons/Home",           "Buttons/Next",  "Challenge",    "Card/Play",
     "Take"};
-constexpr std::string_view kWaysHome[] = {"Body/Collect", "GetBtn", "Take", "Card/Close",
-                                          "Buttons/Next"};
+constexpr std::string_view kWaysHome[] = {"Body/Collect", "GetBtn",       "Take",
+                                          "Card/Close",   "Buttons/Next", "Challenge"};
 constexpr std::string_view kWaysOut[] = {"Resume",   "Stay", "Later", "Close",
                                          "closeBtn", "Back", "Home",  "Next"};
 
 int MaxLevel() { return Orv::Data::PlayerProxy::instance().maxlevel(); }
+
+bool MapIsOpen() { return !!FindTappable("Hub/Right/Settings/Gear"); }
 
 bool NeedsUpgradeFor(int levelID) {
   const auto level = Tables().GetLevelByID(levelID);
@@ -73,7 +77,7 @@ class Campaigner {
     PlayUntil(MaxLevel());
     for (thoughts = 0; thoughts < kMostThoughtsPerTry; ++thoughts) {
       Run::current().Seconds(kThinkSeconds * kThoughtsBeforeLeaving);
-      if (FindTappable("Settings/Gear")) return;
+      if (MapIsOpen()) return;
       buttons = Ui::ReachableControls();
       if (!TryAny(kWaysHome) && !ActOnSlotMachine()) TryAny(kWaysOut);
     }
@@ -92,6 +96,7 @@ class Campaigner {
     const Ref<ShootMediator> now = ShootMediator::current();
     if (!now || std::exchange(battle, now) == now) return;
     thoughts = arsenalVisits = 0;
+    taps.clear();
     const int tried = ++tries[now->challenge->ID];
     if (tried > 1) Log::Warning("campaign: try {0} at level {1}", tried, now->challenge->ID);
     if (tried > kMostTriesPerLevel)
@@ -102,6 +107,7 @@ class Campaigner {
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
       const std::string path = PlainPath(**button);
       if (!path.ends_with(Format("/{0}", name)) || path.starts_with("RemoveBanner")) continue;
+      if (++taps[path] > kMostTapsPerButton) continue;
       Log::Info("campaign: {0}", path);
       TapAt(Ui::ScreenCentre(*button));
       return true;
@@ -163,12 +169,16 @@ class Campaigner {
       *shown <= MaxLevel() ? Drag(kUpper, kLower, 1) : Drag(kLower, kUpper, 1);
       return true;
     }
-    return false;
+    // Locked levels are no buttons, and they lie ahead.
+    if (!MapIsOpen()) return false;
+    Drag(kLower, kUpper, 1);
+    return true;
   }
 
   std::vector<Ref<SceneObject>> buttons;
   Ref<ShootMediator> battle;
   std::map<int, int> tries;
+  std::map<std::string, int> taps;
   int thoughts = 0;
   int idleThoughts = 0;
   int arsenalVisits = 0;

@@ -283,7 +283,10 @@ void Shoot(const Quarry& quarry) {
   Aim(quarry);
   if (Input::pointerHeld()) FingerUp();
   Run::current().Frames(2);
-  AwaitTurn();
+  // After the last bullet there is no further turn, but an offer of more.
+  const auto offered = [] { return !!FindActive("Revive/Card/GiveUp"); };
+  Run::current().Until([&] { return CanShoot() || !BattleRuns() || offered(); });
+  if (!offered()) AwaitTurn();
 }
 
 void Hunt() {

@@ -2,7 +2,7 @@
 # The player's executable in a real window, worked by a real mouse: it logs in, shoots an animal, is
 # resized, finishes the level and quits, and the level is still won afterwards.
 #
-# Nothing here depends on the machine's speed. The script cannot see, so it repeats each gesture
+# The script cannot see, and the machine may be slow, so it repeats each gesture
 # until the local SDK's journal shows the effect.
 set -euo pipefail
 build=${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}
@@ -13,7 +13,8 @@ fi
 # In the game's pixels, from the bottom left.
 login_button=(320 205)
 give_up_button=(320 336)
-# The view turns to a deer by itself, but the deer may walk on: about every second hunt hits.
+# The opening flight ends with the sights on a deer, but it may walk on: about every second hunt hits.
+flight_seconds=5
 most_hunts=20
 patience_seconds=300
 
@@ -27,7 +28,7 @@ fail() {
   exit 1
 }
 
-journal_has() { grep -qsE "$1" "$work/data/sdk.jsonl"; }
+journal_has() { grep -qszE "$1" "$work/data/sdk.jsonl"; }
 
 # repeat_until PATTERN COMMAND...
 repeat_until() {
@@ -72,6 +73,9 @@ quit() {
 for ((hunt = 1; ; hunt++)); do
   start
   repeat_until loginBtn hold 0.1 "${login_button[@]}"
+  repeat_until 'levelStart.*hideMediumRectangle' sleep 0.1
+  # A touch would cut the flight short, and on a busy machine it takes longer.
+  sleep $((flight_seconds + (hunt - 1) % 5 * 2))
   repeat_until 'Hit_|EVT_LEFT_BULLET' hold 0.6 "${give_up_button[@]}"
   journal_has Hit_ && break
   quit
