@@ -24,7 +24,8 @@ Cache& TheCache() {
 }
 
 Ref<SceneObject> LoadTemplate(std::string_view folder, std::string_view path) {
-  const auto [entry, isNew] = TheCache().templates.try_emplace(ToLower(Format("{0}/{1}", folder, path)));
+  const auto [entry, isNew] =
+      TheCache().templates.try_emplace(ToLower(Format("{0}/{1}", folder, path)));
   if (!isNew) return entry->second;
   try {
     const std::optional<DataNode> document = Content::Yaml(folder, path);
@@ -56,6 +57,13 @@ Ref<SceneObject> Resources::Template(std::string_view path) {
 }
 
 Ref<SceneObject> Resources::SceneTemplate(std::string_view name) {
+  // A field's meshes are large and quick to make, so only the latest scene is kept.
+  const std::string wanted = ToLower(Format("scenes/{0}", name));
+  std::erase_if(TheCache().templates, [&](const auto& entry) {
+    if (!entry.first.starts_with("scenes/") || entry.first == wanted) return false;
+    ComponentHooks::Destroy({entry.second});
+    return true;
+  });
   return LoadTemplate("scenes", name);
 }
 
