@@ -275,7 +275,8 @@ void Shooter::resetPreArrow() {
 void Shooter::getNewArrow() {
   Go_Arrow = nullptr;
   Clear_Load_Status(Shoot_Res_Status::Arrow_Loaded);
-  arrowManager->getArrow(BindWeak(&Shooter::ArrowLoaded));
+  // A shot can land while the player is leaving, when the bullets have been put away.
+  if (arrowManager) arrowManager->getArrow(BindWeak(&Shooter::ArrowLoaded));
 }
 
 bool Shooter::CheckBulletCount() {

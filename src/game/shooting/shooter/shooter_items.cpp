@@ -82,7 +82,7 @@ Task Shooter::PistolBowShootAnim() {
     Orv::Sound::SoundManager::Instance().PlayClip(armCtrl->emissionSound->clip);
 
   launchArrowIndex = 0;
-  for (int bullet = 0; bullet < std::ssize(bullets); ++bullet) {
+  for (int bullet = 0; bullet < std::ssize(bullets) && arrowManager; ++bullet) {
     arrowManager->getArrow(BindWeak(&Shooter::ArrowLoadedSuccess));
     co_await Seconds(interval);
     // The manager remembers only its latest request.
