@@ -3,7 +3,8 @@
 marksfield_glob(campaign_sources src/tools/campaign)
 add_executable(campaign_compiler ${campaign_sources}
                src/engine/assets/data_node.cpp src/engine/core/format.cpp
-               src/engine/core/strings.cpp src/engine/math/vec.cpp src/engine/math/scalar.cpp
+               src/engine/core/strings.cpp src/engine/core/type_name.cpp
+               src/engine/math/quat.cpp src/engine/math/scalar.cpp src/engine/math/vec.cpp
                src/game/data/tables/table.cpp src/game/data/tables/table_schema.cpp)
 target_compile_options(campaign_compiler PRIVATE ${use_precompiled})
 target_link_libraries(campaign_compiler PRIVATE table_sources data_libraries)

@@ -1,8 +1,5 @@
 #include "engine/core/object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/event.h"
@@ -70,13 +67,6 @@ void Object::FreeRetired() {
       freed = true;
     }
   }
-}
-
-std::string TypeName(const std::type_info& type) {
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
-  const std::string name = demangled ? demangled : type.name();
-  std::free(demangled);
-  return Replace(Replace(name, "engine::", ""), "(anonymous namespace)::", "");
 }
 
 void ReportFailure(const Object* where, const std::exception& error) {
