@@ -44,6 +44,8 @@ void Give(const Arguments& arguments) {
     Profile().SetWeaponInUse(amount);
   } else if (what == "keys") {
     Profile().SetKeys(amount);
+  } else if (what == "task-points") {
+    Profile().AddTaskPoint(amount);
   } else if (what == "draw") {
     RewardRandomInfo::SetRewardID(PlayerProxy::instance().maxlevel() + 1, amount);
   } else if (what == "stamina") {

@@ -23,11 +23,17 @@ constexpr float kFadeSeconds = 0.5f;
 REGISTER_COMPONENT(AwardInfo);
 
 void AwardInfo::Describe(Type<AwardInfo>& type) {
-  type.Field("shootView", &AwardInfo::shootView).Field("awardInfo", &AwardInfo::awardInfo).Field("awardLogo", &AwardInfo::awardLogo).Field("goBall", &AwardInfo::goBall).Field("mark", &AwardInfo::mark).Field("countDownPos", &AwardInfo::countDownPos).Field("awardBullet", &AwardInfo::awardBullet).Field("awardRanage", &AwardInfo::awardRanage).Field("awardTime", &AwardInfo::awardTime).Field("crosshairCircle", &AwardInfo::crosshairCircle).Field("crosshairPoint", &AwardInfo::crosshairPoint);
-}
-
-void AwardInfo::Start() {
-  if (shootView->proChallengData) CheckCurrAward(shootView->proChallengData);
+  type.Field("shootView", &AwardInfo::shootView)
+      .Field("awardInfo", &AwardInfo::awardInfo)
+      .Field("awardLogo", &AwardInfo::awardLogo)
+      .Field("goBall", &AwardInfo::goBall)
+      .Field("mark", &AwardInfo::mark)
+      .Field("countDownPos", &AwardInfo::countDownPos)
+      .Field("awardBullet", &AwardInfo::awardBullet)
+      .Field("awardRanage", &AwardInfo::awardRanage)
+      .Field("awardTime", &AwardInfo::awardTime)
+      .Field("crosshairCircle", &AwardInfo::crosshairCircle)
+      .Field("crosshairPoint", &AwardInfo::crosshairPoint);
 }
 
 void AwardInfo::CheckCurrAward(Row<pellam::ChallengeDataDefine> challenge) {
@@ -40,10 +46,12 @@ void AwardInfo::CheckCurrAward(Row<pellam::ChallengeDataDefine> challenge) {
     StartTask(PlayAni(Award::Time, value, kSecondsToClock, ScreenPointOf(countDownPos)));
   } else if (shootView->weaponType == Global::WeaponType::Shotgun) {
     Show(awardRanage, value, "%");
-    StartTask(PlayAni(Award::AttackRange, value, kSecondsToCrosshair, CrosshairScreenPoint(*shootView->shooter)));
+    StartTask(PlayAni(Award::AttackRange, value, kSecondsToCrosshair,
+                      CrosshairScreenPoint(*shootView->shooter)));
   } else if (shootView->weaponType == Global::WeaponType::Riflt) {
     Show(awardBullet, value, "");
-    StartTask(PlayAni(Award::Bullets, value, kSecondsToBullets, ScreenPointOf(shootView->bulletCount->object())));
+    StartTask(PlayAni(Award::Bullets, value, kSecondsToBullets,
+                      ScreenPointOf(shootView->bulletCount->object())));
   } else {
     Log::Error("current type weapon has not set reward>>>>>>>>>>>>>");
   }

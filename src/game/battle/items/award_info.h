@@ -16,7 +16,6 @@ class AwardInfo : public Component {
  private:
   enum class Award { Time, Bullets, AttackRange };
 
-  void Start() override;
   void Show(const Asset<Sprite>& logo, int value, std::string_view unit);
   Task PlayAni(Award award, int value, float flyTime, Vec2 screenPoint);
 

@@ -1,5 +1,6 @@
 #include "game/battle/overhead/haemal_strand.h"
 
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/app/app.h"
@@ -18,7 +19,12 @@ constexpr Vec3 kOffsetFromModel{-0.5f, 2, 0};
 REGISTER_COMPONENT(HaemalStrandInfo);
 
 void HaemalStrandInfo::Describe(Type<HaemalStrandInfo>& type) {
-  type.Field("mContentBG", &HaemalStrandInfo::mContentBG).Field("mTrans", &HaemalStrandInfo::mTrans).Field("spacing", &HaemalStrandInfo::spacing).Field("goFX", &HaemalStrandInfo::goFX).Field("shield", &HaemalStrandInfo::shield).Field("ani", &HaemalStrandInfo::ani);
+  type.Field("mContentBG", &HaemalStrandInfo::mContentBG)
+      .Field("mTrans", &HaemalStrandInfo::mTrans)
+      .Field("spacing", &HaemalStrandInfo::spacing)
+      .Field("goFX", &HaemalStrandInfo::goFX)
+      .Field("shield", &HaemalStrandInfo::shield)
+      .Field("ani", &HaemalStrandInfo::ani);
 }
 
 void HaemalStrandInfo::OnInit(int life) {
@@ -52,11 +58,11 @@ void HaemalStrandInfo::Burst() {
 REGISTER_COMPONENT(RoleHaemalStrandCtrl);
 
 void RoleHaemalStrandCtrl::Describe(Type<RoleHaemalStrandCtrl>& type) {
-  type.Field("haemalStrandPos", &RoleHaemalStrandCtrl::haemalStrandPos).Field("bonePoint", &RoleHaemalStrandCtrl::bonePoint);
+  type.Field("haemalStrandPos", &RoleHaemalStrandCtrl::haemalStrandPos)
+      .Field("bonePoint", &RoleHaemalStrandCtrl::bonePoint);
 }
 
 void RoleHaemalStrandCtrl::Init(int life) {
-  mCamera = Scenes::Find("Trackor");
   hPTrans = CreateObject("UnPack/HaemalStrand");
   if (!hPTrans) return;
   haemalStrandInfo = hPTrans->Child(0)->GetComponent<HaemalStrandInfo>();
@@ -70,6 +76,8 @@ void RoleHaemalStrandCtrl::OnBeingHit(int mCurrHp) {
 void RoleHaemalStrandCtrl::LateUpdate() {
   if (!haemalStrandInfo) return;
   const Vec3 ground = haemalStrandPos->position();
-  haemalStrandInfo->object()->SetPosition(Vec3(ground.x, bonePoint->position().y, ground.z) + kOffsetFromModel);
-  if (mCamera) haemalStrandInfo->object()->SetRotation(mCamera->rotation());
+  haemalStrandInfo->object()->SetPosition(Vec3(ground.x, bonePoint->position().y, ground.z) +
+                                          kOffsetFromModel);
+  if (const Ref<Camera> mCamera = Camera::main())
+    haemalStrandInfo->object()->SetRotation(mCamera->object()->rotation());
 }

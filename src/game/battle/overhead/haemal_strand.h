@@ -43,5 +43,4 @@ class RoleHaemalStrandCtrl : public Component {
 
   Ref<SceneObject> hPTrans;
   Ref<HaemalStrandInfo> haemalStrandInfo;
-  Ref<SceneObject> mCamera;
 };

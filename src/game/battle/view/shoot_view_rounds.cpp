@@ -11,6 +11,7 @@
 #include "game/battle/hud/magazine_clip_controller.h"
 #include "game/battle/hud/score_info.h"
 #include "game/battle/hud/target_state_contrl_ui.h"
+#include "game/battle/items/award_info.h"
 #include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/wind_indicator.h"
@@ -65,6 +66,8 @@ Task ShootView::StartWhenVisible() {
 }
 
 void ShootView::OnShootReady() {
+  if (const auto award = object()->ComponentInChildren<AwardInfo>())
+    award->CheckCurrAward(proChallengData);
   const LotteryResults reward = RewardRandomInfo::CheckReward(proChallengData->ID);
   if (reward != LotteryResults::RewardNone) rewardCtrl->OnObtainsTheReward();
   const float delay = reward == LotteryResults::RewardWeapon ? kRewardWeaponSeconds : 0;

@@ -8,5 +8,5 @@ void LifeControl::Describe(Type<LifeControl>& type) {
 
 Task LifeControl::CountDown() {
   co_await Seconds(lifeTime);
-  closeButton->onClick();
+  closeButton->Click();
 }
