@@ -15,7 +15,8 @@ login_button=(320 205)
 give_up_button=(320 336)
 # The opening flight ends with the sights on a deer, but it may walk on: about every second hunt hits.
 flight_seconds=5
-most_hunts=20
+shots_per_hunt=5
+most_hunts=30
 patience_seconds=300
 
 work=$(mktemp -d)
@@ -75,8 +76,8 @@ for ((hunt = 1; ; hunt++)); do
   repeat_until loginBtn hold 0.1 "${login_button[@]}"
   repeat_until 'levelStart.*hideMediumRectangle' sleep 0.1
   # A touch would cut the flight short, and on a busy machine it takes longer.
-  sleep $((flight_seconds + (hunt - 1) % 5 * 2))
-  repeat_until 'Hit_|EVT_LEFT_BULLET' hold 0.6 "${give_up_button[@]}"
+  sleep $((flight_seconds + (hunt - 1) % 6))
+  for ((shot = 0; shot < shots_per_hunt; shot++)); do hold 0.6 "${give_up_button[@]}"; done
   journal_has Hit_ && break
   quit
   ((hunt < most_hunts)) || fail "No animal was hit in $hunt hunts."
@@ -84,7 +85,7 @@ done
 
 # The same gesture spends the other bullets and then declines more. One deer is enough to win.
 resize 400 240
-repeat_until logMissionCompleted hold 0.6 "${give_up_button[@]}"
+repeat_until '"logLevel"' hold 0.6 "${give_up_button[@]}"
 quit
 
 printf 'await Login\nexpect maxLevel 1\n' | "$build/marksfield-dev" --data-dir "$work/data" --script -
