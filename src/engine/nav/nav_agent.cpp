@@ -159,7 +159,17 @@ void NavAgent::Walk(Vec2 heading, float range, float seconds) {
 
 void NavAgent::Coast(float seconds) {
   if (turns) TurnTowards(course_, seconds);
-  Step(pace_ * seconds, seconds);
+  // It gives up the part of its course that would take it into another agent, and edges out of it.
+  Vec2 drift = course_;
+  for (const Ref<NavAgent>& other : Enabled<NavAgent>()) {
+    const Vec2 offset = other->object()->position().xz() - object()->position().xz();
+    const float overlap = 1 - offset.length() / (worldRadius() + other->worldRadius());
+    if (overlap <= 0) continue;
+    drift -=
+        offset.normalized() * (math::Max(Dot(drift, offset.normalized()), 0) + overlap * kShove);
+  }
+  if (drift != Vec2()) course_ = drift.normalized();
+  Step(pace_ * seconds * math::Min(drift.length(), 1), seconds);
   pace_ = math::MoveTowards(pace_, 0, acceleration * seconds);
   coasting_ = pace_ > 0;
 }

@@ -34,7 +34,7 @@ TEST_F(ChargeTest, AChargingAnimalSoundsTheAlarmReachesTheHunterAndLosesTheLevel
   EXPECT_EQ(BattleDataSource::Instance().levelResultType, pellam::LevelResultType::Attack);
   EXPECT_LT(Distance(animal->getWorldPos(),
                      BattleDataSource::Instance().mainCamera->object()->position()),
-            16);
+            animal->normalBehavior->GetOffset() + 5);
   RunSeconds(1);
   EXPECT_FALSE(alarm());
 }

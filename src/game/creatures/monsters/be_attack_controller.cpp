@@ -56,6 +56,7 @@ void MonsterPlayer::ShutDown() {
   if (!targetObj->Is(ObstacleType::CSMonster)) return;
   if (targetObj->hpManger) targetObj->hpManger->OnDie();
   if (targetObj->EnemyCtrl) targetObj->EnemyCtrl->OnDie();
+  if (targetObj->AnimCtrl) targetObj->AnimCtrl->PlayDeath();
   if (targetObj->SkillCtrl) targetObj->SkillCtrl->DestroyAll();
   if (targetObj->blastTipCtrl) targetObj->blastTipCtrl->OnExplode();
   PlayGoldFx();
@@ -67,13 +68,14 @@ void MonsterPlayer::PlayGoldFx() {
 
 void MonsterPlayer::OtherExplode(float force) {
   if (!partsInnerRoot) return;
-  Debris::Burst(partsInnerRoot->children(), *targetObj->m_trans, partsInnerRoot->up(), {0, 0, force}, force);
+  Debris::Burst(partsInnerRoot->children(), *targetObj->m_trans, partsInnerRoot->up(),
+                {0, 0, force}, force);
 }
 
 void MonsterPlayer::PlayDeathEffect(float delayTime) {
   CallAfter(delayTime, Bind([this] {
-    if (deathFx) Destroy(deathFx, Debris::PlayParticles(deathFx));
-  }));
+              if (deathFx) Destroy(deathFx, Debris::PlayParticles(deathFx));
+            }));
 }
 
 void MonsterPlayer::DestroyChildShield(int round) {
@@ -151,7 +153,8 @@ float ZombieBeAttackContrl::death(const ShootResultPtr& sr, const ShootDataPtr& 
 void ZombieBeAttackContrl::Explode() { Debris::SoundOneOf(splashSounds); }
 
 void ZombieBeAttackContrl::StaticAtkCount(const ShootResult& sr) {
-  const Ref<ColliderInfo> part = sr.hitCollider ? sr.hitCollider->GetComponent<ColliderInfo>() : nullptr;
+  const Ref<ColliderInfo> part =
+      sr.hitCollider ? sr.hitCollider->GetComponent<ColliderInfo>() : nullptr;
   if (part) SetAttackCount(part->mCollider, sr.hitCollider);
 }
 
@@ -175,7 +178,8 @@ void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootD
   const Ref<ShootMediator> mediator = targetObj->mediator();
   ++mediator->CurPlayer->kill;
   if (sr.hitScore == kHeadShotScore && mediator->practiceView) mediator->practiceView->OnHeadShot();
-  if (const Ref<LifebarManager> bars = mediator->baseView->lifeBarManager; bars && !hasBeenBoomKilled) {
+  if (const Ref<LifebarManager> bars = mediator->baseView->lifeBarManager;
+      bars && !hasBeenBoomKilled) {
     bars->CreatFloatText(sr, data, targetObj);
   }
   if (targetObj->AnimCtrl) targetObj->AnimCtrl->PlayDeath();
@@ -190,4 +194,6 @@ void ZombieBeAttackContrl::StopSoundOnDie() {
 
 void ZombieBeAttackContrl::CloseColliderOnDie() { targetObj->targetCtrl->ActiveCollider(false); }
 
-void ColliderInfo::Describe(Type<ColliderInfo>& type) { type.Field("mCollider", &ColliderInfo::mCollider); }
+void ColliderInfo::Describe(Type<ColliderInfo>& type) {
+  type.Field("mCollider", &ColliderInfo::mCollider);
+}

@@ -32,23 +32,27 @@ void SkillBulletController::Describe(Type<SkillBulletController>& type) {
       .Field("partsInnerRoot", &Self::partsInnerRoot)
       .Field("splashSounds", &Self::splashSounds)
       .Field("flySounds", &Self::flySounds)
-      .Field("defaultExplosionForce", &Self::defaultExplosionForce);
+      .Field("defaultExplosionForce", &Self::defaultExplosionForce)
+      .Method("Explode", &Self::Shatter);
 }
 
 void SkillBulletController::OnCreate() {
   for (const Ref<SceneObject>& stage : bulletStats) stage->SetActive(stage == bulletStats.front());
 }
 
-void SkillBulletController::HiddenBulletEffect(const std::string& soundName, const std::string& effectName,
+void SkillBulletController::HiddenBulletEffect(const std::string& soundName,
+                                               const std::string& effectName,
                                                const std::string& attachName,
                                                const Ref<SceneObject>& node) {
   if (!soundName.empty()) PlaySound(soundName);
   if (node) PlayHitEffect(effectName, node->FindDescendant(attachName));
 }
 
-void SkillBulletController::PlayHitEffect(const std::string& effectName, const Ref<SceneObject>& node) {
+void SkillBulletController::PlayHitEffect(const std::string& effectName,
+                                          const Ref<SceneObject>& node) {
   if (!node) return;
-  if (const Ref<SceneObject> effect = TimedEffect::Show(effectName, {})) effect->SetPosition(node->position());
+  if (const Ref<SceneObject> effect = TimedEffect::Show(effectName, {}))
+    effect->SetPosition(node->position());
 }
 
 void SkillBulletController::PlayFlySound() { Debris::Sound(flySounds); }

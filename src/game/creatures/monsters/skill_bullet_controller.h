@@ -37,6 +37,8 @@ class SkillBulletController : public AnimationPlayer {
  private:
   void OnCreate() override;
 
+  void Shatter() { Explode(); }
+
   // Its stages, of which the first is shown.
   std::vector<Ref<SceneObject>> bulletStats;
   Ref<SceneObject> partsOuterRoot;

@@ -53,8 +53,9 @@ void BaseRoomInfo::Describe(Type<BaseRoomInfo>& type) {
 
 void BaseRoomInfo::OnCreate() {
   BattleRoomManager::Instance().roomInfo = this;
-  if (!LoadPathNodeSuccess()) return;
-  for (const Ref<EnemyPathfinding>& path : pathNode->ComponentsInChildren<EnemyPathfinding>()) {
+  LoadPathNodeSuccess();
+  // Paths that the scene itself lays out in the room count too.
+  for (const Ref<EnemyPathfinding>& path : object()->ComponentsInChildren<EnemyPathfinding>()) {
     if (path->pathType > 0) allPaths[path->pathType].push_back(path);
   }
 }
