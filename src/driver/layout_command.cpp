@@ -3,10 +3,16 @@
 #include "driver/commands.h"
 #include "game/app/app.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/data/local/player_proxy.h"
 #include "game/lobby/entry/enter_view_panel.h"
 #include "game/lobby/entry/level_enter_info_pop.h"
 #include "game/lobby/guide/ui_guide_panel.h"
+#include "game/lobby/hub/game_view.h"
 #include "game/lobby/map/challenge_view.h"
+#include "game/lobby/purchase_tip.h"
+#include "game/lobby/ui_manager.h"
+#include "game/results/settlement/ui_settle.h"
+#include "game/services/store/restore_panel.h"
 
 namespace driver {
 namespace {
@@ -17,20 +23,62 @@ void ShowList(int levels) {
   CreateObject<ChallengeView>("lobby/level_list")->showChallenge(records, LevelEntry::worker);
 }
 
+void ShowLost(int score) {
+  auto& proxy = Orv::Data::PlayerProxy::instance();
+  const int level = proxy.maxlevel() + 1;
+  proxy.create(0, 0, 0, 0, level, proxy.curHand(), GameMode::Play, GameType::TargetPractice, false,
+               0);
+  proxy.SetShootParam({.score = score,
+                       .winLose = Orv::Data::WinOrLose::Lose,
+                       .phase = Orv::Data::ShootPhase::Fail});
+  Scenes::FindComponent<GameView>()->showWinOrlose(
+      Detached([level] { LevelEntry::Start({.level = level}); }));
+}
+
+void ShowGift(int dollars) {
+  const auto settle = CreateObject<UISettle>("results/gift_settlement");
+  settle->level = Orv::Data::PlayerProxy::instance().maxlevel() + 1;
+  settle->OnSettleRewardCurrency(dollars, 0);
+  settle->PalyEnterAni();
+}
+
+void ShowRestorePage(int pack) {
+  const auto panel = Scenes::FindComponent<RestorePanelForIOS>();
+  if (!panel) throw ScriptError("the gift packs are not open");
+  panel->object()->At("Point")->Child(pack - 1)->SetActive(true);
+  panel->ShowCurGiftBag({});
+}
+
 void Layout(const Arguments& arguments) {
   const std::string& name = arguments.Text(0);
   const int number = arguments.Integer(1);
   if (name == "compact") {
-    CreateObject<EnterViewPanel>("lobby/entry_compact")->showEnterView(LevelEntry::RecordOf(number), LevelEntry::worker);
+    CreateObject<EnterViewPanel>("lobby/entry_compact")
+        ->showEnterView(LevelEntry::RecordOf(number), LevelEntry::worker);
   } else if (name == "box") {
-    const auto load = [](Row<pellam::ChallengeDataDefine> challenge) { LevelEntry::worker({challenge}); };
-    CreateObject<EnterView>("lobby/entry_box")->showEnterView(LevelEntry::RecordOf(number).challengeData, load);
+    const auto load = [](Row<pellam::ChallengeDataDefine> challenge) {
+      LevelEntry::worker({challenge});
+    };
+    CreateObject<EnterView>("lobby/entry_box")
+        ->showEnterView(LevelEntry::RecordOf(number).challengeData, load);
   } else if (name == "goals") {
     LevelUIData(number, CreateObject<NewLevelUI_TavirUI>("lobby/level_goals")).UpdateShow();
   } else if (name == "list") {
     ShowList(number);
   } else if (name == "guide") {
-    CreateObject<UIGuidePanel>("UnPack/Guide")->OnInit(number, Scenes::FindComponent<ShootView>(), {});
+    CreateObject<UIGuidePanel>("UnPack/Guide")
+        ->OnInit(number, Scenes::FindComponent<ShootView>(), {});
+  } else if (name == "lost") {
+    ShowLost(number);
+  } else if (name == "gift") {
+    ShowGift(number);
+  } else if (name == "ad-notice") {
+    UIManager::OnPlayInterstitialAd(
+        Detached([number] { LevelEntry::OpenPanel(LevelEntry::RecordOf(number)); }));
+  } else if (name == "no-ad-tip") {
+    CreateObject<UITips>("UnPack/UITips")->PlayAnimation(TipType::NoAds);
+  } else if (name == "restore") {
+    ShowRestorePage(number);
   } else {
     throw ScriptError("there is no layout {0}", name);
   }

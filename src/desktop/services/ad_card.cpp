@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/app/global.h"
 
 namespace desktop {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr float kFarewellSeconds = 0.5f;
 constexpr float kSkipSeconds = 1;
 constexpr float kEntranceScale = 0.88f;
+constexpr int kPleaseWaitText = 107003;
+constexpr int kKeepWatchingText = 107004;
+constexpr int kRewardEarnedText = 107005;
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void AdCard::Describe(Type<AdCard>& type) {
 
 void AdCard::Show(Showing wanted) {
   showing = std::move(wanted);
-  for (int i = 0; i < posters->childCount(); ++i) posters->Child(i)->SetActive(i == showing.serial % posters->childCount());
+  for (int i = 0; i < posters->childCount(); ++i)
+    posters->Child(i)->SetActive(i == showing.serial % posters->childCount());
   close->onClick.Add(Bind(&AdCard::Dismiss));
   Refresh();
 }
@@ -47,7 +52,8 @@ void AdCard::Refresh() {
   card->SetLocalScale(math::Lerp(kEntranceScale, 1.0f, entrance()));
   progress->SetAnchors({0, 0}, {1 - left / seconds, 1});
   countdown->SetText(ToString(static_cast<int>(std::ceil(left))));
-  if (showing.rewarded) caption->SetText(left > 0 ? "Watch to the end for your reward" : "Reward earned!");
+  const int rewardText = left > 0 ? kKeepWatchingText : kRewardEarnedText;
+  caption->SetText(Global::GetLanguage(showing.rewarded ? rewardText : kPleaseWaitText));
 }
 
 void AdCard::Dismiss() {

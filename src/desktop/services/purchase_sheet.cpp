@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/app/global.h"
 
 namespace desktop {
 namespace {
@@ -14,7 +15,10 @@ constexpr float kPresetAnswerSeconds = 0.8f;
 REGISTER_COMPONENT(PurchaseSheet);
 
 void Listing::Describe(Type<Listing>& type) {
-  type.Field("id", &Listing::id).Field("title", &Listing::title).Field("description", &Listing::description).Field("price", &Listing::price);
+  type.Field("id", &Listing::id)
+      .Field("titleId", &Listing::titleId)
+      .Field("descriptionId", &Listing::descriptionId)
+      .Field("price", &Listing::price);
 }
 
 void PurchaseSheet::Describe(Type<PurchaseSheet>& type) {
@@ -27,11 +31,12 @@ void PurchaseSheet::Describe(Type<PurchaseSheet>& type) {
       .Field("cancel", &PurchaseSheet::cancel);
 }
 
-void PurchaseSheet::Show(const Listing& listing, std::optional<bool> presetAnswer, Action<bool> onAnswer) {
+void PurchaseSheet::Show(const Listing& listing, std::optional<bool> presetAnswer,
+                         Action<bool> onAnswer) {
   preset = presetAnswer;
   answered = std::move(onAnswer);
-  title->SetText(listing.title);
-  description->SetText(listing.description);
+  title->SetText(Global::GetLanguage(listing.titleId));
+  description->SetText(Global::GetLanguage(listing.descriptionId));
   price->SetText(listing.price);
   confirm->onClick.Add(Bind(&PurchaseSheet::Answer, true));
   cancel->onClick.Add(Bind(&PurchaseSheet::Answer, false));

@@ -17,8 +17,9 @@ struct Listing {
   static void Describe(Type<Listing>& type);
 
   std::string id;
-  std::string title;
-  std::string description;
+  // Rows of the language table.
+  int titleId = 0;
+  int descriptionId = 0;
   std::string price;
 };
 

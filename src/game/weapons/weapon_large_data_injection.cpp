@@ -47,12 +47,13 @@ WeaponData CreatWeaponData(const pellam::WeaponDefine& row) {
     if (!property) continue;
     const int level = Profile().GetAttributeUpdateInfo(row.id, id);
     const pellam::AttributeInfo info = pellam::Player::GetAttributeInfo(id, level);
-    weapon.attributeList.push_back({.attributeID = id,
-                                    .currentLevel = level,
-                                    .maxLevel = info.maxLevel,
-                                    .currentValue = info.value,
-                                    .content = Global::GetLanguage(ParseInt(property->propertyName).value_or(0)),
-                                    .type = info.type});
+    weapon.attributeList.push_back(
+        {.attributeID = id,
+         .currentLevel = level,
+         .maxLevel = info.maxLevel,
+         .currentValue = info.value,
+         .content = Global::GetLanguage(ParseInt(property->propertyName).value_or(0)),
+         .type = info.type});
   }
   return weapon;
 }
@@ -92,7 +93,8 @@ void Arsenal::Start() {
   m_btn_shotGun->onClick.Add(Bind(&Arsenal::OnToggle, kShotguns));
   m_closeBtn->onClick.Add(Bind(&Arsenal::GotoLevel));
 
-  if (initType == Global::WeaponType::Shotgun || initType == Global::WeaponType::Machinegun) OnToggle(kShotguns);
+  if (initType == Global::WeaponType::Shotgun || initType == Global::WeaponType::Machinegun)
+    OnToggle(kShotguns);
   if (!toggles[kShotguns].m_isSelect) OnToggle(kRifles);
   switchType = SwitchType::Equipment;
   ShowBalances();
@@ -105,11 +107,13 @@ void Arsenal::BuildLists() {
     std::vector<WeaponData>& weapons = m_weaponLarge->weaponDataArray[list];
     for (const pellam::WeaponDefine& row : Tables().Weapon) {
       if (row.isCommon != 1 || row.grade < 0 || row.weaponType != static_cast<int>(kind)) continue;
-      weapons.insert(std::ranges::upper_bound(weapons, row.orderNum, {}, &WeaponData::orderNum), CreatWeaponData(row));
+      weapons.insert(std::ranges::upper_bound(weapons, row.orderNum, {}, &WeaponData::orderNum),
+                     CreatWeaponData(row));
     }
     const int inUse = Profile().GetWeaponInUse(kind);
     for (WeaponData& weapon : weapons) {
-      const State unused = Profile().IsOwnWeapon(weapon.weaponID) ? State::CanEquipped : State::Unlock;
+      const State unused =
+          Profile().IsOwnWeapon(weapon.weaponID) ? State::CanEquipped : State::Unlock;
       Profile().GetWeaponSaveInfo(weapon.weaponID);
       SetState(weapon, weapon.weaponID == inUse ? State::Equipped : unused);
       if (switchType == SwitchType::Assign && weapon.weaponID == assignWeaponID) initType = kind;
@@ -162,7 +166,8 @@ void Arsenal::ShowBalances() {
 }
 
 void Arsenal::UpdateWeaponCanUnlockState() {
-  for (const int list : {kRifles, kShotguns}) toggles[list].ShowPoint(Profile().CanUnlocked(kListTypes[list]));
+  for (const int list : {kRifles, kShotguns})
+    toggles[list].ShowPoint(Profile().CanUnlocked(kListTypes[list]));
 }
 
 void Arsenal::EquipmentGun(int list, int index) {
@@ -174,6 +179,12 @@ void Arsenal::EquipmentGun(int list, int index) {
   Profile().SetWeaponInUse(weapons.at(index).weaponID);
   SetState(weapons.at(index), State::Equipped);
   m_weaponLarge->UpdateShow();
+}
+
+void Arsenal::UnlockGun(int list, int index) {
+  SetState(m_weaponLarge->weaponDataArray[list].at(index), State::CanEquipped);
+  EquipmentGun(list, index);
+  UpdateWeaponCanUnlockState();
 }
 
 void Arsenal::ClickUpdate(int list, int index) {
@@ -201,10 +212,13 @@ void Arsenal::UpdateAttributeEvent(int list, int index) {
     const int level = ++attribute.currentLevel;
     attribute.currentValue = pellam::Player::GetAttributeInfo(attribute.attributeID, level).value;
     Profile().SetWeaponInfo(weapon.weaponID, attribute.attributeID, level);
-    pellam::WeaponAttributeData::instance().SetWeaponAttributeValue(weapon.weaponID, attribute.type, attribute.currentValue);
+    pellam::WeaponAttributeData::instance().SetWeaponAttributeValue(weapon.weaponID, attribute.type,
+                                                                    attribute.currentValue);
     pellam::PyxExt::OnWeaponPowerup(weapon.weaponID, level + 1);
-    TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::WeaponLevelUp, weapon.weaponID);
-    if (attribute.isStrengthenOver()) Award(Tables().GetWeaponPropertyByID(attribute.attributeID)->AwardWeaponID);
+    TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::WeaponLevelUp,
+                                               weapon.weaponID);
+    if (attribute.isStrengthenOver())
+      Award(Tables().GetWeaponPropertyByID(attribute.attributeID)->AwardWeaponID);
   }
   m_weaponLarge->DelayUpdateShow(m_mountRoot);
   m_weaponLarge->UpdateInsufficientGold();
@@ -217,7 +231,8 @@ void Arsenal::Award(int weaponID) {
   Profile().SetWeaponOwn(weaponID);
   for (std::vector<WeaponData>& weapons : m_weaponLarge->weaponDataArray) {
     for (WeaponData& weapon : weapons) {
-      if (weapon.weaponID == weaponID && weapon.weaponState == State::Unlock) SetState(weapon, State::CanEquipped);
+      if (weapon.weaponID == weaponID && weapon.weaponState == State::Unlock)
+        SetState(weapon, State::CanEquipped);
     }
   }
 }
@@ -236,8 +251,11 @@ void Arsenal::GuideMode() {
   const WeaponData& shown = m_weaponLarge->CurrentData();
   if (const std::optional<int> target = HasCanEquip()) {
     const int index = m_weaponLarge->shownIndex();
-    m_weaponLarge->OpenGuide(*target == index ? EquipButton : *target < index ? LeftArrow : RightArrow);
-  } else if (m_weaponLarge->IsCanUpdate() && shown.weaponState == State::Equipped && Profile().dollars() >= shown.currentCost) {
+    m_weaponLarge->OpenGuide(*target == index  ? EquipButton
+                             : *target < index ? LeftArrow
+                                               : RightArrow);
+  } else if (m_weaponLarge->IsCanUpdate() && shown.weaponState == State::Equipped &&
+             Profile().dollars() >= shown.currentCost) {
     m_weaponLarge->OpenGuide(UpdateButton);
   } else {
     m_weaponLarge->GuideEnd();

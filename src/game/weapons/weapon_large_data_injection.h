@@ -20,6 +20,9 @@ class WeaponLarge_DataInjection : public Component {
 
   static void Describe(Type<WeaponLarge_DataInjection>& type);
 
+  // Opens a listed weapon to the player and equips it.
+  void UnlockGun(int list, int index);
+
   // 1000, but 1.00K and 12.34K.
   static std::string GoldNumShow(int dollars);
 

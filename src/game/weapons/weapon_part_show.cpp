@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/services/contrast_test.h"
 
 REGISTER_COMPONENT(WeaponPartShow);
 REGISTER_COMPONENT(WeaponPoint);
@@ -15,13 +16,30 @@ constexpr int kScopePart = 1;
 }  // namespace
 
 void WeaponPartEntity::Describe(Type<WeaponPartEntity>& type) {
-  type.Field("partType", &WeaponPartEntity::partType).Field("weaponPart", &WeaponPartEntity::weaponPart);
+  type.Field("partType", &WeaponPartEntity::partType)
+      .Field("weaponPart", &WeaponPartEntity::weaponPart);
+}
+
+void WeaponPartShow::WeaponShowPosition::Describe(Type<WeaponShowPosition>& type) {
+  type.Field("isNeedSet", &WeaponShowPosition::isNeedSet)
+      .Field("newPosition", &WeaponShowPosition::newPosition)
+      .Field("newRotation", &WeaponShowPosition::newRotation);
 }
 
 void WeaponPartShow::Describe(Type<WeaponPartShow>& type) {
   type.Field("parts", &WeaponPartShow::parts)
       .Field("hologramMat", &WeaponPartShow::hologramMat)
-      .Field("oldScope", &WeaponPartShow::oldScope);
+      .Field("oldScope", &WeaponPartShow::oldScope)
+      .Field("m_weaponShowPosition", &WeaponPartShow::m_weaponShowPosition);
+}
+
+void WeaponPartShow::OnCreate() {
+  if (!pellam::ContrastTest::IsWeaponLevelUp()) {
+    for (const WeaponPartEntity& part : parts) part.weaponPart->SetActive(false);
+  } else if (m_weaponShowPosition.isNeedSet) {
+    object()->Child(0)->SetLocalPosition(m_weaponShowPosition.newPosition);
+    object()->SetLocalEuler(m_weaponShowPosition.newRotation);
+  }
 }
 
 void WeaponPartShow::Show(int weaponID) {
@@ -40,12 +58,15 @@ void WeaponPartShow::Show(int weaponID) {
     weaponPart->SetActive(shown);
     if (partType == kScopePart && oldScope) oldScope->SetActive(!shown);
     if (!renderer) continue;
-    const Asset<Material> own = oldMatDict.try_emplace(partType, renderer->sharedMaterial()).first->second;
+    const Asset<Material> own =
+        oldMatDict.try_emplace(partType, renderer->sharedMaterial()).first->second;
     renderer->SetSharedMaterial(previewed ? hologramMat : own);
   }
 }
 
-void WeaponPoint::Start() { EventBus::Add<Ref<SceneObject>>(MSG_WEAPON_POINT, Bind(&WeaponPoint::SetChild)); }
+void WeaponPoint::Start() {
+  EventBus::Add<Ref<SceneObject>>(MSG_WEAPON_POINT, Bind(&WeaponPoint::SetChild));
+}
 
 void WeaponPoint::SetChild(const Ref<SceneObject>& model) {
   model->SetParent(object());

@@ -16,12 +16,24 @@ struct WeaponPartEntity {
 // a hologram.
 class WeaponPartShow : public Component {
  public:
+  // Where an upgradable weapon stands, for a model that needs a pose of its own.
+  struct WeaponShowPosition {
+    static void Describe(Type<WeaponShowPosition>& type);
+
+    bool isNeedSet = false;
+    Vec3 newPosition;
+    Vec3 newRotation;
+  };
+
   static void Describe(Type<WeaponPartShow>& type);
 
   void Show(int weaponID);
 
  private:
+  void OnCreate() override;
+
   std::vector<WeaponPartEntity> parts;
+  WeaponShowPosition m_weaponShowPosition;
   Asset<Material> hologramMat;
   // The standard scope, which a better one replaces.
   Ref<SceneObject> oldScope;

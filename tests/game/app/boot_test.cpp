@@ -1,14 +1,18 @@
 #include <fstream>
 
 #include "engine/messaging/event_bus.h"
+#include "engine/system/application.h"
 #include "engine/system/paths.h"
 #include "engine/system/prefs.h"
+#include "engine/ui/button.h"
 #include "game/app/boot/splash_view.h"
 #include "game/app/framework/state_machines.h"
+#include "game/app/global_data_source.h"
 #include "game/app/sound/sound_engine.h"
 #include "game/data/local/player_proxy.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/physical_contrl.h"
+#include "game/services/sdk/event_agent.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -68,6 +72,24 @@ TEST_F(BootTest, AFailedInstallationSaysSoAndIsNotRecorded) {
   EXPECT_TRUE(Scenes::Find("RoomIsFullRoot(Clone)"));
   EXPECT_FALSE(Scenes::Find("Login"));
   EXPECT_FALSE(Prefs::Has("APP_VERSION"));
+
+  Scenes::Find("RoomIsFullRoot(Clone)")->ComponentAt<Button>("Card/Quit")->Click();
+  EXPECT_TRUE(Application::quitRequested());
+  Application::CancelQuit();
+}
+
+TEST_F(BootTest, ARemoteConfigurationThatIsNotJsonLeavesTheLastOneInForce) {
+  Boot();
+  ketrova::EventAgent::TriggerRemoteConfigFetched(
+      R"({"replay":"[{\"groupID\":25,\"enabled\":true}]"})");
+  RunFrames(2);
+  ketrova::EventAgent::TriggerRemoteConfigFetched("<html>Not found</html>");
+  RunFrames(2);
+  ExpectError("is not JSON");
+  const auto& config = GlobalDataSource::Instance().jsonCfgs;
+  ASSERT_TRUE(config);
+  ASSERT_EQ(config->replay.size(), 1u);
+  EXPECT_EQ(config->replay[0].groupID, 25);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -40,7 +41,8 @@ class GlyphPages {
     page_->SetRegion(x_ + kGap, y_ + kGap, width, height, rows);
     const Rect uv = Rect(x_ + kGap, y_ + kGap, width, height).Expanded(1);
     x_ += width + 2 * kGap;
-    return {page_, {uv.min() / kSide, uv.size() / kSide},
+    return {page_,
+            {uv.min() / kSide, uv.size() / kSide},
             Rect(glyph.left, glyph.top - height, width, height).Expanded(1)};
   }
 
@@ -77,18 +79,20 @@ struct FontLibrary {
     FT_Init_FreeType(&rasteriser);
     Guarded(nullptr, [this] {
       const DataNode styles = Content::Yaml("", "fonts").value_or(DataNode());
-      for (const auto& [style, paths] : styles.entries()) {
-        for (const std::string& path : paths.As<std::vector<std::string>>()) {
+      for (const auto& [style, chain] : styles.entries()) {
+        for (const DataNode& entry : chain.items()) {
+          const auto path = (entry.isMap() ? entry["path"] : entry).As<std::string>();
+          const float embolden = entry.isMap() ? entry.Get("embolden", 0.0f) : 0;
           if (!std::filesystem::exists(path)) Log::Warning("The font {0} is not installed", path);
           chains[DataNode::Scalar(style).As<FontStyle>()].push_back(
-              &fonts.try_emplace(path, path).first->second);
+              &fonts.try_emplace({path, embolden}, path, embolden).first->second);
         }
       }
     });
   }
 
   FT_Library rasteriser = nullptr;
-  std::map<std::string, Font> fonts;
+  std::map<std::pair<std::string, float>, Font> fonts;
   std::map<FontStyle, std::vector<Font*>> chains;
   GlyphPages pages;
 };
@@ -98,10 +102,20 @@ FontLibrary& Library() {
   return library;
 }
 
+// The glyph stays centred where it was.
+void Embolden(FT_Glyph glyph, float pixels) {
+  if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+  const auto strength = static_cast<FT_Pos>(pixels * kSubpixels);
+  FT_Outline_Embolden(outline, strength);
+  FT_Outline_Translate(outline, -strength / 2, -strength / 2);
+}
+
 void Thicken(FT_Glyph& outline, int pixels) {
   FT_Stroker stroker = nullptr;
   FT_Stroker_New(Library().rasteriser, &stroker);
-  FT_Stroker_Set(stroker, pixels * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Stroker_Set(stroker, pixels * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                 0);
   FT_Glyph_StrokeBorder(&outline, stroker, false, true);
   FT_Stroker_Done(stroker);
 }
@@ -158,7 +172,8 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view text, size_t start, si
 Font::Picture Font::Rasterise(uint32_t glyph, int pixelSize, int outline) {
   GlyphPages& pages = Library().pages;
   const GlyphPages::Key key{this, glyph, pixelSize, outline};
-  if (const auto known = pages.pictures.find(key); known != pages.pictures.end()) return known->second;
+  if (const auto known = pages.pictures.find(key); known != pages.pictures.end())
+    return known->second;
 
   Picture picture;
   FT_Glyph shape = nullptr;
@@ -166,6 +181,7 @@ Font::Picture Font::Rasterise(uint32_t glyph, int pixelSize, int outline) {
       !FT_Set_Pixel_Sizes(face_, 0, pixelSize) &&
       !FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) &&
       !FT_Get_Glyph(face_->glyph, &shape)) {
+    if (embolden_ > 0) Embolden(shape, embolden_ * pixelSize);
     if (outline > 0) Thicken(shape, outline);
     if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {
       picture = pages.Add(*reinterpret_cast<FT_BitmapGlyph>(shape));

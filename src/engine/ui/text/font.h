@@ -36,7 +36,8 @@ class Font {
   // The first of the style's fonts that has the character; null when none has.
   static Font* For(char32_t character, FontStyle style);
 
-  explicit Font(std::string path) : path_(std::move(path)) {}
+  // Its strokes are widened by `embolden` ems, for a typeface that comes in one weight only.
+  Font(std::string path, float embolden) : path_(std::move(path)), embolden_(embolden) {}
 
   bool Has(char32_t character);
   // Shapes `count` characters from `start`, and answers the glyphs in reading order.
@@ -48,6 +49,7 @@ class Font {
   hb_font_t* shaper();
 
   std::string path_;
+  float embolden_;
   hb_font_t* shaper_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
 };

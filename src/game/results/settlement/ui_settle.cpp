@@ -30,6 +30,7 @@ float UISettle::PalyEnterAni() {
   Box->SetEnabled(true);
   dollarText->SetText({});
   diamondText->SetText({});
+  diamondText->object()->parent()->SetActive(diamonds > 0);
   ani->Restart(kClip);
   return ani->Length(kClip);
 }
