@@ -26,7 +26,7 @@ using FollowState = AnimalFollowerController::FollowState;
 constexpr float kGasRadius = 8;
 constexpr int kPoisonItem = 1;
 // A near miss passes this far up from the middle of a creature's earshot to its top.
-constexpr float kMissHeight = 0.85f;
+constexpr float kMissHeight = 0.9f;
 
 Ref<SceneObject> Require(const std::string& name) {
   const Ref<SceneObject> object = FindActive(name);
@@ -66,6 +66,11 @@ void AwaitClip(const Arguments& arguments) {
 void Miss(const Arguments& arguments) {
   const Ref<SceneObject> earshot = Require(arguments.Text(0))->FindDescendant("Earshot");
   if (!earshot) throw ScriptError("it hears no shots");
+  // The shot is aimed at a fixed point, so a walking animal has to come to rest first.
+  if (const Ref<NavAgent> agent = Require(arguments.Text(0))->GetComponent<NavAgent>()) {
+    Run::current().Await("it to walk", [&] { return agent->velocity() != Vec3(); });
+    Run::current().Await("it to stand", [&] { return agent->velocity() == Vec3(); });
+  }
   const Bounds bounds = earshot->GetComponent<Collider>()->bounds();
   Shoot({.point = Lerp(bounds.center, bounds.center.WithY(bounds.max().y), kMissHeight)});
 }
