@@ -12,7 +12,9 @@ namespace {
 constexpr int kHeadingText = 60006;
 constexpr int kUpgradeHintText = 60009;
 
-bool IsPercentage(int attributeType) { return (attributeType >= 1 && attributeType <= 3) || attributeType == 5; }
+bool IsPercentage(int attributeType) {
+  return (attributeType >= 1 && attributeType <= 3) || attributeType == 5;
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ REGISTER_COMPONENT(LeveLEnterInfo_Pop);
 REGISTER_COMPONENT(NewLevelUI_TavirUI);
 
 void RecommendedAttribute::Describe(Type<RecommendedAttribute>& type) {
-  type.Field("m_attributeIcon", &RecommendedAttribute::m_attributeIcon).Field("m_attributeName", &RecommendedAttribute::m_attributeName)
+  type.Field("m_attributeIcon", &RecommendedAttribute::m_attributeIcon)
+      .Field("m_attributeName", &RecommendedAttribute::m_attributeName)
       .Field("m_attributeValue", &RecommendedAttribute::m_attributeValue);
 }
 
@@ -36,7 +39,8 @@ void RecommendedAttribute::SetColor(Color color) {
 }
 
 void AttributeRowPanel::Describe(Type<AttributeRowPanel>& type) {
-  type.Field("m_attributeRoot", &AttributeRowPanel::m_attributeRoot).Field("m_spaceDisance", &AttributeRowPanel::m_spaceDisance);
+  type.Field("m_attributeRoot", &AttributeRowPanel::m_attributeRoot)
+      .Field("m_spaceDisance", &AttributeRowPanel::m_spaceDisance);
 }
 
 std::vector<Ref<RecommendedAttribute>> AttributeRowPanel::GetRecommendedAttributeArray() const {
@@ -50,7 +54,8 @@ std::vector<Ref<RecommendedAttribute>> AttributeRowPanel::LayOutBadges(size_t en
     const Ref<SceneObject> slot = badge->object();
     slot->SetActive(shown.size() < entries);
     if (!slot->activeSelf()) continue;
-    slot->SetLocalPosition({static_cast<float>(x), slot->localPosition().y, slot->localPosition().z});
+    slot->SetLocalPosition(
+        {static_cast<float>(x), slot->localPosition().y, slot->localPosition().z});
     x += m_spaceDisance;
     shown.push_back(badge);
   }
@@ -59,15 +64,20 @@ std::vector<Ref<RecommendedAttribute>> AttributeRowPanel::LayOutBadges(size_t en
 
 void LeveLEnterInfo_Pop::Describe(Type<LeveLEnterInfo_Pop>& type) {
   using Self = LeveLEnterInfo_Pop;
-  type.Extends<AttributeRowPanel>().Field("updateContent", &Self::updateContent).Field("m_closeButton", &Self::m_closeButton)
-      .Field("m_updateButton", &Self::m_updateButton).Field("m_enterButton", &Self::m_enterButton);
+  type.Extends<AttributeRowPanel>()
+      .Field("updateContent", &Self::updateContent)
+      .Field("m_closeButton", &Self::m_closeButton)
+      .Field("m_updateButton", &Self::m_updateButton)
+      .Field("m_enterButton", &Self::m_enterButton);
 }
 
-void LeveLEnterInfo_Pop::SetAttributeData(const std::vector<AttributeData>& data, int levelID, LevelWorker worker) {
+void LeveLEnterInfo_Pop::SetAttributeData(const std::vector<AttributeData>& data, int levelID,
+                                          LevelWorker worker) {
   m_levelID = levelID;
   mLoadWoker = std::move(worker);
   const auto badges = LayOutBadges(data.size());
-  for (size_t i = 0; i < badges.size(); ++i) badges[i]->UpdateShow(data[i].content, data[i].currentValue);
+  for (size_t i = 0; i < badges.size(); ++i)
+    badges[i]->UpdateShow(data[i].content, data[i].currentValue);
 }
 
 void LeveLEnterInfo_Pop::Start() {
@@ -77,7 +87,8 @@ void LeveLEnterInfo_Pop::Start() {
   m_updateButton->onClick.Add(Bind(&LeveLEnterInfo_Pop::Upgrade));
   m_enterButton->onClick.Add(Bind(&LeveLEnterInfo_Pop::Enter));
   FingerGuide::CloseGuid();
-  FingerGuide::ShowGuideHand(m_updateButton->object(), {}, FingerGuide::FingerDirection::Right, false);
+  FingerGuide::ShowGuideHand(m_updateButton->object(), {}, FingerGuide::FingerDirection::Right,
+                             false);
 }
 
 void LeveLEnterInfo_Pop::GoBack() {
@@ -87,10 +98,14 @@ void LeveLEnterInfo_Pop::GoBack() {
 }
 
 void LeveLEnterInfo_Pop::Upgrade() {
+  // The map forgets the current level a while after it has paid the last one's coins.
+  Global::SetCurrLevel(m_levelID);
   FingerGuide::CloseGuid();
   PlaySound("UI_BUTTON");
   if (StabClose::single) {
-    StabClose::single->OnClickWeapon(static_cast<Global::WeaponType>(GlobalDataSource::weaponType()), WeaponLarge_DataInjection::SwitchType::Best, 0);
+    StabClose::single->OnClickWeapon(
+        static_cast<Global::WeaponType>(GlobalDataSource::weaponType()),
+        WeaponLarge_DataInjection::SwitchType::Best, 0);
   }
   pellam::PyxExt::UpdateTip(m_levelID, true);
   Destroy(object());
@@ -99,20 +114,27 @@ void LeveLEnterInfo_Pop::Upgrade() {
 void LeveLEnterInfo_Pop::Enter() {
   m_enterButton->SetInteractable(false);
   pellam::PyxExt::UpdateTip(m_levelID, false);
-  pellam::AdManager::instance->TryPlayInterstitialAd(enterEvent, pellam::InterstitialAdType::LEVEL_BEGIN);
+  pellam::AdManager::instance->TryPlayInterstitialAd(enterEvent,
+                                                     pellam::InterstitialAdType::LEVEL_BEGIN);
 }
 
 void NewLevelUI_TavirUI::Describe(Type<NewLevelUI_TavirUI>& type) {
   using Self = NewLevelUI_TavirUI;
-  type.Extends<AttributeRowPanel>().Field("commandContent", &Self::commandContent).Field("m_target_contentText", &Self::m_target_contentText)
-      .Field("m_target01_contentText", &Self::m_target01_contentText).Field("m_target02_contentText", &Self::m_target02_contentText)
-      .Field("m_target03_contentText", &Self::m_target03_contentText).Field("m_attributeValueOK", &Self::m_attributeValueOK)
+  type.Extends<AttributeRowPanel>()
+      .Field("commandContent", &Self::commandContent)
+      .Field("m_target_contentText", &Self::m_target_contentText)
+      .Field("m_target01_contentText", &Self::m_target01_contentText)
+      .Field("m_target02_contentText", &Self::m_target02_contentText)
+      .Field("m_target03_contentText", &Self::m_target03_contentText)
+      .Field("m_attributeValueOK", &Self::m_attributeValueOK)
       .Field("m_attributeValueNoOK", &Self::m_attributeValueNoOK);
 }
 
 void NewLevelUI_TavirUI::Start() { commandContent->SetText(Global::GetLanguage(kHeadingText)); }
 
-void NewLevelUI_TavirUI::SetLevelStarConditions(const std::string& target, const std::string& star1, const std::string& star2, const std::string& star3) {
+void NewLevelUI_TavirUI::SetLevelStarConditions(const std::string& target, const std::string& star1,
+                                                const std::string& star2,
+                                                const std::string& star3) {
   m_target_contentText->SetText(target);
   m_target01_contentText->SetText(star1);
   m_target02_contentText->SetText(star2);
@@ -122,7 +144,8 @@ void NewLevelUI_TavirUI::SetLevelStarConditions(const std::string& target, const
 void NewLevelUI_TavirUI::SetAttributeData(const std::vector<LevelUIData::Attribute>& data) {
   const auto badges = LayOutBadges(data.size());
   for (size_t i = 0; i < badges.size(); ++i) {
-    badges[i]->UpdateShow(data[i].content, Format(IsPercentage(data[i].type) ? "{0}%" : "{0}", data[i].currentValue));
+    badges[i]->UpdateShow(
+        data[i].content, Format(IsPercentage(data[i].type) ? "{0}%" : "{0}", data[i].currentValue));
     badges[i]->SetColor(data[i].isSatisfy ? m_attributeValueOK : m_attributeValueNoOK);
   }
 }
@@ -130,6 +153,7 @@ void NewLevelUI_TavirUI::SetAttributeData(const std::vector<LevelUIData::Attribu
 Asset<Sprite> NewLevelUI_TavirUI::GetLoadSprite(const std::string& key, std::string_view path) {
   Asset<Sprite>& sprite = resourcesLoadDictionary[key];
   if (sprite) return sprite;
-  if (const Ref<SceneObject> holder = Resources::Template(path)) sprite = holder->GetComponent<Image>()->sprite();
+  if (const Ref<SceneObject> holder = Resources::Template(path))
+    sprite = holder->GetComponent<Image>()->sprite();
   return sprite;
 }

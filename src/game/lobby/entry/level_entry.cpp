@@ -7,6 +7,7 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/enter_view_panel_for_use_item.h"
+#include "game/lobby/entry/level_enter_info_pop.h"
 #include "game/lobby/entry/strength_gain_panel.h"
 #include "game/results/physical_contrl.h"
 #include "game/services/contrast_test.h"
@@ -24,7 +25,8 @@ bool Start(const Battle& battle) {
   if (PrventMultipleCall::entry()) return false;
   auto& proxy = Orv::Data::PlayerProxy::instance();
   proxy.create(kDefaultArm, kDefaultEquipment, kDefaultEquipment, kDefaultEquipment, battle.level,
-               battle.hand.value_or(proxy.curHand()), GameMode::Play, battle.type, battle.isRankLv, battle.dungonCellIndex);
+               battle.hand.value_or(proxy.curHand()), GameMode::Play, battle.type, battle.isRankLv,
+               battle.dungonCellIndex);
   FadeOutMusic();
   StaticObjectManager::LoadBattleField(battle.level, battle.type);
   return true;
@@ -38,7 +40,9 @@ void worker(StageWrapperData record) {
   }
 }
 
-StageWrapperData RecordOf(int level) { return {.challengeData = Tables().GetChallengeDataByID(level)}; }
+StageWrapperData RecordOf(int level) {
+  return {.challengeData = Tables().GetChallengeDataByID(level)};
+}
 
 Ref<EnterViewPanelForUseItem> OpenPanel(const StageWrapperData& record, LevelWorker work) {
   const auto panel = CreateObject<EnterViewPanelForUseItem>("UnPack/LeveLEnterInfoForUseItem");
@@ -50,13 +54,22 @@ void OpenPanelSoon(int level, LevelWorker work) {
   const StageWrapperData record = RecordOf(level);
   if (!record.challengeData) return;
   Tween::DelayedCall(kPanelDelaySeconds, Detached([record, work, scene = Scenes::activeName()] {
-    if (Scenes::activeName() != scene || StaticObjectManager::isLoading()) return;
-    if (!Scenes::FindComponent<EnterViewPanelForUseItem>()) OpenPanel(record, work);
-  }));
+                       if (Scenes::activeName() != scene || StaticObjectManager::isLoading())
+                         return;
+                       // Meanwhile the player may have opened a level, or got as far as its advice.
+                       if (Scenes::FindComponent<EnterViewPanelForUseItem>() ||
+                           Scenes::FindComponent<LeveLEnterInfo_Pop>())
+                         return;
+                       OpenPanel(record, work);
+                     }));
 }
 
-bool HasStamina() { return PhysicalContrl::physicalVaule >= 1 || pellam::ContrastTest::IsOpenRanking(); }
+bool HasStamina() {
+  return PhysicalContrl::physicalVaule >= 1 || pellam::ContrastTest::IsOpenRanking();
+}
 
-void OfferStamina(int level) { CreateObject<StrengthGainPanel>("UnPack/PhysicalVauleCountDownNew")->levelID = level; }
+void OfferStamina(int level) {
+  CreateObject<StrengthGainPanel>("UnPack/PhysicalVauleCountDownNew")->levelID = level;
+}
 
 }  // namespace LevelEntry
