@@ -63,7 +63,9 @@ class Stalk {
  private:
   Vec3 eye() const { return shooter_->eyeCamera->object()->position(); }
   // A grenade is aimed at the feet.
-  bool throws() const { return shooter_->mCurPlayer->tempWeaponType == Constants::TemporaryWeaponType::Grenade; }
+  bool throws() const {
+    return shooter_->mCurPlayer->tempWeaponType == Constants::TemporaryWeaponType::Grenade;
+  }
   bool Wanted(const TargetObject& target) const;
   bool InView(const TargetObject& target) const;
   float Difficulty(const Ref<TargetObject>& target) const;

@@ -36,7 +36,9 @@ class Monkey {
     const Vec2 point = aims ? SomeButton() : Anywhere();
     Log::Info("monkey: {0} at {1}", drags ? "drag" : "tap", Describe(point));
     if (ConfirmsQuit(point)) return;
-    drags ? Drag(point, Lerp(point, Anywhere(), chance.Value()), chance.Range(0.0f, kLongestDragSeconds)) : TapAt(point);
+    drags ? Drag(point, Lerp(point, Anywhere(), chance.Value()),
+                 chance.Range(0.0f, kLongestDragSeconds))
+          : TapAt(point);
   }
 
   void Pause() { Run::current().Frames(chance.Range(0, kLongestPauseFrames)); }
@@ -51,7 +53,9 @@ class Monkey {
 
   Vec2 SomeButton() {
     const std::vector<Ref<SceneObject>> buttons = Ui::ReachableControls();
-    return buttons.empty() ? Anywhere() : Ui::ScreenCentre(buttons[chance.Range(0, static_cast<int>(buttons.size()))]);
+    return buttons.empty()
+               ? Anywhere()
+               : Ui::ScreenCentre(buttons[chance.Range(0, static_cast<int>(buttons.size()))]);
   }
 
   RandomSource chance{Run::current().options().seed + Time::frame()};

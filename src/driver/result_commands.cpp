@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kSkywards = 550;
 
-bool HasWord(const Arguments& arguments, std::string_view word) { return Contains(arguments.Rest(0), word); }
+bool HasWord(const Arguments& arguments, std::string_view word) {
+  return Contains(arguments.Rest(0), word);
+}
 
 int ScoreFor(const std::string& grade, const std::vector<int>& thresholds) {
   constexpr std::array<std::string_view, 4> kGrades = {"copper", "silver", "gold", "crown"};
@@ -51,7 +53,8 @@ void Waste(const Arguments& arguments) {
 void ComeHome(const Arguments& arguments) {
   Run::current().Await("the lobby", InLobby);
   auto& proxy = Orv::Data::PlayerProxy::instance();
-  proxy.create(0, 0, 0, 0, arguments.Integer(0), proxy.curHand(), GameMode::Play, GameType::TargetPractice, false, 0);
+  proxy.create(0, 0, 0, 0, arguments.Integer(0), proxy.curHand(), GameMode::Play,
+               GameType::TargetPractice, false, 0);
   proxy.SetShootParam({.phase = Orv::Data::ShootPhase::Gold, .dropKey = HasWord(arguments, "key")});
   Global::SetCurrLevel(arguments.Integer(0));
   LoadScene(SceneName::GameScene);

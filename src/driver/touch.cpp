@@ -30,7 +30,8 @@ Json Texts() { return ToJsonValue(Ui::VisibleTexts()); }
 
 Json Buttons() {
   Json::Array paths;
-  for (const Ref<SceneObject>& control : Ui::ReachableControls()) paths.emplace_back(PlainPath(*control));
+  for (const Ref<SceneObject>& control : Ui::ReachableControls())
+    paths.emplace_back(PlainPath(*control));
   return paths;
 }
 
@@ -96,7 +97,8 @@ Ref<SceneObject> FindTappable(std::string_view name) {
 }
 
 void Tap(std::string_view name) {
-  if (FindActive(name) && Run::current().Until([&] { return !!FindTappable(name); }, kPopInSeconds)) {
+  if (FindActive(name) &&
+      Run::current().Until([&] { return !!FindTappable(name); }, kPopInSeconds)) {
     return TapAt(Ui::ScreenCentre(FindTappable(name)));
   }
   const Ref<SceneObject> object = FindActive(name);

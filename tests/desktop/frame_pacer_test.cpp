@@ -12,7 +12,8 @@ TEST(FramePacerTest, RunsSixtyFramesASecondAtAnyPictureRate) {
     FramePacer::Clock::time_point now;
     FramePacer pacer(now);
     int frames = 0;
-    for (const auto end = now + 10s; now < end; now += pictureLength) frames += pacer.TakeFrames(now);
+    for (const auto end = now + 10s; now < end; now += pictureLength)
+      frames += pacer.TakeFrames(now);
     EXPECT_NEAR(frames, 600, 2);
   }
 }

@@ -12,7 +12,9 @@ namespace {
 // The products that the player has bought for good.
 struct Receipts {
   static std::filesystem::path File() { return Paths::Persistent() / "store.json"; }
-  static Receipts Read() { return FromJson<Receipts>(SaveQueue::Read(File()).bytes).value_or(Receipts()); }
+  static Receipts Read() {
+    return FromJson<Receipts>(SaveQueue::Read(File()).bytes).value_or(Receipts());
+  }
 
   void Fields(auto& field) { field("owned", owned); }
   void Write() const { SaveQueue::Write(File(), ToJson(*this)); }
@@ -38,7 +40,8 @@ void LocalStore::Install() {
   StoreService::installed = host->GetComponent<LocalStore>();
 }
 
-void LocalStore::Initialize(Ref<StoreListener> storeListener, std::vector<ProductDefinition> products) {
+void LocalStore::Initialize(Ref<StoreListener> storeListener,
+                            std::vector<ProductDefinition> products) {
   listener = std::move(storeListener);
   catalogue = std::move(products);
   StartTask(Open());
@@ -56,7 +59,8 @@ Task LocalStore::Open() {
 
 void LocalStore::RestoreTransactions() {
   for (const std::string& id : Receipts::Read().owned) {
-    if (const std::optional<Product> product = FindProduct(id)) StartTask(Report(*product, std::nullopt));
+    if (const std::optional<Product> product = FindProduct(id))
+      StartTask(Report(*product, std::nullopt));
   }
 }
 
@@ -69,7 +73,9 @@ std::optional<Product> LocalStore::FindProduct(const std::string& id) const {
   const auto definition = std::ranges::find(catalogue, id, &ProductDefinition::id);
   const std::optional<Listing> listing = FindListing(id);
   if (definition == catalogue.end() || !listing) return std::nullopt;
-  return Product{.definition = *definition, .localizedPrice = listing->price, .availableToPurchase = mode != Mode::Off};
+  return Product{.definition = *definition,
+                 .localizedPrice = listing->price,
+                 .availableToPurchase = mode != Mode::Off};
 }
 
 void LocalStore::InitiatePurchase(const Product& product) {
@@ -81,14 +87,16 @@ void LocalStore::InitiatePurchase(const Product& product) {
   } else if (Receipts::Read().Holds(listing->id)) {
     StartTask(Report(product, PurchaseFailureReason::DuplicateTransaction));
   } else {
-    Instantiate(Resources::Template("desktop/PurchaseSheet"))->GetComponent<PurchaseSheet>()
+    Instantiate(Resources::Template("desktop/PurchaseSheet"))
+        ->GetComponent<PurchaseSheet>()
         ->Show(*listing, PresetAnswer(mode), Bind(&LocalStore::OnSheetAnswered, product));
   }
 }
 
 void LocalStore::OnSheetAnswered(const Product& product, bool confirmed) {
   if (!confirmed || mode == Mode::Fail) {
-    StartTask(Report(product, confirmed ? PurchaseFailureReason::PaymentDeclined : PurchaseFailureReason::UserCancelled));
+    StartTask(Report(product, confirmed ? PurchaseFailureReason::PaymentDeclined
+                                        : PurchaseFailureReason::UserCancelled));
     return;
   }
   if (product.definition.type != ProductType::Consumable) {

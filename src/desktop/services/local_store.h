@@ -11,7 +11,10 @@ namespace desktop {
 
 // The store of the desktop. It charges nothing, answers on later frames, and remembers in
 // "store.json" what was bought, which it reports again at every start.
-class LocalStore : public Component, public StoreService, public StoreController, public StoreExtensions {
+class LocalStore : public Component,
+                   public StoreService,
+                   public StoreController,
+                   public StoreExtensions {
  public:
   // Ask: the player answers the sheet. Off: nothing is sold. In the other modes the sheet answers
   // by itself: it is confirmed, cancelled, or confirmed and then declined.
@@ -22,7 +25,8 @@ class LocalStore : public Component, public StoreService, public StoreController
   // Creates the store and hands it to the game.
   static void Install();
 
-  void Initialize(Ref<StoreListener> storeListener, std::vector<ProductDefinition> products) override;
+  void Initialize(Ref<StoreListener> storeListener,
+                  std::vector<ProductDefinition> products) override;
   std::optional<Product> FindProduct(const std::string& id) const override;
   void InitiatePurchase(const Product& product) override;
   // A transaction ends with its report, so none is ever left pending.

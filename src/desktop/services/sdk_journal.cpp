@@ -16,7 +16,9 @@ constexpr size_t kMaxNameLength = 120;
 struct ArgumentToJson {
   Json operator()(const auto& value) const { return ToJsonValue(value); }
   Json operator()(ketrova::HostObject host) const { return std::string(EnumName(host)); }
-  Json operator()(const std::shared_ptr<ketrova::EventDispatcher>&) const { return "EventDispatcher"; }
+  Json operator()(const std::shared_ptr<ketrova::EventDispatcher>&) const {
+    return "EventDispatcher";
+  }
   Json operator()(const ketrova::Parameters& parameters) const {
     Json object = Json::Object();
     for (const auto& [key, value] : parameters) object.Set(key, value);
@@ -27,7 +29,8 @@ struct ArgumentToJson {
 std::string SafeFileName(std::string_view name) {
   std::string safe(name.substr(0, kMaxNameLength));
   std::erase_if(safe, [](char c) {
-    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.');
+    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+             c == '-' || c == '_' || c == '.');
   });
   safe = TrimStart(safe, ".");
   return safe.empty() ? "upload" : safe;
@@ -43,11 +46,14 @@ SdkJournal::SdkJournal(std::filesystem::path folder) : folder(std::move(folder))
 
 void SdkJournal::Record(std::string_view method, const ketrova::Arguments& arguments) {
   Json::Array values;
-  for (const ketrova::Argument& argument : arguments) values.push_back(std::visit(ArgumentToJson(), argument));
-  const std::string line = Json::Object().Set("call", std::string(method)).Set("args", std::move(values)).Dump() + "\n";
+  for (const ketrova::Argument& argument : arguments)
+    values.push_back(std::visit(ArgumentToJson(), argument));
+  const std::string line =
+      Json::Object().Set("call", std::string(method)).Set("args", std::move(values)).Dump() + "\n";
 
   if (size + line.size() > kMaxBytes) {
-    if (line.size() > kMaxBytes || !Files::Move(folder / kJournalFile, folder / "sdk.old.jsonl")) return;
+    if (line.size() > kMaxBytes || !Files::Move(folder / kJournalFile, folder / "sdk.old.jsonl"))
+      return;
     size = 0;
   }
   if (Files::Append(folder / kJournalFile, line)) size += line.size();
@@ -58,7 +64,9 @@ void SdkJournal::StoreUpload(std::string_view name, std::string_view bytes) {
   std::vector<std::filesystem::path> files = Files::List(uploads);
   if (files.size() >= kMaxUploads) {
     std::error_code ignored;
-    const auto age = [&](const std::filesystem::path& file) { return std::filesystem::last_write_time(file, ignored); };
+    const auto age = [&](const std::filesystem::path& file) {
+      return std::filesystem::last_write_time(file, ignored);
+    };
     std::ignore = Files::Remove(*std::ranges::min_element(files, {}, age));
   }
   std::ignore = Files::Write(uploads / SafeFileName(name), bytes);

@@ -144,8 +144,10 @@ void Animation::Advance(float seconds) {
       due.emplace_back(state.clip, event);
     }
     puppet().Add(state.clip, state.clip->Wrapped(state.time, state.wrap), state.weight);
-    const bool ended = state.speed > 0 ? state.time >= state.length() : state.speed < 0 && state.time <= 0;
-    if ((ended && state.wrap == WrapMode::Once) || (state.fade_ < 0 && state.weight <= 0)) Halt(state);
+    const bool ended =
+        state.speed > 0 ? state.time >= state.length() : state.speed < 0 && state.time <= 0;
+    if ((ended && state.wrap == WrapMode::Once) || (state.fade_ < 0 && state.weight <= 0))
+      Halt(state);
   }
   puppet().Apply(false);
 

@@ -32,7 +32,8 @@ struct ClipState {
 };
 
 // Plays named clips on its object, one at a time but for cross-fades. An empty name is the default
-// clip. Hiding the object stops it. Fields: clips, default (else the first), autoPlay, unscaledTime.
+// clip. Hiding the object stops it. Fields: clips, default (else the first), autoPlay,
+// unscaledTime.
 class Animation : public ClipDriver {
  public:
   static void Describe(Type<Animation>& type);

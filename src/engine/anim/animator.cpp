@@ -74,10 +74,12 @@ bool Animator::Play(std::string_view state, std::optional<float> normalizedTime)
   return CrossFade(state, 0, normalizedTime);
 }
 
-bool Animator::CrossFade(std::string_view state, float seconds, std::optional<float> normalizedTime) {
+bool Animator::CrossFade(std::string_view state, float seconds,
+                         std::optional<float> normalizedTime) {
   const int index = Prepare() ? controller_->FindState(state) : -1;
   if (index < 0) return false;
-  if (normalizedTime || playing_.back().state != index) Enter(index, seconds, normalizedTime.value_or(0));
+  if (normalizedTime || playing_.back().state != index)
+    Enter(index, seconds, normalizedTime.value_or(0));
   return true;
 }
 
@@ -96,11 +98,12 @@ std::tuple<Asset<Clip>, Asset<Clip>, float> Animator::MotionsOf(int index) const
   const AnimatorController::State& state = controller_->states[index];
   if (state.motions.empty()) return {};
   const float value = state.blendParameter >= 0 ? values_[state.blendParameter] : 0;
-  const auto above = std::ranges::upper_bound(state.motions, value, {},
-                                              &AnimatorController::Motion::threshold);
+  const auto above =
+      std::ranges::upper_bound(state.motions, value, {}, &AnimatorController::Motion::threshold);
   const auto& low = above == state.motions.begin() ? *above : *(above - 1);
   const auto& high = above == state.motions.end() ? low : *above;
-  return {low.clip, high.clip, &low == &high ? 0 : math::InverseLerp(low.threshold, high.threshold, value)};
+  return {low.clip, high.clip,
+          &low == &high ? 0 : math::InverseLerp(low.threshold, high.threshold, value)};
 }
 
 float Animator::LengthOf(int state) const {
@@ -111,7 +114,8 @@ float Animator::LengthOf(int state) const {
 
 StateInfo Animator::InfoOf(const Playing& playing) const {
   const auto [low, high, share] = MotionsOf(playing.state);
-  return {share > 0.5f ? high : low, playing.time, LengthOf(playing.state), controller_, playing.state};
+  return {share > 0.5f ? high : low, playing.time, LengthOf(playing.state), controller_,
+          playing.state};
 }
 
 void Animator::Tell(const Playing& playing, Hook hook) {
@@ -151,7 +155,9 @@ bool Animator::TryTransitions(const std::vector<AnimatorController::Transition>&
   for (const AnimatorController::Transition& transition : transitions) {
     if (transition.target == now.state && !toItself) continue;
     if (transition.exitTime && now.time < *transition.exitTime) continue;
-    const auto holds = [this](const auto& condition) { return condition.Holds(values_[condition.parameter]); };
+    const auto holds = [this](const auto& condition) {
+      return condition.Holds(values_[condition.parameter]);
+    };
     if (!std::ranges::all_of(transition.conditions, holds)) continue;
     for (const auto& condition : transition.conditions) {
       if (controller_->parameters[condition.parameter].isTrigger) values_[condition.parameter] = 0;
@@ -191,11 +197,13 @@ void Animator::Advance(float seconds) {
   std::vector<const Clip::TimedCall*> due;
   for (Playing& each : playing_) {
     const AnimatorController::State& state = controller_->states[each.state];
-    const float rate = speed * state.speed * (state.speedParameter >= 0 ? values_[state.speedParameter] : 1);
+    const float rate =
+        speed * state.speed * (state.speedParameter >= 0 ? values_[state.speedParameter] : 1);
     const float from = std::exchange(each.time, each.time + seconds * rate / LengthOf(each.state));
     const bool starting = std::exchange(each.starting, false);
     if (&each != &playing_.back() || !(leading = InfoOf(each).clip)) continue;
-    due = leading->EventsBetween(from * leading->length, each.time * leading->length, leading->wrap, starting);
+    due = leading->EventsBetween(from * leading->length, each.time * leading->length, leading->wrap,
+                                 starting);
   }
   needsPose_ = false;
   Sample();
@@ -220,7 +228,8 @@ void Animator::Validate() const {
   for (const AnimatorController::State& state : controller_->states) {
     for (const auto& motion : state.motions) trial.Check(motion.clip);
     for (const auto& [name, settings] : state.behaviours.entries()) {
-      if (!Factories().contains(name)) ReportFault(Format("there is no state behaviour '{0}'", name));
+      if (!Factories().contains(name))
+        ReportFault(Format("there is no state behaviour '{0}'", name));
     }
   }
 }

@@ -15,8 +15,12 @@ class Animator;
 
 // A state of an Animator as it was when asked. An empty one matches no name.
 struct StateInfo {
-  bool IsName(std::string_view name) const { return state >= 0 && controller->states[state].IsName(name); }
-  bool IsTag(std::string_view tag) const { return state >= 0 && controller->states[state].tag == tag; }
+  bool IsName(std::string_view name) const {
+    return state >= 0 && controller->states[state].IsName(name);
+  }
+  bool IsTag(std::string_view tag) const {
+    return state >= 0 && controller->states[state].tag == tag;
+  }
   // The clip that weighs most; none for an empty state.
   Asset<Clip> clip;
   // Laps played; it goes on growing after a clip's end.
@@ -96,7 +100,8 @@ class Animator : public ClipDriver {
   std::tuple<Asset<Clip>, Asset<Clip>, float> MotionsOf(int state) const;
   float LengthOf(int state) const;
   StateInfo InfoOf(const Playing& playing) const;
-  bool TryTransitions(const std::vector<AnimatorController::Transition>& transitions, bool toItself);
+  bool TryTransitions(const std::vector<AnimatorController::Transition>& transitions,
+                      bool toItself);
   void Enter(int state, float blendSeconds, float normalizedTime);
   void AdvanceBlend(float seconds);
   void Tell(const Playing& playing, Hook hook);
@@ -115,4 +120,5 @@ class Animator : public ClipDriver {
 #define REGISTER_STATE_BEHAVIOUR(Class)                                            \
   [[maybe_unused]] static const bool ENGINE_UNIQUE_NAME(kBehaviour, __COUNTER__) = \
       ::engine::StateBehaviour::Register(                                          \
-          #Class, []() -> std::unique_ptr<::engine::StateBehaviour> { return std::make_unique<Class>(); })
+          #Class,                                                                  \
+          []() -> std::unique_ptr<::engine::StateBehaviour> { return std::make_unique<Class>(); })

@@ -66,7 +66,8 @@ class ControllerReader {
     constexpr std::array kSigns{"==", "!=", "<", ">", "<=", ">="};
     const std::vector<std::string> words = SplitNonEmpty(node.text(), ' ');
     if (words.size() == 1) return {ParameterNamed(node, words[0]), Test::NotEqual};
-    if (words.size() == 2 && words[0] == "not") return {ParameterNamed(node, words[1]), Test::Equal};
+    if (words.size() == 2 && words[0] == "not")
+      return {ParameterNamed(node, words[1]), Test::Equal};
     const auto sign = words.size() == 3 ? std::ranges::find(kSigns, words[1]) : kSigns.end();
     if (sign == kSigns.end()) node.Fail("a condition is 'Name', 'not Name' or 'Name == 4'");
     return {ParameterNamed(node, words[0]), static_cast<Test>(sign - kSigns.begin()),
@@ -94,7 +95,8 @@ class ControllerReader {
     if (const DataNode clip = node["clip"]) state.motions.push_back({0, ClipNamed(clip)});
     const DataNode blended = node["clips"];
     for (const auto& [threshold, clip] : blended.entries()) {
-      state.motions.push_back({DataNode::Scalar(threshold, clip.location()).As<float>(), ClipNamed(clip)});
+      state.motions.push_back(
+          {DataNode::Scalar(threshold, clip.location()).As<float>(), ClipNamed(clip)});
     }
     std::ranges::stable_sort(state.motions, {}, &AnimatorController::Motion::threshold);
     if (blended) state.blendParameter = ParameterNamed(node, node.Require("by").text());
@@ -120,7 +122,7 @@ class ControllerReader {
 }  // namespace
 
 bool AnimatorController::Condition::Holds(float actual) const {
-  const bool results[] = {actual == value, actual != value, (actual < value),
+  const bool results[] = {actual == value,  actual != value, (actual < value),
                           (actual > value), actual <= value, actual >= value};
   return results[static_cast<int>(test)];
 }
@@ -128,7 +130,8 @@ bool AnimatorController::Condition::Holds(float actual) const {
 bool AnimatorController::State::IsName(std::string_view name) const {
   constexpr std::string_view kLayer = "Base Layer.";
   if (name.starts_with(kLayer)) return path == name.substr(kLayer.size());
-  return path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '.');
+  return path.ends_with(name) &&
+         (path.size() == name.size() || path[path.size() - name.size() - 1] == '.');
 }
 
 Asset<AnimatorController> AnimatorController::Load(std::string_view path) {

@@ -58,8 +58,8 @@ Clip::Track ReadTrack(const DataNode::Entry& entry, const DataNode& clipEase, bo
   if (names.size() < 2 || names.size() > 3) {
     entry.value.Fail("a track is named 'Path.property' or 'Path.Component.field'");
   }
-  Clip::Track track{names[0], names.size() == 3 ? names[1] : "", names.back(), {},
-                    entry.value.location()};
+  Clip::Track track{
+      names[0], names.size() == 3 ? names[1] : "", names.back(), {}, entry.value.location()};
   const auto add = [&](float time, const DataNode& value, const DataNode& ease) {
     if (!track.keys.empty() && time < track.keys.back().time) value.Fail("keys must be in order");
     track.keys.push_back({time, ReadNumbers(value, track.property), {}, ReadEase(ease), value});
@@ -71,7 +71,8 @@ Clip::Track ReadTrack(const DataNode::Entry& entry, const DataNode& clipEase, bo
   } else {
     for (const DataNode& key : entry.value.items()) {
       const std::vector<DataNode>& parts = key.items();
-      if (parts.size() < 2 || parts.size() > 3) key.Fail("a key is [time, value] or [time, value, ease]");
+      if (parts.size() < 2 || parts.size() > 3)
+        key.Fail("a key is [time, value] or [time, value, ease]");
       add(parts[0].As<float>(), parts[1], parts.size() == 3 ? parts[2] : clipEase);
     }
   }
@@ -143,7 +144,8 @@ Asset<Clip> Clip::FromData(const DataNode& data) {
 float Clip::Wrapped(float time, WrapMode mode) const {
   if (length <= 0) return 0;
   if (mode == WrapMode::Loop) return math::Repeat(time, length);
-  return mode == WrapMode::PingPong ? math::PingPong(time, length) : math::Clamp(time, 0.0f, length);
+  return mode == WrapMode::PingPong ? math::PingPong(time, length)
+                                    : math::Clamp(time, 0.0f, length);
 }
 
 std::vector<const Clip::TimedCall*> Clip::EventsBetween(float from, float to, WrapMode mode,
@@ -154,7 +156,8 @@ std::vector<const Clip::TimedCall*> Clip::EventsBetween(float from, float to, Wr
   const float high = std::max(from, to);
   const bool repeats = length > 0 && (mode == WrapMode::Loop || mode == WrapMode::PingPong);
   const int firstLap = repeats ? math::FloorToInt(low / length) - !starting : 0;
-  const int lastLap = repeats ? std::min(math::FloorToInt(high / length), firstLap + kMostLapsPerStep) : 0;
+  const int lastLap =
+      repeats ? std::min(math::FloorToInt(high / length), firstLap + kMostLapsPerStep) : 0;
 
   for (int lap = firstLap; lap <= lastLap; ++lap) {
     const bool mirrored = mode == WrapMode::PingPong && lap % 2 != 0;

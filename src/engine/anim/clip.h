@@ -54,7 +54,8 @@ class Clip {
   float Wrapped(float time, WrapMode mode) const;
   // The events that lie on the way, in the order they are met. One at `from` itself counts only at
   // the start of playing.
-  std::vector<const TimedCall*> EventsBetween(float from, float to, WrapMode mode, bool starting) const;
+  std::vector<const TimedCall*> EventsBetween(float from, float to, WrapMode mode,
+                                              bool starting) const;
 
   std::string name;
   float length = 0;

@@ -29,7 +29,8 @@ void ClipDriver::AdvanceAll() {
     ClipDriver* driver = drivers[i].get();
     if (!driver || !driver->activeAndEnabled()) continue;
     driver->needsPose_ = false;
-    Guarded(driver, [&] { driver->Advance(driver->unscaledTime ? Time::realDelta() : Time::delta()); });
+    Guarded(driver,
+            [&] { driver->Advance(driver->unscaledTime ? Time::realDelta() : Time::delta()); });
   }
 }
 

@@ -28,7 +28,8 @@ void Puppet::Bind(const Asset<Clip>& clip) {
     try {
       channel = BindTrack(track);
     } catch (const ContentError& error) {
-      if (!clip->optional) Log::Error("{0} (played by {1})", std::string(error.what()), root_->path());
+      if (!clip->optional)
+        Log::Error("{0} (played by {1})", std::string(error.what()), root_->path());
     }
     entry->second.channels.push_back(channel);
   }
@@ -44,7 +45,8 @@ void Puppet::Check(const Asset<Clip>& clip) {
 int Puppet::BindTrack(const Clip::Track& track) {
   Channel channel{Kind::At, root_->Find(track.path)};
   if (!channel.object) channel.object = root_->FindDescendant(track.path);
-  if (!channel.object) throw ContentError(track.where, Format("there is no object '{0}'", track.path));
+  if (!channel.object)
+    throw ContentError(track.where, Format("there is no object '{0}'", track.path));
 
   if (!track.component.empty()) {
     FindField(track, channel);
@@ -119,7 +121,8 @@ void Puppet::TakeRestPose(Channel& channel) {
         return {};
     }
   }());
-  if (channel.kind == Kind::Colour) channel.rest = channel.field->In<Color>(*channel.component)->rgba();
+  if (channel.kind == Kind::Colour)
+    channel.rest = channel.field->In<Color>(*channel.component)->rgba();
 }
 
 void Puppet::Add(const Asset<Clip>& clip, float time, float weight) {
@@ -213,8 +216,8 @@ void Puppet::Raise(const Clip& clip, const Clip::TimedCall& event) const {
   if (const Ref<SceneObject> receiver = Receiver(event.method)) {
     receiver->Send(event.method, event.argument);
   } else if (root_ && !clip.optional) {
-    Log::Error("{0}: nothing at or above {1} has the method '{2}'", event.where.text(), root_->path(),
-               event.method);
+    Log::Error("{0}: nothing at or above {1} has the method '{2}'", event.where.text(),
+               root_->path(), event.method);
   }
 }
 

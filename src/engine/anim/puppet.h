@@ -27,10 +27,24 @@ class Puppet {
 
  private:
   enum class Kind {
-    At, X, Y, Z, Move, Rotation, Turn, Scale, Grow, Size,
-    Number, Pair, Triple, Colour,
+    At,
+    X,
+    Y,
+    Z,
+    Move,
+    Rotation,
+    Turn,
+    Scale,
+    Grow,
+    Size,
+    Number,
+    Pair,
+    Triple,
+    Colour,
     // These jump from key to key.
-    Active, Enabled, OtherField,
+    Active,
+    Enabled,
+    OtherField,
   };
 
   struct Channel {

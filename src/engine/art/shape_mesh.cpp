@@ -35,7 +35,8 @@ Asset<Mesh> SkinnedMesh(const Shape& shape, std::vector<Mat4> bindPoses) {
   const Asset<Mesh> mesh = FlatMesh(shape);
   mesh->bindPoses = std::move(bindPoses);
   for (const Shape::Face& face : shape.faces) {
-    for (const int corner : face.corners) mesh->skin.push_back(WeightsOf(shape.points[corner].binding));
+    for (const int corner : face.corners)
+      mesh->skin.push_back(WeightsOf(shape.points[corner].binding));
   }
   return mesh;
 }

@@ -107,7 +107,8 @@ void Blueprint::ApplyLayer(const Layer& layer) {
     }
   }
   for (const auto& [key, value] : settings) {
-    for (const DataNode& target : OneOrMany(exposed_[key])) ApplyExposed(target, value, layer.chain);
+    for (const DataNode& target : OneOrMany(exposed_[key]))
+      ApplyExposed(target, value, layer.chain);
   }
 }
 

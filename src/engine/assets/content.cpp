@@ -111,7 +111,8 @@ std::optional<std::string> Content::Read(std::string_view file) {
 std::optional<DataNode> Content::Yaml(std::string_view folder, std::string_view path) {
   if (path.empty()) return std::nullopt;
   const std::lock_guard lock(TheIndex().mutex);
-  ContentFile* file = TheIndex().Find(Format("{0}{1}{2}.yaml", folder, folder.empty() ? "" : "/", path));
+  ContentFile* file =
+      TheIndex().Find(Format("{0}{1}{2}.yaml", folder, folder.empty() ? "" : "/", path));
   if (!file) return std::nullopt;
   if (!file->parsed) file->parsed = DataNode::Parse(ReadWhole(file->path), file->name);
   return file->parsed;

@@ -18,19 +18,21 @@ void LoggingFaults(F&& body) {
   }
 }
 
-std::string WithoutNumber(std::string_view key) { return std::string(key.substr(0, key.find('#'))); }
+std::string WithoutNumber(std::string_view key) {
+  return std::string(key.substr(0, key.find('#')));
+}
 
 // As minimum x and y, then maximum x and y.
 Vec4 ReadAnchors(const DataNode& node) {
   static const std::map<std::string, Vec4> kNamed{
-      {"top_left", {0, 1, 0, 1}},    {"top", {0.5f, 1, 0.5f, 1}},
-      {"top_right", {1, 1, 1, 1}},   {"left", {0, 0.5f, 0, 0.5f}},
-      {"right", {1, 0.5f, 1, 0.5f}}, {"center", {0.5f, 0.5f, 0.5f, 0.5f}},
-      {"bottom_left", {0, 0, 0, 0}}, {"bottom", {0.5f, 0, 0.5f, 0}},
+      {"top_left", {0, 1, 0, 1}},     {"top", {0.5f, 1, 0.5f, 1}},
+      {"top_right", {1, 1, 1, 1}},    {"left", {0, 0.5f, 0, 0.5f}},
+      {"right", {1, 0.5f, 1, 0.5f}},  {"center", {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"bottom_left", {0, 0, 0, 0}},  {"bottom", {0.5f, 0, 0.5f, 0}},
       {"bottom_right", {1, 0, 1, 0}}, {"fill", {0, 0, 1, 1}},
       {"fill_x", {0, 0.5f, 1, 0.5f}}, {"fill_y", {0.5f, 0, 0.5f, 1}},
-      {"fill_top", {0, 1, 1, 1}},    {"fill_bottom", {0, 0, 1, 0}},
-      {"fill_left", {0, 0, 0, 1}},   {"fill_right", {1, 0, 1, 1}}};
+      {"fill_top", {0, 1, 1, 1}},     {"fill_bottom", {0, 0, 1, 0}},
+      {"fill_left", {0, 0, 0, 1}},    {"fill_right", {1, 0, 1, 1}}};
   if (node.isList()) {
     if (node.items().size() != 2) return node.As<Vec4>();
     const Vec2 point = node.As<Vec2>();
@@ -89,7 +91,8 @@ TemplateBuilder::TemplateBuilder(std::string name, const DataNode& document)
   root_ = Build(blueprint_, nullptr);
 }
 
-Ref<SceneObject> TemplateBuilder::Build(const Blueprint& blueprint, const Ref<SceneObject>& parent) {
+Ref<SceneObject> TemplateBuilder::Build(const Blueprint& blueprint,
+                                        const Ref<SceneObject>& parent) {
   Ref<SceneObject> object(new SceneObject(WithoutNumber(blueprint.key())));
   object->Link(parent, Scenes::kTemplateScene);
   blueprints_[object] = &blueprint;
@@ -121,7 +124,8 @@ Ref<SceneObject> TemplateBuilder::Build(const Blueprint& blueprint, const Ref<Sc
 void TemplateBuilder::AddComponent(SceneObject& object, const DataNode::Entry& description) {
   const DataNode& fields = description.value;
   const TypeInfo* type = TypeInfo::Find(WithoutNumber(description.key));
-  if (!type || !type->create) fields.Fail(Format("unknown component or key '{0}'", description.key));
+  if (!type || !type->create)
+    fields.Fail(Format("unknown component or key '{0}'", description.key));
   const bool enabled = fields.Get("enabled", true);
   const Ref<Component> component = object.AttachComponent(*type);
   component->origin_ = fields.location();

@@ -51,7 +51,8 @@ ALuint BufferOf(const AudioClip& clip) {
   if (buffer != 0) return buffer;
   if (const auto pcm = output->synthesiser.Take(clip.recipe())) {
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm->data(), static_cast<ALsizei>(pcm->size() * sizeof(int16_t)), audio::kSampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm->data(),
+                 static_cast<ALsizei>(pcm->size() * sizeof(int16_t)), audio::kSampleRate);
   }
   return buffer;
 }
@@ -61,7 +62,8 @@ void TendDevice() {
   std::erase_if(output->finishing, [](const auto& voice) { return !voice->sounding(); });
   // One recipe a frame: every sound is ready a few seconds into the title screen.
   if (output->unprepared.empty()) return;
-  if (const auto clip = Resources::Load<AudioClip>(output->unprepared.back())) audio::Voice::Prepare(*clip);
+  if (const auto clip = Resources::Load<AudioClip>(output->unprepared.back()))
+    audio::Voice::Prepare(*clip);
   output->unprepared.pop_back();
 }
 
@@ -83,13 +85,20 @@ bool Audio::OpenDevice() {
 
 bool Audio::OpenLoopback() {
   CloseDevice();
-  constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, audio::kSampleRate, 0};
+  constexpr ALCint kAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_MONO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_FLOAT_SOFT,
+                                    ALC_FREQUENCY,
+                                    audio::kSampleRate,
+                                    0};
   return Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 
 std::vector<float> Audio::Capture(float seconds) {
   std::vector<float> samples(static_cast<size_t>(seconds * audio::kSampleRate));
-  if (output) alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  if (output)
+    alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
   return samples;
 }
 

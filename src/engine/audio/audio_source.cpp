@@ -55,7 +55,8 @@ void AudioSource::Begin(Playback playback) {
   if (!playback.clip || !activeAndEnabled()) return;
   paused_ = false;
   playbacks_.push_back(std::move(playback));
-  if (std::find(busySources.begin(), busySources.end(), this) == busySources.end()) busySources.emplace_back(this);
+  if (std::find(busySources.begin(), busySources.end(), this) == busySources.end())
+    busySources.emplace_back(this);
 }
 
 void AudioSource::Stop() { playbacks_.clear(); }
@@ -76,7 +77,8 @@ float AudioSource::audibleVolume() const {
 bool AudioSource::held() const { return paused_ || Frame::paused() || Frame::standstill(); }
 
 void AudioSource::AdvanceAll() {
-  std::erase_if(busySources, [](const auto& source) { return !source || source->playbacks_.empty(); });
+  std::erase_if(busySources,
+                [](const auto& source) { return !source || source->playbacks_.empty(); });
   for (const Ref<AudioSource>& source : busySources) {
     source->SyncVoices();
     if (source->held()) continue;
@@ -92,7 +94,8 @@ bool AudioSource::Advance(Playback& playback) const {
     return true;
   }
   playback.position += Time::kFrameSeconds * std::max(pitch, kLowestPitch);
-  if (loop && !playback.oneShot) playback.position = std::fmod(playback.position, playback.clip->length());
+  if (loop && !playback.oneShot)
+    playback.position = std::fmod(playback.position, playback.clip->length());
   if (playback.position < playback.clip->length()) return true;
   audio::Voice::LetFinish(std::move(playback.voice));
   return false;
@@ -105,7 +108,8 @@ void AudioSource::SyncVoices() {
       playback.voice = audio::Voice::Create(*playback.clip, static_cast<float>(from));
     }
     if (!playback.voice) continue;
-    playback.voice->Set(audibleVolume() * playback.volumeScale, std::max(pitch, kLowestPitch), loop && !playback.oneShot, held());
+    playback.voice->Set(audibleVolume() * playback.volumeScale, std::max(pitch, kLowestPitch),
+                        loop && !playback.oneShot, held());
   }
 }
 

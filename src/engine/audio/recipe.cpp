@@ -17,9 +17,11 @@ constexpr int kSemitones = 12;
 
 using Pair = std::array<float, 2>;
 
-float ReadInRange(const DataNode& node, std::string_view key, float fallback, float min, float max) {
+float ReadInRange(const DataNode& node, std::string_view key, float fallback, float min,
+                  float max) {
   const float value = node.Get(key, fallback);
-  if (!(value >= min && value <= max)) node.Fail(Format("'{0}' must be from {1} to {2}", key, min, max));
+  if (!(value >= min && value <= max))
+    node.Fail(Format("'{0}' must be from {1} to {2}", key, min, max));
   return value;
 }
 
@@ -40,7 +42,8 @@ float NoteFrequency(std::string_view name, const DataNode& where) {
   if (letter != kOctave.npos) {
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
     if (const auto octave = ParseInt(name.substr(accidental == 0 ? 1 : 2))) {
-      const float fromA = static_cast<float>(letter) - static_cast<float>(kOctave.find('A')) + static_cast<float>(accidental);
+      const float fromA = static_cast<float>(letter) - static_cast<float>(kOctave.find('A')) +
+                          static_cast<float>(accidental);
       return kConcertA * std::exp2(fromA / kSemitones + static_cast<float>(*octave) - 4);
     }
   }
@@ -56,7 +59,8 @@ std::vector<Note> ReadScore(const DataNode& layer, float beat) {
     if (word.empty()) continue;
     const std::vector<std::string> parts = Split(word, ':');
     const float length = beat * (parts.size() > 1 ? ParseFloat(parts[1]).value_or(0) : 1);
-    if (length <= 0 || length > kLongestSeconds) score.Fail(Format("'{0}' has no proper length", word));
+    if (length <= 0 || length > kLongestSeconds)
+      score.Fail(Format("'{0}' has no proper length", word));
     for (const std::string& name : Split(parts[0], '+')) {
       if (name != "-") notes.push_back({time, length + ring, NoteFrequency(name, score)});
     }
@@ -77,8 +81,10 @@ std::vector<Note> Repeated(const std::vector<Note>& phrase, const DataNode& repe
   for (int index = 0; index < static_cast<int>(count); ++index) {
     const auto turn = static_cast<float>(index);
     const float start = every * (turn + (index == 0 ? 0 : jitter * chance.Range(-0.5f, 0.5f)));
-    const float pitch = std::pow(repeat.Get("rise", 1.0f), turn) * (1 + jitter * kPitchShareOfJitter * chance.Range(-1.0f, 1.0f));
-    const float gain = std::pow(repeat.Get("fade", 1.0f), turn) * (1 - jitter * chance.Range(0.0f, 0.6f));
+    const float pitch = std::pow(repeat.Get("rise", 1.0f), turn) *
+                        (1 + jitter * kPitchShareOfJitter * chance.Range(-1.0f, 1.0f));
+    const float gain =
+        std::pow(repeat.Get("fade", 1.0f), turn) * (1 - jitter * chance.Range(0.0f, 0.6f));
     for (const Note& note : phrase) {
       notes.push_back({note.start + start, note.length, note.frequency * pitch, gain});
     }
@@ -88,7 +94,8 @@ std::vector<Note> Repeated(const std::vector<Note>& phrase, const DataNode& repe
 
 std::vector<Note> ReadNotes(const DataNode& layer, float soundLength, float beat) {
   const float at = ReadInRange(layer, "at", 0, 0, soundLength);
-  std::vector<Note> notes = {{0, ReadInRange(layer, "length", soundLength - at, 0, kLongestSeconds)}};
+  std::vector<Note> notes = {
+      {0, ReadInRange(layer, "length", soundLength - at, 0, kLongestSeconds)}};
   if (layer["notes"]) notes = ReadScore(layer, beat);
   if (layer["burst"]) notes = Repeated(notes, layer["burst"]);
   if (layer["repeat"]) notes = Repeated(notes, layer["repeat"]);
@@ -97,7 +104,9 @@ std::vector<Note> ReadNotes(const DataNode& layer, float soundLength, float beat
 }
 
 Layer ReadLayer(const DataNode& node, float soundLength, float beat) {
-  node.AllowOnly({"wave", "hz", "partials", "breath", "vibrato", "tremolo", "lowpass", "highpass", "formants", "resonance", "drive", "attack", "decay", "release", "gain", "at", "length", "notes", "ring", "burst", "repeat"});
+  node.AllowOnly({"wave",     "hz",       "partials",  "breath", "vibrato", "tremolo", "lowpass",
+                  "highpass", "formants", "resonance", "drive",  "attack",  "decay",   "release",
+                  "gain",     "at",       "length",    "notes",  "ring",    "burst",   "repeat"});
   Layer layer;
   layer.wave = node.Get("wave", layer.wave);
   layer.hz = ReadContour(node["hz"]);
@@ -131,7 +140,8 @@ float Contour::At(float progress) const {
 }
 
 Recipe Recipe::Read(const DataNode& node) {
-  node.AllowOnly({"extends", "length", "loop", "pitch", "loudness", "beat", "echo", "reverb", "layers"});
+  node.AllowOnly(
+      {"extends", "length", "loop", "pitch", "loudness", "beat", "echo", "reverb", "layers"});
   Recipe recipe;
   recipe.length = ReadInRange(node, "length", 0, 0.01f, kLongestSeconds);
   recipe.loop = node.Get("loop", false);

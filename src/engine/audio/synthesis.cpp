@@ -65,10 +65,14 @@ float Saw(float phase, float step) {
 
 float Oscillate(Wave wave, float phase, float step) {
   switch (wave) {
-    case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-    case Wave::Saw: return Saw(phase, step);
-    case Wave::Square: return Saw(phase, step) - Saw(std::fmod(phase + 0.5f, 1.0f), step);
-    default: return std::sin(2 * kPi * phase);
+    case Wave::Triangle:
+      return 4 * std::abs(phase - 0.5f) - 1;
+    case Wave::Saw:
+      return Saw(phase, step);
+    case Wave::Square:
+      return Saw(phase, step) - Saw(std::fmod(phase + 0.5f, 1.0f), step);
+    default:
+      return std::sin(2 * kPi * phase);
   }
 }
 
@@ -81,7 +85,12 @@ float Fade(float elapsed, float seconds) {
 class Instrument {
  public:
   Instrument(const Layer& layer, const Note& note, float pitch, RandomSource& noise)
-      : layer_(layer), note_(note), pitch_(pitch), noise_(noise), overtones_(layer.partials.size()), formants_(layer.formants.size()) {}
+      : layer_(layer),
+        note_(note),
+        pitch_(pitch),
+        noise_(noise),
+        overtones_(layer.partials.size()),
+        formants_(layer.formants.size()) {}
 
   Samples Play() {
     Samples samples(SampleCount(note_.length));
@@ -90,8 +99,10 @@ class Instrument {
       const float time = static_cast<float>(first) / kRate;
       Tune(time);
       float level = Level(time);
-      const float change = (Level(time + static_cast<float>(count) / kRate) - level) / static_cast<float>(count);
-      for (size_t i = 0; i < count; ++i, level += change) samples[first + i] = level * Shape(Source());
+      const float change =
+          (Level(time + static_cast<float>(count) / kRate) - level) / static_cast<float>(count);
+      for (size_t i = 0; i < count; ++i, level += change)
+        samples[first + i] = level * Shape(Source());
     }
     return samples;
   }
@@ -110,7 +121,8 @@ class Instrument {
     for (size_t i = 0; i < overtones_.size(); ++i) {
       const auto [ratio, gain] = layer_.partials[i];
       // In a struck or plucked note the higher partials die first.
-      const float damping = layer_.decay > 0 ? std::exp(-time * std::max(ratio - 1, 0.0f) / (3 * layer_.decay)) : 1;
+      const float damping =
+          layer_.decay > 0 ? std::exp(-time * std::max(ratio - 1, 0.0f) / (3 * layer_.decay)) : 1;
       overtones_[i].step = std::clamp(hz * ratio, 0.01f, kHighestHz) / kRate;
       overtones_[i].gain = hz * ratio < kHighestHz ? gain * damping : 0;
     }
@@ -125,8 +137,10 @@ class Instrument {
 
   float Level(float time) const {
     const float decay = layer_.decay > 0 ? std::exp(-time / layer_.decay) : 1;
-    const float tremolo = 1 - layer_.tremolo.depth * (1 - std::cos(2 * kPi * layer_.tremolo.hz * time)) / 2;
-    return layer_.gain.At(time / note_.length) * decay * tremolo * Fade(time, layer_.attack) * Fade(note_.length - time, layer_.release);
+    const float tremolo =
+        1 - layer_.tremolo.depth * (1 - std::cos(2 * kPi * layer_.tremolo.hz * time)) / 2;
+    return layer_.gain.At(time / note_.length) * decay * tremolo * Fade(time, layer_.attack) *
+           Fade(note_.length - time, layer_.release);
   }
 
   float Source() {
@@ -216,7 +230,8 @@ void AddSpace(const Recipe& recipe, Samples& samples) {
   Samples room(samples.size());
   for (const float delay : kRoomDelays) {
     const float feedback = std::pow(kSilence, delay / recipe.reverbSeconds);
-    Add(room, Reflections(samples, delay, feedback, kRoomBrightness), 2.0f / std::size(kRoomDelays));
+    Add(room, Reflections(samples, delay, feedback, kRoomBrightness),
+        2.0f / std::size(kRoomDelays));
   }
   for (const float delay : kDiffusionDelays) Diffuse(room, delay);
   Add(samples, room, recipe.reverbMix);

@@ -39,12 +39,14 @@ std::optional<Synthesiser::Pcm> Synthesiser::Take(const Order& recipe) {
 
 void Synthesiser::Run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) &&
+         !stop.stop_requested()) {
     const Order recipe = waiting_.front();
     waiting_.pop_front();
     lock.unlock();
     Pcm pcm;
-    for (const float sample : Synthesise(*recipe)) pcm.push_back(static_cast<int16_t>(sample * INT16_MAX));
+    for (const float sample : Synthesise(*recipe))
+      pcm.push_back(static_cast<int16_t>(sample * INT16_MAX));
     lock.lock();
     finished_[recipe] = std::move(pcm);
     changed_.notify_all();

@@ -76,7 +76,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
   Link(newParent, scene);
   if (keep == Keep::World) {
     const Vec3 outer = parent_ ? parent_->worldScale() : Vec3::One();
-    const auto divide = [](float whole, float part, float old) { return part ? whole / part : old; };
+    const auto divide = [](float whole, float part, float old) {
+      return part ? whole / part : old;
+    };
     scale_ = {divide(before.scale.x, outer.x, scale_.x), divide(before.scale.y, outer.y, scale_.y),
               divide(before.scale.z, outer.z, scale_.z)};
     SetRotation(before.rotation);

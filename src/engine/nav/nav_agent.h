@@ -7,7 +7,8 @@
 namespace engine {
 
 // Walks its object to a destination over the current NavSurface, or straight and level where there
-// is none. It moves the way it faces, leans with the slope, and steers round other agents and obstacles.
+// is none. It moves the way it faces, leans with the slope, and steers round other agents and
+// obstacles.
 class NavAgent : public Component {
  public:
   static void Describe(Type<NavAgent>& type);

@@ -65,14 +65,16 @@ Held<rcPolyMesh> BuildPolygons(const Mesh& ground, const std::vector<Asset<Mesh>
   const Held<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
   Held<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
 
-  bool built = rcCreateHeightfield(&context, *field, width, depth, &min.x, &max.x, kCell, kCellHeight) &&
-               Rasterise(context, ground, true, *field);
+  bool built =
+      rcCreateHeightfield(&context, *field, width, depth, &min.x, &max.x, kCell, kCellHeight) &&
+      Rasterise(context, ground, true, *field);
   for (const Asset<Mesh>& obstacle : obstacles) {
     built = built && Rasterise(context, *obstacle, false, *field);
   }
   if (built) rcFilterWalkableLowHeightSpans(&context, kHeadroom, *field);
   built = built && rcBuildCompactHeightfield(&context, kHeadroom, kClimb, *field, *open) &&
-          rcErodeWalkableArea(&context, kClearance, *open) && rcBuildDistanceField(&context, *open) &&
+          rcErodeWalkableArea(&context, kClearance, *open) &&
+          rcBuildDistanceField(&context, *open) &&
           rcBuildRegions(&context, *open, 0, kSmallestIsland, kSmallestRegion) &&
           rcBuildContours(&context, *open, kOutlineError, kLongestEdge, *outlines) &&
           rcBuildPolyMesh(&context, *outlines, kCornersPerPolygon, *polygons);

@@ -11,7 +11,8 @@ std::vector<Ref<NavSurface>>& Enabled() {
 }
 
 // A ground's bake lasts as long as the ground does.
-std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground, const std::vector<Asset<Mesh>>& obstacles) {
+std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground,
+                              const std::vector<Asset<Mesh>>& obstacles) {
   struct Baked {
     std::weak_ptr<Mesh> ground;
     std::vector<Asset<Mesh>> obstacles;
@@ -29,7 +30,8 @@ std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground, const std::vector<Asset
 Asset<Mesh> LevelGround(Vec2 size) {
   const Vec2 half = size / 2;
   Asset<Mesh> mesh = MakeAsset<Mesh>();
-  mesh->AddQuad({-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y});
+  mesh->AddQuad({-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y},
+                {half.x, 0, -half.y});
   return mesh;
 }
 

@@ -73,7 +73,9 @@ void CapsuleCollider::Fit(physics::Solid& solid) const {
 }
 
 void MeshCollider::Describe(Type<MeshCollider>& type) {
-  type.Extends<Collider>().Field("mesh", &MeshCollider::mesh).Field("convex", &MeshCollider::convex);
+  type.Extends<Collider>()
+      .Field("mesh", &MeshCollider::mesh)
+      .Field("convex", &MeshCollider::convex);
 }
 
 void MeshCollider::Fit(physics::Solid& solid) const {

@@ -100,7 +100,9 @@ std::optional<int> Ragdoll::BoneOf(const Ref<SceneObject>& part) const {
 }
 
 int Ragdoll::NearestBone(Vec3 point) const {
-  const auto distance = [&](const Bone& bone) { return (bone.object->position() - point).sqrLength(); };
+  const auto distance = [&](const Bone& bone) {
+    return (bone.object->position() - point).sqrLength();
+  };
   return static_cast<int>(std::ranges::min_element(bones_, {}, distance) - bones_.begin());
 }
 
@@ -157,7 +159,8 @@ void Ragdoll::Fall(int bone, Vec3 pointForce, Vec3 bodyForce) {
     each.body->useGravity = true;
     Motion& motion = Motion::Of(*each.body);
     motion.held = false;
-    if (link.parent >= 0) motion.joint = {bones_[link.parent].body, link.rest, each.bend, each.swing};
+    if (link.parent >= 0)
+      motion.joint = {bones_[link.parent].body, link.rest, each.bend, each.swing};
   }
   Topple(ClampLength(bodyForce * Time::kFixedSeconds, kFastestBody), pointForce + bodyForce);
   bones_.at(bone).body->AddForce(ClampLength(pointForce * Time::kFixedSeconds, kFastestBone),
@@ -170,7 +173,8 @@ void Ragdoll::Topple(Vec3 velocity, Vec3 push) {
   const Vec3 side = object()->right() * math::Sign(Dot(push, object()->right()));
   const Vec3 spin = Cross(Vec3::Up(), side) * kToppleSpin;
   Vec3 middle;
-  for (const Bone& bone : bones_) middle += bone.object->position() / static_cast<float>(bones_.size());
+  for (const Bone& bone : bones_)
+    middle += bone.object->position() / static_cast<float>(bones_.size());
   for (const Bone& bone : bones_) {
     bone.body->SetVelocity(velocity + Cross(spin, bone.object->position() - middle));
     bone.body->SetAngularVelocity(spin);

@@ -60,7 +60,8 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
     const float distance = kDistance * setup.span;
     const Vec2 half = Vec2(aspect, 1) * (setup.span / 2);
     return {model.position() - rotation * Vec3(0, 0, distance), rotation,
-            Mat4::Ortho(-half.x, half.x, -half.y, half.y, distance - setup.span, distance + setup.span)};
+            Mat4::Ortho(-half.x, half.x, -half.y, half.y, distance - setup.span,
+                        distance + setup.span)};
   }
   const Vec3 eye = box.center - rotation * Vec3(0, 0, kDistance * radius);
 
@@ -86,8 +87,7 @@ void Shrink(const Snapshot& large, Texture& texture) {
       std::array<int, 4> sum = {};
       for (int i = 0; i < factor * factor; ++i) {
         const int row = y * factor + i / factor;
-        const uint8_t* sample =
-            &large.pixels[4 * (row * large.width + x * factor + i % factor)];
+        const uint8_t* sample = &large.pixels[4 * (row * large.width + x * factor + i % factor)];
         for (int channel = 0; channel < 3; ++channel) sum[channel] += sample[channel] * sample[3];
         sum[3] += sample[3];
       }
@@ -113,10 +113,11 @@ void Paint(const SceneObject& model, const PortraitSetup& setup, Texture& textur
 template <class F>
 Asset<Texture> LazyPortrait(PortraitSetup setup, F findModel) {
   setup.size = Min(Max(setup.size, Vec2::One()), Vec2(kLargestSide));
-  Asset<Texture> portrait = Texture::Painted(
-      math::RoundToInt(setup.size.x), math::RoundToInt(setup.size.y), [=](Texture& texture) {
-        if (const Ref<SceneObject> model = findModel()) Paint(*model, setup, texture);
-      });
+  Asset<Texture> portrait = Texture::Painted(math::RoundToInt(setup.size.x),
+                                             math::RoundToInt(setup.size.y), [=](Texture& texture) {
+                                               if (const Ref<SceneObject> model = findModel())
+                                                 Paint(*model, setup, texture);
+                                             });
   portrait->mipmaps = setup.span == 0;
   return portrait;
 }

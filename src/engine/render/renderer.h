@@ -48,7 +48,8 @@ class Renderer : public Component {
 
   virtual Asset<Material> DefaultMaterial() const { return Material::Standard(); }
   // Adds the mesh once for each material.
-  void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix, const Bounds& worldBounds) const;
+  void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix,
+                  const Bounds& worldBounds) const;
 
  private:
   friend class DrawList;

@@ -58,7 +58,7 @@ class OpenFile {
   }
 
   bool HasSize(size_t size) const {
-    struct stat status {};
+    struct stat status{};
     errno = EIO;
     return fstat(descriptor_, &status) == 0 && std::cmp_equal(status.st_size, size);
   }

@@ -67,7 +67,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
 
 bool Prefs::Has(std::string_view key) { return !Current().values[key].isNull(); }
 

@@ -41,7 +41,8 @@ void CarryVirtualClockOver() {
 REGISTER_FRAME_STEP(Phase::Reset, 0, CarryVirtualClockOver);
 
 DateTime WallClock::UtcNow() {
-  const double seconds = virtualClock ? virtualClock->origin + Time::preciseReal() : SystemSeconds();
+  const double seconds =
+      virtualClock ? virtualClock->origin + Time::preciseReal() : SystemSeconds();
   return DateTime::FromUnixSeconds(seconds + shiftSeconds);
 }
 

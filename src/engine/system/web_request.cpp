@@ -195,7 +195,9 @@ std::string WebRequest::Escape(std::string_view text) {
   return escaped;
 }
 
-bool WebRequest::done() const { return Time::frame() != transfer_->startFrame && transfer_->Poll(); }
+bool WebRequest::done() const {
+  return Time::frame() != transfer_->startFrame && transfer_->Poll();
+}
 
 const WebResponse& WebRequest::response() const {
   static const WebResponse kUnfinished{.error = "The request has not finished"};

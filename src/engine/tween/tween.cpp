@@ -32,7 +32,8 @@ Tween Tween::DelayedCall(float seconds, Action<> action) {
 }
 
 Tween Tween::DelayedCall(const Ref<Object>& target, float seconds, Action<> action) {
-  return TweenState::Launch({.seconds = seconds, .target = target, .onComplete = std::move(action)});
+  return TweenState::Launch(
+      {.seconds = seconds, .target = target, .onComplete = std::move(action)});
 }
 
 void Tween::KillAllOf(const Ref<Object>& target) {

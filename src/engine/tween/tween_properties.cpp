@@ -23,7 +23,8 @@ Vec4 ToChannels(Color value) { return value.rgba(); }
 template <class T>
 T Blend(Vec4 from, Vec4 to, float share) {
   if constexpr (std::same_as<T, Quat>) {
-    return SlerpUnclamped(Quat(from.x, from.y, from.z, from.w), Quat(to.x, to.y, to.z, to.w), share);
+    return SlerpUnclamped(Quat(from.x, from.y, from.z, from.w), Quat(to.x, to.y, to.z, to.w),
+                          share);
   } else {
     const Vec4 channels = share == 1.0f ? to : LerpUnclamped(from, to, share);
     if constexpr (std::same_as<T, float>) return channels.x;
@@ -149,27 +150,33 @@ Tween Tween::LocalMove(Target object, Vec3 to, float seconds) {
 }
 
 Tween Tween::LocalMoveX(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kX, to, seconds);
+  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kX, to,
+                      seconds);
 }
 
 Tween Tween::LocalMoveY(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kY, to, seconds);
+  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kY, to,
+                      seconds);
 }
 
 Tween Tween::LocalMoveZ(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kZ, to, seconds);
+  return PropertyAxis(object, &SceneObject::localPosition, &SceneObject::SetLocalPosition, kZ, to,
+                      seconds);
 }
 
 Tween Tween::AnchoredMove(Target object, Vec2 to, float seconds) {
-  return Property(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, to, seconds);
+  return Property(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, to,
+                  seconds);
 }
 
 Tween Tween::AnchoredMoveX(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, kX, to, seconds);
+  return PropertyAxis(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, kX,
+                      to, seconds);
 }
 
 Tween Tween::AnchoredMoveY(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, kY, to, seconds);
+  return PropertyAxis(object, &SceneObject::anchoredPosition, &SceneObject::SetAnchoredPosition, kY,
+                      to, seconds);
 }
 
 Tween Tween::SizeDelta(Target object, Vec2 to, float seconds) {
@@ -181,17 +188,22 @@ Tween Tween::Scale(Target object, Vec3 to, float seconds) {
 }
 
 Tween Tween::ScaleX(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::localScale, &SceneObject::SetLocalScale, kX, to, seconds);
+  return PropertyAxis(object, &SceneObject::localScale, &SceneObject::SetLocalScale, kX, to,
+                      seconds);
 }
 
 Tween Tween::ScaleY(Target object, float to, float seconds) {
-  return PropertyAxis(object, &SceneObject::localScale, &SceneObject::SetLocalScale, kY, to, seconds);
+  return PropertyAxis(object, &SceneObject::localScale, &SceneObject::SetLocalScale, kY, to,
+                      seconds);
 }
 
-Tween Tween::Scale(Target object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
+Tween Tween::Scale(Target object, float to, float seconds) {
+  return Scale(object, Vec3(to), seconds);
+}
 
 Tween Tween::Rotate(Target object, Vec3 toDegrees, float seconds) {
-  return Property(object, &SceneObject::localEuler, &SceneObject::SetLocalEuler, toDegrees, seconds);
+  return Property(object, &SceneObject::localEuler, &SceneObject::SetLocalEuler, toDegrees,
+                  seconds);
 }
 
 Tween Tween::RotateX(Target object, float toDegrees, float seconds) {

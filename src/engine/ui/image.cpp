@@ -64,8 +64,10 @@ void Image::PaintSliced(Brush& brush, const Rect& area) const {
   // Borders shrink when the area is too small for them.
   const float scaleX = std::min(borderScale, area.width / std::max(border.x + border.z, 1.0f));
   const float scaleY = std::min(borderScale, area.height / std::max(border.y + border.w, 1.0f));
-  const float x[] = {area.x, area.x + border.x * scaleX, area.xMax() - border.z * scaleX, area.xMax()};
-  const float y[] = {area.y, area.y + border.y * scaleY, area.yMax() - border.w * scaleY, area.yMax()};
+  const float x[] = {area.x, area.x + border.x * scaleX, area.xMax() - border.z * scaleX,
+                     area.xMax()};
+  const float y[] = {area.y, area.y + border.y * scaleY, area.yMax() - border.w * scaleY,
+                     area.yMax()};
   const float u[] = {0, border.x / size.x, 1 - border.z / size.x, 1};
   const float v[] = {0, border.y / size.y, 1 - border.w / size.y, 1};
   for (int row = 0; row < 3; ++row) {

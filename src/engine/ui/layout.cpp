@@ -42,7 +42,9 @@ void Layout::Arrange() {
   std::erase_if(items, [](const Ref<SceneObject>& item) {
     return !item->activeSelf() || item->GetComponent<LayoutIgnore>();
   });
-  const size_t wanted = kind == LayoutKind::Row ? items.size() : kind == LayoutKind::Grid ? columns : 1;
+  const size_t wanted = kind == LayoutKind::Row    ? items.size()
+                        : kind == LayoutKind::Grid ? columns
+                                                   : 1;
   const size_t perRow = std::max<size_t>(1, std::min(wanted, items.size()));
   std::vector<float> widths(perRow);
   std::vector<float> heights((items.size() + perRow - 1) / perRow);
@@ -64,7 +66,8 @@ void Layout::Arrange() {
     const Vec2 cell(widths[i % perRow], heights[i / perRow]);
     if (i % perRow == 0) pen = {corner.x, pen.y - spacing.y - cell.y};
     const Rect own = items[i]->rect();
-    const Vec3 place(pen + (cell - own.size()) * alignment - own.min(), items[i]->localPosition().z);
+    const Vec3 place(pen + (cell - own.size()) * alignment - own.min(),
+                     items[i]->localPosition().z);
     if (place != items[i]->localPosition()) items[i]->SetLocalPosition(place);
     pen.x += cell.x + spacing.x;
   }

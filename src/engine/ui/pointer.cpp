@@ -61,8 +61,10 @@ std::optional<Gesture> gesture;
 void Begin(const Touch& touch) {
   const std::vector<Ref<SceneObject>> hits = Ui::Raycast(touch.position);
   if (hits.empty()) return;
-  gesture = {touch.finger, {touch.position, {}, touch.position, hits[0]},
-             NearestWith<PointerHandler>(hits[0]), NearestWith<DragHandler>(hits[0])};
+  gesture = {touch.finger,
+             {touch.position, {}, touch.position, hits[0]},
+             NearestWith<PointerHandler>(hits[0]),
+             NearestWith<DragHandler>(hits[0])};
   Tell(gesture->pressed, &PointerHandler::OnPointerDown, gesture->event);
 }
 
@@ -155,9 +157,10 @@ std::vector<std::string> Ui::VisibleTexts() {
   for (const Ref<Canvas>& canvas : Canvas::Stack()) {
     WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
       const Ref<Text> label = object.GetComponent<Text>();
-      if (label && label->enabled() && !label->text().empty() && label->alpha() * state.tint.a > 0 &&
-          object.worldScale().x != 0 &&
-          canvas->ScreenRectOf(object).Expanded(1).Overlaps(state.clip.value_or(Screen::safeArea()))) {
+      if (label && label->enabled() && !label->text().empty() &&
+          label->alpha() * state.tint.a > 0 && object.worldScale().x != 0 &&
+          canvas->ScreenRectOf(object).Expanded(1).Overlaps(
+              state.clip.value_or(Screen::safeArea()))) {
         texts.push_back(ShapedText::WithoutMarkup(label->text()));
       }
       return true;

@@ -165,7 +165,8 @@ void RecyclingList::Arrange() {
                                  : Vec2(whole.center().x, whole.yMax() - along);
     before.object->SetLocalPosition(Vec3(centre - before.object->rect().center(), 0));
     if (before.index == index) continue;
-    for (const Ref<ListCell>& cell : before.object->Components<ListCell>()) cell->onUpdateItem(index);
+    for (const Ref<ListCell>& cell : before.object->Components<ListCell>())
+      cell->onUpdateItem(index);
   }
 }
 

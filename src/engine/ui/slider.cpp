@@ -31,12 +31,14 @@ void Slider::SetValue(float newValue) {
 
 void Slider::Show() {
   if (bar_) bar_->SetFill(fill());
-  if (handle_) handle_->SetAnchors({fill(), handle_->anchorMin().y}, {fill(), handle_->anchorMax().y});
+  if (handle_)
+    handle_->SetAnchors({fill(), handle_->anchorMin().y}, {fill(), handle_->anchorMax().y});
 }
 
 void Slider::DragTo(PointerEvent event) {
   const Rect track = object()->rect();
-  SetFill(math::InverseLerp(track.xMin(), track.xMax(), Ui::ScreenToLocal(object(), event.position).x));
+  SetFill(
+      math::InverseLerp(track.xMin(), track.xMax(), Ui::ScreenToLocal(object(), event.position).x));
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ class Text : public Graphic, public TextStyle {
 
   // Sizes the object as fitWidth and fitHeight ask. It happens by itself every frame.
   void FitObject();
-  void Paint(Brush& brush) override { block_.Paint(brush, text_, *this, object()->rect(), color()); }
+  void Paint(Brush& brush) override {
+    block_.Paint(brush, text_, *this, object()->rect(), color());
+  }
 
   bool fitWidth = false;
   bool fitHeight = false;

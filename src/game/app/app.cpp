@@ -21,17 +21,22 @@ void StopSound(std::string_view name) { SoundManager::Instance().StopClip(name);
 void FadeOutMusic() { SoundManager::Instance().FadeOutSound(SoundManager::kMusicChannel, 1); }
 
 Ref<SceneObject> CreateObject(std::string_view path, const Ref<SceneObject>& parent) {
-  if (const Ref<SceneObject> source = ResLoaderMgr::Instance().Load(path)) return Instantiate(source, parent);
+  if (const Ref<SceneObject> source = ResLoaderMgr::Instance().Load(path))
+    return Instantiate(source, parent);
   Log::Error("There is no template {0}", path);
   return nullptr;
 }
 
 TaskHandle CreateObjectAsync(std::string_view path, Action<Ref<SceneObject>> created) {
-  return ResLoaderMgr::Instance().LoadAsync(path, Detached([created](const Ref<SceneObject>& source) { created(Instantiate(source)); }));
+  return ResLoaderMgr::Instance().LoadAsync(
+      path, Detached([created](const Ref<SceneObject>& source) { created(Instantiate(source)); }));
 }
 
 void LoadScene(std::string_view name, Action<> done) {
-  ResLoaderMgr::LoadSceneAsync(name, Orv::Loader::ResCacheMode::Prefab, {}, Detached([done](const std::string&) { done(); }));
+  ResLoaderMgr::LoadSceneAsync(name, Orv::Loader::ResCacheMode::Prefab, {},
+                               Detached([done](const std::string&) { done(); }));
 }
 
-void Notify(std::string_view name) { OrvCore::KilnFacade::Instance().SendNotification(std::string(name)); }
+void Notify(std::string_view name) {
+  OrvCore::KilnFacade::Instance().SendNotification(std::string(name));
+}

@@ -28,35 +28,59 @@ constexpr int kShortenedFrom = 1'000'000;
 const std::string& Column(const LanguageDefine& row, Language language) {
   switch (language) {
     case Language::Chinese:
-    case Language::ChineseSimplified: return row.cnzh;
-    case Language::ChineseTraditional: return row.cntw;
-    case Language::Dutch: return row.nl;
-    case Language::Finnish: return row.fi;
-    case Language::French: return row.fr;
-    case Language::German: return row.de;
-    case Language::Hungarian: return row.hu;
-    case Language::Indonesian: return row.idn;
-    case Language::Italian: return row.it;
-    case Language::Japanese: return row.jp;
-    case Language::Korean: return row.kr;
-    case Language::Norwegian: return row.no;
-    case Language::Polish: return row.pl;
-    case Language::Portuguese: return row.pt;
-    case Language::Romanian: return row.ro;
-    case Language::Russian: return row.ru;
-    case Language::Slovak: return row.sk;
-    case Language::Spanish: return row.es;
-    case Language::Swedish: return row.se;
-    case Language::Thai: return row.th;
-    case Language::Turkish: return row.tr;
-    case Language::Vietnamese: return row.vi;
-    default: return row.en;
+    case Language::ChineseSimplified:
+      return row.cnzh;
+    case Language::ChineseTraditional:
+      return row.cntw;
+    case Language::Dutch:
+      return row.nl;
+    case Language::Finnish:
+      return row.fi;
+    case Language::French:
+      return row.fr;
+    case Language::German:
+      return row.de;
+    case Language::Hungarian:
+      return row.hu;
+    case Language::Indonesian:
+      return row.idn;
+    case Language::Italian:
+      return row.it;
+    case Language::Japanese:
+      return row.jp;
+    case Language::Korean:
+      return row.kr;
+    case Language::Norwegian:
+      return row.no;
+    case Language::Polish:
+      return row.pl;
+    case Language::Portuguese:
+      return row.pt;
+    case Language::Romanian:
+      return row.ro;
+    case Language::Russian:
+      return row.ru;
+    case Language::Slovak:
+      return row.sk;
+    case Language::Spanish:
+      return row.es;
+    case Language::Swedish:
+      return row.se;
+    case Language::Thai:
+      return row.th;
+    case Language::Turkish:
+      return row.tr;
+    case Language::Vietnamese:
+      return row.vi;
+    default:
+      return row.en;
   }
 }
 
 Ref<DelayDisable> PopEffect(std::string_view name, bool usePool) {
   const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance();
-  const Ref<SceneObject> made = pool ? pool->Pop(Tarsk::ObjectPool::PoolType::UI_Game, name) : nullptr;
+  const Ref<SceneObject> made =
+      pool ? pool->Pop(Tarsk::ObjectPool::PoolType::UI_Game, name) : nullptr;
   if (!made) return nullptr;
   const Ref<DelayDisable> effect = made->GetComponent<DelayDisable>();
   effect->usePool = usePool;
@@ -108,7 +132,8 @@ std::string Global::GetLanguage(int id, std::string_view normalValue) {
 }
 
 std::string Global::CurrencyScaleConversion(int count) {
-  return count < kShortenedFrom ? ToString(count) : Format("{0}K", static_cast<float>(count) / 1000);
+  return count < kShortenedFrom ? ToString(count)
+                                : Format("{0}K", static_cast<float>(count) / 1000);
 }
 
 Ref<PurchaseTip> Global::TipOfNoEnoughCoin() {
@@ -126,7 +151,9 @@ Ref<DelayDisable> Global::CreateMountEffect(std::string_view effectName, bool us
   return effect;
 }
 
-void Global::SoundEffPlay(std::string_view clipName, bool loop) { PlayUnlessPlaying(clipName, loop); }
+void Global::SoundEffPlay(std::string_view clipName, bool loop) {
+  PlayUnlessPlaying(clipName, loop);
+}
 
 void Global::SoundEffPlay(std::span<const std::string> clipNames) {
   for (const std::string& name : clipNames) {

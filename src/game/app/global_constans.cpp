@@ -15,7 +15,28 @@ constexpr int kDefaultBossOpenLevel = 6;
 std::string uiPathDic(UITag tag) {
   using enum UITag;
   // The templates of these tags have "Panel" after the tag's name.
-  constexpr std::array kPanels = {Splash, Loading, ShootQuit, GameQuit, Roller, Main, Statement, SwitchWeapon, MaskBG, BattleNormal, BattleTimer, ReplenishBullet, ModelShow, BattleReward, FrisbeeUI, StatementTimer, AnimalInformationUI, SettleBossReward, BossWaring, BossShow, BossCall, BuyLevelItem};
+  constexpr std::array kPanels = {Splash,
+                                  Loading,
+                                  ShootQuit,
+                                  GameQuit,
+                                  Roller,
+                                  Main,
+                                  Statement,
+                                  SwitchWeapon,
+                                  MaskBG,
+                                  BattleNormal,
+                                  BattleTimer,
+                                  ReplenishBullet,
+                                  ModelShow,
+                                  BattleReward,
+                                  FrisbeeUI,
+                                  StatementTimer,
+                                  AnimalInformationUI,
+                                  SettleBossReward,
+                                  BossWaring,
+                                  BossShow,
+                                  BossCall,
+                                  BuyLevelItem};
   if (tag == Evaluate) return "NEW_Prefabs/EvaluationPopUp";
   if (tag == GuideHand) return SplashFingerGuidePath;
   if (tag == RecommendWeaponUpgrade) return "NEW_Prefabs/ReCommendPowerPanel";
@@ -26,7 +47,8 @@ std::string uiPathDic(UITag tag) {
 std::string PrefabPathDic(PrefabTag tag) { return Format("NEW_Prefabs/{0}", EnumName(tag)); }
 
 bool HasVulnerability() {
-  return !pellam::ContrastTest::IsOpenVulnerabilityLimit() || Global::currLevel() >= OpenVulnerabilityLevel;
+  return !pellam::ContrastTest::IsOpenVulnerabilityLimit() ||
+         Global::currLevel() >= OpenVulnerabilityLevel;
 }
 
 int bossOpenLevel() {

@@ -2,7 +2,8 @@
 
 #include "game/app/kit/kit_utils.h"
 
-void FingerGuide::ShowGuideHand(const Ref<SceneObject>& parent, Vec3 position, FingerDirection direction, bool isWorldPos) {
+void FingerGuide::ShowGuideHand(const Ref<SceneObject>& parent, Vec3 position,
+                                FingerDirection direction, bool isWorldPos) {
   if (s_guidObject) {
     s_guidObject->SetParent(parent);
   } else {

@@ -7,7 +7,8 @@ class FingerGuide {
  public:
   enum class FingerDirection { Left, Right };
 
-  static void ShowGuideHand(const Ref<SceneObject>& parent, Vec3 position, FingerDirection direction, bool isWorldPos);
+  static void ShowGuideHand(const Ref<SceneObject>& parent, Vec3 position,
+                            FingerDirection direction, bool isWorldPos);
   static void CloseGuid();
 
  private:

@@ -22,7 +22,9 @@ Ref<PhysicalContrl> controller;
 int Now() { return Orv::Util::Utils::GetCurrentTimeUnix(); }
 
 // A device clock that was set back counts as no time passed.
-int64_t SecondsOnClock() { return std::max<int64_t>(0, int64_t{Now()} - PhysicalContrl::preTimeStamp); }
+int64_t SecondsOnClock() {
+  return std::max<int64_t>(0, int64_t{Now()} - PhysicalContrl::preTimeStamp);
+}
 
 void StartClockAt(int timestamp) {
   PhysicalContrl::preTimeStamp = timestamp;
@@ -57,14 +59,16 @@ void PhysicalContrl::Refill() {
 }
 
 int PhysicalContrl::intervals() const {
-  const int level = pellam::ContrastTest::AddDungeonExpedition() ? Profile().GetTalentSkills(kStaminaTalent) : 0;
+  const int level =
+      pellam::ContrastTest::AddDungeonExpedition() ? Profile().GetTalentSkills(kStaminaTalent) : 0;
   if (level < 1) return times;
   const float saved = static_cast<float>(level) * static_cast<float>(mIncreaseParam) * 0.01f;
   return std::max(1, static_cast<int>(std::ceil(std::max(0.0f, 1 - saved) * times)));
 }
 
 void PhysicalContrl::Start() {
-  if (const auto talent = Tables().GetTalentByID(kStaminaTalent)) mIncreaseParam = talent->increaseParam;
+  if (const auto talent = Tables().GetTalentByID(kStaminaTalent))
+    mIncreaseParam = talent->increaseParam;
   Init();
 }
 
@@ -97,7 +101,8 @@ Task PhysicalContrl::CountDown(int seconds) {
   isCountDown = true;
   do {
     for (; seconds > 0 && physicalVaule < kFull; --seconds) {
-      countDown_text = Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+      countDown_text =
+          Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
       co_await Seconds(1);
     }
     StartClockAt(Now());

@@ -58,7 +58,8 @@ void RewardPool::InitRewardWithWeaponAndEquip(int maxRewardCount) {
   LoadCatalogues();
   if (ContrastTest::AddGameMate()) {
     for (; position < maxRewardCount; ++position) {
-      HandleRewardData(Available(Random::Value() <= kWeaponShareBesideMates ? WeaponFagments : MateFragments));
+      HandleRewardData(
+          Available(Random::Value() <= kWeaponShareBesideMates ? WeaponFagments : MateFragments));
     }
     return;
   }
@@ -70,7 +71,8 @@ void RewardPool::InitRewardWithWeaponAndEquip(int maxRewardCount) {
   InitRewardGold(maxRewardCount);
 }
 
-void RewardPool::InitRewardWithWeaponAndEquipAndItem(int levelID, int maxRewardCount, int maxItemRewardNum) {
+void RewardPool::InitRewardWithWeaponAndEquipAndItem(int levelID, int maxRewardCount,
+                                                     int maxItemRewardNum) {
   LoadCatalogues();
   const std::vector<std::string> drops = Tables().GetLevelByID(levelID)->DropItemRandom;
   for (int itemsGiven = 0; position < maxRewardCount; ++position) {
@@ -134,7 +136,8 @@ void RewardPool::AddDollars() {
 
 int RewardPool::GetRemainCount(const pellam::WeaponDefine& weapon) const {
   const int promised = GetAppendCount(ItemList, std::ssize(ItemList), weapon.id);
-  return std::max(0, weapon.rewardFragmentCount - Profile().GetFragmentCounts(weapon.id) - promised);
+  return std::max(0,
+                  weapon.rewardFragmentCount - Profile().GetFragmentCounts(weapon.id) - promised);
 }
 
 int RewardPool::AtPosition(const std::vector<int>& values) const {

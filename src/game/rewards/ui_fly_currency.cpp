@@ -75,14 +75,19 @@ void UIFlyCurrency::Describe(Type<UIFlyCurrency>& type) {
 
 Vec3 UIFlyCurrency::BurstOffset() const { return Vec3(Random::InsideUnitCircle() * boomRange, 0); }
 
-Vec3 UIFlyCurrency::BurstPoint(Vec3 start, Vec3 target, float share) const { return Slerp(start, target, share); }
+Vec3 UIFlyCurrency::BurstPoint(Vec3 start, Vec3 target, float share) const {
+  return Slerp(start, target, share);
+}
 
 void UIFlyCurrencyImprove::Describe(Type<UIFlyCurrencyImprove>& type) {
   type.Extends<FlyingIcons>().Field("boomRange", &UIFlyCurrencyImprove::boomRange);
 }
 
 Vec3 UIFlyCurrencyImprove::BurstOffset() const {
-  return {Random::Range(-boomRange.x, boomRange.x), Random::Range(-boomRange.y, boomRange.y), Random::Range(-boomRange.z, boomRange.z)};
+  return {Random::Range(-boomRange.x, boomRange.x), Random::Range(-boomRange.y, boomRange.y),
+          Random::Range(-boomRange.z, boomRange.z)};
 }
 
-Vec3 UIFlyCurrencyImprove::BurstPoint(Vec3 start, Vec3 target, float share) const { return Lerp(start, target, share); }
+Vec3 UIFlyCurrencyImprove::BurstPoint(Vec3 start, Vec3 target, float share) const {
+  return Lerp(start, target, share);
+}

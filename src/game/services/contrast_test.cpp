@@ -15,7 +15,8 @@ constexpr int kWholeShare = 100;
 const std::vector<ContrastTestItem> _testGroupItems = {
     {.id = 25,
      .name = "VERSION_25",
-     .metas = {OPEN_WIND, WEAPON_AWARD_10_480, Original_Map, No_Stab, USE_LEVEL_ITEM, WEAPON_LEVEL_UP, OpenVulnerabilityLimit, OpenTask},
+     .metas = {OPEN_WIND, WEAPON_AWARD_10_480, Original_Map, No_Stab, USE_LEVEL_ITEM,
+               WEAPON_LEVEL_UP, OpenVulnerabilityLimit, OpenTask},
      .percent = 100},
 };
 
@@ -38,7 +39,9 @@ void LeaveTestGroup() {
 
 REGISTER_FRAME_STEP(Phase::Reset, 0, LeaveTestGroup);
 
-bool ContrastTest::Has(int meta) { return std::ranges::count(overriddenMetas ? *overriddenMetas : _metas, meta) > 0; }
+bool ContrastTest::Has(int meta) {
+  return std::ranges::count(overriddenMetas ? *overriddenMetas : _metas, meta) > 0;
+}
 
 std::string ContrastTest::CONTRAST_TEST_KEY() { return Application::version() + "_contrast_test"; }
 
@@ -55,7 +58,9 @@ int ContrastTest::testGroupId() { return currentGroupId; }
 
 bool ContrastTest::ValidateGroupId(int groupId) { return FindGroup(groupId) != nullptr; }
 
-int ContrastTest::RandomGroupId() { return GroupIdForRoll(_testGroupItems, Random::Range(0, kWholeShare)); }
+int ContrastTest::RandomGroupId() {
+  return GroupIdForRoll(_testGroupItems, Random::Range(0, kWholeShare));
+}
 
 int ContrastTest::GroupIdForRoll(std::span<const ContrastTestItem> groups, int roll) {
   for (const ContrastTestItem& group : groups) {
@@ -85,6 +90,8 @@ std::vector<std::string> ContrastTest::testGroupNames() {
 
 int ContrastTest::testGroupCount() { return static_cast<int>(_testGroupItems.size()); }
 
-void ContrastTest::OverrideMetas(std::optional<std::vector<int>> metas) { overriddenMetas = std::move(metas); }
+void ContrastTest::OverrideMetas(std::optional<std::vector<int>> metas) {
+  overriddenMetas = std::move(metas);
+}
 
 }  // namespace pellam

@@ -37,7 +37,8 @@ int StoredGroupId() { return Prefs::GetInt(ContrastTest::CONTRAST_TEST_KEY()); }
 
 // These keep their type, so that the analytics side can add them up.
 void SendAmount(const char* eventName, const char* key, int amount) {
-  KetrovaProxy::LogEvent(eventName, ketrova::TypedParameters{{{key, amount}, {"groupID", ToString(StoredGroupId())}}});
+  KetrovaProxy::LogEvent(
+      eventName, ketrova::TypedParameters{{{key, amount}, {"groupID", ToString(StoredGroupId())}}});
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void PyxExt::LogLevelStart(int levelId) {
   Send(Format("lvl_{0}_enter", missionId), {{"groupID", StoredGroupId()}});
 }
 
-void PyxExt::LogLevelEnd(int levelId, bool success, bool hasBoss, LevelResultType result, int bulletCount) {
+void PyxExt::LogLevelEnd(int levelId, bool success, bool hasBoss, LevelResultType result,
+                         int bulletCount) {
   const std::string missionId = FormatLevel(levelId);
   const int maxLevel = Orv::Data::PlayerProxy::instance().maxlevel();
   const std::string type = Format("{0}_{1}", hasBoss ? "Boss" : "", EnumName(result));
@@ -60,7 +62,10 @@ void PyxExt::LogLevelEnd(int levelId, bool success, bool hasBoss, LevelResultTyp
     KetrovaProxy::LogMissionCompleted(missionId);
   } else {
     KetrovaProxy::LogMissionFailed(missionId, "fail");
-    Send(Format("lvl_{0}_failed", missionId), {{"maxLevelID", maxLevel}, {"groupID", StoredGroupId()}, {"Type", type}, {"bulletCount", bulletCount}});
+    Send(Format("lvl_{0}_failed", missionId), {{"maxLevelID", maxLevel},
+                                               {"groupID", StoredGroupId()},
+                                               {"Type", type},
+                                               {"bulletCount", bulletCount}});
   }
   Send("EventLevelEnd", {{"Success", success}, {"Level", missionId}, {"Type", type}});
 }
@@ -112,29 +117,43 @@ void PyxExt::LogInterstitialAd(InterstitialAdType type) {
   Send(Format("EVT_INT_{0}", EnumName(type)), {group});
 }
 
-void PyxExt::LogInAppPurchase(const std::string& productID, PurchaseType purchaseType, float price, bool success) {
+void PyxExt::LogInAppPurchase(const std::string& productID, PurchaseType purchaseType, float price,
+                              bool success) {
   const std::string type(EnumName(purchaseType));
   if (success) KetrovaProxy::LogEvent("EVT_IAP_SUCCESS", type, price);
-  Send(Format("EVT_IAP_{0}", productID), {{"TYPE", type}, {"LEVEL", Global::currLevel()}, {"Success", success}});
+  Send(Format("EVT_IAP_{0}", productID),
+       {{"TYPE", type}, {"LEVEL", Global::currLevel()}, {"Success", success}});
 }
 
 void PyxExt::LogLevelReplay(int levelID) { Send("lvl_Replay", {{"LEVEL", FormatLevel(levelID)}}); }
 
 void PyxExt::LogLevelQuit(int levelID) { Send("lvl_Quit", {{"LEVEL", FormatLevel(levelID)}}); }
 
-void PyxExt::LogLevelUI(LevelUIStep step, int levelId) { Send(Format("EVT_Level_UI_{0}_{1}", levelId, EnumName(step))); }
+void PyxExt::LogLevelUI(LevelUIStep step, int levelId) {
+  Send(Format("EVT_Level_UI_{0}_{1}", levelId, EnumName(step)));
+}
 
-void PyxExt::LogLevelLeftBullet(int level, int bullet) { Send("EVT_LEFT_BULLET", {{"LEVEL", level}, {"BULLET", bullet}}); }
+void PyxExt::LogLevelLeftBullet(int level, int bullet) {
+  Send("EVT_LEFT_BULLET", {{"LEVEL", level}, {"BULLET", bullet}});
+}
 
 void PyxExt::LogWeaponUse(int weaponId) { Send("EVT_WEAPON_USE", {{"WEAPON_ID", weaponId}}); }
 
-void PyxExt::LogWeaponPurchase(int weaponId) { Send("EVT_WEAPON_PURCHASE", {{"WEAPON_ID", weaponId}}); }
+void PyxExt::LogWeaponPurchase(int weaponId) {
+  Send("EVT_WEAPON_PURCHASE", {{"WEAPON_ID", weaponId}});
+}
 
-void PyxExt::LogChangeWeapon(int level, int weaponID) { Send("EVT_CHANGE_WEAPON", {{"LEVEL", level}, {"WEAPONID", weaponID}}); }
+void PyxExt::LogChangeWeapon(int level, int weaponID) {
+  Send("EVT_CHANGE_WEAPON", {{"LEVEL", level}, {"WEAPONID", weaponID}});
+}
 
-void PyxExt::OnWeaponPowerup(int weaponID, int count) { Send(Format("Weapon_{0}_get", weaponID), {{"parameter", Format("enhance_{0}", count)}}); }
+void PyxExt::OnWeaponPowerup(int weaponID, int count) {
+  Send(Format("Weapon_{0}_get", weaponID), {{"parameter", Format("enhance_{0}", count)}});
+}
 
-void PyxExt::LogAd2Weapon(int weaponId, int currAdIdx, int adTotal) { Send("EVT_AD_2_WEAPON", {{"WEAPONID", weaponId}, {"CURR", currAdIdx}, {"TOTAL", adTotal}}); }
+void PyxExt::LogAd2Weapon(int weaponId, int currAdIdx, int adTotal) {
+  Send("EVT_AD_2_WEAPON", {{"WEAPONID", weaponId}, {"CURR", currAdIdx}, {"TOTAL", adTotal}});
+}
 
 void PyxExt::LogFirstDayInterstitialAd_15() { Send("FirstDay_InterstitialAd_Sum_15"); }
 
@@ -152,7 +171,9 @@ void PyxExt::LogRemoveBanner24hours() { Send("Remove_Banner_24Hours"); }
 
 void PyxExt::LogRemoveBannerWatchAD() { Send("Remove_Banner_WatchAD"); }
 
-void PyxExt::LogRemoveADSUI(const std::string& select) { Send("LogRemoveADSUI", {{"select", select}}); }
+void PyxExt::LogRemoveADSUI(const std::string& select) {
+  Send("LogRemoveADSUI", {{"select", select}});
+}
 
 void PyxExt::LogSlotMachineOpen() { Send("EVT_SLOTMACHINE_OPEN"); }
 
@@ -174,13 +195,19 @@ void PyxExt::LogBossRewardADOpen() { Send("LogBossRewardADOpen"); }
 
 void PyxExt::OnEnterADGetGold() { Send("Enter_ADGetGold"); }
 
-void PyxExt::OnClickFreeGold(const std::string& count) { Send("Click_FreeGold", {{"count", count}}); }
+void PyxExt::OnClickFreeGold(const std::string& count) {
+  Send("Click_FreeGold", {{"count", count}});
+}
 
 void PyxExt::OnClickAdGold(const std::string& count) { Send("Click_AdGold", {{"count", count}}); }
 
-void PyxExt::OnClickFreeGoldByDay(const std::string& time, const std::string& count) { Send("DayCount_FreeGold", {{"time", time}, {"count", count}}); }
+void PyxExt::OnClickFreeGoldByDay(const std::string& time, const std::string& count) {
+  Send("DayCount_FreeGold", {{"time", time}, {"count", count}});
+}
 
-void PyxExt::OnClickADGoldByDay(const std::string& time, const std::string& count) { Send("DayCount_ADGold", {{"time", time}, {"count", count}}); }
+void PyxExt::OnClickADGoldByDay(const std::string& time, const std::string& count) {
+  Send("DayCount_ADGold", {{"time", time}, {"count", count}});
+}
 
 void PyxExt::OnLottery10Unlock() { Send("EVT_LOTTERY10_UNLOCK"); }
 
@@ -192,35 +219,61 @@ void PyxExt::OnLottery10() { Send("EVT_LOTTERY_10"); }
 
 void PyxExt::OnLottery() { Send("EVT_LOTTERY_ALL"); }
 
-void PyxExt::OnRandomLevelItemReward(int itemID) { Send("EVT_RANDOM_LEVEL_ITEM_REWARD", {{"itemID", itemID}}); }
+void PyxExt::OnRandomLevelItemReward(int itemID) {
+  Send("EVT_RANDOM_LEVEL_ITEM_REWARD", {{"itemID", itemID}});
+}
 
-void PyxExt::LogActiveLevelItem(int levelItemID, bool active) { Send("EVT_LevelItem_Active", {{"level", Global::currLevel()}, {"itemID", levelItemID}, {"active", active}}); }
+void PyxExt::LogActiveLevelItem(int levelItemID, bool active) {
+  Send("EVT_LevelItem_Active",
+       {{"level", Global::currLevel()}, {"itemID", levelItemID}, {"active", active}});
+}
 
-void PyxExt::LogBuyLevelItemUI(int levelItemID) { Send("EVT_LevelItem_PanelUI", {{"level", Global::currLevel()}, {"itemID", levelItemID}}); }
+void PyxExt::LogBuyLevelItemUI(int levelItemID) {
+  Send("EVT_LevelItem_PanelUI", {{"level", Global::currLevel()}, {"itemID", levelItemID}});
+}
 
-void PyxExt::LogBuyLevelItemWatchAD(int levelItemID) { Send("EVT_LevelItem_Buy_WatchAD", {{"level", Global::currLevel()}, {"itemID", levelItemID}}); }
+void PyxExt::LogBuyLevelItemWatchAD(int levelItemID) {
+  Send("EVT_LevelItem_Buy_WatchAD", {{"level", Global::currLevel()}, {"itemID", levelItemID}});
+}
 
-void PyxExt::LogConsumeLevelItem(int levelItemID, const std::string& reason) { Send("EVT_LevelItem_Consume", {{"level", Global::currLevel()}, {"itemID", levelItemID}, {"reason", reason}}); }
+void PyxExt::LogConsumeLevelItem(int levelItemID, const std::string& reason) {
+  Send("EVT_LevelItem_Consume",
+       {{"level", Global::currLevel()}, {"itemID", levelItemID}, {"reason", reason}});
+}
 
-void PyxExt::HitVulnerability(const std::string& animalName, int levelID) { Send("Hit_Vulnerability", {{"animalName", animalName}, {"levelID", levelID}}); }
+void PyxExt::HitVulnerability(const std::string& animalName, int levelID) {
+  Send("Hit_Vulnerability", {{"animalName", animalName}, {"levelID", levelID}});
+}
 
-void PyxExt::HitNormal(const std::string& animalName, int levelID) { Send("Hit_Normal", {{"animalName", animalName}, {"levelID", levelID}}); }
+void PyxExt::HitNormal(const std::string& animalName, int levelID) {
+  Send("Hit_Normal", {{"animalName", animalName}, {"levelID", levelID}});
+}
 
-void PyxExt::Horsehoney(int level, bool isAttack) { Send(Format("Horsehoney_{0}", level), {{"isAttack", isAttack}}); }
+void PyxExt::Horsehoney(int level, bool isAttack) {
+  Send(Format("Horsehoney_{0}", level), {{"isAttack", isAttack}});
+}
 
-void PyxExt::AnimalAttackDeath(int level, int targetObjectID) { Send("AnimalAttackDeath", {{"level", level}, {"targetObjectID", targetObjectID}}); }
+void PyxExt::AnimalAttackDeath(int level, int targetObjectID) {
+  Send("AnimalAttackDeath", {{"level", level}, {"targetObjectID", targetObjectID}});
+}
 
 void PyxExt::TaskOnEnter(int levelID) { Send("TaskOnEnter", {{"levelID", levelID}}); }
 
 void PyxExt::TaskOnQuickJump(int taskID) { Send("TaskOnQuickJump", {{"taskID", taskID}}); }
 
-void PyxExt::TaskGetReward(int taskID, int taskType, int level) { Send("TaskGetReward", {{"taskID", taskID}, {"taskType", taskType}, {"level", level}}); }
+void PyxExt::TaskGetReward(int taskID, int taskType, int level) {
+  Send("TaskGetReward", {{"taskID", taskID}, {"taskType", taskType}, {"level", level}});
+}
 
-void PyxExt::LogReview(int level, bool goahead) { Send("EVT_REVIEW_GAME", {{"LEVEL", level}, {"GO_AHEADID", goahead}}); }
+void PyxExt::LogReview(int level, bool goahead) {
+  Send("EVT_REVIEW_GAME", {{"LEVEL", level}, {"GO_AHEADID", goahead}});
+}
 
 void PyxExt::LogClickBtnReview(int level) { Send("EVT_CLICK_BTN_REVIEW", {{"LEVEL", level}}); }
 
-void PyxExt::LogPlayerLogin(const std::string& version, const std::string& groupId) { Send("EVT_PlayerLogin", {{"version", version}, {"groupID", groupId}}); }
+void PyxExt::LogPlayerLogin(const std::string& version, const std::string& groupId) {
+  Send("EVT_PlayerLogin", {{"version", version}, {"groupID", groupId}});
+}
 
 void PyxExt::LogLoginStep(LoginStep step) { Send(Format("EVT_Login_Step_{0}", EnumName(step))); }
 
@@ -246,10 +299,16 @@ void PyxExt::Log03DayPlayerLevel() { SendAmount("EVT_0_3_Day_PlayerLevel", "curL
 
 void PyxExt::Log07DayPlayerLevel() { SendAmount("EVT_0_7_Day_PlayerLevel", "curLevel", 1); }
 
-void PyxExt::Log24HoursGameTime(int gameTime) { SendAmount("EVT_24_Hours_GameTime", "time", gameTime); }
+void PyxExt::Log24HoursGameTime(int gameTime) {
+  SendAmount("EVT_24_Hours_GameTime", "time", gameTime);
+}
 
-void PyxExt::Log48HoursGameTime(int gameTime) { SendAmount("EVT_48_Hours_GameTime", "time", gameTime); }
+void PyxExt::Log48HoursGameTime(int gameTime) {
+  SendAmount("EVT_48_Hours_GameTime", "time", gameTime);
+}
 
-void PyxExt::Log72HoursGameTime(int gameTime) { SendAmount("EVT_72_Hours_GameTime", "time", gameTime); }
+void PyxExt::Log72HoursGameTime(int gameTime) {
+  SendAmount("EVT_72_Hours_GameTime", "time", gameTime);
+}
 
 }  // namespace pellam

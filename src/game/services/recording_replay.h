@@ -11,9 +11,9 @@ struct RecordingReplay {
     int enabled = 0;
 
     void Fields(auto& field) {
- field("groupID", groupID);
- field("enabled", enabled);
-}
+      field("groupID", groupID);
+      field("enabled", enabled);
+    }
     bool IsRecording() const;
     // Recording is never limited to a country.
     bool IsInCountry(const std::string& /*country*/) const { return false; }

@@ -16,7 +16,8 @@ void GamePredata::InitData() {
   const Row<pellam::GameConfigDefine> row = Tables().GetGameConfigByid(kConfigRow);
   if (!row) return;
   GamePredata& data = Instance();
-  data.CrosshairTrans = {Triple(row->CrosshairPosition), Triple(row->CrosshairRotation), Triple(row->CrosshairScale)};
+  data.CrosshairTrans = {Triple(row->CrosshairPosition), Triple(row->CrosshairRotation),
+                         Triple(row->CrosshairScale)};
   data.CameraHorizontalFreeRange = RangeOf(row->CameraHorizontalFreeRange);
   data.CameraVerticalFreeRange = RangeOf(row->CameraVerticalFreeRange);
   data.EyeCamReadyFOV = row->EyeCamReadyFOV;

@@ -14,7 +14,9 @@ using Tarsk::GlobalConstans::UIMessageContent;
 constexpr int kTopRing = 10;
 constexpr int kFallbackClip = 10;
 
-int PercentOf(int whole, float percent) { return math::CeilToInt(static_cast<double>(whole) * percent / 100); }
+int PercentOf(int whole, float percent) {
+  return math::CeilToInt(static_cast<double>(whole) * percent / 100);
+}
 
 int WeaponFor(int levelId, GameType gameType) {
   const Row<pellam::LevelDefine> level = Tables().GetLevelByID(levelId);
@@ -24,7 +26,8 @@ int WeaponFor(int levelId, GameType gameType) {
 }
 
 int ShotsFromMate() {
-  const auto mate = UIManager::GetGameMateBySkillType(static_cast<int>(Global::MateSkillType::AddShootTimes));
+  const auto mate =
+      UIManager::GetGameMateBySkillType(static_cast<int>(Global::MateSkillType::AddShootTimes));
   return mate ? math::ToInt(mate->skillResult) : 0;
 }
 
@@ -37,15 +40,20 @@ void Statistic::addRound(const ShootDataPtr& sd) {
   x10Combo = sd->getHited() && sd->listResults.front()->hitScore >= kTopRing ? x10Combo + 1 : 0;
 }
 
-ShootDataPtr Statistic::getCurRound() const { return roundShootResult.empty() ? nullptr : roundShootResult.back(); }
+ShootDataPtr Statistic::getCurRound() const {
+  return roundShootResult.empty() ? nullptr : roundShootResult.back();
+}
 
 std::vector<ShootDataPtr> Statistic::GetShootDataList(int round) const {
   std::vector<ShootDataPtr> shots;
-  std::ranges::copy_if(roundShootResult, std::back_inserter(shots), [round](const ShootDataPtr& shot) { return shot->round == round; });
+  std::ranges::copy_if(roundShootResult, std::back_inserter(shots),
+                       [round](const ShootDataPtr& shot) { return shot->round == round; });
   return shots;
 }
 
-Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& param, Row<pellam::ChallengeDataDefine> challenge, GameType gameType) {
+Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& param,
+                                             Row<pellam::ChallengeDataDefine> challenge,
+                                             GameType gameType) {
   Owned<PlayerInfo> player = MakeOwned<PlayerInfo>();
   player->_weapon = Tables().GetWeaponByid(WeaponFor(challenge->ID, gameType));
   player->arm_id = param.arm_id;
@@ -65,7 +73,8 @@ Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& p
   }
   const int capacity = player->_weapon->clipCapcity;
   player->currClipCapcity = capacity;
-  player->bulletsInClip = capacity < 1 ? kUnlimited : std::min(challenge->ConstraintValue, capacity);
+  player->bulletsInClip =
+      capacity < 1 ? kUnlimited : std::min(challenge->ConstraintValue, capacity);
   if (player->ConstraintType == Global::Enum_ConstraintType::Count) {
     player->initedArrowCnt = challenge->ConstraintValue + ShotsFromMate();
   } else {
@@ -82,11 +91,13 @@ int PlayerInfo::GetWeaponClipSpec(int weaponID) {
 }
 
 void PlayerInfo::SetCurArrow(int used) {
-  if (std::exchange(s_curArrow, used) != used) BattleDataSource::Send(UIMessageContent::UpdateBattleButtle);
+  if (std::exchange(s_curArrow, used) != used)
+    BattleDataSource::Send(UIMessageContent::UpdateBattleButtle);
 }
 
 void PlayerInfo::SetCurScore(int score) {
-  if (std::exchange(s_curScore, score) != score) BattleDataSource::Send(UIMessageContent::UpdateBattleScore);
+  if (std::exchange(s_curScore, score) != score)
+    BattleDataSource::Send(UIMessageContent::UpdateBattleScore);
 }
 
 void PlayerInfo::CostBullet() {
@@ -102,13 +113,19 @@ void PlayerInfo::SetWeapon(Row<pellam::WeaponDefine> row) {
 
 void PlayerInfo::OnWeaponChanged() {
   if (weaponType() == Global::WeaponType::Shotgun) return;
-  const int remaining = ConstraintType == Global::Enum_ConstraintType::Time ? kUnlimited : initedArrowCnt - s_curArrow;
+  const int remaining = ConstraintType == Global::Enum_ConstraintType::Time
+                            ? kUnlimited
+                            : initedArrowCnt - s_curArrow;
   bulletsInClip = currClipCapcity < 1 ? kUnlimited : std::min(currClipCapcity, remaining);
 }
 
-void PlayerInfo::AddBulletsClip(float percent) { ModifyBulletsClip(currClipCapcity + PercentOf(currClipCapcity, percent)); }
+void PlayerInfo::AddBulletsClip(float percent) {
+  ModifyBulletsClip(currClipCapcity + PercentOf(currClipCapcity, percent));
+}
 
-ShootResultPtr PlayerInfo::getFinalShoot() const { return curShoot() ? curShoot()->getFinalHitTarget() : nullptr; }
+ShootResultPtr PlayerInfo::getFinalShoot() const {
+  return curShoot() ? curShoot()->getFinalHitTarget() : nullptr;
+}
 
 void PlayerInfo::AddHpValue(int points) {
   if (points > 0) curHp = math::Clamp(curHp + std::min(points, MaxHp), 0, MaxHp);

@@ -11,7 +11,8 @@ class propertyProgressCellCtrl : public Component {
  public:
   static void Describe(Type<propertyProgressCellCtrl>& type);
 
-  void InitData(int index, int curLevel, const std::optional<pellam::WeaponPartDefine>& part, int maxCount, float sliderWidth);
+  void InitData(int index, int curLevel, const std::optional<pellam::WeaponPartDefine>& part,
+                int maxCount, float sliderWidth);
 
  private:
   Ref<SceneObject> bg;

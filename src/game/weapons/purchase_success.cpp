@@ -17,8 +17,9 @@ struct SoundCue {
 };
 
 constexpr float kFlashSeconds = 1.75f;
-constexpr std::array kUnlockCues = {SoundCue{0.15f, "SE_OPEN_BOX"}, SoundCue{0.55f, "UI_TIMERACE_ENTRYFEE"},
-                                    SoundCue{kFlashSeconds, "enemy_slide_07s_05"}, SoundCue{2.3f, "UI_TURN_OUT"}};
+constexpr std::array kUnlockCues = {
+    SoundCue{0.15f, "SE_OPEN_BOX"}, SoundCue{0.55f, "UI_TIMERACE_ENTRYFEE"},
+    SoundCue{kFlashSeconds, "enemy_slide_07s_05"}, SoundCue{2.3f, "UI_TURN_OUT"}};
 
 }  // namespace
 
@@ -51,14 +52,16 @@ void PurchaseSuccess::Describe(Type<PurchaseSuccess>& type) {
 }
 
 void PurchaseSuccess::Start() {
-  purchase->onClick.Add(Bind(isWinPanel ? &PurchaseSuccess::OnGetWeapon : &PurchaseSuccess::OnPurchase));
+  purchase->onClick.Add(
+      Bind(isWinPanel ? &PurchaseSuccess::OnGetWeapon : &PurchaseSuccess::OnPurchase));
   btnClose->onClick.Add(Bind(&PurchaseSuccess::OnClose));
   BtnPurchase->onClick.Add(Bind(&PurchaseSuccess::OnPurchaseClick));
 }
 
 void PurchaseSuccess::OnDestroy() { std::exchange(OnPurchaseClose, {})(); }
 
-void PurchaseSuccess::OnShow(Row<pellam::WeaponDefine> weapon, WeaponUnlockType type, bool isLevel10) {
+void PurchaseSuccess::OnShow(Row<pellam::WeaponDefine> weapon, WeaponUnlockType type,
+                             bool isLevel10) {
   mWeapon = std::move(weapon);
   const bool forSale = type == WeaponUnlockType::RewardBox;
   BtnPurchase->object()->SetActive(forSale);
@@ -68,7 +71,8 @@ void PurchaseSuccess::OnShow(Row<pellam::WeaponDefine> weapon, WeaponUnlockType 
   if (type == WeaponUnlockType::Shop) StartTask(ShowUnlockAnim());
   if (type == WeaponUnlockType::Normal) PlaySettleFx();
 
-  for (const Ref<Image>& image : {currWeapon, RewardIcon}) ShowPicture(image, WeaponPicture(mWeapon->id));
+  for (const Ref<Image>& image : {currWeapon, RewardIcon})
+    ShowPicture(image, WeaponPicture(mWeapon->id));
   weaponName->SetText(mWeapon->name);
   RewardTxt->SetText(Format("{0} / {0}", mWeapon->maxFragmentCount));
   ShowGrade();
@@ -109,7 +113,8 @@ Task PurchaseSuccess::ShowUnlockAnim() {
   RewardRoot->SetActive(true);
   RewardAnim->Restart(kClip);
   PlaySound("SE_CLASSIC_RESULT_WIN");
-  for (const SoundCue& cue : kUnlockCues) CallAfter(cue.seconds, Detached([cue] { PlaySound(cue.sound); }));
+  for (const SoundCue& cue : kUnlockCues)
+    CallAfter(cue.seconds, Detached([cue] { PlaySound(cue.sound); }));
   CallAfter(kFlashSeconds, Bind([this] { FrameImage->PlayAnimation(); }));
   co_await Seconds(RewardAnim->Length(kClip));
   RewardRoot->SetActive(false);
@@ -124,10 +129,10 @@ void PurchaseSuccess::PlaySettleFx() {
   const Vec3 at = left->localPosition();
   const Vec3 angles = left->localEuler();
   CallAfter(1, Bind([this, at, angles] {
-    const Ref<SceneObject> right = Instantiate(goFx, object());
-    right->SetLocalPosition({-at.x, at.y, at.z});
-    right->SetLocalEuler({angles.x, -angles.y, angles.z});
-  }));
+              const Ref<SceneObject> right = Instantiate(goFx, object());
+              right->SetLocalPosition({-at.x, at.y, at.z});
+              right->SetLocalEuler({angles.x, -angles.y, angles.z});
+            }));
 }
 
 void PurchaseSuccess::OnPurchaseClick() {

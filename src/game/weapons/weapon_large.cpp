@@ -96,8 +96,10 @@ void WeaponLarge::ShowAttribute(const WeaponData& weapon) {
   attributeSlider->SetValue(ProgressOf(weapon));
   ShowSteps(weapon);
   if (first.isStrengthenOver()) return attributeValue->SetNumber(first.currentValue);
-  const int next = pellam::Player::GetAttributeInfo(first.attributeID, first.currentLevel + 1).value;
-  attributeValue->SetText(Format("{0}<color=#00ff00> [+{1}]</color>", first.currentValue, next - first.currentValue));
+  const int next =
+      pellam::Player::GetAttributeInfo(first.attributeID, first.currentLevel + 1).value;
+  attributeValue->SetText(
+      Format("{0}<color=#00ff00> [+{1}]</color>", first.currentValue, next - first.currentValue));
 }
 
 void WeaponLarge::ShowSteps(const WeaponData& weapon) {
@@ -134,7 +136,8 @@ void WeaponLarge::OnWeaponStateChange(const WeaponData& weapon) {
   m_updateAttribute->object()->SetActive(upgradable);
   equipedObj->SetActive(weapon.weaponState == WeaponState::Equipped);
   m_equipmentButton->object()->SetActive(weapon.weaponState == WeaponState::CanEquipped);
-  const Vec3 place = upgradable ? m_equipmentButtonLocalPosition : Vec3(0, m_equipmentButtonLocalPosition.y, 0);
+  const Vec3 place =
+      upgradable ? m_equipmentButtonLocalPosition : Vec3(0, m_equipmentButtonLocalPosition.y, 0);
   equipedObj->SetLocalPosition(place);
   m_equipmentButton->object()->SetLocalPosition(place);
 
@@ -154,7 +157,8 @@ void WeaponLarge::PlayLevelUp(const Ref<SceneObject>& mountRoot) {
       .Then(Tween::Scale(attributeInfo, 1.2f, kBumpSeconds).Ease(Easing::InOutBounce))
       .Then(Tween::Scale(attributeInfo, 1.0f, kBumpSeconds));
   UpdateShow();
-  if (!levelUpEffectScript) levelUpEffectScript = Instantiate(levelUpEffectPrefab, mountRoot)->GetComponent<DelayDisable>();
+  if (!levelUpEffectScript)
+    levelUpEffectScript = Instantiate(levelUpEffectPrefab, mountRoot)->GetComponent<DelayDisable>();
   levelUpEffectScript->PlayEff({}, {}, true);
 }
 

@@ -28,7 +28,9 @@ class WeaponLarge : public Component {
       int type = 0;
     };
 
-    bool isStrengthenOver() const { return std::ranges::all_of(attributeList, &Attribute::isStrengthenOver); }
+    bool isStrengthenOver() const {
+      return std::ranges::all_of(attributeList, &Attribute::isStrengthenOver);
+    }
 
     int weaponID = 0;
     int orderNum = 0;

@@ -1,4 +1,5 @@
-// Shaders, materials, pictures and clips. The tests compile the GLSL, since that needs a graphics device.
+// Shaders, materials, pictures and clips. The tests compile the GLSL, since that needs a graphics
+// device.
 
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/content.h"

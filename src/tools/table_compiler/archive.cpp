@@ -25,7 +25,8 @@ bool AddFile(zip_t* archive, const std::string& name, const std::string& bytes) 
 
 }  // namespace
 
-void WriteArchive(const std::filesystem::path& path, const std::map<std::string, std::string>& files) {
+void WriteArchive(const std::filesystem::path& path,
+                  const std::map<std::string, std::string>& files) {
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
       zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
   if (!archive) throw std::runtime_error("Cannot create " + path.string());

@@ -31,7 +31,9 @@ void Parse(std::string_view text, int& value) {
   value = Expect(ParseInt(text), text, "a whole number");
 }
 
-void Parse(std::string_view text, float& value) { value = Expect(ParseFloat(text), text, "a number"); }
+void Parse(std::string_view text, float& value) {
+  value = Expect(ParseFloat(text), text, "a number");
+}
 
 void Parse(std::string_view text, std::string& value) {
   if (EncodeUtf8(DecodeUtf8(text)) != text) throw TableError("the text is not UTF-8");
@@ -40,7 +42,8 @@ void Parse(std::string_view text, std::string& value) {
 
 template <class T>
 void Parse(std::string_view text, std::vector<T>& list) {
-  for (const std::string& item : Split(text, kListSeparator)) Parse(Trim(item), list.emplace_back());
+  for (const std::string& item : Split(text, kListSeparator))
+    Parse(Trim(item), list.emplace_back());
 }
 
 // Reads the rows of one file, whose first row names its columns.

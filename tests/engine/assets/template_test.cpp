@@ -44,7 +44,8 @@ TEST_F(TemplateTest, ExtendingNestingAndExposedKeysMerge) {
 }
 
 TEST_F(TemplateTest, ALaterGeneratorValueReplacesTheEarlierOneUnderWhatWasWritten) {
-  WriteContent("templates/t/beast.yaml", "children: {Model: {testLimb: Leg, children: {'**/Body': {tag: X}}}}");
+  WriteContent("templates/t/beast.yaml",
+               "children: {Model: {testLimb: Leg, children: {'**/Body': {tag: X}}}}");
   auto root = Spawn("{extends: t/beast, children: {Model: {testLimb: Wing}}}");
   EXPECT_TRUE(root->Find("Model/Body/Wing") && !root->Find("Model/Body/Leg"));
   EXPECT_EQ(root->At("Model/Body")->tag(), "X");
@@ -70,7 +71,8 @@ TEST_F(TemplateTest, EachFaultIsReportedWithItsFileAndLine) {
   for (const auto& [line, message] : kCases) {
     SCOPED_TRACE(line);
     const std::string name = Format("t/bad{0}", ++number);
-    WriteContent("templates/" + name + ".yaml", "tag: X\n" + Replace(line, "{0}", ToString(number)));
+    WriteContent("templates/" + name + ".yaml",
+                 "tag: X\n" + Replace(line, "{0}", ToString(number)));
     Resources::Template(name);
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
@@ -90,7 +92,8 @@ TEST_F(TemplateTest, AMissingPathIsSilentAndOneThatLeavesTheContentIsRefused) {
 
 TEST_F(TemplateTest, ABundleGivesTemplatesAndScenesThatOutlastIt) {
   const auto file = dataFolder() / "pack.ab";
-  std::ofstream(file) << "{bundle: 1, templates: {Crate: {tag: Box}}, scenes: {Yard: {children: {A: }}}}";
+  std::ofstream(file)
+      << "{bundle: 1, templates: {Crate: {tag: Box}}, scenes: {Yard: {children: {A: }}}}";
   const auto crate = Bundle::Open(file)->Template("crate");
   Bundle::Open(file)->LoadSceneAsync("Yard", LoadMode::Single);
   RunFrames(2);

@@ -24,7 +24,8 @@ class AudioTest : public EngineTest {
   ~AudioTest() override { Audio::CloseDevice(); }
 
   Ref<AudioSource> Tone() {
-    return Spawn("AudioSource: {clip: {length: 1, beat: 1, layers: {a: {notes: A4}}}}")->GetComponent<AudioSource>();
+    return Spawn("AudioSource: {clip: {length: 1, beat: 1, layers: {a: {notes: A4}}}}")
+        ->GetComponent<AudioSource>();
   }
 };
 

@@ -135,9 +135,9 @@ TEST_F(LifetimeTest, AnErrorInANestedTaskEndsTheWholeTaskAndNamesItsObject) {
 TEST_F(LifetimeTest, ARepeatingCallCanCancelItself) {
   auto panel = MakePanel();
   panel->CallEvery(0, 0.5f, Detached([panel] {
-    if (seen.size() == 2) panel->CancelCalls();
-    panel->Pay();
-  }));
+                     if (seen.size() == 2) panel->CancelCalls();
+                     panel->Pay();
+                   }));
   RunSeconds(5);
   EXPECT_EQ(seen.size(), 3u);
 }

@@ -26,7 +26,8 @@ TEST_F(SceneTest, HooksRunInOrderAndHiddenObjectsWaitForTheirFirstActivation) {
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsItsOrderAndOnlyPersistentRootsSurvive) {
-  WriteContent("scenes/Next.yaml", "children: {A: {Probe: {number: 2, other: ../B}}, B: {Probe: {number: 3}}}");
+  WriteContent("scenes/Next.yaml",
+               "children: {A: {Probe: {number: 2, other: ../B}}, B: {Probe: {number: 3}}}");
   auto old = Spawn("Probe: {number: 1}");
   auto kept = SceneObject::Create("Kept");
   auto adopted = SceneObject::Create("Adopted");
@@ -85,7 +86,8 @@ TEST_F(SceneTest, ACopyOfALiveObjectRemapsInnerReferencesOnly) {
 }
 
 TEST_F(SceneTest, TransformsComposeAndReparentingKeepsTheWorldPose) {
-  auto root = Spawn("{at: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {at: [0, 0, 1]}}}");
+  auto root =
+      Spawn("{at: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {at: [0, 0, 1]}}}");
   auto child = root->At("A");
   EXPECT_LT(Distance(child->position(), Vec3(3, 0, 0)), 1e-5f);
   root->Move({0, 5, 0});

@@ -90,7 +90,9 @@ TEST_F(DisplayTest, TheSameSeedGivesTheSamePixels) {
   const auto run = [&](uint64_t seed) {
     Frame::Reset();
     Random::Seed(seed);
-    Spawn("{Environment: {}, Camera: {}, children: {Blast: {extends: fx/explosion, at: [0, 0, 20]}}}");
+    Spawn(
+        "{Environment: {}, Camera: {}, children: {Blast: {extends: fx/explosion, at: [0, 0, "
+        "20]}}}");
     RunFrames(15);
     return Draw().pixels;
   };
@@ -100,7 +102,8 @@ TEST_F(DisplayTest, TheSameSeedGivesTheSamePixels) {
 }
 
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
-  WriteContent("templates/ball.yaml", "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");
+  WriteContent("templates/ball.yaml",
+               "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");
   const Asset<Texture> portrait = Portrait("ball", {.size = {64, 32}});
   RunFrames();
   EXPECT_FALSE(Display::isOpen());

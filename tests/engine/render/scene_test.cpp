@@ -25,7 +25,8 @@ DrawList Collect(const Ref<SceneObject>& eye) {
 }
 
 TEST_F(RenderTest, ScreenPointsRaysAndTheProjectionAgree) {
-  for (const char* lens : {"fieldOfView: 40", "orthographic: true", "viewport: [0.5, 0, 0.5, 0.25]"}) {
+  for (const char* lens :
+       {"fieldOfView: 40", "orthographic: true", "viewport: [0.5, 0, 0.5, 0.25]"}) {
     SCOPED_TRACE(lens);
     const Ref<Camera> camera =
         Spawn("{at: [1, 2, 3], rotation: [20, 50, 10], Camera: {" + std::string(lens) + "}}")

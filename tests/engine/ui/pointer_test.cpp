@@ -12,7 +12,8 @@ constexpr Vec2 kCentre{320, 568};
 class PointerTest : public EngineTest, public Object {
  protected:
   void Record(const Ref<SceneObject>& button) {
-    button->GetComponent<Button>()->onClick.Add(BindWeak([this, name = button->name()] { clicks += name; }));
+    button->GetComponent<Button>()->onClick.Add(
+        BindWeak([this, name = button->name()] { clicks += name; }));
   }
 
   static void Swipe(Vec2 from, Vec2 to, int frames = 1) {
@@ -29,7 +30,8 @@ class PointerTest : public EngineTest, public Object {
   static void Tap(Vec2 at) { Swipe(at, at); }
 
   Ref<SceneObject> SpawnButton(const std::string& name, int sortOrder) {
-    const auto canvas = Spawn("{Canvas: {sortOrder: " + std::to_string(sortOrder) + "}, children: {" + name + ": {size: 100, Button: {}}}}");
+    const auto canvas = Spawn("{Canvas: {sortOrder: " + std::to_string(sortOrder) +
+                              "}, children: {" + name + ": {size: 100, Button: {}}}}");
     Record(canvas->Child(0));
     return canvas;
   }
@@ -106,7 +108,9 @@ TEST_F(PointerTest, AFlingCoastsAndComesToRestInsideTheEnds) {
 }
 
 TEST_F(PointerTest, ALayoutClosesTheGapOfAHiddenChild) {
-  const auto row = Spawn("{Layout: {kind: row, spacing: [10, 0], fitWidth: true}, children: {A: {size: 100}, B: {size: 50}, C: {size: 30}}}");
+  const auto row = Spawn(
+      "{Layout: {kind: row, spacing: [10, 0], fitWidth: true}, children: {A: {size: 100}, B: "
+      "{size: 50}, C: {size: 30}}}");
   RunFrames();
   EXPECT_EQ(row->size().x, 200);
   EXPECT_EQ(row->At("C")->localPosition().x, 85);

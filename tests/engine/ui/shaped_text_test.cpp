@@ -12,7 +12,8 @@ ShapedText Shaped(std::string_view text) { return {text, FontStyle::Bold, 28}; }
 std::vector<uint32_t> Glyphs(std::string_view text) {
   const ShapedText shaped = Shaped(text);
   std::vector<uint32_t> indices;
-  for (const ShapedText::Glyph& glyph : shaped.InVisualOrder(shaped.Break(1000).at(0))) indices.push_back(glyph.index);
+  for (const ShapedText::Glyph& glyph : shaped.InVisualOrder(shaped.Break(1000).at(0)))
+    indices.push_back(glyph.index);
   return indices;
 }
 
@@ -23,8 +24,10 @@ TEST_F(ShapedTextTest, LinesBreakWhereTheScriptAllows) {
     size_t lines;
     bool cut;
   };
-  for (const Case& each : {Case{"one two", 100, 1, false}, Case{"one\ntwo", 100, 2, false}, Case{"hunt hunt hunt", 3, 3, false},
-                           Case{"<color=#FF0000>hunt</color>", 3, 1, false}, Case{"如果你喜欢这个游戏", 3.1f, 3, false}, Case{"Jagdgewehr", 4, 2, true}}) {
+  for (const Case& each :
+       {Case{"one two", 100, 1, false}, Case{"one\ntwo", 100, 2, false},
+        Case{"hunt hunt hunt", 3, 3, false}, Case{"<color=#FF0000>hunt</color>", 3, 1, false},
+        Case{"如果你喜欢这个游戏", 3.1f, 3, false}, Case{"Jagdgewehr", 4, 2, true}}) {
     const auto lines = Shaped(each.text).Break(each.ems);
     ASSERT_EQ(lines.size(), each.lines) << each.text;
     EXPECT_EQ(lines[0].cut, each.cut) << each.text;

@@ -1,9 +1,9 @@
+#include "engine/anim/animation.h"
 #include "game/app/kit/alert_tips.h"
 #include "game/app/kit/object_pool.h"
 #include "game/app/kit/object_pools.h"
 #include "game/app/kit/ui_base_controller.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "engine/anim/animation.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -24,7 +24,8 @@ class KitTest : public EngineTest {
   KitTest() {
     WriteContent("templates/NEW_Prefabs/Stars.yaml", "tag: plain");
     WriteContent("templates/NEW_Prefabs/Crown.yaml", "tag: plain");
-    WriteContent("templates/NEW_Prefabs/MainPanel.yaml", "Animation: {clips: {out: {length: 0.5}}}");
+    WriteContent("templates/NEW_Prefabs/MainPanel.yaml",
+                 "Animation: {clips: {out: {length: 0.5}}}");
     Spawn("Tarsk::ObjectPool: {}");
     Spawn("UIMainController: {}");
     pool = ObjectPool::Instance();

@@ -35,7 +35,8 @@ TEST_F(AppRules, ABossBlocksOthersUntilTheSixthLevelAndMissesMakeOneCertain) {
 TEST_F(AppRules, TheTwoPolygonTestsDifferOnTheirEdges) {
   const Orv::Util::Polygon2D flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   const Vec3 ground[] = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
-  const std::tuple<Vec2, bool, bool> cases[] = {{{5, 5}, true, true}, {{15, 5}, false, false}, {{0, 5}, false, true}, {{5, 10}, true, false}};
+  const std::tuple<Vec2, bool, bool> cases[] = {
+      {{5, 5}, true, true}, {{15, 5}, false, false}, {{0, 5}, false, true}, {{5, 10}, true, false}};
   for (const auto& [point, inFlat, onGround] : cases) {
     EXPECT_EQ(flat.PointInPolygon(point), inFlat);
     EXPECT_EQ(tarsk::Utils::IsPointInPolygon({point.x, 0, point.y}, ground), onGround);
@@ -57,7 +58,9 @@ TEST_F(AppRules, ADragEndsAtItsLastPointUnlessItIsUndone) {
   using Orv::Util::InputManager;
   const auto input = Spawn("InputManager: {}")->GetComponent<InputManager>();
   const auto trace = std::make_shared<std::string>();
-  const auto note = [trace](char kind) { return Detached([trace, kind](Vec3 at) { *trace += Format("{0}{1} ", kind, at.x); }); };
+  const auto note = [trace](char kind) {
+    return Detached([trace, kind](Vec3 at) { *trace += Format("{0}{1} ", kind, at.x); });
+  };
   input->SetEvent(note('?'), note('?'), note('?'));
   input->SetEvent(note('s'), {}, note('e'));
   for (const bool undo : {false, true}) {

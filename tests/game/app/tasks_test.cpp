@@ -109,7 +109,8 @@ struct TracedStep : Tarsk::WorkControl::Step {
 
 TEST_F(TasksTest, StepsRunInTurnFreezeAndStopWithoutAnEnd) {
   using Tarsk::WorkControl::StepWorkingClass;
-  const auto sequence = StepWorkingClass::Run([] { return true; }, MakeOwned<TracedStep>(true), MakeOwned<TracedStep>(false));
+  const auto sequence = StepWorkingClass::Run([] { return true; }, MakeOwned<TracedStep>(true),
+                                              MakeOwned<TracedStep>(false));
   StepWorkingClass::instance->canWork = false;
   RunFrames(5);
   EXPECT_EQ(trace, "");

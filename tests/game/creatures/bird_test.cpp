@@ -161,7 +161,8 @@ TEST_F(BirdTest, DISABLED_AHerdAndAFlockCostLittleToRunAndToShootAt) {
   };
   const double rifle = Cost(200, [&] { shot(50, 0); });
   const double shotgun = Cost(200, [&] { shot(10, 0.05f); });
-  std::puts(Format("frame {0:F3} ms, rifle {1:F3} ms, shotgun {2:F3} ms", frame, rifle, shotgun).c_str());
+  std::puts(
+      Format("frame {0:F3} ms, rifle {1:F3} ms, shotgun {2:F3} ms", frame, rifle, shotgun).c_str());
   EXPECT_LT(frame, 0.4);
   EXPECT_LT(math::Max(rifle, shotgun), 0.5);
 }

@@ -59,7 +59,8 @@ EnemyController: {navMeshAgent: .}
 MonsterAnimController: {}
 SkillController: {}
 BeAttackController: {}
-MonsterBehavior: {pathType: 1, moveSpeed: 8, monsterType: )" + type + "}");
+MonsterBehavior: {pathType: 1, moveSpeed: 8, monsterType: )" +
+                              type + "}");
   }
 };
 
@@ -109,7 +110,8 @@ TEST_F(MonsterTest, AMonsterComesThroughItsDoorWalksItsPathAndPatrolsUntilItDies
     return passed.size() == 5;
   });
   EXPECT_TRUE(passed == "ABCDC" || passed == "ABDCD") << passed;
-  EXPECT_EQ(room->ComponentAt<BattleRoomDoorCtrl>("Door")->mDoorState, BattleRoomDoorCtrl::DoorState::Closed);
+  EXPECT_EQ(room->ComponentAt<BattleRoomDoorCtrl>("Door")->mDoorState,
+            BattleRoomDoorCtrl::DoorState::Closed);
   EXPECT_NEAR(room->At("Door")->position().y, 0, 0.01f);
 
   Shoot(monster, 100);
@@ -125,7 +127,8 @@ TEST_F(MonsterTest, ABoxUsesUpItsPath) {
   EXPECT_FALSE(AddMonster("Blast")->EnemyCtrl->mPath);
   EXPECT_FALSE(AddMonster("Enemy")->EnemyCtrl->mPath);
   const std::string errors = Join(TakeErrors(), ";");
-  EXPECT_TRUE(Contains(errors, "no found path for box:1") && Contains(errors, "pathNum is not exist:1"));
+  EXPECT_TRUE(Contains(errors, "no found path for box:1") &&
+              Contains(errors, "pathNum is not exist:1"));
 }
 
 TEST_F(MonsterTest, RoomsAnswerSafelyWhenThereAreNoneAndTheFirstHasNoTargets) {
@@ -165,7 +168,8 @@ children:
 
 TEST_F(MonsterTest, ADroppedItemIsHandedOverOnce) {
   const auto buffs = std::make_shared<std::vector<int>>();
-  EventBus::Add<int>(AutoRotation::kPickedUpEvent, Detached([buffs](int id) { buffs->push_back(id); }));
+  EventBus::Add<int>(AutoRotation::kPickedUpEvent,
+                     Detached([buffs](int id) { buffs->push_back(id); }));
   const auto item = Spawn("AutoRotation: {mItemID: 7, mScale: 2}");
   RunSeconds(5.3f);
   item->GetComponent<AutoRotation>()->PickUp();

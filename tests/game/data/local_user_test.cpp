@@ -46,7 +46,8 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   Pause();
 
   const auto printed = dataFolder() / "usr.json";
-  const auto command = Format("scripts/open-usr '{0}' {1} >'{2}'", dataFolder(), SharedSecret, printed);
+  const auto command =
+      Format("scripts/open-usr '{0}' {1} >'{2}'", dataFolder(), SharedSecret, printed);
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Files::Read(printed).bytes,
             R"({"user":{"mute":1,"level":2,"levelPractice":0,)"
@@ -94,7 +95,8 @@ TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
 TEST_F(LocalUserTest, AShortSaltIsFilledWithZeros) {
   ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
   const std::string salt("0123456789\0\0\0\0", 14);
-  ASSERT_TRUE(Files::Write(file, Crypto::EncryptStringAES(R"({"user":{"level":7}})", SharedSecret, salt)));
+  ASSERT_TRUE(
+      Files::Write(file, Crypto::EncryptStringAES(R"({"user":{"level":7}})", SharedSecret, salt)));
   EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 7);
 }
 

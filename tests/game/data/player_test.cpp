@@ -30,12 +30,14 @@ class PlayerTest : public EngineTest {
     tables.Weapon.Put({.id = 14, .isCommon = 1, .orderNum = 5});
     tables.Weapon.Put({.id = 31});
     tables.WeaponProperty.Put({.ID = 60, .propertyType = 6, .baseValue = 35, .increaseParam = 5});
-    tables.WeaponProperty.Put({.ID = 80, .propertyType = 8, .baseValue = 100, .ratioType = 1, .increaseParam = 10});
+    tables.WeaponProperty.Put(
+        {.ID = 80, .propertyType = 8, .baseValue = 100, .ratioType = 1, .increaseParam = 10});
   }
 
   // Checks that everything a test has changed was also saved.
   void ExpectSaved() {
-    EXPECT_EQ(SaveToJson(Player(dataFolder() / "player.bin").info()).Dump(), SaveToJson(player.info()).Dump());
+    EXPECT_EQ(SaveToJson(Player(dataFolder() / "player.bin").info()).Dump(),
+              SaveToJson(player.info()).Dump());
   }
 
   TableData& tables = TestTables();
@@ -119,7 +121,8 @@ TEST_F(PlayerTest, UpgradeLevelsBecomeTheFiguresOfAHit) {
 
 TEST_F(PlayerTest, ThePracticeWeaponFollowsTheOrderOfTheMachineGuns) {
   tables.Weapon.Put({.id = 50, .isCommon = 1, .weaponType = 3, .orderNum = 2, .properties = {9}});
-  tables.Weapon.Put({.id = 51, .isCommon = 1, .weaponType = 3, .orderNum = 1, .properties = {1, 2, 3, 4}});
+  tables.Weapon.Put(
+      {.id = 51, .isCommon = 1, .weaponType = 3, .orderNum = 1, .properties = {1, 2, 3, 4}});
   player.SetCurUpgradeWeapon(1);
   EXPECT_EQ(player.UpgradeingWeapon(), 51);
   EXPECT_EQ(player.GetWeaponProperty(PropertyOrder::Fourth), 4);
@@ -151,8 +154,9 @@ TEST_F(PlayerTest, AllowancesAreRefilledOnceADay) {
 TEST_F(PlayerTest, TheWindowsCountFromTheFirstLogin) {
   EXPECT_TRUE(player.IsOut72Hours());
   player.SetIsFirstLogin(false);
-  const std::pair<int, int> days[] = {{0, 0},        {1, 1},        {kDay, 1},     {kDay + 1, 2},
-                                      {3 * kDay, 3}, {6 * kDay, 0}, {7 * kDay, 7}, {7 * kDay + 1, 0}};
+  const std::pair<int, int> days[] = {{0, 0},        {1, 1},           {kDay, 1},
+                                      {kDay + 1, 2}, {3 * kDay, 3},    {6 * kDay, 0},
+                                      {7 * kDay, 7}, {7 * kDay + 1, 0}};
   for (const auto& [seconds, day] : days) {
     WallClock::SetVirtual(kNoon + seconds);
     EXPECT_THAT((std::array{player.IsIn24Hours(), player.IsIn48Hours(), player.IsIn72Hours(),

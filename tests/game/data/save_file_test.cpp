@@ -11,7 +11,9 @@ using pellam::Player;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Bytes(std::initializer_list<unsigned char> bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 class SaveFileTest : public EngineTest {
  protected:
@@ -25,22 +27,27 @@ class SaveFileTest : public EngineTest {
 
 TEST_F(SaveFileTest, AFreshProfileIsWrittenAtOnceAndDecodesWithProtoc) {
   const Player player(file);
-  EXPECT_EQ(Saved(), Bytes({10, 4, 8, 0, 16, 1, 10, 4, 8, 2, 16, 23, 18, 4, 8, 1, 16, 2, 18, 4, 8, 23, 16, 2,
-                            24, 5, 61, 0, 0, 128, 63, 208, 1, 1}));
+  EXPECT_EQ(Saved(), Bytes({10, 4,  8, 0, 16, 1,  10, 4,  8, 2,  16, 23, 18,  4,  8,   1, 16,
+                            2,  18, 4, 8, 23, 16, 2,  24, 5, 61, 0,  0,  128, 63, 208, 1, 1}));
 
   const auto printed = dataFolder() / "player.txt";
   const auto command = Format(
-      "protoc -I src --decode=pellam.data.PlayerInfo game/data/save/PlayerInfo.proto <'{0}' >'{1}'", file, printed);
+      "protoc -I src --decode=pellam.data.PlayerInfo game/data/save/PlayerInfo.proto <'{0}' >'{1}'",
+      file, printed);
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_THAT(Files::Read(printed).bytes, HasSubstr("value: Own\n}\nhp: 5\n"));
-  EXPECT_THAT(SaveToJson(player.info()).Dump(),
-              HasSubstr(R"({"weaponsInUse":{"0":1,"2":23},"weapons":{"1":"Own","23":"Own"},"hp":5,)"));
+  EXPECT_THAT(
+      SaveToJson(player.info()).Dump(),
+      HasSubstr(R"({"weaponsInUse":{"0":1,"2":23},"weapons":{"1":"Own","23":"Own"},"hp":5,)"));
 }
 
 TEST_F(SaveFileTest, UnknownFieldsOpenEnumsAndMapOrderSurviveALoadAndSave) {
-  const auto weapon = [](unsigned char id, unsigned char state) { return Bytes({18, 4, 8, id, 16, state}); };
+  const auto weapon = [](unsigned char id, unsigned char state) {
+    return Bytes({18, 4, 8, id, 16, state});
+  };
   const std::string unknown = Bytes({32, 9});
-  ASSERT_TRUE(Files::Write(file, unknown + weapon(5, 1) + weapon(1, 7) + weapon(5, 2) + weapon(3, 0)));
+  ASSERT_TRUE(
+      Files::Write(file, unknown + weapon(5, 1) + weapon(1, 7) + weapon(5, 2) + weapon(3, 0)));
 
   Player player(file);
   EXPECT_THAT(player.weapons().keys(), ElementsAre(5, 1, 3));

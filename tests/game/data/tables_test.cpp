@@ -19,8 +19,9 @@ std::string Words(std::initializer_list<int> words) {
 }
 
 TEST_F(TablesTest, ReadsTheLayoutAndSkipsUnknownTags) {
-  EXPECT_EQ(WithHeader(""), Words({2}) + "TT" + Words({4, 32}) + "d41d8cd98f00b204e9800998ecf8427e" +
-                                Words({32}) + "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(WithHeader(""), Words({2}) + "TT" + Words({4, 32}) +
+                                "d41d8cd98f00b204e9800998ecf8427e" + Words({32}) +
+                                "d41d8cd98f00b204e9800998ecf8427e");
   const auto tables = DataManager::Stream2Config(WithHeader(
       Words({0xA0026, kRoute, 31, kKey, 4, 0x50001, kKey, 5, kPoint, 3}) + "abc" + "xy"));
 

@@ -28,7 +28,8 @@ class GameMediatorTest : public EngineTest {
 
   static std::set<int> LevelsOnMap() {
     std::set<int> ids;
-    for (const auto& cell : Scenes::FindComponents<ChallengeItem>()) EXPECT_TRUE(ids.insert(cell->id).second);
+    for (const auto& cell : Scenes::FindComponents<ChallengeItem>())
+      EXPECT_TRUE(ids.insert(cell->id).second);
     return ids;
   }
 };
@@ -41,7 +42,8 @@ TEST_F(GameMediatorTest, ShowingTheMapTwiceListsEachClassicLevelOnce) {
 
 TEST_F(GameMediatorTest, ALostResultIsConsumedAndLeadsToTheMap) {
   PlayerProxy& proxy = PlayerProxy::instance();
-  proxy.create(1, 100, 100, 100, 2, Hand::RightHand, GameMode::Play, GameType::TargetPractice, false, 0);
+  proxy.create(1, 100, 100, 100, 2, Hand::RightHand, GameMode::Play, GameType::TargetPractice,
+               false, 0);
   proxy.SetShootParam({.winLose = Orv::Data::WinOrLose::Lose, .phase = ShootPhase::Fail});
   Notify("ready");
   EXPECT_EQ(proxy.shootParam().phase, ShootPhase::None);

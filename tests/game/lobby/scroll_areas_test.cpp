@@ -16,7 +16,8 @@ ScrollArea: {content: Content}
 ScrollableAreaController: {cellPrefab: "@cell", cellWidth: 100, cellHeight: 100}
 children:
   Content: {anchor: top, pivot: [0.5, 1]}
-)")->GetComponent<ScrollableAreaController>();
+)")
+        ->GetComponent<ScrollableAreaController>();
   }
 
   static void Bind(const Ref<ScrollableAreaController>& area, size_t rows) {
@@ -39,7 +40,8 @@ children:
 TEST_F(ScrollAreasTest, FiveCellsServeAnyPlaceInTheList) {
   const auto area = SpawnColumn();
   Bind(area, 500);
-  const std::pair<float, int> stops[] = {{100, 1}, {420, 4}, {30'000, 300}, {29'800, 298}, {99'999, 495}, {0, 0}};
+  const std::pair<float, int> stops[] = {{100, 1},      {420, 4},      {30'000, 300},
+                                         {29'800, 298}, {99'999, 495}, {0, 0}};
   for (const auto [y, first] : stops) {
     area->setContentAnchoredPosition({0, y});
     EXPECT_EQ(Shown(area), (std::vector{first + 4, first + 3, first + 2, first + 1, first})) << y;
@@ -65,7 +67,8 @@ children:
     PageView: {cellPrefab: "@cell", cellWidth: 400, cellHeight: 400, sensitivity: 0.7}
     children:
       Content: {anchor: left, pivot: [0, 0.5]}
-)")->ComponentAt<PageView>("View");
+)")
+                         ->ComponentAt<PageView>("View");
   pages->InitializeWithData(std::vector<std::any>(3, 0));
   pages->InitializeWithData(std::vector<std::any>(5, 0));
 
@@ -78,7 +81,8 @@ children:
     Input::Release();
     RunSeconds(0.4f);
     EXPECT_EQ(pages->currentPage(), page) << way;
-    EXPECT_NEAR(pages->getContentAnchoredPosition().x, -400.0f * static_cast<float>(page), 0.01f) << way;
+    EXPECT_NEAR(pages->getContentAnchoredPosition().x, -400.0f * static_cast<float>(page), 0.01f)
+        << way;
   }
 }
 

@@ -28,7 +28,8 @@ class TaskManagerTest : public EngineTest {
   }
 
   // Task ids from 100 on are main tasks.
-  static void Add(int id, TaskManager::TaskConditionType condition, int object, int needed, int after = 0) {
+  static void Add(int id, TaskManager::TaskConditionType condition, int object, int needed,
+                  int after = 0) {
     TestTables().Task.Put({.ID = id,
                            .TaskType = id >= 100,
                            .TaskContent = 1,
@@ -46,7 +47,9 @@ class TaskManagerTest : public EngineTest {
     for (const TaskData& task : list) values.push_back(task.*field);
     return values;
   }
-  static auto MainProgress() { return Each(Profile().GetMainTaskData(), &TaskData::TaskPrograssNum); }
+  static auto MainProgress() {
+    return Each(Profile().GetMainTaskData(), &TaskData::TaskPrograssNum);
+  }
 
   static std::vector<std::string> ShownTips() {
     std::vector<std::string> texts;

@@ -10,7 +10,12 @@ TEST_F(TaskPanelTest, AwardsArePaidOnceEvenIfThePanelClosesAtOnce) {
   constexpr auto kShot = TaskManager::TaskConditionType::CostBullet;
   int id = 0;
   for (const float openSeconds : {0.1f, 5.0f}) {
-    TestTables().Task.Put({.ID = ++id, .TaskType = 1, .TaskContent = 80006, .TaskCondition = static_cast<int>(kShot), .ConditionParam2 = 1, .TaskPoint = 10});
+    TestTables().Task.Put({.ID = ++id,
+                           .TaskType = 1,
+                           .TaskContent = 80006,
+                           .TaskCondition = static_cast<int>(kShot),
+                           .ConditionParam2 = 1,
+                           .TaskPoint = 10});
     TestTables().TaskAward.Put({.ID = 2 * id, .ExchangePoint = 10 * id - 5, .ExchangeParam2 = 300});
     TestTables().TaskAward.Put({.ID = 2 * id + 1, .ExchangePoint = 10 * id, .ExchangeParam2 = 400});
     TaskManager::Instance().Init(kLevel);

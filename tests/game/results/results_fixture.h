@@ -32,7 +32,8 @@ class ResultsTest : public EngineTest, public Object {
 
   static void Played(int level, int highest) {
     auto& proxy = Orv::Data::PlayerProxy::instance();
-    proxy.create(0, 0, 0, 0, level, Hand::RightHand, GameMode::Play, GameType::TargetPractice, false, 0);
+    proxy.create(0, 0, 0, 0, level, Hand::RightHand, GameMode::Play, GameType::TargetPractice,
+                 false, 0);
     proxy.SetMaxlevel(highest);
   }
 

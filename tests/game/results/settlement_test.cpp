@@ -16,8 +16,8 @@ TEST_F(SettlementTest, ALevelPaysItsCoinsAndMultiplierOnceWheneverThePlayerMoves
   const struct {
     Orv::Data::ShootPhase grade;
     int buff, itemRate, coins;
-  } cases[] = {{Copper, 0, 0, 100},  {Silver, 100, 0, 240}, {Gold, 200, 2, 738},
-               {Gold, 26, 2, 246},   {Crown, 0, 0, 123},    {Crown, 100, 2, 492}};
+  } cases[] = {{Copper, 0, 0, 100}, {Silver, 100, 0, 240}, {Gold, 200, 2, 738},
+               {Gold, 26, 2, 246},  {Crown, 0, 0, 123},    {Crown, 100, 2, 492}};
   for (const auto& [grade, buff, itemRate, coins] : cases) {
     for (const float pressAt : {0.0f, 2.0f, 10.0f}) {
       UIManager::SetTempCoins(7);
@@ -27,7 +27,8 @@ TEST_F(SettlementTest, ALevelPaysItsCoinsAndMultiplierOnceWheneverThePlayerMoves
       Ref<Component> panel;
       if (grade == Crown) {
         const auto crown = CreateObject<CrownSettlementPanel>("UnPack/SettlePanelOfCrown");
-        crown->OnCrownEnter(result, Tables().GetChallengeDataByID(kLevel), BindWeak([&] { ++left; }));
+        crown->OnCrownEnter(result, Tables().GetChallengeDataByID(kLevel),
+                            BindWeak([&] { ++left; }));
         panel = crown;
       } else {
         const auto stars = CreateObject<GameWinSettle>("UnPack/SettlePanelOfWinNew");
@@ -115,7 +116,8 @@ TEST_F(SettlementTest, ACardsProgressStopsAtTheFullSet) {
 TEST_F(SettlementTest, EveryFlyingIconArrivesBeforeTheFlightCompletes) {
   const auto flight = Spawn(R"(
 FlyIconAnim: {ImgClone: Icon, Container: ., LocalPosStart: Icon, LocalPosEnd: End}
-children: {Icon: {active: false}, End: {at: [200, 500]}})")->GetComponent<FlyIconAnim>();
+children: {Icon: {active: false}, End: {at: [200, 500]}})")
+                          ->GetComponent<FlyIconAnim>();
   std::string calls;
   flight->ItemCall = BindWeak([&] { calls += '.'; });
   flight->Complete = BindWeak([&] { calls += '!'; });

@@ -60,8 +60,11 @@ class LevelDrawTest : public RewardsTest {
 
 TEST_F(LevelDrawTest, TheSharesOfEachDrawNumber) {
   // Of the 101 rolls: the best weapon, a middling one, triple coins, double coins.
-  const std::map<int, std::array<int, 4>> expected = {
-      {1, {101, 0, 0, 0}}, {2, {21, 63, 2, 15}}, {3, {44, 40, 2, 15}}, {4, {39, 40, 2, 20}}, {5, {38, 36, 2, 25}}};
+  const std::map<int, std::array<int, 4>> expected = {{1, {101, 0, 0, 0}},
+                                                      {2, {21, 63, 2, 15}},
+                                                      {3, {44, 40, 2, 15}},
+                                                      {4, {39, 40, 2, 20}},
+                                                      {5, {38, 36, 2, 25}}};
   for (const auto& [number, shares] : expected) {
     std::map<RewardType, int> got;
     for (int roll = 0; roll <= 100; ++roll) {
@@ -80,7 +83,8 @@ TEST_F(LevelDrawTest, TheFirstDrawLendsTheBestWeaponThatThePlayerLacks) {
   EXPECT_TRUE(first.displayItemId == 29 || first.displayItemId == 38);
 
   for (const int id : {26, 29}) Profile().SetWeaponOwn(id);
-  EXPECT_EQ(LevelDraw::ForLevel(kShotgunLevel).SetItemSortOrder(), (std::array{100, 38, 200, 38, 100, 38, 200}));
+  EXPECT_EQ(LevelDraw::ForLevel(kShotgunLevel).SetItemSortOrder(),
+            (std::array{100, 38, 200, 38, 100, 38, 200}));
 
   Profile().SetWeaponOwn(38);
   const LevelDraw buffs = LevelDraw::ForLevel(kShotgunLevel);
@@ -88,7 +92,8 @@ TEST_F(LevelDrawTest, TheFirstDrawLendsTheBestWeaponThatThePlayerLacks) {
 }
 
 TEST_F(LevelDrawTest, AWeaponTooWeakForOneLevelStaysOut) {
-  TestTables().Level.Put({.ID = 3, .fittedWeapon = 2, .AttributeTypeData = {1}, .AttributeValueData = {300}});
+  TestTables().Level.Put(
+      {.ID = 3, .fittedWeapon = 2, .AttributeTypeData = {1}, .AttributeValueData = {300}});
   EXPECT_EQ(LevelDraw::ForLevel(3).rewardItemId, 38);
   EXPECT_EQ(LevelDraw::ForLevel(kShotgunLevel).rewardItemId, 38);
 }

@@ -72,7 +72,8 @@ TEST_F(RewardPanelsTest, TheMachineCannotBeClosedUntilItHasPaidWhatTheLightStopp
   RunFrames();
   Press(machine, "Draw");
   Press(machine, "Machine/Lever");
-  for (int frame = 0; frame < 3000 && !machine->object()->At("Close")->activeSelf(); ++frame) RunFrames();
+  for (int frame = 0; frame < 3000 && !machine->object()->At("Close")->activeSelf(); ++frame)
+    RunFrames();
 
   std::vector<int> won;
   for (const auto& item : machine->object()->ComponentsInChildren<SlotMachineItem>()) {
@@ -130,7 +131,8 @@ TEST_F(RewardPanelsTest, APulseFollowsItsEventAndComesBackToRest) {
 }
 
 TEST_F(RewardPanelsTest, GoldIsShownInThousandsAboveOneThousand) {
-  for (const auto& [gold, text] : std::map<int, std::string>{{1000, "1000"}, {1001, "1.00K"}, {12345, "12.34K"}}) {
+  for (const auto& [gold, text] :
+       std::map<int, std::string>{{1000, "1000"}, {1001, "1.00K"}, {12345, "12.34K"}}) {
     Profile().SetDollars(gold, "test");
     EXPECT_EQ(AdGetGoldPanel::GoldNumShow(), text);
   }

@@ -18,10 +18,10 @@ using pellam::PyxExt;
 class AnalyticsTest : public EngineTest {
  protected:
   AnalyticsTest() {
- ketrova::KetrovaProxy::Install(&sdk);
- Orv::Data::PlayerProxy::instance();
- ExpectError("usr.bin");
-}
+    ketrova::KetrovaProxy::Install(&sdk);
+    Orv::Data::PlayerProxy::instance();
+    ExpectError("usr.bin");
+  }
 
   FakeSdk sdk;
 };

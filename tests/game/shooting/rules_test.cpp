@@ -15,7 +15,8 @@ using ShootingRules = EngineTest;
 
 TEST(MotionModel, CrawlsForTwoFifthsOfTheTimeAndArrivesExactly) {
   const auto motion = Tarsk::MotionModel::ForShot(100, 2);
-  for (const auto [time, distance] : {std::pair(0.8f, 8.0f), {1.4f, 34.0f}, {1.999f, 99.86f}, {5.0f, 100.0f}}) {
+  for (const auto [time, distance] :
+       {std::pair(0.8f, 8.0f), {1.4f, 34.0f}, {1.999f, 99.86f}, {5.0f, 100.0f}}) {
     EXPECT_NEAR(motion.GetMoveDistance(time), distance, 0.01f) << time;
   }
 }
@@ -48,14 +49,21 @@ TEST_F(ShootingRules, TheBudgetAndTheMagazineFollowTheLevel) {
     int shots, seconds, loaded;
   };
   constexpr int kAny = PlayerInfo::kUnlimited;
-  const Case cases[] = {{10, 2, 0, 15, 0, 10}, {20, 2, 0, 15, 0, 15}, {0, 2, 0, 15, 0, kAny}, {10, 1, 0, 0, 15, 10}, {10, 2, 4, kAny, 0, 10}};
+  const Case cases[] = {{10, 2, 0, 15, 0, 10},
+                        {20, 2, 0, 15, 0, 15},
+                        {0, 2, 0, 15, 0, kAny},
+                        {10, 1, 0, 0, 15, 10},
+                        {10, 2, 4, kAny, 0, 10}};
   TestTables().Level.Put({.ID = 1});
   for (const Case& each : cases) {
     TestTables().Weapon.Put({.id = 1, .isCommon = 1, .clipCapcity = each.capacity});
     Profile().SetWeaponInUse(1);
-    const pellam::ChallengeDataDefine challenge{.ID = 1, .ConstraintType = each.constraint, .ConstraintValue = 15};
-    const Owned<PlayerInfo> player = PlayerInfo::CreateSimulate({.cellIndex = each.cell}, challenge, GameType::TargetPractice);
-    EXPECT_EQ(std::tuple(player->initedArrowCnt, player->initedSecord, player->bulletsInClip), std::tuple(each.shots, each.seconds, each.loaded));
+    const pellam::ChallengeDataDefine challenge{
+        .ID = 1, .ConstraintType = each.constraint, .ConstraintValue = 15};
+    const Owned<PlayerInfo> player =
+        PlayerInfo::CreateSimulate({.cellIndex = each.cell}, challenge, GameType::TargetPractice);
+    EXPECT_EQ(std::tuple(player->initedArrowCnt, player->initedSecord, player->bulletsInClip),
+              std::tuple(each.shots, each.seconds, each.loaded));
   }
 }
 
@@ -69,20 +77,26 @@ TEST_F(ShootingRules, WeaponsShareAFlashAndShowOnlyEarnedParts) {
   EXPECT_FALSE(rifle->FindDescendant("PartMuzzle")->activeSelf());
 
   rifle->GetComponent<ArmController>()->LoadMuzzleEffect(1);
-  Instantiate(Resources::Template("Prefabs/Weapons/weapon_11"))->GetComponent<ArmController>()->LoadMuzzleEffect(11);
-  EXPECT_EQ(std::ranges::count(Scenes::roots(), "flash(Clone)", [](const auto& root) { return root->name(); }), 1);
+  Instantiate(Resources::Template("Prefabs/Weapons/weapon_11"))
+      ->GetComponent<ArmController>()
+      ->LoadMuzzleEffect(11);
+  EXPECT_EQ(std::ranges::count(Scenes::roots(), "flash(Clone)",
+                               [](const auto& root) { return root->name(); }),
+            1);
 }
 
 // The battle gives the player's input back from these callbacks.
 TEST_F(ShootingRules, EveryArmFinishesARefillFromAnyState) {
   for (const int id : {1, 30, 23, 1000}) {
     for (const bool fired : {false, true}) {
-      const auto arm = Instantiate(Resources::Template(Format("Prefabs/Weapons/weapon_{0}", id)))->GetComponent<ArmController>();
+      const auto arm = Instantiate(Resources::Template(Format("Prefabs/Weapons/weapon_{0}", id)))
+                           ->GetComponent<ArmController>();
       if (fired) arm->armView->Fire();
       RunSeconds(1);
       const auto calls = std::make_shared<std::string>();
       arm->OnRelax();
-      arm->OnWeaponFill(3, Detached([calls](int count) { *calls += ToString(count); }), Detached([calls] { *calls += " filled"; }));
+      arm->OnWeaponFill(3, Detached([calls](int count) { *calls += ToString(count); }),
+                        Detached([calls] { *calls += " filled"; }));
       RunSeconds(3);
       EXPECT_EQ(*calls, "3 filled") << id;
       EXPECT_TRUE(arm->IsIdle()) << id;

@@ -53,7 +53,8 @@ TEST_F(FieldTest, AShowWithoutItsRowsEndsAtOnce) {
 
 TEST_F(FieldTest, AFieldWithoutLightOfItsOwnStillShadowsItsTargets) {
   const Owned<FieldManager> field = LoadFieldWithClip();
-  const auto model = Spawn("{MeshRenderer: {material: target}, TargetRendererChange: {Renderers: [.]}}");
+  const auto model =
+      Spawn("{MeshRenderer: {material: target}, TargetRendererChange: {Renderers: [.]}}");
   const auto renderers = model->GetComponent<TargetRendererChange>();
   const Asset<Material> material = model->GetComponent<Renderer>()->sharedMaterial();
 

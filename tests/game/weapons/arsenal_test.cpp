@@ -12,10 +12,17 @@ class ArsenalTest : public ResultsTest {
   ArsenalTest() {
     auto& tables = TestTables();
     tables.Weapon.Put({.id = 11, .name = "Second", .price = 250, .isCommon = 1, .orderNum = 2});
-    tables.Weapon.Put({.id = 1, .name = "First", .price = 100, .isCommon = 1, .orderNum = 1, .properties = {10, 12}});
+    tables.Weapon.Put({.id = 1,
+                       .name = "First",
+                       .price = 100,
+                       .isCommon = 1,
+                       .orderNum = 1,
+                       .properties = {10, 12}});
     tables.Weapon.Put({.id = 23, .name = "Shotgun", .isCommon = 1, .weaponType = 2});
-    tables.WeaponProperty.Put({.ID = 10, .propertyName = "60010", .propertyType = 6, .maxLevel = 1});
-    tables.WeaponProperty.Put({.ID = 12, .propertyName = "60010", .propertyType = 1, .maxLevel = 2, .AwardWeaponID = 11});
+    tables.WeaponProperty.Put(
+        {.ID = 10, .propertyName = "60010", .propertyType = 6, .maxLevel = 1});
+    tables.WeaponProperty.Put(
+        {.ID = 12, .propertyName = "60010", .propertyType = 1, .maxLevel = 2, .AwardWeaponID = 11});
     Profile().SetWeaponOwn(1);
     Profile().SetWeaponInUse(1);
     Profile().SetDollars(1000, "test");

@@ -25,7 +25,8 @@ void ShadeBySide(Shape& ridge, Vec2 center) {
 }  // namespace
 
 Shape Ridge(const DataNode& recipe, Vec2 center) {
-  recipe.AllowOnly({"distance", "height", "size", "ceiling", "segments", "color", "haze", "paint", "seed"});
+  recipe.AllowOnly(
+      {"distance", "height", "size", "ceiling", "segments", "color", "haze", "paint", "seed"});
   const float distance = recipe.Require("distance").As<float>();
   const Vec2 heights = recipe.Require("height").As<Vec2>();
   const float size = recipe.Get("size", 150.0f);

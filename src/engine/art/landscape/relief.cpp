@@ -42,7 +42,8 @@ std::vector<Relief::Oval> Relief::Oval::ReadAll(const DataNode& list) {
     node.AllowOnly({"at", "radius", "height", "top"});
     const Vec2 radii = node.Require("radius").As<Vec2>();
     if (radii.x <= 0 || radii.y <= 0) node.Fail("a radius must be above 0");
-    ovals.push_back({node.Require("at").As<Vec2>(), radii, node.Get("height", 0.0f), node.Get("top", 0.0f)});
+    ovals.push_back(
+        {node.Require("at").As<Vec2>(), radii, node.Get("height", 0.0f), node.Get("top", 0.0f)});
   }
   return ovals;
 }
@@ -56,7 +57,8 @@ Relief::Relief(const DataNode& recipe)
   columns_ = math::CeilToInt(cells.x);
   rows_ = math::CeilToInt(cells.y);
   if (cell_ <= 0 || std::min(columns_, rows_) < 1 || std::max(columns_, rows_) > kMaxCellsAcross) {
-    recipe.Fail("the ground must be from 1 to " + std::to_string(kMaxCellsAcross) + " cells across");
+    recipe.Fail("the ground must be from 1 to " + std::to_string(kMaxCellsAcross) +
+                " cells across");
   }
   heights_.resize(static_cast<size_t>((columns_ + 1) * (rows_ + 1)));
   RaiseWilds(recipe["wilds"]);
@@ -75,7 +77,8 @@ void Relief::RaiseWilds(const DataNode& wilds) {
   for (size_t i = 0; i < heights_.size(); ++i) {
     const Vec2 place = PlaceOf(i);
     const Vec3 at(place.x, 0, place.y);
-    const float roll = 0.8f * Patchiness(at, size, seed) + 0.2f * Patchiness(at, size / 3, seed + 1);
+    const float roll =
+        0.8f * Patchiness(at, size, seed) + 0.2f * Patchiness(at, size / 3, seed + 1);
     const float rise = math::SmoothStep(0, 1, WildnessAt(place) / reach);
     heights_[i] = rise * std::max(height + bumps * (2 * roll - 1), 0.0f);
     if (terraces > 0) heights_[i] = Terraced(heights_[i], terraces);
@@ -131,7 +134,8 @@ float Relief::HeightAt(Vec2 place) const {
 
 float Relief::SlopeAt(Vec2 place) const {
   const Vec2 dx(cell_ / 2, 0), dz(0, cell_ / 2);
-  const Vec2 rise(HeightAt(place + dx) - HeightAt(place - dx), HeightAt(place + dz) - HeightAt(place - dz));
+  const Vec2 rise(HeightAt(place + dx) - HeightAt(place - dx),
+                  HeightAt(place + dz) - HeightAt(place - dz));
   return rise.length() / cell_;
 }
 

@@ -61,7 +61,8 @@ class Sower {
 
   bool Suits(Vec2 place) const {
     if (!Within(relief_.WildnessAt(place), wildness_)) return false;
-    if (patches_ > 0 && Patchiness({place.x, 0, place.y}, patches_, patchSeed_) > cover_) return false;
+    if (patches_ > 0 && Patchiness({place.x, 0, place.y}, patches_, patchSeed_) > cover_)
+      return false;
     return Within(relief_.HeightAt(place), height_) && relief_.SlopeAt(place) <= slope_;
   }
 

@@ -93,7 +93,8 @@ void Motion::Build(const std::vector<Solid*>& solids) {
 
   shape_ = std::make_unique<btCompoundShape>(false);
   const btTransform toBody = ToBullet(extent.center, object.rotation()).inverse();
-  for (Solid* solid : solids) shape_->addChildShape(toBody * solid->Pose(), solid->Shape(true).get());
+  for (Solid* solid : solids)
+    shape_->addChildShape(toBody * solid->Pose(), solid->Shape(true).get());
 
   builtMass_ = body_.mass;
   const float mass = math::Max(body_.mass, kSmallestMass);
@@ -133,9 +134,8 @@ void Motion::ApplySettings() {
 
 void Motion::ApplyPushes() {
   const Vec3 center = FromBullet(simulated_->getCenterOfMassPosition());
-  const Vec3 spin =
-      body_.angularVelocity_ + FromBullet(simulated_->getInvInertiaTensorWorld() *
-                                          ToBullet(moment_ - Cross(center, pushed_)));
+  const Vec3 spin = body_.angularVelocity_ + FromBullet(simulated_->getInvInertiaTensorWorld() *
+                                                        ToBullet(moment_ - Cross(center, pushed_)));
   pushed_ = moment_ = {};
   simulated_->setLinearVelocity(
       ToBullet(ClampLength(body_.velocity_, body_.freezePosition ? 0 : kTopSpeed)));
@@ -199,7 +199,8 @@ void Motion::StopTunnelling() {
     if (!solid->isMesh() || solid->collider().isTrigger || solid->body()) continue;
     if (!reach.Intersects(solid->bounds())) continue;
     if (const std::optional<Touch> touch = solid->Cast({startCenter_, step}, step.length())) {
-      simulated_->getWorldTransform().setOrigin(ToBullet(touch->point + touch->normal * kSurfaceGap));
+      simulated_->getWorldTransform().setOrigin(
+          ToBullet(touch->point + touch->normal * kSurfaceGap));
       const Vec3 velocity = FromBullet(simulated_->getLinearVelocity());
       simulated_->setLinearVelocity(ToBullet(ProjectOnPlane(velocity, touch->normal)));
       return;

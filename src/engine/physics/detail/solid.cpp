@@ -122,7 +122,8 @@ Vec3 Solid::Nearest(Vec3 point) const {
 }
 
 std::optional<Touch> Solid::Cast(const Ray& ray, float length) {
-  if (const auto* capsule = std::get_if<Capsule>(&form_)) return physics::Cast(*capsule, ray, length);
+  if (const auto* capsule = std::get_if<Capsule>(&form_))
+    return physics::Cast(*capsule, ray, length);
   if (const auto* box = std::get_if<Box>(&form_)) return physics::Cast(*box, ray, length);
   if (empty()) return std::nullopt;
 

@@ -51,8 +51,8 @@ class VirtualCamera : public Component {
   void OnDisable() override;
 };
 
-// Goes through its child cameras in turn, from the first each time it is enabled, and stays with the
-// last.
+// Goes through its child cameras in turn, from the first each time it is enabled, and stays with
+// the last.
 class BlendListCamera : public VirtualCamera {
  public:
   struct Instruction {

@@ -47,7 +47,8 @@ void Cloth::FixedUpdate() {
   const Vec3 sideways = Cross(externalAcceleration, Vec3::Up()) * kRipple;
   const Vec3 steady = externalAcceleration + Vec3::Down() * gravity;
   for (size_t i = 0; i < previous_.size(); ++i) {
-    const float phase = Time::now() * kRippleRadiansPerSecond - i % kColumns - 0.3f * (i / kColumns);
+    const float phase =
+        Time::now() * kRippleRadiansPerSecond - i % kColumns - 0.3f * (i / kColumns);
     const Vec3 acceleration = steady + sideways * std::sin(phase);
     Vec3& position = sheet_.positions[i];
     const Vec3 step = (position - std::exchange(previous_[i], position)) * kKeptSpeed;

@@ -256,7 +256,8 @@ void ParticleSystem::Submit(DrawList& list) {
   }
   const BatchStyle style{.texture = texture, .material = sharedMaterial()};
   list.BeginGroup(sortingOrder, object()->position());
-  for (const Particle& each : particles_) list.AddQuad(style, Corners(Appearance(each), list.view()));
+  for (const Particle& each : particles_)
+    list.AddQuad(style, Corners(Appearance(each), list.view()));
   list.EndGroup();
 }
 

@@ -7,8 +7,8 @@ namespace engine::gl {
 // Asks SDL for the kind of context that the renderer needs. Call it before making a window.
 void RequestContextKind();
 
-// Keeps the libraries of the current context in memory after it is gone. Unloading them would strand
-// their caches, which leak checkers then report.
+// Keeps the libraries of the current context in memory after it is gone. Unloading them would
+// strand their caches, which leak checkers then report.
 void KeepDriverLoaded();
 
 // An OpenGL context that needs no display. It is current for as long as it lives.

@@ -47,8 +47,7 @@ std::optional<std::string> Link(GLuint program) {
 
 }  // namespace
 
-Program::Program(const std::string& file, const std::string& definitions)
-    : id_(glCreateProgram()) {
+Program::Program(const std::string& file, const std::string& definitions) : id_(glCreateProgram()) {
   const std::string body = definitions + Content::Read(kCommonFile).value_or("") + "\n#line 1\n" +
                            Content::Read(file).value_or("");
   std::optional<std::string> fault = AttachStage(id_, GL_VERTEX_SHADER, body);

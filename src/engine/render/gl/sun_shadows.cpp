@@ -27,16 +27,14 @@ void DrawMap(Painter& painter, const DrawList& list, std::optional<ShadowMap>& m
   if (!map || map->size() != size) map.emplace(size);
   map->Begin();
   // The rim stays clear, since it is repeated for all that lies outside the map.
-  painter.Draw(list,
-               {.viewport = Rect(0, 0, size, size).Expanded(-1),
-                .replacement = Shader::Find("shadow_depth")});
+  painter.Draw(list, {.viewport = Rect(0, 0, size, size).Expanded(-1),
+                      .replacement = Shader::Find("shadow_depth")});
 }
 
 // The view that the whole map stands for, when `drawn` covers all of it but the rim.
 View WithRim(const View& drawn, int size) {
   const float share = (size - 2.0f) / size;
-  return {drawn.position(), drawn.rotation(),
-          Mat4::Scale({share, share, 1}) * drawn.projection()};
+  return {drawn.position(), drawn.rotation(), Mat4::Scale({share, share, 1}) * drawn.projection()};
 }
 
 }  // namespace

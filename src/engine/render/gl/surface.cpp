@@ -13,7 +13,8 @@ void Allocate(GLuint texture, GLenum format, int width, int height) {
 
 void Attach(GLenum place, GLuint buffer, GLenum format, int samples, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width,
+                                   height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
 }
 

@@ -62,7 +62,8 @@ std::vector<FriBidiLevel> BidiLevels(const std::u32string& characters) {
   FriBidiParType direction = FRIBIDI_PAR_ON;
   fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(characters.data()), length,
                          types.data());
-  if (!fribidi_get_par_embedding_levels_ex(types.data(), nullptr, length, &direction, levels.data())) {
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), nullptr, length, &direction,
+                                           levels.data())) {
     levels.assign(length, 0);
   }
   return levels;
@@ -71,10 +72,12 @@ std::vector<FriBidiLevel> BidiLevels(const std::u32string& characters) {
 bool IsBlank(char32_t character) { return character <= U' '; }
 
 bool IsIdeographic(char32_t character) {
-  return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+  return (character >= 0x2E80 && character <= 0x9FFF) ||
+         (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-// Chinese and Japanese may break almost anywhere; Thai, lacking a dictionary, before a leading vowel.
+// Chinese and Japanese may break almost anywhere; Thai, lacking a dictionary, before a leading
+// vowel.
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U"、。，！？：）」』ー々ゃゅょっ,.!?:)";
   constexpr std::u32string_view kThaiLeadingVowels = U"เแโใไ";
@@ -103,20 +106,21 @@ ShapedText::ShapedText(std::string_view markup, FontStyle style, float size) {
     if (!fonts[start]) continue;
     const Look& look = looks[start];
     size_t previous = characters.size();
-    for (const auto& shaped : fonts[start]->Shape(characters, start, end - start, levels[start] % 2)) {
+    for (const auto& shaped :
+         fonts[start]->Shape(characters, start, end - start, levels[start] % 2)) {
       const size_t at = shaped.character;
       const bool startsCluster = std::exchange(previous, at) != at;
-      glyphs_.push_back(
-          {.font = fonts[start],
-           .index = shaped.glyph,
-           .offset = shaped.offset * look.scale,
-           .advance = characters[at] < U' ' ? 0 : shaped.advance * look.scale,
-           .scale = look.scale,
-           .color = look.color,
-           .bidiLevel = levels[start],
-           .blank = IsBlank(characters[at]),
-           .mayStartLine = startsCluster && at > 0 && MayBreakBetween(characters[at - 1], characters[at]),
-           .endsParagraph = characters[at] == U'\n'});
+      glyphs_.push_back({.font = fonts[start],
+                         .index = shaped.glyph,
+                         .offset = shaped.offset * look.scale,
+                         .advance = characters[at] < U' ' ? 0 : shaped.advance * look.scale,
+                         .scale = look.scale,
+                         .color = look.color,
+                         .bidiLevel = levels[start],
+                         .blank = IsBlank(characters[at]),
+                         .mayStartLine = startsCluster && at > 0 &&
+                                         MayBreakBetween(characters[at - 1], characters[at]),
+                         .endsParagraph = characters[at] == U'\n'});
     }
   }
 }
@@ -157,7 +161,8 @@ std::vector<ShapedText::Glyph> ShapedText::InVisualOrder(const Line& line) const
   for (const Glyph& glyph : glyphs) deepest = std::max(deepest, glyph.bidiLevel);
   for (int level = deepest; level > 0; --level) {
     const auto inside = [level](const Glyph& glyph) { return glyph.bidiLevel >= level; };
-    for (auto run = glyphs.begin(); (run = std::find_if(run, glyphs.end(), inside)) != glyphs.end();) {
+    for (auto run = glyphs.begin();
+         (run = std::find_if(run, glyphs.end(), inside)) != glyphs.end();) {
       const auto end = std::find_if_not(run, glyphs.end(), inside);
       std::reverse(std::exchange(run, end), end);
     }

@@ -24,7 +24,8 @@ void TextBlock::Shape(const std::string& text, const TextStyle& style) {
 TextBlock::Fit TextBlock::SetAt(float size, const TextStyle& style, float width) const {
   constexpr float kRoundingSlack = 0.01f;
   const bool wraps = style.wrap && width > 0;
-  Fit fit{size, shaped_.Break(wraps ? width / size + kRoundingSlack : std::numeric_limits<float>::max())};
+  Fit fit{size,
+          shaped_.Break(wraps ? width / size + kRoundingSlack : std::numeric_limits<float>::max())};
   for (const ShapedText::Line& line : fit.lines) {
     fit.extent.x = std::max(fit.extent.x, line.width * size);
     fit.extent.y += line.height * size * style.lineSpacing;
@@ -80,14 +81,16 @@ void TextBlock::PaintPass(Brush& brush, const Fit& fit, const TextStyle& style, 
       const float size = fit.size * glyph.scale;
       const int pixels = std::clamp(math::RoundToInt(size * density), 1, kLargestGlyphPixels);
       const float unitsPerPixel = size / pixels;
-      const int outline = isOutline ? math::CeilToInt(style.outline * pixels / style.size - 0.2f) : 0;
+      const int outline =
+          isOutline ? math::CeilToInt(style.outline * pixels / style.size - 0.2f) : 0;
       const Font::Picture picture = glyph.font->Rasterise(glyph.index, pixels, outline);
       if (!picture.texture) continue;
       brush.Use(picture.texture);
-      brush.Quad({Vec2(snap(origin.x), snap(origin.y)) + picture.box.min() * unitsPerPixel,
-                  picture.box.size() * unitsPerPixel},
-                 picture.uv,
-                 glyph.color && !isOutline ? glyph.color->WithAlpha(glyph.color->a * color.a) : color);
+      brush.Quad(
+          {Vec2(snap(origin.x), snap(origin.y)) + picture.box.min() * unitsPerPixel,
+           picture.box.size() * unitsPerPixel},
+          picture.uv,
+          glyph.color && !isOutline ? glyph.color->WithAlpha(glyph.color->a * color.a) : color);
     }
   }
 }

@@ -18,7 +18,9 @@ class SplashMediator : public Mediator {
     EventBus::Broadcast("UI_OPEN", pellam::UIEnum::Splash);
   }
 
-  std::vector<std::string> ListNotificationInterests() const override { return {OrvCore::EventsEnum::CONFIG_READY}; }
+  std::vector<std::string> ListNotificationInterests() const override {
+    return {OrvCore::EventsEnum::CONFIG_READY};
+  }
 
   void OnRegister() override {
     using OrvCore::Core;
@@ -47,7 +49,9 @@ class LoadingMediator : public Mediator {
  public:
   using Mediator::Mediator;
 
-  std::vector<std::string> ListNotificationInterests() const override { return {"loading", "loadpro", "loadmute"}; }
+  std::vector<std::string> ListNotificationInterests() const override {
+    return {"loading", "loadpro", "loadmute"};
+  }
 };
 
 REGISTER_MEDIATOR(Splash, SplashMediator);

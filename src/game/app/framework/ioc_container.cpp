@@ -16,7 +16,8 @@ bool iocContainer::Export(ExportedType type) {
 
 void iocContainer::initialize() { exportedType = Exports(); }
 
-std::optional<std::vector<ExportedType>> iocContainer::ScanForAnnotatedClasses(std::string_view prefix) {
+std::optional<std::vector<ExportedType>> iocContainer::ScanForAnnotatedClasses(
+    std::string_view prefix) {
   if (exportedType.empty()) return std::nullopt;
   std::vector<ExportedType> found;
   for (const ExportedType& each : exportedType) {

@@ -28,6 +28,8 @@ class iocContainer {
 };
 
 // At file scope. The arguments after the class go to its constructor.
-#define EXPORT_TYPE(Class, ...)                                                     \
+#define EXPORT_TYPE(Class, ...)                                                   \
   [[maybe_unused]] static const bool ENGINE_UNIQUE_NAME(kExported, __COUNTER__) = \
-      iocContainer::Export({&typeid(Class), []() -> std::shared_ptr<void> { return std::make_shared<Class>(__VA_ARGS__); }})
+      iocContainer::Export({&typeid(Class), []() -> std::shared_ptr<void> {       \
+                              return std::make_shared<Class>(__VA_ARGS__);        \
+                            }})

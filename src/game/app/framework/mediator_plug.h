@@ -14,7 +14,9 @@ template <class K, class V>
 class BasicObjcetManager {
  public:
   // True when the key is new; otherwise its value is replaced.
-  bool signIn(const K& key, V value) { return collection.insert_or_assign(key, std::move(value)).second; }
+  bool signIn(const K& key, V value) {
+    return collection.insert_or_assign(key, std::move(value)).second;
+  }
   bool signOut(const K& key) { return collection.erase(key) > 0; }
 
  private:
@@ -22,7 +24,9 @@ class BasicObjcetManager {
 };
 
 // The mediators that plugs have made.
-class MediatorManager : public Object, public BasicObjcetManager<std::string, Ref<Mediator>>, public Singleton<MediatorManager> {};
+class MediatorManager : public Object,
+                        public BasicObjcetManager<std::string, Ref<Mediator>>,
+                        public Singleton<MediatorManager> {};
 
 // Gives its object a mediator, which hears notifications for as long as the object exists.
 class MediatorPlug : public Component {
@@ -47,9 +51,9 @@ class MediatorPlug : public Component {
 
 // At file scope, for a mediator that is made from a name and a view object:
 // `REGISTER_MEDIATOR(Game, GameMediator);`
-#define REGISTER_MEDIATOR(kind, Class) \
+#define REGISTER_MEDIATOR(kind, Class)                                            \
   [[maybe_unused]] static const bool ENGINE_UNIQUE_NAME(kMediator, __COUNTER__) = \
-      Orv::Entity::MediatorPlug::Define(Orv::Entity::MediatorEnum::kind, #Class, \
-          [](std::string name, Ref<SceneObject> view) -> Owned<Mediator> { \
-            return MakeOwned<Class>(std::move(name), std::move(view)); \
-          })
+      Orv::Entity::MediatorPlug::Define(                                          \
+          Orv::Entity::MediatorEnum::kind, #Class,                                \
+          [](std::string name, Ref<SceneObject> view)                             \
+              -> Owned<Mediator> { return MakeOwned<Class>(std::move(name), std::move(view)); })

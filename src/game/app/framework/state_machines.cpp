@@ -11,11 +11,20 @@ void DeviceFSM::handleStateChg(DeviceState state) {
   for (const Ref<IDeviceState>& receiver : std::vector(Owner)) {
     if (!receiver) continue;
     switch (state) {
-      case DeviceState::GameLaunched: receiver->OnGameLaunched(param); break;
-      case DeviceState::GamePaused: receiver->OnPaused(param); break;
-      case DeviceState::GameResume: receiver->OnResume(param); break;
-      case DeviceState::GameQuit: receiver->OnQuit(param); break;
-      case DeviceState::None: break;
+      case DeviceState::GameLaunched:
+        receiver->OnGameLaunched(param);
+        break;
+      case DeviceState::GamePaused:
+        receiver->OnPaused(param);
+        break;
+      case DeviceState::GameResume:
+        receiver->OnResume(param);
+        break;
+      case DeviceState::GameQuit:
+        receiver->OnQuit(param);
+        break;
+      case DeviceState::None:
+        break;
     }
   }
 }

@@ -6,11 +6,15 @@ namespace Orv::Util::InputHelper {
 
 namespace {
 
-bool AnyTouchIn(TouchPhase phase) { return std::ranges::count(Input::touches(), phase, &Touch::phase) > 0; }
+bool AnyTouchIn(TouchPhase phase) {
+  return std::ranges::count(Input::touches(), phase, &Touch::phase) > 0;
+}
 
 Vec3 Flat(Vec2 position) { return {position.x, position.y, 0}; }
 
-Vec3 Fraction(Vec3 position) { return {position.x / Screen::kWidth, position.y / Screen::kHeight, position.z}; }
+Vec3 Fraction(Vec3 position) {
+  return {position.x / Screen::kWidth, position.y / Screen::kHeight, position.z};
+}
 
 }  // namespace
 

@@ -20,8 +20,10 @@ void AlertTips::Describe(Type<AlertTips>& type) {
 }
 
 void AlertTips::ShowTips(std::string content, Vec3 position) {
-  const Ref<SceneObject> made = tarsk::Utils::CreateGameObjectWithName("Unpack/AlertTips", {}, position);
-  if (const Ref<AlertTips> tip = made ? made->GetComponent<AlertTips>() : nullptr) tip->Show(std::move(content));
+  const Ref<SceneObject> made =
+      tarsk::Utils::CreateGameObjectWithName("Unpack/AlertTips", {}, position);
+  if (const Ref<AlertTips> tip = made ? made->GetComponent<AlertTips>() : nullptr)
+    tip->Show(std::move(content));
 }
 
 void AlertTips::Show(std::string content) {

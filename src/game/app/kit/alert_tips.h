@@ -5,7 +5,7 @@
 namespace engine {
 class Animation;
 class Text;
-}
+}  // namespace engine
 
 // A short text that floats up and removes itself.
 class AlertTips : public Component {

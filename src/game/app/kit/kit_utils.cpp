@@ -6,7 +6,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "game/app/tasks/game.h"
 
-void Tarsk::GrammarSugar::SetParentAndRest(const Ref<SceneObject>& object, const Ref<SceneObject>& parent) {
+void Tarsk::GrammarSugar::SetParentAndRest(const Ref<SceneObject>& object,
+                                           const Ref<SceneObject>& parent) {
   object->SetParent(parent, Keep::Local);
   object->ResetLocalPose();
 }
@@ -15,7 +16,9 @@ namespace Tarsk::Utils {
 
 float GetDistance(Vec3 a, Vec3 b) { return Dot(a - b, a - b); }
 
-bool CheckDistance(Vec3 a, Vec3 b, float distance) { return GetDistance(a, b) < distance * distance; }
+bool CheckDistance(Vec3 a, Vec3 b, float distance) {
+  return GetDistance(a, b) < distance * distance;
+}
 
 float GetMaxMultiple(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
@@ -23,7 +26,8 @@ float GetMaxMultiple(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), st
 
 namespace tarsk::Utils {
 
-Ref<SceneObject> CreateGameObject(const Ref<SceneObject>& prefab, const Ref<SceneObject>& parent, Vec3 pos) {
+Ref<SceneObject> CreateGameObject(const Ref<SceneObject>& prefab, const Ref<SceneObject>& parent,
+                                  Vec3 pos) {
   if (!prefab) {
     Log::Error("utils CreateGameObject prefab is null prefab");
     return nullptr;
@@ -33,7 +37,8 @@ Ref<SceneObject> CreateGameObject(const Ref<SceneObject>& prefab, const Ref<Scen
   return copy;
 }
 
-Ref<SceneObject> CreateGameObjectWithName(std::string_view prefabName, const Ref<SceneObject>& parent, Vec3 pos) {
+Ref<SceneObject> CreateGameObjectWithName(std::string_view prefabName,
+                                          const Ref<SceneObject>& parent, Vec3 pos) {
   if (prefabName.empty()) {
     Log::Error("utils CreateGameObject prefabName is empty string:");
   } else if (const Ref<SceneObject> prefab = Resources::Template(prefabName)) {

@@ -28,7 +28,8 @@ Ref<SceneObject> ObjectPool::ChildPool::Take(const std::string& key, std::string
   return s_prefabDic[key] ? Instantiate(s_prefabDic[key]) : nullptr;
 }
 
-Ref<SceneObject> ObjectPool::Pop(PoolType poolType, std::string_view key, std::string_view loadPath) {
+Ref<SceneObject> ObjectPool::Pop(PoolType poolType, std::string_view key,
+                                 std::string_view loadPath) {
   PoolLabel label{poolType, std::string(key)};
   const Ref<SceneObject> taken = s_pool[poolType].Take(label.key, loadPath);
   if (!taken) return nullptr;

@@ -9,7 +9,8 @@ void ObjectPools::PreloadedPrefab::Describe(Type<PreloadedPrefab>& type) {
 }
 
 void ObjectPools::Describe(Type<ObjectPools>& type) {
-  type.Field("m_PreloadedPrefabs", &ObjectPools::m_PreloadedPrefabs).Method("InitPreloadObj", &ObjectPools::InitPreloadObj);
+  type.Field("m_PreloadedPrefabs", &ObjectPools::m_PreloadedPrefabs)
+      .Method("InitPreloadObj", &ObjectPools::InitPreloadObj);
 }
 
 Ref<ObjectPools> ObjectPools::Instance() {
@@ -21,7 +22,8 @@ void ObjectPools::OnEnable() {
   if (!s_Instance) s_Instance = this;
 }
 
-Ref<SceneObject> ObjectPools::GetObject(const Ref<SceneObject>& prefab, Vec3 position, Quat rotation, const Ref<SceneObject>& parent) {
+Ref<SceneObject> ObjectPools::GetObject(const Ref<SceneObject>& prefab, Vec3 position,
+                                        Quat rotation, const Ref<SceneObject>& parent) {
   const Ref<ObjectPools> pool = Instance();
   Ref<SceneObject> copy;
   for (auto& idle = pool->m_GameObjectPool[prefab]; !copy && !idle.empty(); idle.pop_back()) {
@@ -44,7 +46,8 @@ void ObjectPools::Destroy(const Ref<SceneObject>& instantObject) {
   const Ref<ObjectPools> pool = Instance();
   const auto record = pool->m_InstantID2PrefabIDDict.extract(instantObject);
   if (!record) {
-    Log::Error("Unable to pool {0} (instance {1}): the pool did not make this object. {2}", instantObject->name(), instantObject->path(), Time::now());
+    Log::Error("Unable to pool {0} (instance {1}): the pool did not make this object. {2}",
+               instantObject->name(), instantObject->path(), Time::now());
     return;
   }
   pool->m_GameObjectPool[record.mapped()].push_back(instantObject);

@@ -11,7 +11,10 @@ REGISTER_COMPONENT(PopIn);
 
 void PopIn::OnEnable() {
   restingScale = object()->localScale();
-  spring = Tween::Scale(object(), restingScale, kSeconds).From(restingScale * kStartScale).Ease(Easing::OutBack).Unscaled();
+  spring = Tween::Scale(object(), restingScale, kSeconds)
+               .From(restingScale * kStartScale)
+               .Ease(Easing::OutBack)
+               .Unscaled();
 }
 
 void PopIn::OnDisable() {

@@ -19,7 +19,8 @@ void StepControllClass::Work(float deltaTime) {
 }
 
 Ref<StepWorkingClass> StepWorkingClass::Obtain() {
-  return instance ? instance : SceneObject::Create(" StepWorkingClass")->AddComponent<StepWorkingClass>();
+  return instance ? instance
+                  : SceneObject::Create(" StepWorkingClass")->AddComponent<StepWorkingClass>();
 }
 
 Ref<StepControllClass> StepWorkingClass::AddStepControll(Owned<StepControllClass> sequence) {

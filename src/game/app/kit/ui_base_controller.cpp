@@ -16,7 +16,8 @@ void UIBaseController::OnAwake() {
 
 void UIBaseController::CreatLayerPoint() {
   for (size_t i = 0; i < p_layerPointArray.size(); ++i) {
-    const Ref<SceneObject> point = SceneObject::Create(std::string(EnumName(static_cast<UILayer>(i))), object());
+    const Ref<SceneObject> point =
+        SceneObject::Create(std::string(EnumName(static_cast<UILayer>(i))), object());
     point->SetLayer(Layers::kUi);
     point->StretchToParent();
     p_layerPointArray[i] = point;

@@ -23,7 +23,8 @@ void UISubController::SetTransform(const Ref<SceneObject>& parent) {
 void UISubController::SetRect() { p_root->SetOffsets({}, {}); }
 
 float UISubController::PlayClip(std::string_view name) const {
-  return KilnAnimUtility::HasClip(p_animation, name) ? KilnAnimUtility::SafePlay(p_animation, name) : 0;
+  return KilnAnimUtility::HasClip(p_animation, name) ? KilnAnimUtility::SafePlay(p_animation, name)
+                                                     : 0;
 }
 
 void UISubController::Enter() {
@@ -39,7 +40,8 @@ void UISubController::Enter() {
 void UISubController::Exit() {
   if (viewState == ViewState::Noraml) return;
   viewState = ViewState::Noraml;
-  p_waitCor = GameCoroutine::DelayedCall(BindWeak(&UISubController::Destroy), PlayClip(p_exitAnimationName()));
+  p_waitCor = GameCoroutine::DelayedCall(BindWeak(&UISubController::Destroy),
+                                         PlayClip(p_exitAnimationName()));
   OnExit();
 }
 

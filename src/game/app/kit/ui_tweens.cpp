@@ -7,8 +7,12 @@ REGISTER_COMPONENT(TweenMoveRectTransformY);
 REGISTER_COMPONENT(TweenMoveRectTransformOffset);
 
 void UiTween::Describe(Type<UiTween>& type) {
-  type.Field("animationCurve", &UiTween::animationCurve).Field("during", &UiTween::during).Field("delay", &UiTween::delay)
-      .Field("playOnAwake", &UiTween::playOnAwake).Method("Play", &UiTween::Play).Method("PlayReverse", &UiTween::PlayReverse);
+  type.Field("animationCurve", &UiTween::animationCurve)
+      .Field("during", &UiTween::during)
+      .Field("delay", &UiTween::delay)
+      .Field("playOnAwake", &UiTween::playOnAwake)
+      .Method("Play", &UiTween::Play)
+      .Method("PlayReverse", &UiTween::PlayReverse);
 }
 
 void UiTween::OnCreate() {
@@ -44,7 +48,10 @@ void UiTween::Update() {
 }
 
 void TweenCanvasAlpha::Describe(Type<TweenCanvasAlpha>& type) {
-  type.Extends<UiTween>().Field("from", &TweenCanvasAlpha::from).Field("to", &TweenCanvasAlpha::to).Field("canvasGroup", &TweenCanvasAlpha::canvasGroup);
+  type.Extends<UiTween>()
+      .Field("from", &TweenCanvasAlpha::from)
+      .Field("to", &TweenCanvasAlpha::to)
+      .Field("canvasGroup", &TweenCanvasAlpha::canvasGroup);
 }
 
 void TweenCanvasAlpha::Prepare() {
@@ -61,7 +68,10 @@ void TweenCanvasAlpha::Finish() {
 }
 
 void TweenMoveRectTransformY::Describe(Type<TweenMoveRectTransformY>& type) {
-  type.Extends<UiTween>().Field("from", &TweenMoveRectTransformY::from).Field("to", &TweenMoveRectTransformY::to).Field("forever", &TweenMoveRectTransformY::forever);
+  type.Extends<UiTween>()
+      .Field("from", &TweenMoveRectTransformY::from)
+      .Field("to", &TweenMoveRectTransformY::to)
+      .Field("forever", &TweenMoveRectTransformY::forever);
 }
 
 void TweenMoveRectTransformY::Apply(float factor) {
@@ -73,7 +83,9 @@ void TweenMoveRectTransformY::Finish() {
 }
 
 void TweenMoveRectTransformOffset::Describe(Type<TweenMoveRectTransformOffset>& type) {
-  type.Extends<UiTween>().Field("offset", &TweenMoveRectTransformOffset::offset).Field("forever", &TweenMoveRectTransformOffset::forever);
+  type.Extends<UiTween>()
+      .Field("offset", &TweenMoveRectTransformOffset::offset)
+      .Field("forever", &TweenMoveRectTransformOffset::forever);
 }
 
 void TweenMoveRectTransformOffset::SetInitPos() {

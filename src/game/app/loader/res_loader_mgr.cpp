@@ -35,7 +35,8 @@ Task LoadManyAsync(std::string file, ResLoaderMgr::Names names, ResLoaderMgr::Al
   jobdone(ResLoaderMgr::LoadAssets(file, names), names ? KilnUtils::getAssetName(file) : file);
 }
 
-Task SceneAsync(std::string scene, ResCacheMode mode, ResLoaderMgr::SceneProgress progress, Action<std::string> jobdone) {
+Task SceneAsync(std::string scene, ResCacheMode mode, ResLoaderMgr::SceneProgress progress,
+                Action<std::string> jobdone) {
   const std::string previous = Scenes::activeName();
   const SceneLoad load = Scenes::LoadAsync(scene, SceneMode(mode));
   while (!load.done()) {
@@ -47,7 +48,8 @@ Task SceneAsync(std::string scene, ResCacheMode mode, ResLoaderMgr::SceneProgres
   jobdone(scene);
 }
 
-Task SceneAbAsync(std::string scene, ResCacheMode mode, ResLoaderMgr::SceneProgress progress, Action<std::string> jobdone) {
+Task SceneAbAsync(std::string scene, ResCacheMode mode, ResLoaderMgr::SceneProgress progress,
+                  Action<std::string> jobdone) {
   progress(scene, 0);
   co_await NextFrame();
   const Asset<Bundle> bundle = ResLoaderMgr::loadOnlyAb(scene);
@@ -76,21 +78,24 @@ Asset<Bundle> ResLoaderMgr::loadOnlyAb(std::string_view file) {
   return Bundle::Open(getBasePath(file));
 }
 
-Ref<SceneObject> ResLoaderMgr::Load(std::string_view file, std::string_view asset, ResCacheMode mode) {
+Ref<SceneObject> ResLoaderMgr::Load(std::string_view file, std::string_view asset,
+                                    ResCacheMode mode) {
   if (const auto cached = Cached(file, mode)) return *cached;
   const Ref<SceneObject> loaded = LoadFromSource(file, asset, mode);
   if (!Has(mode, ResCacheMode::No_Cache)) cache.emplace(file, loaded);
   return loaded;
 }
 
-Ref<SceneObject> ResLoaderMgr::LoadFromSource(std::string_view file, std::string_view asset, ResCacheMode mode) {
+Ref<SceneObject> ResLoaderMgr::LoadFromSource(std::string_view file, std::string_view asset,
+                                              ResCacheMode mode) {
   if (!IsFromBundle(mode)) return Resources::Template(file);
   const Asset<Bundle> bundle = OpenOrThrow(file);
   assetCache[std::string(file)] = bundle;
   return bundle->Template(KilnUtils::getAssetName(asset.empty() ? file : asset));
 }
 
-std::optional<Ref<SceneObject>> ResLoaderMgr::Cached(std::string_view file, ResCacheMode mode) const {
+std::optional<Ref<SceneObject>> ResLoaderMgr::Cached(std::string_view file,
+                                                     ResCacheMode mode) const {
   const auto found = cache.find(file);
   if (Has(mode, ResCacheMode::No_Cache) || found == cache.end()) return std::nullopt;
   return found->second;
@@ -106,20 +111,28 @@ ResLoaderMgr::Templates ResLoaderMgr::LoadAssets(std::string_view file, const Na
 
 void ResLoaderMgr::UnLoad(std::string_view file) { assetCache.erase(std::string(file)); }
 
-TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, std::string_view asset, ResCacheMode mode, Action<float> progress, Loaded jobdone) {
-  Request request{std::string(file), std::string(asset), mode, std::move(progress), std::move(jobdone)};
+TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, std::string_view asset, ResCacheMode mode,
+                                   Action<float> progress, Loaded jobdone) {
+  Request request{std::string(file), std::string(asset), mode, std::move(progress),
+                  std::move(jobdone)};
   return Host(IsFromBundle(mode) ? AsyncAb(std::move(request)) : AsyncRes(std::move(request)));
 }
 
-TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, Action<Ref<SceneObject>> jobdone, ResCacheMode mode) {
-  return LoadAsync(file, {}, mode, {}, Detached([jobdone](const Ref<SceneObject>& loaded, const auto&, const auto&) { jobdone(loaded); }));
+TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, Action<Ref<SceneObject>> jobdone,
+                                   ResCacheMode mode) {
+  return LoadAsync(file, {}, mode, {},
+                   Detached([jobdone](const Ref<SceneObject>& loaded, const auto&, const auto&) {
+                     jobdone(loaded);
+                   }));
 }
 
-TaskHandle ResLoaderMgr::LoadAssetsAsync(std::string_view file, Names assetNames, AllLoaded jobdone) {
+TaskHandle ResLoaderMgr::LoadAssetsAsync(std::string_view file, Names assetNames,
+                                         AllLoaded jobdone) {
   return Host(LoadManyAsync(std::string(file), std::move(assetNames), std::move(jobdone)));
 }
 
-void ResLoaderMgr::LoadSceneAsync(std::string_view scene, ResCacheMode mode, SceneProgress progress, Action<std::string> jobdone) {
+void ResLoaderMgr::LoadSceneAsync(std::string_view scene, ResCacheMode mode, SceneProgress progress,
+                                  Action<std::string> jobdone) {
   const auto load = IsFromBundle(mode) ? SceneAbAsync : SceneAsync;
   Host(load(std::string(scene), mode, std::move(progress), std::move(jobdone)));
 }

@@ -4,7 +4,8 @@
 
 namespace Orv::Sound {
 
-void SoundLoader::LoadAsync(std::string_view name, Loader::ResCacheMode mode, Action<Asset<AudioClip>> jobdone) {
+void SoundLoader::LoadAsync(std::string_view name, Loader::ResCacheMode mode,
+                            Action<Asset<AudioClip>> jobdone) {
   const bool cached = Has(mode, Loader::ResCacheMode::Cache);
   CoroutineProvider::Instance()->StartTask(LoadClip(std::string(name), cached, std::move(jobdone)));
 }

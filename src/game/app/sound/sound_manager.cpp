@@ -50,7 +50,9 @@ bool SoundManager::IsPlaying(std::string_view name) const {
 void SoundManager::Stop(std::string_view name) { SoundEngine::Instance()->Stop(name); }
 
 void SoundManager::StopClip(std::string_view name) {
-  SoundLoader::Instance().LoadAsync(name, ResCacheMode::No_Cache, [](const Asset<AudioClip>& clip) { SoundEngine::Instance()->StopClip(clip); });
+  SoundLoader::Instance().LoadAsync(name, ResCacheMode::No_Cache, [](const Asset<AudioClip>& clip) {
+    SoundEngine::Instance()->StopClip(clip);
+  });
 }
 
 void SoundManager::Stop(int channel) { SoundEngine::Instance()->StopChannel(channel); }

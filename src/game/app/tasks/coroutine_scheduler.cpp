@@ -44,11 +44,18 @@ void CoroutineScheduler::UpdateCoroutine(CoroutineNode::State& node) const {
 
   const Wait& wait = node.fiber.wait();
   switch (wait.kind) {
-    case Wait::Kind::Frames: node.waitForFrame = currentFrame + static_cast<int>(wait.amount); break;
-    case Wait::Kind::Seconds: node.waitForTime = currentTime + wait.amount; break;
-    case Wait::Kind::Condition: node.waitForCondition = wait.condition; break;
+    case Wait::Kind::Frames:
+      node.waitForFrame = currentFrame + static_cast<int>(wait.amount);
+      break;
+    case Wait::Kind::Seconds:
+      node.waitForTime = currentTime + wait.amount;
+      break;
+    case Wait::Kind::Condition:
+      node.waitForCondition = wait.condition;
+      break;
     default:
-      throw OrvException(Format("CoroutineScheduler: Unexpected coroutine yield type: {0}", EnumName(wait.kind)));
+      throw OrvException(
+          Format("CoroutineScheduler: Unexpected coroutine yield type: {0}", EnumName(wait.kind)));
   }
 }
 

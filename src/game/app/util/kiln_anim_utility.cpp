@@ -14,7 +14,9 @@ std::unordered_map<Ref<Animation>, std::map<std::string, float>> Status;
 
 }  // namespace
 
-bool HasClip(const Ref<Animation>& anim, std::string_view name) { return anim && !name.empty() && anim->Has(name); }
+bool HasClip(const Ref<Animation>& anim, std::string_view name) {
+  return anim && !name.empty() && anim->Has(name);
+}
 
 void SetSpeed(const Ref<Animation>& anim, std::string_view name, float speed) {
   if (HasClip(anim, name)) anim->SetSpeed(name, speed);

@@ -10,11 +10,13 @@ namespace {
 
 template <class Test>
 bool PointerIsOver(Test test) {
-  return std::ranges::any_of(Ui::Raycast(Input::pointerPosition()), [&](const Ref<SceneObject>& hit) { return test(*hit); });
+  return std::ranges::any_of(Ui::Raycast(Input::pointerPosition()),
+                             [&](const Ref<SceneObject>& hit) { return test(*hit); });
 }
 
 template <class Test>
-void CollectOutermost(const Ref<SceneObject>& object, Test matches, std::vector<Ref<SceneObject>>& found) {
+void CollectOutermost(const Ref<SceneObject>& object, Test matches,
+                      std::vector<Ref<SceneObject>>& found) {
   if (!object) return;
   if (matches(*object)) return found.push_back(object);
   for (const Ref<SceneObject>& child : object->childList()) CollectOutermost(child, matches, found);
@@ -27,13 +29,16 @@ std::optional<std::string> PartOfPair(std::string_view text, char separator, siz
 
 }  // namespace
 
-void JumpToScene(const Ref<Orv::FSM::GamePlayFSM>& gameplay, std::string_view cur, std::string_view target) {
+void JumpToScene(const Ref<Orv::FSM::GamePlayFSM>& gameplay, std::string_view cur,
+                 std::string_view target) {
   if (!gameplay || target.empty()) return;
-  gameplay->handleStateChg({.obj = Orv::FSM::LevelChanged{std::string(cur), std::string(target)}}, Orv::FSM::GameState::LevelChanged);
+  gameplay->handleStateChg({.obj = Orv::FSM::LevelChanged{std::string(cur), std::string(target)}},
+                           Orv::FSM::GameState::LevelChanged);
 }
 
 bool IsPointerOverUIObject(std::string_view exceptTag) {
-  return PointerIsOver([&](const SceneObject& hit) { return exceptTag.empty() || hit.tag() != exceptTag; });
+  return PointerIsOver(
+      [&](const SceneObject& hit) { return exceptTag.empty() || hit.tag() != exceptTag; });
 }
 
 bool IsTouchTaggedUI(std::string_view tag) {
@@ -69,15 +74,24 @@ void DeleteChild(const Ref<SceneObject>& trans, std::string_view name) {
 void AddChild(const Ref<SceneObject>& child, const Ref<SceneObject>& parent, bool inheritLayer) {
   if (!child || !parent) return;
   child->SetParent(parent, Keep::Local);
-  if (inheritLayer) child->Visit(Search::Active, [&](SceneObject& each) { each.SetLayer(parent->layer()); });
+  if (inheritLayer)
+    child->Visit(Search::Active, [&](SceneObject& each) { each.SetLayer(parent->layer()); });
 }
 
-std::string getAssetName(std::string_view part_path) { return Replace(part_path.substr(part_path.rfind('/') + 1), ".ab", ""); }
+std::string getAssetName(std::string_view part_path) {
+  return Replace(part_path.substr(part_path.rfind('/') + 1), ".ab", "");
+}
 
-bool isNullOrEmprty(std::string_view text) { return text.empty() || EqualsIgnoreCase(text, "none"); }
+bool isNullOrEmprty(std::string_view text) {
+  return text.empty() || EqualsIgnoreCase(text, "none");
+}
 
-std::optional<std::string> findDefaultHandle(std::string_view text, char separator) { return PartOfPair(text, separator, 0); }
+std::optional<std::string> findDefaultHandle(std::string_view text, char separator) {
+  return PartOfPair(text, separator, 0);
+}
 
-std::optional<std::string> findAssetName(std::string_view text, char separator) { return PartOfPair(text, separator, 1); }
+std::optional<std::string> findAssetName(std::string_view text, char separator) {
+  return PartOfPair(text, separator, 1);
+}
 
 }  // namespace KilnUtils

@@ -12,7 +12,10 @@ constexpr char kTimeOutClip[] = "TimeOutAni";
 REGISTER_COMPONENT(CountDownStart);
 
 void CountDownStart::Describe(Type<CountDownStart>& type) {
-  type.Field("ani", &CountDownStart::ani).Field("goTimeOut", &CountDownStart::goTimeOut).Field("timeOut", &CountDownStart::timeOut).Method("PlaySound", &CountDownStart::PlaySound);
+  type.Field("ani", &CountDownStart::ani)
+      .Field("goTimeOut", &CountDownStart::goTimeOut)
+      .Field("timeOut", &CountDownStart::timeOut)
+      .Method("PlaySound", &CountDownStart::PlaySound);
 }
 
 void CountDownStart::Start() { timeOut->SetText("TIME'S UP"); }

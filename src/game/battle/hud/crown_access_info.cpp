@@ -19,7 +19,14 @@ Tween Fly(const Ref<SceneObject>& icon, const Ref<SceneObject>& place) {
 REGISTER_COMPONENT(CrownAccessInfo);
 
 void CrownAccessInfo::Describe(Type<CrownAccessInfo>& type) {
-  type.Field("go_heart_red", &CrownAccessInfo::go_heart_red).Field("go_heart_gray", &CrownAccessInfo::go_heart_gray).Field("energyParent", &CrownAccessInfo::energyParent).Field("go_heart", &CrownAccessInfo::go_heart).Field("go_energy", &CrownAccessInfo::go_energy).Field("ani", &CrownAccessInfo::ani).Field("heart_red", &CrownAccessInfo::heart_red).Field("heart_gray", &CrownAccessInfo::heart_gray);
+  type.Field("go_heart_red", &CrownAccessInfo::go_heart_red)
+      .Field("go_heart_gray", &CrownAccessInfo::go_heart_gray)
+      .Field("energyParent", &CrownAccessInfo::energyParent)
+      .Field("go_heart", &CrownAccessInfo::go_heart)
+      .Field("go_energy", &CrownAccessInfo::go_energy)
+      .Field("ani", &CrownAccessInfo::ani)
+      .Field("heart_red", &CrownAccessInfo::heart_red)
+      .Field("heart_gray", &CrownAccessInfo::heart_gray);
 }
 
 Global::WeaponType CrownAccessInfo::Init(int lv) {
@@ -36,7 +43,8 @@ Global::WeaponType CrownAccessInfo::Init(int lv) {
   } else if (weaponType == Global::WeaponType::Shotgun) {
     go_heart->SetActive(false);
     go_energy->SetActive(true);
-    for (int i = 0; i < energyParent->childCount(); ++i) energyParent->Child(i)->SetActive(i < crownPower);
+    for (int i = 0; i < energyParent->childCount(); ++i)
+      energyParent->Child(i)->SetActive(i < crownPower);
   } else {
     Log::Error("Crown  Access  Info  Error");
   }
@@ -56,7 +64,8 @@ void CrownAccessInfo::OnShootFinished(Global::WeaponType weaponType, bool isBell
 
 // The pips fill from the last one.
 Ref<SceneObject> CrownAccessInfo::NextPip() const {
-  return energyParent->Child(math::Clamp(crownPower - energyCount - 1, 0, energyParent->childCount() - 1));
+  return energyParent->Child(
+      math::Clamp(crownPower - energyCount - 1, 0, energyParent->childCount() - 1));
 }
 
 void CrownAccessInfo::PlayFlyAnimation(const Ref<SceneObject>& go) {
@@ -70,9 +79,9 @@ void CrownAccessInfo::OnGetEnergon() {
   NextPip()->GetComponent<Animation>()->Play("EneryAni");
   if (++energyCount != crownPower) return;
   CallAfter(kSecondsBeforeCollected, Bind([this] {
-    PlaySound("SE_PITH_ON");
-    ani->Play("EnergyCollectedAni");
-  }));
+              PlaySound("SE_PITH_ON");
+              ani->Play("EnergyCollectedAni");
+            }));
 }
 
 void CrownAccessInfo::PlayFlyTargetLogoAni(const Ref<SceneObject>& go) {

@@ -14,7 +14,13 @@ constexpr float kYellowShare = 0.33f;
 REGISTER_COMPONENT(GameCountDown);
 
 void GameCountDown::Describe(Type<GameCountDown>& type) {
-  type.Field("mSlider", &GameCountDown::mSlider).Field("countDown", &GameCountDown::countDown).Field("sliderFill", &GameCountDown::sliderFill).Field("slider_red", &GameCountDown::slider_red).Field("slider_yellow", &GameCountDown::slider_yellow).Field("slider_blue", &GameCountDown::slider_blue).Field("sliaderAni", &GameCountDown::sliaderAni);
+  type.Field("mSlider", &GameCountDown::mSlider)
+      .Field("countDown", &GameCountDown::countDown)
+      .Field("sliderFill", &GameCountDown::sliderFill)
+      .Field("slider_red", &GameCountDown::slider_red)
+      .Field("slider_yellow", &GameCountDown::slider_yellow)
+      .Field("slider_blue", &GameCountDown::slider_blue)
+      .Field("sliaderAni", &GameCountDown::sliaderAni);
 }
 
 void GameCountDown::OnCountDown(float time, float progress) {
@@ -25,7 +31,9 @@ void GameCountDown::OnCountDown(float time, float progress) {
   const int seconds = std::max(0, math::ToInt(time));
   countDown->SetText(Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
   mSlider->SetValue(progress);
-  sliderFill->SetSprite(progress >= kBlueShare ? slider_blue : progress >= kYellowShare ? slider_yellow : slider_red);
+  sliderFill->SetSprite(progress >= kBlueShare     ? slider_blue
+                        : progress >= kYellowShare ? slider_yellow
+                                                   : slider_red);
 }
 
 Task GameCountDown::Beep() {

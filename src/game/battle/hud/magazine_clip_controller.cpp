@@ -31,13 +31,27 @@ bool InDungeon() { return Orv::Data::PlayerProxy::instance().param().cellIndex !
 REGISTER_COMPONENT(MagazineClipController);
 
 void MagazineClipController::Describe(Type<MagazineClipController>& type) {
-  type.Field("rifleBullets", &MagazineClipController::rifleBullets).Field("shotGunBullets", &MagazineClipController::shotGunBullets).Field("text_Rifle", &MagazineClipController::text_Rifle).Field("text_shotGun", &MagazineClipController::text_shotGun).Field("text_TimeLv", &MagazineClipController::text_TimeLv).Field("infinityShotGun", &MagazineClipController::infinityShotGun).Field("infinityRifle", &MagazineClipController::infinityRifle).Field("bulletsRifle", &MagazineClipController::bulletsRifle).Field("bullets", &MagazineClipController::bullets).Field("arrows", &MagazineClipController::arrows).Field("textBullets", &MagazineClipController::textBullets).Field("bulletIcon", &MagazineClipController::bulletIcon).Field("goEndless", &MagazineClipController::goEndless);
+  type.Field("rifleBullets", &MagazineClipController::rifleBullets)
+      .Field("shotGunBullets", &MagazineClipController::shotGunBullets)
+      .Field("text_Rifle", &MagazineClipController::text_Rifle)
+      .Field("text_shotGun", &MagazineClipController::text_shotGun)
+      .Field("text_TimeLv", &MagazineClipController::text_TimeLv)
+      .Field("infinityShotGun", &MagazineClipController::infinityShotGun)
+      .Field("infinityRifle", &MagazineClipController::infinityRifle)
+      .Field("bulletsRifle", &MagazineClipController::bulletsRifle)
+      .Field("bullets", &MagazineClipController::bullets)
+      .Field("arrows", &MagazineClipController::arrows)
+      .Field("textBullets", &MagazineClipController::textBullets)
+      .Field("bulletIcon", &MagazineClipController::bulletIcon)
+      .Field("goEndless", &MagazineClipController::goEndless);
 }
 
 void MagazineClipController::OnCreate() {
   if (!InDungeon()) return;
-  EventBus::AddPermanent("ON_UPDATE_BULLET_COUNT", Bind(&MagazineClipController::OnEnableUpdateBullets));
-  EventBus::AddPermanent("REFRESH_BULLET_COUNT", Bind(&MagazineClipController::RefreshBulletsCount));
+  EventBus::AddPermanent("ON_UPDATE_BULLET_COUNT",
+                         Bind(&MagazineClipController::OnEnableUpdateBullets));
+  EventBus::AddPermanent("REFRESH_BULLET_COUNT",
+                         Bind(&MagazineClipController::RefreshBulletsCount));
 }
 
 bool MagazineClipController::isTimed() const {
@@ -49,7 +63,8 @@ std::optional<int> MagazineClipController::DungeonStock() const {
   return BulletReserve::DungeonStock(curr_Weapon->id);
 }
 
-void MagazineClipController::OnInit(Row<pellam::ChallengeDataDefine> challengeCfg, Global::WeaponType weaponType, const Ref<PlayerInfo>& player) {
+void MagazineClipController::OnInit(Row<pellam::ChallengeDataDefine> challengeCfg,
+                                    Global::WeaponType weaponType, const Ref<PlayerInfo>& player) {
   if (goEndless) goEndless->SetActive(false);
   challenge_Cfg = challengeCfg;
   curPlayer = player;
@@ -77,7 +92,8 @@ void MagazineClipController::InitClassic() {
 void MagazineClipController::InitDungeon() {
   const std::optional<int> left = DungeonStock();
   if (!left) return;
-  if (isShotgun()) curPlayer->bulletsInClip = bulletsInClip = std::min(curr_Weapon->clipCapcity, *left);
+  if (isShotgun())
+    curPlayer->bulletsInClip = bulletsInClip = std::min(curr_Weapon->clipCapcity, *left);
   const DungeonLayout& layout = isShotgun() ? kShotgunLayout : kRifleLayout;
   bulletIcon->SetLocalPosition(layout.icon);
   textBullets->object()->SetLocalPosition(layout.text);
@@ -100,7 +116,8 @@ void MagazineClipController::ShowDungeonStock() {
   const std::optional<int> left = DungeonStock();
   if (!left) return;
   const int clip = std::max(0, bulletsInClip);
-  textBullets->SetText(isShotgun() ? Format("{0}/{1}", clip, std::max(0, *left - clip)) : ToString(*left));
+  textBullets->SetText(isShotgun() ? Format("{0}/{1}", clip, std::max(0, *left - clip))
+                                   : ToString(*left));
 }
 
 void MagazineClipController::ShowCurrBullets(int count, int cartridgeAllowance) {
@@ -108,12 +125,15 @@ void MagazineClipController::ShowCurrBullets(int count, int cartridgeAllowance) 
   InDungeon() ? ShowDungeonStock() : ShowClassic(count);
 }
 
-void MagazineClipController::OnChangeWeapon(Row<pellam::WeaponDefine> weapon, const Ref<PlayerInfo>& playerInfo, bool isRewardWeapon) {
+void MagazineClipController::OnChangeWeapon(Row<pellam::WeaponDefine> weapon,
+                                            const Ref<PlayerInfo>& playerInfo,
+                                            bool isRewardWeapon) {
   curr_Weapon = weapon;
   const bool takesShells = weapon->weaponType == static_cast<int>(Global::WeaponType::Shotgun);
   if (InDungeon()) {
     const std::optional<int> left = DungeonStock();
-    if (left && takesShells) playerInfo->bulletsInClip = bulletsInClip = std::min(*left, weapon->clipCapcity);
+    if (left && takesShells)
+      playerInfo->bulletsInClip = bulletsInClip = std::min(*left, weapon->clipCapcity);
     return ShowDungeonStock();
   }
   SetBulletIcon();
@@ -125,7 +145,8 @@ void MagazineClipController::OnChangeWeapon(Row<pellam::WeaponDefine> weapon, co
   ShowClassic(playerInfo->curArrow());
 }
 
-void MagazineClipController::OnFillBullets(int cartridgeAllowance, const Ref<PlayerInfo>& currPlay) {
+void MagazineClipController::OnFillBullets(int cartridgeAllowance,
+                                           const Ref<PlayerInfo>& currPlay) {
   if (InDungeon()) {
     bulletsInClip = currPlay->bulletsInClip;
     return ShowDungeonStock();
@@ -149,7 +170,9 @@ int MagazineClipController::OnRewardBulltes(int count) {
 }
 
 void MagazineClipController::BulletScaleEffect() {
-  Tween::Scale((isShotgun() ? text_shotGun : text_Rifle)->object(), kPulseScale, kPulseSeconds).From(Vec3::One()).PingPong(1);
+  Tween::Scale((isShotgun() ? text_shotGun : text_Rifle)->object(), kPulseScale, kPulseSeconds)
+      .From(Vec3::One())
+      .PingPong(1);
 }
 
 void MagazineClipController::RefreshBulletsCount() {
@@ -164,7 +187,9 @@ void MagazineClipController::OnEnableUpdateBullets() {
   SetBulletIconPos(bulletsInClip);
 }
 
-void MagazineClipController::SetCurrBullets(int clip, int reserve) { text_shotGun->SetText(Format("{0}/{1}", clip, reserve)); }
+void MagazineClipController::SetCurrBullets(int clip, int reserve) {
+  text_shotGun->SetText(Format("{0}/{1}", clip, reserve));
+}
 
 void MagazineClipController::SetBulletIcon() {
   if (curr_Weapon->weaponType != static_cast<int>(Global::WeaponType::Riflt)) return;
@@ -172,4 +197,6 @@ void MagazineClipController::SetBulletIcon() {
   bulletsRifle->SetNativeSize();
 }
 
-void MagazineClipController::SetBulletIconPos(int count) { bulletIcon->SetLocalPosition(count < 10 ? kIconBesideOneDigit : kIconBesideTwoDigits); }
+void MagazineClipController::SetBulletIconPos(int count) {
+  bulletIcon->SetLocalPosition(count < 10 ? kIconBesideOneDigit : kIconBesideTwoDigits);
+}

@@ -26,11 +26,16 @@ constexpr Vec2 kWidePlate{95, 31.5f};
 REGISTER_COMPONENT(MateSkillContrl);
 
 void MateSkillContrl::Describe(Type<MateSkillContrl>& type) {
-  type.Field("goPrefab", &MateSkillContrl::goPrefab).Field("content", &MateSkillContrl::content).Field("mTransPoint", &MateSkillContrl::mTransPoint).Field("btn_removeWind", &MateSkillContrl::btn_removeWind).Field("btnClose", &MateSkillContrl::btnClose);
+  type.Field("goPrefab", &MateSkillContrl::goPrefab)
+      .Field("content", &MateSkillContrl::content)
+      .Field("mTransPoint", &MateSkillContrl::mTransPoint)
+      .Field("btn_removeWind", &MateSkillContrl::btn_removeWind)
+      .Field("btnClose", &MateSkillContrl::btnClose);
 }
 
 void MateSkillContrl::OnCreate() {
-  if (PlayerProxy::instance().maxlevel() > kLevelsBeforeFirstMate) UIManager::SetMateOwn(kFirstMate);
+  if (PlayerProxy::instance().maxlevel() > kLevelsBeforeFirstMate)
+    UIManager::SetMateOwn(kFirstMate);
   btn_removeWind->object()->SetActive(false);
   EventBus::AddPermanent("ON_SHOW_SKILLINFO", Bind(&MateSkillContrl::OnShowSkillInfo));
   EventBus::AddPermanent("ON_SHOW_SKILL_BTN", Bind(&MateSkillContrl::ShowRemoveWindBtn));
@@ -48,7 +53,8 @@ void MateSkillContrl::Start() {
 
 bool MateSkillContrl::IsCollected(int mateId) {
   return std::ranges::all_of(Tables().GetGameMateByID(mateId)->equipments, [](int equipment) {
-    return Profile().GetEquipmentFragments(equipment) >= Tables().GetMateEquipmentByID(equipment)->maxFragmentCount;
+    return Profile().GetEquipmentFragments(equipment) >=
+           Tables().GetMateEquipmentByID(equipment)->maxFragmentCount;
   });
 }
 
@@ -69,10 +75,13 @@ void MateSkillContrl::OnShowSkillInfo() {
 }
 
 void MateSkillContrl::ShowRemoveWindBtn() {
-  if (isInit || !ContrastTest::AddGameMate() || !ContrastTest::OpenWind() || !ShootView::IsOpenWindScrene) return;
+  if (isInit || !ContrastTest::AddGameMate() || !ContrastTest::OpenWind() ||
+      !ShootView::IsOpenWindScrene)
+    return;
   if (Tables().GetLevelByID(PlayerProxy::instance().param().choosenFieldID)->windMax <= 0) return;
   isInit = true;
-  const auto mate = UIManager::GetGameMateBySkillType(static_cast<int>(Global::MateSkillType::RemoveWindNextRound));
+  const auto mate = UIManager::GetGameMateBySkillType(
+      static_cast<int>(Global::MateSkillType::RemoveWindNextRound));
   btn_removeWind->object()->SetActive(static_cast<bool>(mate));
 }
 
@@ -86,7 +95,16 @@ void MateSkillContrl::OnClickRemoveWind() {
 REGISTER_COMPONENT(MateSkillInfo);
 
 void MateSkillInfo::Describe(Type<MateSkillInfo>& type) {
-  type.Field("icon", &MateSkillInfo::icon).Field("bgText", &MateSkillInfo::bgText).Field("textInfo", &MateSkillInfo::textInfo).Field("icon_crown", &MateSkillInfo::icon_crown).Field("icon_gold", &MateSkillInfo::icon_gold).Field("icon_Awakewind", &MateSkillInfo::icon_Awakewind).Field("icon_times", &MateSkillInfo::icon_times).Field("icon_disableWind", &MateSkillInfo::icon_disableWind).Field("bgText_blue", &MateSkillInfo::bgText_blue).Field("bgText_green", &MateSkillInfo::bgText_green);
+  type.Field("icon", &MateSkillInfo::icon)
+      .Field("bgText", &MateSkillInfo::bgText)
+      .Field("textInfo", &MateSkillInfo::textInfo)
+      .Field("icon_crown", &MateSkillInfo::icon_crown)
+      .Field("icon_gold", &MateSkillInfo::icon_gold)
+      .Field("icon_Awakewind", &MateSkillInfo::icon_Awakewind)
+      .Field("icon_times", &MateSkillInfo::icon_times)
+      .Field("icon_disableWind", &MateSkillInfo::icon_disableWind)
+      .Field("bgText_blue", &MateSkillInfo::bgText_blue)
+      .Field("bgText_green", &MateSkillInfo::bgText_green);
 }
 
 void MateSkillInfo::OnInit(int mateId) {

@@ -8,9 +8,7 @@
 REGISTER_COMPONENT(PauseManager);
 REGISTER_COMPONENT(PauseCtrl);
 
-void PauseCtrl::Describe(Type<PauseCtrl>& type) {
-  type.Field("view", &PauseCtrl::view);
-}
+void PauseCtrl::Describe(Type<PauseCtrl>& type) { type.Field("view", &PauseCtrl::view); }
 
 void PauseCtrl::PauseOrStart(bool isPause) {
   if (!isPause && !Pause) return;

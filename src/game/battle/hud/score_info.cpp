@@ -16,7 +16,14 @@ constexpr float kStepSeconds = 0.01f;
 REGISTER_COMPONENT(ScoreInfo);
 
 void ScoreInfo::Describe(Type<ScoreInfo>& type) {
-  type.Field("copper", &ScoreInfo::copper).Field("silver", &ScoreInfo::silver).Field("gold", &ScoreInfo::gold).Field("mSlider", &ScoreInfo::mSlider).Field("Score", &ScoreInfo::Score).Field("mImageHeart", &ScoreInfo::mImageHeart).Field("herat_gray", &ScoreInfo::herat_gray).Field("crownAccessInfo", &ScoreInfo::crownAccessInfo);
+  type.Field("copper", &ScoreInfo::copper)
+      .Field("silver", &ScoreInfo::silver)
+      .Field("gold", &ScoreInfo::gold)
+      .Field("mSlider", &ScoreInfo::mSlider)
+      .Field("Score", &ScoreInfo::Score)
+      .Field("mImageHeart", &ScoreInfo::mImageHeart)
+      .Field("herat_gray", &ScoreInfo::herat_gray)
+      .Field("crownAccessInfo", &ScoreInfo::crownAccessInfo);
 }
 
 float ScoreInfo::FillFor(float gold, float silver, float copper, float vaule) {
@@ -25,7 +32,8 @@ float ScoreInfo::FillFor(float gold, float silver, float copper, float vaule) {
   return vaule < gold ? (2 + math::InverseLerp(silver, gold, vaule)) / 3 : 1;
 }
 
-void ScoreInfo::Init(int topScore, int copperScore, int silverScore, int goldScore, int lv, bool crownLevel) {
+void ScoreInfo::Init(int topScore, int copperScore, int silverScore, int goldScore, int lv,
+                     bool crownLevel) {
   mTopScore = topScore;
   mCopperScore = copperScore;
   mSilverScore = silverScore;
@@ -47,23 +55,28 @@ void ScoreInfo::Init(int topScore, int copperScore, int silverScore, int goldSco
 
 void ScoreInfo::showCurrentScore(const Ref<PlayerInfo>& curPlayer, bool isBelleDie) {
   if (DungonManager::IsDungon) {
-    if (isBelleDie && !std::exchange(isHitMate, true) && curPlayer->curScore() < 0) curPlayer->SetCurScore(0);
+    if (isBelleDie && !std::exchange(isHitMate, true) && curPlayer->curScore() < 0)
+      curPlayer->SetCurScore(0);
     return OnValueChangeDungon(dungonMaxScore, curPlayer->curScore());
   }
   const int score = curPlayer->curScore();
   if (RankingManager::IsRanking) return OnValueChangeDungon(rankMaxScore, score);
 
   OnVauleChange(score);
-  if (hasCrown && !UIManager::isNewCrownSettle && crownAccessInfo) crownAccessInfo->OnShootFinished(weaponType, isBelleDie);
+  if (hasCrown && !UIManager::isNewCrownSettle && crownAccessInfo)
+    crownAccessInfo->OnShootFinished(weaponType, isBelleDie);
   checkShowMedalAnim(score);
 }
 
-void ScoreInfo::ShowScore(int score, int target) { Score->SetText(Format("{0}/{1}", score, target)); }
+void ScoreInfo::ShowScore(int score, int target) {
+  Score->SetText(Format("{0}/{1}", score, target));
+}
 
 void ScoreInfo::OnVauleChange(int score) {
   ShowScore(score, mTopScore);
   sliding.Stop();
-  sliding = StartTask(SetVaule(mSlider->value(), FillFor(mGoldScore, mSilverScore, mCopperScore, score)));
+  sliding =
+      StartTask(SetVaule(mSlider->value(), FillFor(mGoldScore, mSilverScore, mCopperScore, score)));
 }
 
 void ScoreInfo::OnValueChangeDungon(int maxScore, int score) {

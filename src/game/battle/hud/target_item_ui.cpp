@@ -11,7 +11,8 @@ void TargetItemUI::Describe(Type<TargetItemUI>& type) {
   type.Field("mImage", &TargetItemUI::mImage).Field("sequenceTxt", &TargetItemUI::sequenceTxt);
 }
 
-void TargetItemUI::Init(const Ref<TargetStateContrlUI>& owner, const Ref<TargetObject>& target, int number, const Ref<SceneObject>& sign) {
+void TargetItemUI::Init(const Ref<TargetStateContrlUI>& owner, const Ref<TargetObject>& target,
+                        int number, const Ref<SceneObject>& sign) {
   targetUI = owner;
   targetObj = target;
   signSlider = sign;
@@ -27,7 +28,8 @@ void TargetItemUI::Remove() {
 }
 
 void TargetItemUI::OnTargetActive(bool loops) {
-  ltdDelay = Tween::DelayedCall(this, targetObj->m_targetData->CtrlAniStartDelay, Bind(&TargetItemUI::OnPlayAni, loops));
+  ltdDelay = Tween::DelayedCall(this, targetObj->m_targetData->CtrlAniStartDelay,
+                                Bind(&TargetItemUI::OnPlayAni, loops));
 }
 
 void TargetItemUI::OnPlayAni(bool loops) {
@@ -45,7 +47,9 @@ float TargetItemUI::RunSeconds() const {
   return speed > 0 ? targetObj->GetAniLenth() / speed : 0;
 }
 
-Tween TargetItemUI::RunToEnd(float seconds) const { return Tween::LocalMoveX(signSlider, targetUI->endPos->localPosition().x, seconds); }
+Tween TargetItemUI::RunToEnd(float seconds) const {
+  return Tween::LocalMoveX(signSlider, targetUI->endPos->localPosition().x, seconds);
+}
 
 void TargetItemUI::PlayAnimationRecursive() {
   signSlider->SetLocalPosition(targetUI->startPos->localPosition());
@@ -60,7 +64,9 @@ void TargetItemUI::OnLapEnd() {
 
 void TargetItemUI::SetSignSliderSpeed() {
   if (!isPlaying || !ltdContrl) return;
-  const float ahead = math::InverseLerp(targetUI->endPos->localPosition().x, targetUI->startPos->localPosition().x, signSlider->localPosition().x);
+  const float ahead =
+      math::InverseLerp(targetUI->endPos->localPosition().x, targetUI->startPos->localPosition().x,
+                        signSlider->localPosition().x);
   const float seconds = ahead * RunSeconds();
   if (seconds <= 0) return;
   ltdContrl.Kill();
@@ -88,7 +94,8 @@ void TargetItemUI::Update() {
 void TargetItemUI::BeforeComingIntoView() {
   const Ref<Camera> camera = Camera::main();
   if (!camera || !targetObj || !targetObj->m_objShape) return;
-  const Ref<SceneObject>& anchor = targetObj->m_transArrowRoot ? targetObj->m_transArrowRoot : targetObj->m_objShape;
+  const Ref<SceneObject>& anchor =
+      targetObj->m_transArrowRoot ? targetObj->m_transArrowRoot : targetObj->m_objShape;
   const Vec3 seen = camera->WorldToViewport(anchor->position());
   isEnable = seen.x <= 0 || seen.x >= 1;
   ShowArrow(isEnable);

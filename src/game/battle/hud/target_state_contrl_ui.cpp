@@ -15,15 +15,23 @@ constexpr char kTapEnterClip[] = "TouchTipsEnterAni";
 REGISTER_COMPONENT(TargetStateContrlUI);
 
 void TargetStateContrlUI::Describe(Type<TargetStateContrlUI>& type) {
-  type.Field("slider", &TargetStateContrlUI::slider).Field("startPos", &TargetStateContrlUI::startPos).Field("endPos", &TargetStateContrlUI::endPos).Field("targetCount", &TargetStateContrlUI::targetCount).Field("tapTips", &TargetStateContrlUI::tapTips).Field("goAni", &TargetStateContrlUI::goAni).Field("tapAni", &TargetStateContrlUI::tapAni);
+  type.Field("slider", &TargetStateContrlUI::slider)
+      .Field("startPos", &TargetStateContrlUI::startPos)
+      .Field("endPos", &TargetStateContrlUI::endPos)
+      .Field("targetCount", &TargetStateContrlUI::targetCount)
+      .Field("tapTips", &TargetStateContrlUI::tapTips)
+      .Field("goAni", &TargetStateContrlUI::goAni)
+      .Field("tapAni", &TargetStateContrlUI::tapAni);
 }
 
 void TargetStateContrlUI::OnWaveInit(const Ref<TargetManager>& targetMgr, int currRound) {
   const TargetManager::Targets targets = targetMgr->foundRealTarget(currRound);
   OnReset(static_cast<int>(targets.size()));
   for (const Ref<TargetObject>& target : targets) {
-    const Ref<TargetItemUI> item = signs.emplace_back(CreateObject<TargetItemUI>("Unpack/EnterArrow", object()));
-    item->Init(this, target, static_cast<int>(signs.size()), CreateObject("Unpack/targetSign", slider));
+    const Ref<TargetItemUI> item =
+        signs.emplace_back(CreateObject<TargetItemUI>("Unpack/EnterArrow", object()));
+    item->Init(this, target, static_cast<int>(signs.size()),
+               CreateObject("Unpack/targetSign", slider));
   }
   OnTargetActive();
 }
@@ -38,7 +46,9 @@ void TargetStateContrlUI::SetTargetCount(const Ref<TargetManager>& targetMgr, in
   OnReset(static_cast<int>(targetMgr->foundRealTarget(currRound).size()));
 }
 
-void TargetStateContrlUI::ShowCount(int left, int all) { targetCount->SetText(Format("{0}/{1}", left, all)); }
+void TargetStateContrlUI::ShowCount(int left, int all) {
+  targetCount->SetText(Format("{0}/{1}", left, all));
+}
 
 void TargetStateContrlUI::CountOneGone() { ShowCount(--residueTargetCount, currRoundTargetCount); }
 

@@ -14,7 +14,8 @@ constexpr float kSecondsAfterInterrupt = 0.1f;
 REGISTER_COMPONENT(TouchTipsManager);
 
 void TouchTipsManager::Describe(Type<TouchTipsManager>& type) {
-  type.Field("touchTipsRect", &TouchTipsManager::touchTipsRect).Field("txtTips", &TouchTipsManager::txtTips);
+  type.Field("touchTipsRect", &TouchTipsManager::touchTipsRect)
+      .Field("txtTips", &TouchTipsManager::txtTips);
 }
 
 void TouchTipsManager::tryShowTips(Vec3 screenTouchPos) {
@@ -30,7 +31,8 @@ Task TouchTipsManager::Blink() {
   Tween::KillAllOf(touchTipsRect);
   touchTipsRect->SetColor(Color::White().WithAlpha(kDimAlpha));
   for (int fade = 0; fade < 2 * kBlinks; ++fade) {
-    Tween::Color(touchTipsRect, Color::White().WithAlpha(fade % 2 == 0 ? 1 : kDimAlpha), kFadeSeconds);
+    Tween::Color(touchTipsRect, Color::White().WithAlpha(fade % 2 == 0 ? 1 : kDimAlpha),
+                 kFadeSeconds);
     co_await Seconds(kFadeSeconds);
     if (bInterrupt) break;
   }

@@ -13,7 +13,9 @@ constexpr float kUnwindSeconds = 0.1f;
 REGISTER_COMPONENT(UIProgressTip);
 
 void UIProgressTip::Describe(Type<UIProgressTip>& type) {
-  type.Field("parentTrans", &UIProgressTip::parentTrans).Field("goPoint", &UIProgressTip::goPoint).Field("maxCount", &UIProgressTip::maxCount);
+  type.Field("parentTrans", &UIProgressTip::parentTrans)
+      .Field("goPoint", &UIProgressTip::goPoint)
+      .Field("maxCount", &UIProgressTip::maxCount);
 }
 
 void UIProgressTip::OnCreate() {
@@ -27,7 +29,8 @@ void UIProgressTip::OnCreate() {
 
 bool UIProgressTip::Open() const {
   const auto& proxy = Orv::Data::PlayerProxy::instance();
-  return UIManager::showPrepareProgress(proxy.param().choosenFieldID) && proxy.maxlevel() < kFirstLevelWithoutRing;
+  return UIManager::showPrepareProgress(proxy.param().choosenFieldID) &&
+         proxy.maxlevel() < kFirstLevelWithoutRing;
 }
 
 void UIProgressTip::OnPrepareShoot(float seconds) {
@@ -48,12 +51,14 @@ void UIProgressTip::Update() {
 
 void UIProgressTip::PlayRotateAni(float share) {
   const int lit = math::CeilToInt(maxCount * share);
-  for (int i = 0; i < std::ssize(pointList); ++i) pointList[i]->SetColor(Color::White().WithAlpha(i < lit ? 1 : 0));
+  for (int i = 0; i < std::ssize(pointList); ++i)
+    pointList[i]->SetColor(Color::White().WithAlpha(i < lit ? 1 : 0));
 }
 
 void UIProgressTip::OnCancelPrepare() {
   if (!std::exchange(startTiming, false)) return;
-  unwinding = Tween::Value(progress, 0, kUnwindSeconds, Bind(&UIProgressTip::PlayRotateAni)).OnComplete(Bind(&UIProgressTip::OnReset));
+  unwinding = Tween::Value(progress, 0, kUnwindSeconds, Bind(&UIProgressTip::PlayRotateAni))
+                  .OnComplete(Bind(&UIProgressTip::OnReset));
 }
 
 void UIProgressTip::OnReset() {
@@ -67,5 +72,7 @@ void UIProgressTip::OnReset() {
 REGISTER_COMPONENT(LevelProgressInfo);
 
 void LevelProgressInfo::Describe(Type<LevelProgressInfo>& type) {
-  type.Field("mTrans", &LevelProgressInfo::mTrans).Field("bossImg", &LevelProgressInfo::bossImg).Field("goldImg", &LevelProgressInfo::goldImg);
+  type.Field("mTrans", &LevelProgressInfo::mTrans)
+      .Field("bossImg", &LevelProgressInfo::bossImg)
+      .Field("goldImg", &LevelProgressInfo::goldImg);
 }

@@ -12,7 +12,9 @@ Vec2 CrosshairScreenPoint(const Shooter& shooter) {
 
 void SkinCrosshair(const Shooter& shooter, const Asset<Sprite>& ring, const Asset<Sprite>& point) {
   if (!shooter.crosshairCtrl) return;
-  for (const auto& piece : shooter.crosshairCtrl->object()->ComponentsInChildren<SpriteRenderer>(Search::All)) {
-    if (const Asset<Sprite>& skin = Contains(piece->object()->name(), "Ring") ? ring : point) piece->sprite = skin;
+  for (const auto& piece :
+       shooter.crosshairCtrl->object()->ComponentsInChildren<SpriteRenderer>(Search::All)) {
+    if (const Asset<Sprite>& skin = Contains(piece->object()->name(), "Ring") ? ring : point)
+      piece->sprite = skin;
   }
 }

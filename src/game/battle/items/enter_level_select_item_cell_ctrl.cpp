@@ -17,18 +17,28 @@ constexpr float kShrinkSeconds = 0.3f;
 REGISTER_COMPONENT(EnterLevelSelectItemCellCtrl);
 
 void EnterLevelSelectItemCellCtrl::Describe(Type<EnterLevelSelectItemCellCtrl>& type) {
-  type.Field("bgBtn", &EnterLevelSelectItemCellCtrl::bgBtn).Field("selectBg", &EnterLevelSelectItemCellCtrl::selectBg).Field("addIcon", &EnterLevelSelectItemCellCtrl::addIcon).Field("itemCountBg", &EnterLevelSelectItemCellCtrl::itemCountBg).Field("itemCount", &EnterLevelSelectItemCellCtrl::itemCount).Field("itemIcon", &EnterLevelSelectItemCellCtrl::itemIcon).Field("countDownBg", &EnterLevelSelectItemCellCtrl::countDownBg).Field("countDownBorder", &EnterLevelSelectItemCellCtrl::countDownBorder).Field("powerIcon", &EnterLevelSelectItemCellCtrl::powerIcon);
+  type.Field("bgBtn", &EnterLevelSelectItemCellCtrl::bgBtn)
+      .Field("selectBg", &EnterLevelSelectItemCellCtrl::selectBg)
+      .Field("addIcon", &EnterLevelSelectItemCellCtrl::addIcon)
+      .Field("itemCountBg", &EnterLevelSelectItemCellCtrl::itemCountBg)
+      .Field("itemCount", &EnterLevelSelectItemCellCtrl::itemCount)
+      .Field("itemIcon", &EnterLevelSelectItemCellCtrl::itemIcon)
+      .Field("countDownBg", &EnterLevelSelectItemCellCtrl::countDownBg)
+      .Field("countDownBorder", &EnterLevelSelectItemCellCtrl::countDownBorder)
+      .Field("powerIcon", &EnterLevelSelectItemCellCtrl::powerIcon);
 }
 
 void EnterLevelSelectItemCellCtrl::OnCreate() {
   bgBtn->onClick.Add(Bind(&EnterLevelSelectItemCellCtrl::OnClickBgBtn));
   EventBus::AddPermanent<int>("ADSelectItem", Bind(&EnterLevelSelectItemCellCtrl::ShowSelectItem));
-  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON", Bind(&EnterLevelSelectItemCellCtrl::AimCancelHideBuff));
+  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON",
+                               Bind(&EnterLevelSelectItemCellCtrl::AimCancelHideBuff));
 }
 
 void EnterLevelSelectItemCellCtrl::Load(int itemID, const Asset<SpriteAtlas>& atlas) {
   mItemData = LevelItemManager::GetLevelItemsByID(itemID);
-  itemIcon->SetSprite(atlas && mItemData.ID > 0 ? atlas->Find(mItemData.itemIcon) : Asset<Sprite>());
+  itemIcon->SetSprite(atlas && mItemData.ID > 0 ? atlas->Find(mItemData.itemIcon)
+                                                : Asset<Sprite>());
   itemIcon->SetEnabled(static_cast<bool>(itemIcon->sprite()));
   Select(false);
 }
@@ -47,7 +57,8 @@ void EnterLevelSelectItemCellCtrl::ShowOwned() {
   itemCount->SetText(mRequireViewAd ? "" : ToString(count));
 }
 
-void EnterLevelSelectItemCellCtrl::InitDataInBattle(int itemID, const Asset<SpriteAtlas>& atlas, Action<LevelItemsDefine> shown) {
+void EnterLevelSelectItemCellCtrl::InitDataInBattle(int itemID, const Asset<SpriteAtlas>& atlas,
+                                                    Action<LevelItemsDefine> shown) {
   KilnAnimUtility::SafeStop(GetComponent<Animation>());
   mBtnAndMsgBlock = true;
   Load(itemID, atlas);
@@ -56,7 +67,8 @@ void EnterLevelSelectItemCellCtrl::InitDataInBattle(int itemID, const Asset<Spri
   addIcon->SetActive(false);
   object()->SetLocalScale(0);
   Swell(object()).Call(Bind([this, shown] {
-    if (mItemData.itemType != LevelItemType::SlowDown) Tween::Scale(bgBtn->object(), 0, kShrinkSeconds);
+    if (mItemData.itemType != LevelItemType::SlowDown)
+      Tween::Scale(bgBtn->object(), 0, kShrinkSeconds);
     shown(mItemData);
   }));
 }
@@ -68,7 +80,8 @@ void EnterLevelSelectItemCellCtrl::Select(bool selected) {
 
 void EnterLevelSelectItemCellCtrl::OnClickBgBtn() {
   if (mItemData.ID == 0 || mBtnAndMsgBlock) return;
-  if (mRequireViewAd) return EventBus::Broadcast("VIEW_AD_FOR_ITEM", mItemData.ID, itemIcon->sprite());
+  if (mRequireViewAd)
+    return EventBus::Broadcast("VIEW_AD_FOR_ITEM", mItemData.ID, itemIcon->sprite());
   if (selectItemID < 1) EventBus::Broadcast("USEITEM_CLOSE_GUIDE");
   Select(selectItemID < 1);
 }
@@ -116,6 +129,8 @@ void EnterLevelSelectItemCellCtrl::Tick() {
   if (mLastTime >= 0) return;
   IsUpdate = false;
   EventBus::Broadcast("CANCEL_ANIM_SLOW_DOWN", 1.0f);
-  Tween::Scale(object(), 0, kShrinkSeconds).OnComplete(Bind([this] { object()->SetActive(false); }));
+  Tween::Scale(object(), 0, kShrinkSeconds).OnComplete(Bind([this] {
+    object()->SetActive(false);
+  }));
   std::exchange(callback, nullptr)();
 }

@@ -14,7 +14,12 @@ constexpr Vec2 kHeldTipPosition{0, -100};
 REGISTER_COMPONENT(ItemBuffController);
 
 void ItemBuffController::Describe(Type<ItemBuffController>& type) {
-  type.Field("itemIcon", &ItemBuffController::itemIcon).Field("level1", &ItemBuffController::level1).Field("level2", &ItemBuffController::level2).Field("itemBtn", &ItemBuffController::itemBtn).Field("mTipsOffset_v", &ItemBuffController::mTipsOffset_v).Field("mTipsOffset_h", &ItemBuffController::mTipsOffset_h);
+  type.Field("itemIcon", &ItemBuffController::itemIcon)
+      .Field("level1", &ItemBuffController::level1)
+      .Field("level2", &ItemBuffController::level2)
+      .Field("itemBtn", &ItemBuffController::itemBtn)
+      .Field("mTipsOffset_v", &ItemBuffController::mTipsOffset_v)
+      .Field("mTipsOffset_h", &ItemBuffController::mTipsOffset_h);
 }
 
 void ItemBuffController::OnCreate() {
@@ -40,24 +45,30 @@ void ItemBuffController::OnClickBtn() {
   if (mItemId < 1) return;
   const Ref<SceneObject> row = object()->parent();
   const Vec3 offset = UIManager::isHorizontalVersion ? mTipsOffset_h : mTipsOffset_v;
-  ItemTipsController::ShowItemTips(mItemId, row->parent(), object()->localPosition() + offset + Vec3(0, row->localPosition().y, 0), this);
+  ItemTipsController::ShowItemTips(
+      mItemId, row->parent(),
+      object()->localPosition() + offset + Vec3(0, row->localPosition().y, 0), this);
 }
 
 REGISTER_COMPONENT(ItemTipsController);
 
 void ItemTipsController::Describe(Type<ItemTipsController>& type) {
-  type.Field("maskBtn", &ItemTipsController::maskBtn).Field("message", &ItemTipsController::message);
+  type.Field("maskBtn", &ItemTipsController::maskBtn)
+      .Field("message", &ItemTipsController::message);
 }
 
-void ItemTipsController::ShowItemTips(int itemID, const Ref<SceneObject>& parent, Vec3 localPos, const Ref<ItemBuffController>& itemBuff) {
-  const Ref<SceneObject> tip = tarsk::Utils::CreateGameObjectWithName("UnPack/Dungeon/ItemTips", parent, localPos);
+void ItemTipsController::ShowItemTips(int itemID, const Ref<SceneObject>& parent, Vec3 localPos,
+                                      const Ref<ItemBuffController>& itemBuff) {
+  const Ref<SceneObject> tip =
+      tarsk::Utils::CreateGameObjectWithName("UnPack/Dungeon/ItemTips", parent, localPos);
   if (tip) tip->GetComponent<ItemTipsController>()->SetItemDesc(itemID, itemBuff);
 }
 
 void ItemTipsController::SetItemDesc(int itemID, const Ref<ItemBuffController>& itemBuff) {
   mItemBuff = itemBuff;
   if (itemBuff) itemBuff->itemBtn->SetInteractable(false);
-  message->SetText(Global::GetLanguage(LevelItemManager::GetLevelItemsByID(itemID).itemDesc, message->text()));
+  message->SetText(
+      Global::GetLanguage(LevelItemManager::GetLevelItemsByID(itemID).itemDesc, message->text()));
 }
 
 void ItemTipsController::Start() { maskBtn->onClick.Add(Bind(&ItemTipsController::OnclickClose)); }
@@ -69,9 +80,7 @@ void ItemTipsController::OnclickClose() {
 
 REGISTER_COMPONENT(ItemBuffTips);
 
-void ItemBuffTips::Describe(Type<ItemBuffTips>& type) {
-  type.Field("tips", &ItemBuffTips::tips);
-}
+void ItemBuffTips::Describe(Type<ItemBuffTips>& type) { type.Field("tips", &ItemBuffTips::tips); }
 
 void ItemBuffTips::OnCreate() {
   if (tips) tips->SetAnchoredPosition(kHeldTipPosition);

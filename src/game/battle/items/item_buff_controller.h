@@ -30,7 +30,8 @@ class ItemBuffController : public Component {
 class ItemTipsController : public Component {
  public:
   static void Describe(Type<ItemTipsController>& type);
-  static void ShowItemTips(int itemID, const Ref<SceneObject>& parent, Vec3 localPos, const Ref<ItemBuffController>& itemBuff);
+  static void ShowItemTips(int itemID, const Ref<SceneObject>& parent, Vec3 localPos,
+                           const Ref<ItemBuffController>& itemBuff);
 
  private:
   void Start() override;

@@ -10,7 +10,8 @@ class ItemTips : public FloatingItem {
   enum class TipsType { Heart, Gold };
 
   static void Describe(Type<ItemTips>& type);
-  static void ShowItemTips(TipsType kind, int addVal, const Ref<TargetObject>& target, const Ref<Canvas>& c);
+  static void ShowItemTips(TipsType kind, int addVal, const Ref<TargetObject>& target,
+                           const Ref<Canvas>& c);
   static void ShowItemTipsInUI(TipsType kind, int addVal, Vec3 localPos, const Ref<Canvas>& c);
 
  private:

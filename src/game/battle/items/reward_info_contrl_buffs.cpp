@@ -48,18 +48,20 @@ void RewardInfoContrl::OnRewardWeaponNoMoveIcon(int weaponId) {
   UIManager::SetCurrUseWeapon(afterwards);
   Profile().SetWeaponInUse(weaponId);
   PlaySound("SE_READY");
-  StartTask(StaticObjectManager::SwapWeapon(weaponId, true, true, Bind([this, inUse, noted](bool swapped) {
-    if (swapped) return RewardRandomInfo::Reset(view->proChallengData->ID);
-    Profile().SetWeaponInUse(inUse);
-    UIManager::SetCurrUseWeapon(noted);
-  })));
+  StartTask(StaticObjectManager::SwapWeapon(
+      weaponId, true, true, Bind([this, inUse, noted](bool swapped) {
+        if (swapped) return RewardRandomInfo::Reset(view->proChallengData->ID);
+        Profile().SetWeaponInUse(inUse);
+        UIManager::SetCurrUseWeapon(noted);
+      })));
 }
 
 void RewardInfoContrl::OnRewardBuff(int goldRate) {
   if (!buff1) return;
   ChangeBuffx(buff1, goldRate);
   Tween::Scale(buff1->object(), 1, kStepSeconds).OnComplete(Bind([this, goldRate] {
-    FlyOnto(buff1->object(), posBuff, kStepSeconds).OnComplete(Bind(&RewardInfoContrl::AddGoldRate, buff1, buff2, goldRate));
+    FlyOnto(buff1->object(), posBuff, kStepSeconds)
+        .OnComplete(Bind(&RewardInfoContrl::AddGoldRate, buff1, buff2, goldRate));
   }));
 }
 
@@ -67,7 +69,8 @@ void RewardInfoContrl::LevelItemGoldDouble(int rate, Vec3 position) {
   if (!buff1 || !buff2) return;
   buff2->object()->SetPosition(position);
   ChangeBuffx(buff2, rate);
-  Tween::Scale(buff2->object(), 1, kStepSeconds).OnComplete(Bind(&RewardInfoContrl::AddGoldRate, buff2, buff1, rate));
+  Tween::Scale(buff2->object(), 1, kStepSeconds)
+      .OnComplete(Bind(&RewardInfoContrl::AddGoldRate, buff2, buff1, rate));
 }
 
 // A second rate merges into the badge of the first.
@@ -76,11 +79,18 @@ void RewardInfoContrl::AddGoldRate(const Ref<Image>& badge, const Ref<Image>& ot
   const Ref<Image> kept = merges ? other : badge;
   if (merges) badge->object()->SetLocalScale(0);
   totalGoldRate *= rate;
-  Tween::Scale(kept->object(), kPulseScale, kStepSeconds).From(Vec3::One()).PingPong(1).OnComplete(Bind(&RewardInfoContrl::ChangeBuffx, kept, totalGoldRate));
+  Tween::Scale(kept->object(), kPulseScale, kStepSeconds)
+      .From(Vec3::One())
+      .PingPong(1)
+      .OnComplete(Bind(&RewardInfoContrl::ChangeBuffx, kept, totalGoldRate));
 }
 
 void RewardInfoContrl::ChangeBuffx(const Ref<Image>& badge, int rate) {
-  (badge == buff1 ? buff1_multiple : buff2_multiple)->SetSprite(rate == 3 ? sprite_x3 : rate == 4 ? sprite_x4 : rate == 6 ? sprite_x6 : sprite_x2);
+  (badge == buff1 ? buff1_multiple : buff2_multiple)
+      ->SetSprite(rate == 3   ? sprite_x3
+                  : rate == 4 ? sprite_x4
+                  : rate == 6 ? sprite_x6
+                              : sprite_x2);
 }
 
 void RewardInfoContrl::AimCancelHideBuff(bool show) {
@@ -100,10 +110,12 @@ void RewardInfoContrl::UseItemReduceAttackRange() {
 
 // Worked out afresh each time, because the profile adds the talent's bonus to what it is given.
 void RewardInfoContrl::ApplyAttackRange() {
-  Profile().SetShotgunRangeRatio(std::max(mUseItemAttackRange, 1) * (mReceiveADAttackRange ? kAdRangeRatio : 1));
+  Profile().SetShotgunRangeRatio(std::max(mUseItemAttackRange, 1) *
+                                 (mReceiveADAttackRange ? kAdRangeRatio : 1));
   ReplaceCrossHair();
 }
 
 void RewardInfoContrl::ReplaceCrossHair() {
-  SkinCrosshair(*view->shooter, mUseItemAttackRange >= 1 ? crosshairItemCircle : crosshairCircle, mReceiveADAttackRange ? crosshairPoint : Asset<Sprite>());
+  SkinCrosshair(*view->shooter, mUseItemAttackRange >= 1 ? crosshairItemCircle : crosshairCircle,
+                mReceiveADAttackRange ? crosshairPoint : Asset<Sprite>());
 }

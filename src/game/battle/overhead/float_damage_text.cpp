@@ -30,10 +30,14 @@ constexpr float kFinalScale = 0.1f;
 REGISTER_COMPONENT(FloatDamageText);
 
 void FloatDamageText::Describe(Type<FloatDamageText>& type) {
-  type.Field("damageText", &FloatDamageText::damageText).Field("critImg", &FloatDamageText::critImg).Field("mAni", &FloatDamageText::mAni).Field("animationCurve", &FloatDamageText::animationCurve);
+  type.Field("damageText", &FloatDamageText::damageText)
+      .Field("critImg", &FloatDamageText::critImg)
+      .Field("mAni", &FloatDamageText::mAni)
+      .Field("animationCurve", &FloatDamageText::animationCurve);
 }
 
-void FloatDamageText::SetContent(const std::string& message, Vec3 pos, const Ref<SceneObject>& targetTran) {
+void FloatDamageText::SetContent(const std::string& message, Vec3 pos,
+                                 const Ref<SceneObject>& targetTran) {
   if (!mTrans) {
     mTrans = SceneObject::Create("DamageTextTrans");
     if (targetTran) mTrans->SetRotation(targetTran->rotation());
@@ -54,14 +58,17 @@ void FloatDamageText::Write(std::string text, float size, Color color) {
 void FloatDamageText::PlayFloatTextAni(Vec3 pos) {
   object()->SetPosition(pos + kScoreRise);
   const float seconds = KilnAnimUtility::SafePlay(mAni, "FloatDamageTextAnimation");
-  Tween::Move(object(), pos + kScoreRise * 2, kScoreRiseSeconds).Delay(seconds + kScoreRestSeconds).OnComplete(Bind([this] { Destroy(object()); }));
+  Tween::Move(object(), pos + kScoreRise * 2, kScoreRiseSeconds)
+      .Delay(seconds + kScoreRestSeconds)
+      .OnComplete(Bind([this] { Destroy(object()); }));
 }
 
 void FloatDamageText::Init(const Hit& hit, const Ref<SceneObject>& anchor) {
   if (hit.isDodge) {
     Write("miss", kDamageSize, grayCol);
   } else {
-    Write(ToString(hit.damage), hit.isHeadShot ? kHeadShotSize : kDamageSize, hit.isHeadShot ? redCol : whiteCol);
+    Write(ToString(hit.damage), hit.isHeadShot ? kHeadShotSize : kDamageSize,
+          hit.isHeadShot ? redCol : whiteCol);
   }
   PlayFloatAni(anchor ? anchor->position() + kBelowAnchor : object()->position(), hit.isCrit);
 }
@@ -70,14 +77,18 @@ void FloatDamageText::PlayFloatAni(Vec3 start, bool isCrit) {
   object()->SetPosition(start);
   if (critImg) critImg->SetEnabled(isCrit);
   if (isCrit) {
-    CallAfter(KilnAnimUtility::SafePlay(mAni, "DamageTextShowAni"), Bind(&FloatDamageText::Recycle));
+    CallAfter(KilnAnimUtility::SafePlay(mAni, "DamageTextShowAni"),
+              Bind(&FloatDamageText::Recycle));
     return;
   }
   const float sideways = Random::Range(-kFloatReach, kFloatReach);
   Tween::Scale(object(), kFinalScale, kFloatSeconds);
-  Tween::Value(0, 1, kFloatSeconds, Bind([this, start, sideways](float t) {
-    object()->SetPosition(start + Vec3(sideways * t, kFloatReach * animationCurve.Evaluate(t), kFloatReach * t));
-  })).OnComplete(Bind(&FloatDamageText::Recycle));
+  Tween::Value(
+      0, 1, kFloatSeconds, Bind([this, start, sideways](float t) {
+        object()->SetPosition(
+            start + Vec3(sideways * t, kFloatReach * animationCurve.Evaluate(t), kFloatReach * t));
+      }))
+      .OnComplete(Bind(&FloatDamageText::Recycle));
 }
 
 void FloatDamageText::Recycle() { pellam::ObjectPools::Destroy(object()); }

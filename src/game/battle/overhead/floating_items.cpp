@@ -39,7 +39,11 @@ void ComboItem::PalyFloatAni(Vec3 mHitPos) {
 REGISTER_COMPONENT(TextItem);
 
 void TextItem::Describe(Type<TextItem>& type) {
-  type.Extends<FloatingItem>().Field("currencyImg", &TextItem::currencyImg).Field("currencyVaule", &TextItem::currencyVaule).Field("dollar", &TextItem::dollar).Field("diamond", &TextItem::diamond);
+  type.Extends<FloatingItem>()
+      .Field("currencyImg", &TextItem::currencyImg)
+      .Field("currencyVaule", &TextItem::currencyVaule)
+      .Field("dollar", &TextItem::dollar)
+      .Field("diamond", &TextItem::diamond);
 }
 
 void TextItem::SetItemInfo(const Currency& currency) {
@@ -50,7 +54,8 @@ void TextItem::SetItemInfo(const Currency& currency) {
 }
 
 void TextItem::PalyFloatAni(int currencyType, Vec3 hitPos) {
-  Float("FloatTextAni", hitPos, Bind([this, currencyType] { ObjectPool::GetInstance().RecycleObj(currencyType, this); }));
+  Float("FloatTextAni", hitPos,
+        Bind([this, currencyType] { ObjectPool::GetInstance().RecycleObj(currencyType, this); }));
 }
 
 Ref<SceneObject> ObjectPool::GetObj(int type, const std::string& objName) {

@@ -17,7 +17,8 @@ void ReparentKeepingSize(SceneObject& bar, const Ref<SceneObject>& parent) {
   const Vec3 outer = parent->worldScale();
   bar.SetParent(parent, Keep::Local);
   bar.SetLocalPosition({});
-  if (outer.x * outer.y * outer.z != 0) bar.SetLocalScale({size.x / outer.x, size.y / outer.y, size.z / outer.z});
+  if (outer.x * outer.y * outer.z != 0)
+    bar.SetLocalScale({size.x / outer.x, size.y / outer.y, size.z / outer.z});
 }
 
 }  // namespace
@@ -25,7 +26,10 @@ void ReparentKeepingSize(SceneObject& bar, const Ref<SceneObject>& parent) {
 REGISTER_COMPONENT(MeshItem);
 
 void MeshItem::Describe(Type<MeshItem>& type) {
-  type.Field("mat", &MeshItem::mat).Field("vertexX", &MeshItem::vertexX).Field("vertexY", &MeshItem::vertexY).Field("timeTakenDuringLerp", &MeshItem::timeTakenDuringLerp);
+  type.Field("mat", &MeshItem::mat)
+      .Field("vertexX", &MeshItem::vertexX)
+      .Field("vertexY", &MeshItem::vertexY)
+      .Field("timeTakenDuringLerp", &MeshItem::timeTakenDuringLerp);
 }
 
 void MeshItem::Init() { CreateBar({vertexX, vertexY}, 0); }
@@ -34,7 +38,8 @@ void MeshItem::CreateBar(Vec2 size, int barIndex) {
   const float bottom = barIndex / kTextureRows;
   const float top = (barIndex + 1) / kTextureRows;
   mh = std::make_shared<Mesh>();
-  mh->positions = {{-size.x, -size.y, 0}, {-size.x, size.y, 0}, {size.x, size.y, 0}, {size.x, -size.y, 0}};
+  mh->positions = {
+      {-size.x, -size.y, 0}, {-size.x, size.y, 0}, {size.x, size.y, 0}, {size.x, -size.y, 0}};
   mh->indices = {0, 1, 2, 0, 2, 3};
   mh->uvs = {{0, bottom}, {0, top}, {0.5f, top}, {0.5f, bottom}};
   mh->RecalculateNormals();
@@ -65,7 +70,11 @@ void MeshItem::FixedUpdate() {
 REGISTER_COMPONENT(HpManager);
 
 void HpManager::Describe(Type<HpManager>& type) {
-  type.Field("hpTop", &HpManager::hpTop).Field("hpMiddle", &HpManager::hpMiddle).Field("hpbottom", &HpManager::hpbottom).Field("fullBloodColor", &HpManager::fullBloodColor).Field("residualBloodColor", &HpManager::residualBloodColor);
+  type.Field("hpTop", &HpManager::hpTop)
+      .Field("hpMiddle", &HpManager::hpMiddle)
+      .Field("hpbottom", &HpManager::hpbottom)
+      .Field("fullBloodColor", &HpManager::fullBloodColor)
+      .Field("residualBloodColor", &HpManager::residualBloodColor);
 }
 
 void HpManager::Init(const Ref<TargetObject>& targetObject, Vec3 viewPoint) {
@@ -75,7 +84,8 @@ void HpManager::Init(const Ref<TargetObject>& targetObject, Vec3 viewPoint) {
   SetHpColor(1);
   object()->SetActive(targetObject->isBoss());
   const Ref<NormalBehavior> behavior = targetObject->normalBehavior;
-  ReparentKeepingSize(*object(), behavior && behavior->hpRoot ? behavior->hpRoot : targetObject->m_objShape);
+  ReparentKeepingSize(*object(),
+                      behavior && behavior->hpRoot ? behavior->hpRoot : targetObject->m_objShape);
 }
 
 void HpManager::OnAttacked(int life) {
@@ -99,7 +109,9 @@ void HpManager::SetHpColor(float curRatio) {
   hpMiddle->renderer()->color = color.WithAlpha(kTrailAlpha);
 }
 
-void HpManager::SwitchAttackHp(const Ref<SceneObject>& parent) { ReparentKeepingSize(*object(), parent); }
+void HpManager::SwitchAttackHp(const Ref<SceneObject>& parent) {
+  ReparentKeepingSize(*object(), parent);
+}
 
 // The bars show their fronts backwards.
 void HpManager::LateUpdate() { object()->SetForward(object()->position() - lookPoint); }

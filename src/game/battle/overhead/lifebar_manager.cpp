@@ -25,14 +25,18 @@ constexpr int kHeadShotScore = 1;
 REGISTER_COMPONENT(LifebarManager);
 
 void LifebarManager::Describe(Type<LifebarManager>& type) {
-  type.Field("minlimitDistance", &LifebarManager::minlimitDistance).Field("maxlimitDistance", &LifebarManager::maxlimitDistance);
+  type.Field("minlimitDistance", &LifebarManager::minlimitDistance)
+      .Field("maxlimitDistance", &LifebarManager::maxlimitDistance);
 }
 
 void LifebarManager::Start() {
-  Orv::Loader::ResLoaderMgr::Instance().LoadAsync("UnPack/Dungeon/DamageText", BindWeak([this](Ref<SceneObject> loaded) { textPrefab = loaded; }));
+  Orv::Loader::ResLoaderMgr::Instance().LoadAsync(
+      "UnPack/Dungeon/DamageText",
+      BindWeak([this](Ref<SceneObject> loaded) { textPrefab = loaded; }));
 }
 
-Ref<pellam::UI::HpManager> LifebarManager::CreatLifebar(const Ref<TargetObject>& targetObj, Vec3 lookPoint) {
+Ref<pellam::UI::HpManager> LifebarManager::CreatLifebar(const Ref<TargetObject>& targetObj,
+                                                        Vec3 lookPoint) {
   const auto bar = CreateObject<pellam::UI::HpManager>("UnPack/HpSlider");
   if (bar) bar->Init(targetObj, lookPoint);
   return bar;
@@ -49,7 +53,8 @@ float LifebarManager::ScaleAt(float distance) const {
   return math::Clamp(distance / maxlimitDistance, kLeastMiddleScale, kMostMiddleScale);
 }
 
-void LifebarManager::CreatFloatText(const ShootResult& sr, const ShootData& data, const Ref<TargetObject>& targetObj) {
+void LifebarManager::CreatFloatText(const ShootResult& sr, const ShootData& data,
+                                    const Ref<TargetObject>& targetObj) {
   if (!textPrefab) return;
   const Ref<EnemyController> monster = targetObj->EnemyCtrl;
   const Vec3 place = monster ? monster->object()->position() : targetObj->getWorldPos();
@@ -57,7 +62,11 @@ void LifebarManager::CreatFloatText(const ShootResult& sr, const ShootData& data
 
   const Ref<SceneObject> text = pellam::ObjectPools::GetObject(textPrefab, place, {}, holder());
   text->SetLocalScale(ScaleAt(Distance(player, place)));
-  text->GetComponent<FloatDamageText>()->Init({.damage = data.hitDamage, .isDodge = data.isDodge, .isHeadShot = sr.hitScore == kHeadShotScore, .isCrit = data.isCrit}, monster ? monster->hpBarPos : nullptr);
+  text->GetComponent<FloatDamageText>()->Init({.damage = data.hitDamage,
+                                               .isDodge = data.isDodge,
+                                               .isHeadShot = sr.hitScore == kHeadShotScore,
+                                               .isCrit = data.isCrit},
+                                              monster ? monster->hpBarPos : nullptr);
 }
 
 Ref<BlastingPromptCtrl> LifebarManager::CreatBlastTip(const Ref<TargetObject>& target) {

@@ -6,7 +6,8 @@ void AnimalInformationUIPanelController::Init(const Ref<SceneObject>& root) {
   UISubController::Init(root);
   s_nameText = root->ComponentAt<Text>("Panel/Name");
   s_scoreText = root->ComponentAt<Text>("Panel/Score");
-  Listen(Tarsk::GlobalConstans::UIMessageContent::InitFrisbeeData, &AnimalInformationUIPanelController::SetData);
+  Listen(Tarsk::GlobalConstans::UIMessageContent::InitFrisbeeData,
+         &AnimalInformationUIPanelController::SetData);
 }
 
 void AnimalInformationUIPanelController::SetData() {

@@ -27,7 +27,9 @@ BattleNormalLevelItemCtrl::BattleNormalLevelItemCtrl(const Ref<SceneObject>& roo
   RefreshItemCount();
 }
 
-bool BattleNormalLevelItemCtrl::IsOfferedIn(int level) { return level >= kFirstLevel && level % kLevelsBetweenBans != 0; }
+bool BattleNormalLevelItemCtrl::IsOfferedIn(int level) {
+  return level >= kFirstLevel && level % kLevelsBetweenBans != 0;
+}
 
 void BattleNormalLevelItemCtrl::RefreshItemCount() {
   number = Profile().GetLevelItemCountByID(levelItemID);
@@ -51,6 +53,7 @@ void BattleNormalLevelItemCtrl::OnClickLevelItem() {
     EventBus::Broadcast("LevelItemSelect", true);
   } else {
     battle.wantBuyLevelItemID = levelItemID;
-    Tarsk::UIBaseController::Instance()->OpenControllerr<BuyLevelItemController>(Tarsk::GlobalConstans::UITag::BuyLevelItem);
+    Tarsk::UIBaseController::Instance()->OpenControllerr<BuyLevelItemController>(
+        Tarsk::GlobalConstans::UITag::BuyLevelItem);
   }
 }

@@ -11,7 +11,9 @@ constexpr float kLeastFillForGlow = 0.1f;
 constexpr float kAttributeShareOfGold = 0.8f;
 constexpr size_t kStars = 3;
 
-float LineX(float fill) { return math::Lerp(s_startPosArray.front(), s_startPosArray.back(), fill); }
+float LineX(float fill) {
+  return math::Lerp(s_startPosArray.front(), s_startPosArray.back(), fill);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void BattleNormalPanelUICtrl::FindScoreLine() {
 }
 
 void BattleNormalPanelUICtrl::SetScoreAni() {
-  s_targetProgress = ProgressFor(BattleDataSource::Instance().currentScore(), BattleDataSource::starScoreArray());
+  s_targetProgress =
+      ProgressFor(BattleDataSource::Instance().currentScore(), BattleDataSource::starScoreArray());
   s_isOpenLineAni = true;
   s_changeValue = s_targetProgress - s_lineImage->fill();
   s_lineEffectImage->SetActive(s_targetProgress > kLeastFillForGlow);
@@ -68,7 +71,8 @@ void BattleNormalPanelUICtrl::AdvanceLine() {
   SetFill(math::MoveTowards(s_lineImage->fill(), s_targetProgress, step));
   for (size_t i = 0; i < kStars; ++i) {
     StarData& star = s_starDataArray[i];
-    if (star.isScoreMode && LineX(s_lineImage->fill()) >= s_startPosArray[i + 1]) star.StarShow(false);
+    if (star.isScoreMode && LineX(s_lineImage->fill()) >= s_startPosArray[i + 1])
+      star.StarShow(false);
   }
 }
 
@@ -94,11 +98,12 @@ void BattleNormalPanelUICtrl::SetStar() {
 void BattleNormalPanelUICtrl::FlyGunAttribute() {
   flyCurrency->object()->SetActive(true);
   flyCurrency->FlyCurrency(flyDest->position(), BindWeak([this] {
-    BattleDataSource& battle = BattleDataSource::Instance();
-    const int cap = std::exchange(battle.goldScore, 0);
-    int bonus = std::exchange(battle.gunAttributeLv, 0);
-    if (cap >= 1 && bonus > cap) bonus = math::CeilToInt(kAttributeShareOfGold * cap);
-    flyCurrency->object()->SetActive(false);
-    battle.SetCurrentScore(battle.currentScore() + bonus);
-  }));
+                             BattleDataSource& battle = BattleDataSource::Instance();
+                             const int cap = std::exchange(battle.goldScore, 0);
+                             int bonus = std::exchange(battle.gunAttributeLv, 0);
+                             if (cap >= 1 && bonus > cap)
+                               bonus = math::CeilToInt(kAttributeShareOfGold * cap);
+                             flyCurrency->object()->SetActive(false);
+                             battle.SetCurrentScore(battle.currentScore() + bonus);
+                           }));
 }

@@ -25,11 +25,14 @@ void BulletItemClass::SetSprite(const Asset<Sprite>& bullet, const Asset<Sprite>
   Show(*s_bulletKeImage, bulletKe);
 }
 
-void BulletItemClass::SetOverrideSprite(const Asset<Sprite>& bullet) { Show(*s_bulletImage, bullet ? bullet : cartridge); }
+void BulletItemClass::SetOverrideSprite(const Asset<Sprite>& bullet) {
+  Show(*s_bulletImage, bullet ? bullet : cartridge);
+}
 
 void BulletItemClass::PlayAnimation() {
   s_workCoro.Stop();
-  s_workCoro = pellam::Game::DelayedCall(BindWeak(&BulletItemClass::Reset), KilnAnimUtility::SafePlay(s_animation));
+  s_workCoro = pellam::Game::DelayedCall(BindWeak(&BulletItemClass::Reset),
+                                         KilnAnimUtility::SafePlay(s_animation));
 }
 
 void BulletItemClass::Exit() {

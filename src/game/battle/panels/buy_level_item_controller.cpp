@@ -14,7 +14,9 @@ namespace {
 constexpr int kItemsPerAd = 2;
 constexpr int kOfferText = 100107;
 
-void Close() { Tarsk::UIBaseController::Instance()->CloseController(Tarsk::GlobalConstans::UITag::BuyLevelItem); }
+void Close() {
+  Tarsk::UIBaseController::Instance()->CloseController(Tarsk::GlobalConstans::UITag::BuyLevelItem);
+}
 
 }  // namespace
 

@@ -21,7 +21,9 @@ int DungeonStock(int weaponID) {
   return math::Clamp(kFull - Profile().GetDungonBullet(weaponID), 0, kFull);
 }
 
-float SecondsPerBullet(const pellam::WeaponDefine& weapon) { return weapon.restoreSpeed > 0 ? 60 / weapon.restoreSpeed : math::kMaxFloat; }
+float SecondsPerBullet(const pellam::WeaponDefine& weapon) {
+  return weapon.restoreSpeed > 0 ? 60 / weapon.restoreSpeed : math::kMaxFloat;
+}
 
 int Restore(const pellam::WeaponDefine& weapon) {
   const int stock = Profile().GetWeaponBulletCount(weapon.id);
@@ -30,17 +32,21 @@ int Restore(const pellam::WeaponDefine& weapon) {
   const int gained = std::min(math::FloorToInt(passed / each), weapon.bulletLimit - stock);
   if (gained <= 0) return stock;
   Profile().SetWeaponBulletCount(weapon.id, stock + gained);
-  Profile().OnBulletsRestore(weapon.id, pellam::Utils::timestamp() - math::FloorToInt(std::fmod(passed, each)));
+  Profile().OnBulletsRestore(
+      weapon.id, pellam::Utils::timestamp() - math::FloorToInt(std::fmod(passed, each)));
   return stock + gained;
 }
 
 std::string WaitText(const pellam::WeaponDefine& weapon) {
-  const int seconds = std::max(0, math::ToInt(SecondsPerBullet(weapon)) - SecondsSinceRestore(weapon));
+  const int seconds =
+      std::max(0, math::ToInt(SecondsPerBullet(weapon)) - SecondsSinceRestore(weapon));
   return Format("{0:d2}:{1:d2}", seconds / 60 % 60, seconds % 60);
 }
 
 int RefillPrice(const pellam::WeaponDefine& weapon, int stock) {
-  return weapon.bulletLimit > 0 ? kFullStockPrice / weapon.bulletLimit * (weapon.bulletLimit - stock) : 0;
+  return weapon.bulletLimit > 0
+             ? kFullStockPrice / weapon.bulletLimit * (weapon.bulletLimit - stock)
+             : 0;
 }
 
 }  // namespace BulletReserve

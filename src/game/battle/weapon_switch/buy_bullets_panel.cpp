@@ -9,7 +9,12 @@
 REGISTER_COMPONENT(BuyBulletsPanel);
 
 void BuyBulletsPanel::Describe(Type<BuyBulletsPanel>& type) {
-  type.Field("btnClose", &BuyBulletsPanel::btnClose).Field("btnBuy", &BuyBulletsPanel::btnBuy).Field("bulletCountText", &BuyBulletsPanel::bulletCountText).Field("priceText", &BuyBulletsPanel::priceText).Field("ammoCapacity", &BuyBulletsPanel::ammoCapacity).Field("tipOfRestoreSpeed", &BuyBulletsPanel::tipOfRestoreSpeed);
+  type.Field("btnClose", &BuyBulletsPanel::btnClose)
+      .Field("btnBuy", &BuyBulletsPanel::btnBuy)
+      .Field("bulletCountText", &BuyBulletsPanel::bulletCountText)
+      .Field("priceText", &BuyBulletsPanel::priceText)
+      .Field("ammoCapacity", &BuyBulletsPanel::ammoCapacity)
+      .Field("tipOfRestoreSpeed", &BuyBulletsPanel::tipOfRestoreSpeed);
 }
 
 void BuyBulletsPanel::Start() {
@@ -26,7 +31,9 @@ void BuyBulletsPanel::OnInit(Row<pellam::WeaponDefine> weapon) {
   ammoCapacity->SetText(Format("{0}/{1}", stock, weapon->bulletLimit));
   bulletCountText->SetText(Format("+{0}", addCount));
   priceText->SetNumber(price);
-  tipOfRestoreSpeed->SetText(Format("{0} {1} {2}", " Get 1 free bullet every", math::CeilToInt(BulletReserve::SecondsPerBullet(*weapon)), "seconds"));
+  tipOfRestoreSpeed->SetText(Format("{0} {1} {2}", " Get 1 free bullet every",
+                                    math::CeilToInt(BulletReserve::SecondsPerBullet(*weapon)),
+                                    "seconds"));
 }
 
 void BuyBulletsPanel::OnClickBuy() {

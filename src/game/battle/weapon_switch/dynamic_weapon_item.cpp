@@ -1,8 +1,8 @@
 #include "game/battle/weapon_switch/dynamic_weapon_item.h"
 
 #include "game/app/app.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/base_shoot_view.h"
+#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/weapon_switch/bullet_reserve.h"
 #include "game/battle/weapon_switch/buy_bullets_panel.h"
@@ -38,14 +38,23 @@ void NoteTrial(int weaponID, int previous) {
 REGISTER_COMPONENT(DynamicWeaponItem);
 
 void DynamicWeaponItem::Describe(Type<DynamicWeaponItem>& type) {
-  type.Field("btn", &DynamicWeaponItem::btn).Field("weaponIcon", &DynamicWeaponItem::weaponIcon).Field("weaponLevel", &DynamicWeaponItem::weaponLevel).Field("selectedImg", &DynamicWeaponItem::selectedImg).Field("mask", &DynamicWeaponItem::mask).Field("title", &DynamicWeaponItem::title).Field("bulletCounts", &DynamicWeaponItem::bulletCounts).Field("countDownText", &DynamicWeaponItem::countDownText).Field("endTrans", &DynamicWeaponItem::endTrans);
+  type.Field("btn", &DynamicWeaponItem::btn)
+      .Field("weaponIcon", &DynamicWeaponItem::weaponIcon)
+      .Field("weaponLevel", &DynamicWeaponItem::weaponLevel)
+      .Field("selectedImg", &DynamicWeaponItem::selectedImg)
+      .Field("mask", &DynamicWeaponItem::mask)
+      .Field("title", &DynamicWeaponItem::title)
+      .Field("bulletCounts", &DynamicWeaponItem::bulletCounts)
+      .Field("countDownText", &DynamicWeaponItem::countDownText)
+      .Field("endTrans", &DynamicWeaponItem::endTrans);
 }
 
 void DynamicWeaponItem::OnCreate() { btn->onClick.Add(Bind(&DynamicWeaponItem::OnBtnClick)); }
 
 void DynamicWeaponItem::onUpdateItem(int index) {
   mWeapon = Tables().GetWeaponByid(WeaponSystermEnter::owendWeaponList.at(index));
-  for (const auto& [image, picture] : {std::pair(weaponIcon, WeaponPicture(mWeapon->id)), std::pair(weaponLevel, GradePicture(mWeapon->grade))}) {
+  for (const auto& [image, picture] : {std::pair(weaponIcon, WeaponPicture(mWeapon->id)),
+                                       std::pair(weaponLevel, GradePicture(mWeapon->grade))}) {
     image->SetSprite(picture);
     image->SetEnabled(static_cast<bool>(picture));
   }
@@ -53,7 +62,9 @@ void DynamicWeaponItem::onUpdateItem(int index) {
   Update();
 }
 
-bool DynamicWeaponItem::isInHand() const { return WeaponSystermEnter::WeaponInHand(WeaponSystermEnter::weapon_Type) == mWeapon->id; }
+bool DynamicWeaponItem::isInHand() const {
+  return WeaponSystermEnter::WeaponInHand(WeaponSystermEnter::weapon_Type) == mWeapon->id;
+}
 
 void DynamicWeaponItem::Update() {
   if (!mWeapon) return;
@@ -63,7 +74,8 @@ void DynamicWeaponItem::Update() {
 }
 
 void DynamicWeaponItem::InitBulletsData() {
-  remainingBullets = DungonManager::IsDungon ? BulletReserve::DungeonStock(mWeapon->id) : BulletReserve::Restore(*mWeapon);
+  remainingBullets = DungonManager::IsDungon ? BulletReserve::DungeonStock(mWeapon->id)
+                                             : BulletReserve::Restore(*mWeapon);
   const bool waits = !DungonManager::IsDungon && remainingBullets == 0 && mWeapon->bulletLimit > 0;
   bulletCounts->SetNumber(remainingBullets);
   bulletCounts->object()->parent()->SetActive(!waits);
@@ -100,7 +112,8 @@ void DynamicWeaponItem::OnComplete() {
   TakeInHand(weaponID);
   PlaySound("SE_READY");
   // The battle's view runs the swap, which must finish even if this panel is closed meanwhile.
-  ShootMediator::current()->baseView->StartTask(StaticObjectManager::SwapWeapon(weaponID, false, false, Detached([weaponID, previous](bool swapped) {
-    swapped ? NoteTrial(weaponID, previous) : TakeInHand(previous);
-  })));
+  ShootMediator::current()->baseView->StartTask(StaticObjectManager::SwapWeapon(
+      weaponID, false, false, Detached([weaponID, previous](bool swapped) {
+        swapped ? NoteTrial(weaponID, previous) : TakeInHand(previous);
+      })));
 }

@@ -16,7 +16,13 @@ constexpr float kWidthWithoutButton = 0.8f;
 REGISTER_COMPONENT(UIWeaponBulletInfo);
 
 void UIWeaponBulletInfo::Describe(Type<UIWeaponBulletInfo>& type) {
-  type.Field("btnAdd", &UIWeaponBulletInfo::btnAdd).Field("curBullets", &UIWeaponBulletInfo::curBullets).Field("countDownText", &UIWeaponBulletInfo::countDownText).Field("mTransPoint", &UIWeaponBulletInfo::mTransPoint).Field("transBg", &UIWeaponBulletInfo::transBg).Field("endPos", &UIWeaponBulletInfo::endPos).Field("text_Coins", &UIWeaponBulletInfo::text_Coins);
+  type.Field("btnAdd", &UIWeaponBulletInfo::btnAdd)
+      .Field("curBullets", &UIWeaponBulletInfo::curBullets)
+      .Field("countDownText", &UIWeaponBulletInfo::countDownText)
+      .Field("mTransPoint", &UIWeaponBulletInfo::mTransPoint)
+      .Field("transBg", &UIWeaponBulletInfo::transBg)
+      .Field("endPos", &UIWeaponBulletInfo::endPos)
+      .Field("text_Coins", &UIWeaponBulletInfo::text_Coins);
 }
 
 void UIWeaponBulletInfo::OnCreate() { btnAdd->onClick.Add(Bind(&UIWeaponBulletInfo::OnClickAdd)); }
@@ -56,7 +62,9 @@ void UIWeaponBulletInfo::OnClickAdd() {
 REGISTER_COMPONENT(ArrowCountInfo);
 
 void ArrowCountInfo::Describe(Type<ArrowCountInfo>& type) {
-  type.Field("Arrows", &ArrowCountInfo::Arrows).Field("UnUsed", &ArrowCountInfo::UnUsed).Field("Used", &ArrowCountInfo::Used);
+  type.Field("Arrows", &ArrowCountInfo::Arrows)
+      .Field("UnUsed", &ArrowCountInfo::UnUsed)
+      .Field("Used", &ArrowCountInfo::Used);
 }
 
 void ArrowCountInfo::Init(int cur, int total) {

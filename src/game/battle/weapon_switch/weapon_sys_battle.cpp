@@ -5,7 +5,9 @@
 REGISTER_COMPONENT(WeaponSysBattle);
 
 void WeaponSysBattle::Describe(Type<WeaponSysBattle>& type) {
-  type.Field("ani", &WeaponSysBattle::ani).Field("bg", &WeaponSysBattle::bg).Field("list", &WeaponSysBattle::list);
+  type.Field("ani", &WeaponSysBattle::ani)
+      .Field("bg", &WeaponSysBattle::bg)
+      .Field("list", &WeaponSysBattle::list);
 }
 
 void WeaponSysBattle::Open(const Ref<WeaponSystermEnter>& opener) {
@@ -22,7 +24,7 @@ void WeaponSysBattle::OnClose() {
   weaponSys->Resume();
   ani->Play("WeaponSysAniClose");
   CallAfter(ani->Length("WeaponSysAniClose"), Bind([this] {
-    Destroy(object());
-    weaponSys->OnPanelClosed();
-  }));
+              Destroy(object());
+              weaponSys->OnPanelClosed();
+            }));
 }

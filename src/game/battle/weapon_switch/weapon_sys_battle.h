@@ -7,7 +7,8 @@
 
 class WeaponSystermEnter;
 
-// The panel that lists the weapons which the player may switch to. The battle waits while it is open.
+// The panel that lists the weapons which the player may switch to. The battle waits while it is
+// open.
 class WeaponSysBattle : public Component {
  public:
   static void Describe(Type<WeaponSysBattle>& type);

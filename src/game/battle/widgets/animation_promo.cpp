@@ -30,14 +30,19 @@ void AnimationPromo::Describe(Type<AnimationPromo>& type) {
 
 void AnimationPromo::AnimationPlay(std::string clipName) {
   const Ref<SceneObject> player = KilnUtils::FindChild(object(), ObjectName);
-  if (const Ref<Animation> animation = player ? player->GetComponent<Animation>() : nullptr) animation->Play(clipName);
+  if (const Ref<Animation> animation = player ? player->GetComponent<Animation>() : nullptr)
+    animation->Play(clipName);
 }
 
-void AnimationPromo::AnimationPlay2(std::string clipName) { AnimationManager::Instance().SenAnimationPlayMessage(clipName); }
+void AnimationPromo::AnimationPlay2(std::string clipName) {
+  AnimationManager::Instance().SenAnimationPlayMessage(clipName);
+}
 
 void AnimationPromo::PlayAudioClip(std::string clipName) { PlaySound(clipName); }
 
-void AnimationPromo::StopAudioClip(std::string clipName) { Orv::Sound::SoundManager::Instance().StopClip(clipName); }
+void AnimationPromo::StopAudioClip(std::string clipName) {
+  Orv::Sound::SoundManager::Instance().StopClip(clipName);
+}
 
 void AnimationPromo::AnimationEventInt(int value) {
   GlobalDataSource::Instance().animationEventIntParameter = value;

@@ -19,16 +19,20 @@ void AutoLoadMiniPrefab::Describe(Type<AutoLoadMiniPrefab>& type) {
   type.Field("miniPrefabType", &AutoLoadMiniPrefab::miniPrefabType);
 }
 
-std::string AutoLoadMiniPrefab::GetPrefabLoadPath(MiniPrefabType kind) { return Format("NEW_Prefabs/Mini/{0}", EnumName(kind)); }
+std::string AutoLoadMiniPrefab::GetPrefabLoadPath(MiniPrefabType kind) {
+  return Format("NEW_Prefabs/Mini/{0}", EnumName(kind));
+}
 
 Ref<SceneObject> AutoLoadMiniPrefab::GetPrefab(MiniPrefabType kind) {
   const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance();
   if (!pool) return nullptr;
-  return pool->Pop(Tarsk::ObjectPool::PoolType::UI_permanent, EnumName(kind), GetPrefabLoadPath(kind));
+  return pool->Pop(Tarsk::ObjectPool::PoolType::UI_permanent, EnumName(kind),
+                   GetPrefabLoadPath(kind));
 }
 
 void AutoLoadMiniPrefab::DestroyPrefab() {
-  if (const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance()) pool->Push(std::exchange(instance, nullptr));
+  if (const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance())
+    pool->Push(std::exchange(instance, nullptr));
 }
 
 void AutoLoadMiniPrefab::OnEnable() {
@@ -38,7 +42,9 @@ void AutoLoadMiniPrefab::OnEnable() {
   if (instance) SetObjectData();
 }
 
-void AutoLoadMiniPrefab::OnDisable() { returning = CallAfter(kGraceSeconds, Bind(&AutoLoadMiniPrefab::DestroyPrefab)); }
+void AutoLoadMiniPrefab::OnDisable() {
+  returning = CallAfter(kGraceSeconds, Bind(&AutoLoadMiniPrefab::DestroyPrefab));
+}
 
 void AutoLoadMiniPrefab::SetObjectData() {
   Tarsk::GrammarSugar::SetParentAndRest(instance, object());
@@ -50,6 +56,7 @@ void AutoLoadMiniPrefab::SetData(std::vector<std::string> paramList) {
   if (instance && !s_paramList.empty()) VoluationData(*instance, s_paramList);
 }
 
-void AutoLoadMiniPrefabText::VoluationData(const SceneObject& content, const std::vector<std::string>& paramList) {
+void AutoLoadMiniPrefabText::VoluationData(const SceneObject& content,
+                                           const std::vector<std::string>& paramList) {
   content.ComponentInChildren<Text>()->SetText(paramList.front());
 }

@@ -13,7 +13,8 @@ class AutoLoadMiniPrefab : public Component {
 
  protected:
   // Shows the data on the slot's present content.
-  virtual void VoluationData(const SceneObject& content, const std::vector<std::string>& paramList) {}
+  virtual void VoluationData(const SceneObject& content,
+                             const std::vector<std::string>& paramList) {}
 
  private:
   void OnEnable() override;
@@ -33,5 +34,6 @@ class AutoLoadMiniPrefab : public Component {
 
 // A slot whose content shows the first datum as its text.
 class AutoLoadMiniPrefabText : public AutoLoadMiniPrefab {
-  void VoluationData(const SceneObject& content, const std::vector<std::string>& paramList) override;
+  void VoluationData(const SceneObject& content,
+                     const std::vector<std::string>& paramList) override;
 };

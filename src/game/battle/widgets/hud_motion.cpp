@@ -15,7 +15,8 @@ Vec3 InParentOf(const Ref<SceneObject>& item, Vec2 screenPoint) {
 }  // namespace
 
 void PlaceOverWorld(const Ref<SceneObject>& item, Vec3 point) {
-  if (const Ref<Camera> camera = Camera::main()) PlaceOnScreen(item, camera->WorldToScreen(point).xy());
+  if (const Ref<Camera> camera = Camera::main())
+    PlaceOnScreen(item, camera->WorldToScreen(point).xy());
 }
 
 void PlaceOnScreen(const Ref<SceneObject>& item, Vec2 screenPoint) {
@@ -46,5 +47,7 @@ Tween FlyToScreen(const Ref<SceneObject>& item, Vec2 screenPoint, float seconds)
 }
 
 Sequence Swell(const Ref<SceneObject>& item) {
-  return Sequence().Then(Tween::Scale(item, kSwollen, kSwellSeconds)).Then(Tween::Scale(item, 1, kSwellSeconds));
+  return Sequence()
+      .Then(Tween::Scale(item, kSwollen, kSwellSeconds))
+      .Then(Tween::Scale(item, 1, kSwellSeconds));
 }

@@ -3,8 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/tween/tween.h"
 
-// Moves that the battle's widgets share. They work in the canvas's own space, so they hold while its
-// camera turns.
+// Moves that the battle's widgets share. They work in the canvas's own space, so they hold while
+// its camera turns.
 
 // Puts an object of a canvas over a point of the world, as the battle's main camera sees it.
 void PlaceOverWorld(const Ref<SceneObject>& item, Vec3 point);

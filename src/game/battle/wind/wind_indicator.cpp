@@ -66,7 +66,8 @@ Task UIWind_Indicator::FadeIn() {
 
   const Ref<SceneObject> arrow = img_Indicator->object();
   object()->SetLocalScale(0.2f);
-  arrow->SetLocalPosition(anchorInd->localPosition() + arrow->localRotation() * Vec3(0, kArrowRunUp, 0));
+  arrow->SetLocalPosition(anchorInd->localPosition() +
+                          arrow->localRotation() * Vec3(0, kArrowRunUp, 0));
   change = Sequence()
                .Then(Tween::Scale(object(), 1.1f, 0.2f))
                .Then(Tween::Scale(object(), 1, 0.1f))

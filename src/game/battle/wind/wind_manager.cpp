@@ -50,7 +50,8 @@ void WindManager::UpdateWind() {
   windResistance = mate ? mate->skillResult : 0;
   const auto talent = Tables().GetTalentByID(kWindTalent);
   if (talent && pellam::ContrastTest::AddDungeonExpedition()) {
-    windResistance += std::max(0, Profile().GetTalentSkills(kWindTalent)) * talent->increaseParam * 0.01f;
+    windResistance +=
+        std::max(0, Profile().GetTalentSkills(kWindTalent)) * talent->increaseParam * 0.01f;
   }
   originBuff = windResistance;
 }

@@ -54,7 +54,8 @@ void AnimalLeaderController::InitChild(const std::vector<Ref<TargetObject>>& toL
 
 std::vector<Ref<AnimalFollowerController>> AnimalLeaderController::LivingFollowers() const {
   std::vector<Ref<AnimalFollowerController>> living = childList;
-  std::erase_if(living, [](const auto& child) { return !child || child->normalBehavior->IsDead(); });
+  std::erase_if(living,
+                [](const auto& child) { return !child || child->normalBehavior->IsDead(); });
   return living;
 }
 
@@ -68,12 +69,14 @@ void AnimalLeaderController::CheckFollowerArrived() {
   if (!bossWait || !std::ranges::all_of(LivingFollowers(), arrived)) return;
   bossWait = false;
   if (obstacle) obstacle->SetEnabled(false);
-  cor = pellam::Game::DelayedCall(BindWeak([this] {
-    // A boss that has been shot at meanwhile is already on its way.
-    if (normalBehaviour->IsDead() || !normalBehaviour->animatorController->AtEase()) return;
-    agent->SetEnabled(true);
-    normalBehaviour->NewXunLu();
-  }), kSetOffSeconds);
+  cor = pellam::Game::DelayedCall(
+      BindWeak([this] {
+        // A boss that has been shot at meanwhile is already on its way.
+        if (normalBehaviour->IsDead() || !normalBehaviour->animatorController->AtEase()) return;
+        agent->SetEnabled(true);
+        normalBehaviour->NewXunLu();
+      }),
+      kSetOffSeconds);
 }
 
 void AnimalLeaderController::Move() {
@@ -97,14 +100,17 @@ void AnimalLeaderController::CallFollowOcclusionBullet(Vec3 pos) {
     return child->state == AnimalFollowerController::FollowState::Attack;
   });
   if (followers.empty()) return;
-  const auto distance = [pos](const auto& child) { return Distance(child->object()->position(), pos); };
+  const auto distance = [pos](const auto& child) {
+    return Distance(child->object()->position(), pos);
+  };
   IsOcclusionBullet = true;
   (*std::ranges::min_element(followers, {}, distance))->RunToOcculsion(pos);
 }
 
 void AnimalLeaderController::RecoverOcclusionBullet() {
   cor1.Stop();
-  cor1 = pellam::Game::DelayedCall(BindWeak([this] { IsOcclusionBullet = false; }), kShieldRestSeconds);
+  cor1 = pellam::Game::DelayedCall(BindWeak([this] { IsOcclusionBullet = false; }),
+                                   kShieldRestSeconds);
 }
 
 Vec3 AnimalLeaderController::GetNextPoint() const { return normalBehaviour->GetLujingNextPoint(); }

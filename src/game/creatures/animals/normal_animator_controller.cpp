@@ -21,10 +21,12 @@ constexpr int kDeathStanding = 2;
 class NormalAnimatorStatMachineCtrl : public StateBehaviour {
  public:
   void OnStateEnter(Animator& animator, const StateInfo& state) override {
-    if (state.IsName("EndBehavior")) animator.SetBool(NormalAnimatorController::kLieDownFlag, false);
+    if (state.IsName("EndBehavior"))
+      animator.SetBool(NormalAnimatorController::kLieDownFlag, false);
   }
   void OnStateExit(Animator& animator, const StateInfo& state) override {
-    if (state.IsName("StartBehavior")) animator.SetBool(NormalAnimatorController::kLieDownFlag, true);
+    if (state.IsName("StartBehavior"))
+      animator.SetBool(NormalAnimatorController::kLieDownFlag, true);
   }
 };
 
@@ -83,7 +85,8 @@ void NormalAnimatorController::SetMoveMultiplier(float multiplier) {
   animator->SetFloat("MoveMultiplier", multiplier);
 }
 
-void NormalAnimatorController::Show(AniState state, int childState, float blend, Vec2 hitDirection) {
+void NormalAnimatorController::Show(AniState state, int childState, float blend,
+                                    Vec2 hitDirection) {
   s_moveSpeed = blend;
   animator->SetFloat("MoveSpeed", blend);
   animator->SetFloat("HitHorizontal", hitDirection.x);
@@ -99,8 +102,12 @@ void NormalAnimatorController::Stagger() {
   if (s_aniState == AniState::Move) animator->SetInt("State", static_cast<int>(AniState::None));
 }
 
-void NormalAnimatorController::CrossFadeIdle() { animator->CrossFade(kIdleState, kIdleFadeSeconds); }
-void NormalAnimatorController::CrossFadeMove() { animator->CrossFade(kMoveState, kMoveFadeSeconds); }
+void NormalAnimatorController::CrossFadeIdle() {
+  animator->CrossFade(kIdleState, kIdleFadeSeconds);
+}
+void NormalAnimatorController::CrossFadeMove() {
+  animator->CrossFade(kMoveState, kMoveFadeSeconds);
+}
 
 void NormalAnimatorController::PlayEffect() {
   if (moveEffect) moveEffect->SetActive(true);
@@ -227,7 +234,8 @@ bool NormalAnimatorController::AtEase() const {
 void NormalAnimatorController::SetBehaviorType(BehaviorType type) {
   const BehaviorType before = std::exchange(s_behaviorType, type);
   if (before == type) return;
-  if (type == BehaviorType::Attack || type == BehaviorType::Escape) normalBehavior->ResetEscPointData();
+  if (type == BehaviorType::Attack || type == BehaviorType::Escape)
+    normalBehavior->ResetEscPointData();
 }
 
 void NormalAnimatorController::RandomBehaviorState() {
@@ -238,8 +246,10 @@ void NormalAnimatorController::RandomBehaviorState() {
 
   const Ref<AnimalFollowerController> follower = targetObj ? targetObj->follower : nullptr;
   if (!follower) return;
-  if (choice == BehaviorType::Attack) follower->SetNewState(AnimalFollowerController::FollowState::Attack);
-  if (choice == BehaviorType::Escape) follower->SetNewState(AnimalFollowerController::FollowState::Escape);
+  if (choice == BehaviorType::Attack)
+    follower->SetNewState(AnimalFollowerController::FollowState::Attack);
+  if (choice == BehaviorType::Escape)
+    follower->SetNewState(AnimalFollowerController::FollowState::Escape);
 }
 
 // Only one animal charges at a time.

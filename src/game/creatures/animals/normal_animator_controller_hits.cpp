@@ -22,7 +22,8 @@ void EndAlarm() {
 float NormalAnimatorController::hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life,
                                     Vec2 direction) {
   if (normalBehavior->ragdollManagerGen && sr) {
-    normalBehavior->RagdollManagerHit(sr->hitRealPos, sr->hitNormal, targetObj->m_targetData->hitPower);
+    normalBehavior->RagdollManagerHit(sr->hitRealPos, sr->hitNormal,
+                                      targetObj->m_targetData->hitPower);
   } else {
     normalBehavior->Hit(direction.x, direction.y);
   }

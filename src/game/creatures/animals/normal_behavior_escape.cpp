@@ -106,7 +106,9 @@ bool NormalBehavior::PlanEscape() {
     Log::Error("Level {0} has no escape points", GlobalDataSource::currentLevelID());
     return false;
   }
-  const auto distance = [here = object()->position()](Vec3 point) { return (point - here).sqrLength(); };
+  const auto distance = [here = object()->position()](Vec3 point) {
+    return (point - here).sqrLength();
+  };
   const auto farthest = std::ranges::max_element(points, {}, distance);
   escapePointQueue.push_back(*farthest);
   if (!s_isreturn) return true;
@@ -127,7 +129,8 @@ void NormalBehavior::EndRun() {
     EndEscapeLeg();
   } else if (type == BehaviorType::Attack) {
     animatorController->Attack(Bind(&NormalBehavior::HitEvent));
-    if (hpRootAttack && targetObject->hpManger) targetObject->hpManger->SwitchAttackHp(hpRootAttack);
+    if (hpRootAttack && targetObject->hpManger)
+      targetObject->hpManger->SwitchAttackHp(hpRootAttack);
   } else if (type == BehaviorType::Normal) {
     // It can neither flee nor attack, and would gallop on the spot for ever.
     NewXunLu();

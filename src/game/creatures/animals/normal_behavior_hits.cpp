@@ -18,7 +18,9 @@ void LockLegs(Ragdoll& ragdoll, const std::string& left, const std::string& righ
   int locked = 0;
   for (int bone = 0; bone < std::ssize(ragdoll.bones()) && locked < kBonesOfAKind; ++bone) {
     const std::string& name = ragdoll.bones()[bone].object->name();
-    const auto named = [&](const std::string& part) { return !part.empty() && Contains(name, part); };
+    const auto named = [&](const std::string& part) {
+      return !part.empty() && Contains(name, part);
+    };
     if (!named(left) && !named(right)) continue;
     ragdoll.LockBend(bone, limits[0], limits[1]);
     ++locked;

@@ -138,7 +138,8 @@ void NormalBehavior::SetSpeed(float blend) {
   // A herd keeps together whatever the size of its members.
   const bool inHerd = targetObject->leader || targetObject->follower;
   navMeshAgent->speed = math::LerpUnclamped(m_minSpeed, m_maxSpeed, blend) *
-                        animatorController->moveMultiplier * (inHerd ? 1 : object()->localScale().x);
+                        animatorController->moveMultiplier *
+                        (inHerd ? 1 : object()->localScale().x);
 }
 
 void NormalBehavior::SetOff() {

@@ -33,7 +33,8 @@ Ref<Shooter> ShooterOf(const TargetObject& target) {
 REGISTER_COMPONENT(EnemyController);
 
 void EnemyController::Describe(Type<EnemyController>& type) {
-  type.Field("navMeshAgent", &EnemyController::navMeshAgent).Field("hpBarPos", &EnemyController::hpBarPos);
+  type.Field("navMeshAgent", &EnemyController::navMeshAgent)
+      .Field("hpBarPos", &EnemyController::hpBarPos);
 }
 
 void EnemyController::OnCreate() {
@@ -66,7 +67,8 @@ void EnemyController::InitPathInfo(int round) {
 
 void EnemyController::TakeBoxPath(BaseRoomInfo& room, int pathNum) {
   const BaseRoomInfo::Paths paths = room.GetAllBoxPaths(pathNum);
-  if (paths.empty()) return Log::Error("EnemyController InitPathInfo no found path for box:{0}", pathNum);
+  if (paths.empty())
+    return Log::Error("EnemyController InitPathInfo no found path for box:{0}", pathNum);
   mPath = Random::Pick(paths);
   room.RemoveBoxPath(pathNum, mPath);
 }
@@ -87,7 +89,8 @@ void EnemyController::MonsterActive() {
 }
 
 void EnemyController::BoxActive() {
-  if (mPath && !mPath->waypoints.empty()) targetObj->SetPos(mPath->waypoints.front()->postion(), false);
+  if (mPath && !mPath->waypoints.empty())
+    targetObj->SetPos(mPath->waypoints.front()->postion(), false);
 }
 
 void EnemyController::SetTrackTarget(Vec3 position, bool play) {
@@ -154,7 +157,8 @@ void EnemyController::ReachAttackPoint() {
   const Ref<SkillController> skills = targetObj->SkillCtrl;
   if (!skills) return;
   if (const Ref<Shooter> shooter = ShooterOf(*targetObj)) playerPos = shooter->GetPlayerTargetPos();
-  if (!skills->UseAttackSkill(playerPos) && mPath->attackPoints.size() > 1) HeadForAttackPoint(true);
+  if (!skills->UseAttackSkill(playerPos) && mPath->attackPoints.size() > 1)
+    HeadForAttackPoint(true);
 }
 
 void EnemyController::PauseMoving(int interrupt) {
@@ -170,7 +174,8 @@ void EnemyController::PauseMoving(int interrupt) {
 void EnemyController::UpdatePause() {
   mPauseDeltaTime += Time::delta();
   if (mPauseDeltaTime < kPauseSeconds) return;
-  if (!targetObj->SkillCtrl || !targetObj->SkillCtrl->IsLaunchSkill()) navMeshAgent->stopped = false;
+  if (!targetObj->SkillCtrl || !targetObj->SkillCtrl->IsLaunchSkill())
+    navMeshAgent->stopped = false;
   mIsPause = false;
   mPauseDeltaTime = 0;
   if (mIsInterrup) targetObj->AnimCtrl->ResumeAction();

@@ -129,6 +129,7 @@ Task EnemyCtrl::RotateToward(Vec3 target, Ref<SceneObject> node, bool towardZ, A
 
 void EnemyCtrl::LookAtPoint() {
   if (!lookAtPoint) return;
-  object()->SetLocalRotation(Slerp(object()->localRotation(), Quat::LookRotation(ToPlayer()), kLookShare));
+  object()->SetLocalRotation(
+      Slerp(object()->localRotation(), Quat::LookRotation(ToPlayer()), kLookShare));
   lookAtPoint = Angle(object()->forward(), ToPlayer()) >= kFacingDegrees;
 }

@@ -36,8 +36,11 @@ void NavPoint::Describe(Type<NavPoint>& type) {
 bool NavPoint::IsOnSurface() const {
   const Vec3 position = object()->position();
   const Ref<NavSurface> surface = NavSurface::current();
-  const std::optional<Vec3> ground = surface ? surface->Sample(position, kSearchReach) : std::nullopt;
+  const std::optional<Vec3> ground =
+      surface ? surface->Sample(position, kSearchReach) : std::nullopt;
   return ground && Distance(*ground, position) <= kTolerance && position.y >= ground->y;
 }
 
-void NavPoint::ShowPlacement() { GetComponent<Renderer>()->color = IsOnSurface() ? okColor : noOkColor; }
+void NavPoint::ShowPlacement() {
+  GetComponent<Renderer>()->color = IsOnSurface() ? okColor : noOkColor;
+}

@@ -76,7 +76,8 @@ void EnemyAttack::OnExit() {
 
 void EnemyAction::OnEnter(Action<> callback) {
   FSMStateBase::OnEnter(std::move(callback));
-  if (enemyCtrl->actionState == EnemyCtrl::ActionState::None) return Log::Error("exist error state");
+  if (enemyCtrl->actionState == EnemyCtrl::ActionState::None)
+    return Log::Error("exist error state");
   const bool jumps = enemyCtrl->actionState == EnemyCtrl::ActionState::ActionJump;
   mAnimator->SetInt(kStateParameter, jumps ? kJumpState : kCrouchState);
 }

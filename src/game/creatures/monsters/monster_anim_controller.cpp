@@ -69,7 +69,8 @@ void MonsterAnimController::ResumeAction() {
   if (mAnimator && IsMonsterAlive()) mAnimator->speed = mPreSpeed;
 }
 
-void MonsterAnimController::PlayMoveEffect(const std::string& effectName, const Ref<SceneObject>& node) {
+void MonsterAnimController::PlayMoveEffect(const std::string& effectName,
+                                           const Ref<SceneObject>& node) {
   if (node && !mMoveEffect) mMoveEffect = TimedEffect::Attach(effectName, node);
 }
 

@@ -38,5 +38,6 @@ void MonsterBehavior::BindingTargetObject(const Ref<TargetObject>& target) {
   if (target->AnimCtrl) target->AnimCtrl->Monster = target;
   if (target->SkillCtrl) target->SkillCtrl->Init(target);
   const Ref<ShootMediator> mediator = target->mediator();
-  if (target->EnemyCtrl) target->EnemyCtrl->Init(target, mediator ? mediator->CurPlayer->curRound : 0);
+  if (target->EnemyCtrl)
+    target->EnemyCtrl->Init(target, mediator ? mediator->CurPlayer->curRound : 0);
 }

@@ -153,6 +153,8 @@ void ZombieAniEvent::OnLauchAttackSkill() {
   EventBus::Broadcast(MonsterAnimController::kReadyToAttackEvent);
 }
 
-void ZombieAniEvent::ZombieEmitBullet() { EventBus::Broadcast(MonsterAnimController::kEmitBulletEvent); }
+void ZombieAniEvent::ZombieEmitBullet() {
+  EventBus::Broadcast(MonsterAnimController::kEmitBulletEvent);
+}
 
 void ZombieAniEvent::PlayAttackSound() { Debris::Sound(mAttackAudio); }

@@ -24,7 +24,8 @@ void AutoRotation::Describe(Type<AutoRotation>& type) {
       .Field("mPos", &AutoRotation::mPos);
 }
 
-void AutoRotation::InitData(int itemID, float scale, const Ref<TargetManager>& targetMgr, Vec3 pos) {
+void AutoRotation::InitData(int itemID, float scale, const Ref<TargetManager>& targetMgr,
+                            Vec3 pos) {
   mItemID = itemID;
   mScale = scale;
   mTargetMgr = targetMgr;
@@ -46,7 +47,8 @@ void AutoRotation::Update() {
     if (mTargetMgr) mTargetMgr->RemoveDropItem(this);
     return;
   }
-  object()->SetLocalScale(mScale * (mScaleTime > 0 ? math::Min(mHideDletaTime / mScaleTime, 1) : 1));
+  object()->SetLocalScale(mScale *
+                          (mScaleTime > 0 ? math::Min(mHideDletaTime / mScaleTime, 1) : 1));
   object()->RotateAround(object()->position(), Vec3::Up(), -mAutoRotationSpeed * Time::delta());
 }
 

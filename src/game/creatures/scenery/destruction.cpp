@@ -34,7 +34,8 @@ void destruction::Start() {
   Debris::SetAllActive(HidingObjs, true);
 }
 
-float destruction::hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life, Vec2 direction) {
+float destruction::hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life,
+                       Vec2 direction) {
   return death(sr, data);
 }
 

@@ -8,7 +8,8 @@ REGISTER_COMPONENT(SceneObjectScript);
 REGISTER_COMPONENT(AddObstacleExclusive);
 
 void SceneLoadInitialize::Describe(Type<SceneLoadInitialize>& type) {
-  type.Field("mTrans", &SceneLoadInitialize::mTrans).Field("delayTime", &SceneLoadInitialize::delayTime);
+  type.Field("mTrans", &SceneLoadInitialize::mTrans)
+      .Field("delayTime", &SceneLoadInitialize::delayTime);
 }
 
 void SceneLoadInitialize::PlayInitAni(const Ref<SceneObject>& node) {

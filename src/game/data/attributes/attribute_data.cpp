@@ -7,13 +7,17 @@ namespace pellam {
 
 namespace {
 
-bool IsAttributeType(int type) { return type >= 0 && type < AttributeDataBaseClass::attributeCount; }
+bool IsAttributeType(int type) {
+  return type >= 0 && type < AttributeDataBaseClass::attributeCount;
+}
 
 float FromPercent(int value) { return static_cast<float>(value) / 100.0f; }
 
 }  // namespace
 
-WeaponAttributeData& WeaponAttributeData::instance() { return Singleton<WeaponAttributeData>::Instance(); }
+WeaponAttributeData& WeaponAttributeData::instance() {
+  return Singleton<WeaponAttributeData>::Instance();
+}
 
 int WeaponAttributeData::CurrentUseWeaponID() const {
   return Profile().GetWeaponInUse(currentUseWeaponType);
@@ -55,6 +59,8 @@ float WeaponAttributeData::Share(int attributeType) {
   return FromPercent(GetScaling(attributeType));
 }
 
-BattleAttributeData& BattleAttributeData::instance() { return Singleton<BattleAttributeData>::Instance(); }
+BattleAttributeData& BattleAttributeData::instance() {
+  return Singleton<BattleAttributeData>::Instance();
+}
 
 }  // namespace pellam

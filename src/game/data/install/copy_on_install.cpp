@@ -49,7 +49,8 @@ Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinish
 }
 
 bool CopyOnInstall::copyZip(std::string_view zipName) {
-  const FileResult copied = Files::Copy(DeviceInfo::StreamingPath() / zipName, DeviceInfo::PersistRootPath() / zipName);
+  const FileResult copied =
+      Files::Copy(DeviceInfo::StreamingPath() / zipName, DeviceInfo::PersistRootPath() / zipName);
   if (!copied) Log::Error(copied.error);
   return static_cast<bool>(copied);
 }

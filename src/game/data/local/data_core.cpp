@@ -6,7 +6,9 @@
 namespace Orv::Data {
 namespace {
 
-LocalIOManager& PersistentStore() { return LocalIOManager::getInstance(DeviceInfo::PersistRootPath()); }
+LocalIOManager& PersistentStore() {
+  return LocalIOManager::getInstance(DeviceInfo::PersistRootPath());
+}
 
 }  // namespace
 

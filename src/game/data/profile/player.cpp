@@ -86,5 +86,4 @@ void Player::SetGuid(int guideType, bool needed) {
   SaveInfo();
 }
 
-
 }  // namespace pellam

@@ -25,10 +25,13 @@ bool IsOnDay(int64_t seconds, int day) {
 
 }  // namespace
 
-int Player::GetAdCount(AdType type) const { return ValueOf(_info->adcountdic(), static_cast<int>(type)); }
+int Player::GetAdCount(AdType type) const {
+  return ValueOf(_info->adcountdic(), static_cast<int>(type));
+}
 
 void Player::SetAdCount(AdType type, int amount) {
-  SetValue(_info->mutable_adcountdic(), static_cast<int>(type), data::Sum(GetAdCount(type), amount));
+  SetValue(_info->mutable_adcountdic(), static_cast<int>(type),
+           data::Sum(GetAdCount(type), amount));
   SaveInfo();
 }
 
@@ -130,7 +133,9 @@ void Player::UseAds(DayKey key, int timestamp) {
   SaveInfo();
 }
 
-int Player::GetTime(TimeRecordType kind) const { return ValueOf(_info->timedic(), static_cast<int>(kind)); }
+int Player::GetTime(TimeRecordType kind) const {
+  return ValueOf(_info->timedic(), static_cast<int>(kind));
+}
 
 void Player::SetTime(TimeRecordType kind, int timestamp) {
   RemoveEntry(_info->mutable_timedic(), static_cast<int>(kind));
@@ -147,7 +152,9 @@ void Player::SetIsFirstLogin(bool value) {
   SetTime(TimeRecordType::FirstLogin, Utils::timestamp());
 }
 
-int64_t Player::SecondsSinceFirstLogin() const { return int64_t{Utils::timestamp()} - FirstLoginTime(); }
+int64_t Player::SecondsSinceFirstLogin() const {
+  return int64_t{Utils::timestamp()} - FirstLoginTime();
+}
 
 bool Player::IsIn24Hours() const { return IsOnDay(SecondsSinceFirstLogin(), 1); }
 bool Player::IsIn48Hours() const { return IsOnDay(SecondsSinceFirstLogin(), 2); }

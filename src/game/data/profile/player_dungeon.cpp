@@ -89,7 +89,9 @@ void Player::ClearDungonBrokenCells() {
   SaveInfo();
 }
 
-std::string Player::GetGunFactoryContents(int cell) const { return ValueOf(_info->gunfactorys(), cell); }
+std::string Player::GetGunFactoryContents(int cell) const {
+  return ValueOf(_info->gunfactorys(), cell);
+}
 
 void Player::SetGunFactoryContents(int cell, const std::string& contents) {
   SetValue(_info->mutable_gunfactorys(), cell, data::WellFormed(contents));
@@ -102,7 +104,8 @@ void Player::ClearGunFactoryContents(int cell) {
 }
 
 int Player::GetDungonUsedWeapon(WeaponTypeId type) const {
-  return type.value == WeaponTypeId::kRifle ? _info->dungonusedsniper() : _info->dungonusedshootgun();
+  return type.value == WeaponTypeId::kRifle ? _info->dungonusedsniper()
+                                            : _info->dungonusedshootgun();
 }
 
 void Player::SetDungonUsedWeapon(WeaponTypeId type, int weaponID) {
@@ -112,7 +115,8 @@ void Player::SetDungonUsedWeapon(WeaponTypeId type, int weaponID) {
 }
 
 void Player::ResetDungonUsedGun() {
-  _info->set_dungonusedsniper(kStarterRifle); _info->set_dungonusedshootgun(kStarterShotgun);
+  _info->set_dungonusedsniper(kStarterRifle);
+  _info->set_dungonusedshootgun(kStarterShotgun);
   SaveInfo();
 }
 
@@ -122,7 +126,9 @@ engine::OrderedMap<int, int> Player::GetDungonBullets() const {
   return spent;
 }
 
-int Player::GetDungonBullet(int weaponID) const { return ValueOf(_info->dungonbullets(), weaponID); }
+int Player::GetDungonBullet(int weaponID) const {
+  return ValueOf(_info->dungonbullets(), weaponID);
+}
 
 void Player::SetDungonBullet(int weaponID, int bullets) {
   SetValue(_info->mutable_dungonbullets(), weaponID, bullets);
@@ -160,7 +166,9 @@ void Player::ClearDungonCostSniperBulletCount() {
   SaveInfo();
 }
 
-int Player::GetDungonCostShootgunBulletCount() const { return _info->dungoncostshootgunbulletcount(); }
+int Player::GetDungonCostShootgunBulletCount() const {
+  return _info->dungoncostshootgunbulletcount();
+}
 
 void Player::AddDungonCostShootgunBulletCount() {
   _info->set_dungoncostshootgunbulletcount(data::Sum(GetDungonCostShootgunBulletCount(), 1));
@@ -171,6 +179,5 @@ void Player::ClearDungonCostShootgunBulletCount() {
   _info->clear_dungoncostshootgunbulletcount();
   SaveInfo();
 }
-
 
 }  // namespace pellam

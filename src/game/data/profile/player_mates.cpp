@@ -29,9 +29,13 @@ void Player::SetMateState(int mateID, pellam::MateState state) {
   SaveInfo();
 }
 
-int Player::GetEquipmentFragments(int equipmentID) const { return ValueOf(_info->fragmentcollected(), equipmentID); }
+int Player::GetEquipmentFragments(int equipmentID) const {
+  return ValueOf(_info->fragmentcollected(), equipmentID);
+}
 
-int Player::GetTempEquipmentFragments(int equipmentID) const { return ValueOf(_info->tempfragments(), equipmentID); }
+int Player::GetTempEquipmentFragments(int equipmentID) const {
+  return ValueOf(_info->tempfragments(), equipmentID);
+}
 
 void Player::AddEquipmentFragments(int equipmentID, int amount) {
   const auto equipment = Tables().GetMateEquipmentByID(equipmentID);

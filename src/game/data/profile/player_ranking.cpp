@@ -6,7 +6,8 @@ namespace pellam {
 namespace {
 
 RankData CopyOf(const data::RankData& stored) {
-  return {stored.rankingsernum(), stored.country(), stored.consumetime(), stored.robotrefreshcount(), stored.robotid()};
+  return {stored.rankingsernum(), stored.country(), stored.consumetime(),
+          stored.robotrefreshcount(), stored.robotid()};
 }
 
 void Store(const RankData& entry, data::RankData& stored) {
@@ -31,17 +32,20 @@ void Player::InitMRankData(const std::optional<RankData>& entry) {
 }
 
 void Player::SetRankTime(int seconds) {
-  if (!_info->has_mrankdata()) return; _info->mutable_mrankdata()->set_consumetime(seconds);
+  if (!_info->has_mrankdata()) return;
+  _info->mutable_mrankdata()->set_consumetime(seconds);
   SaveInfo();
 }
 
 void Player::SetRankCountry(const std::string& code) {
-  if (!_info->has_mrankdata()) return; _info->mutable_mrankdata()->set_country(data::WellFormed(code));
+  if (!_info->has_mrankdata()) return;
+  _info->mutable_mrankdata()->set_country(data::WellFormed(code));
   SaveInfo();
 }
 
 void Player::SetRankName(const std::string& name) {
-  if (!_info->has_mrankdata()) return; _info->mutable_mrankdata()->set_rankingsernum(data::WellFormed(name));
+  if (!_info->has_mrankdata()) return;
+  _info->mutable_mrankdata()->set_rankingsernum(data::WellFormed(name));
   SaveInfo();
 }
 
@@ -52,14 +56,16 @@ std::vector<RankData> Player::RankDatas() const {
 }
 
 void Player::RefreshRankDatas(const std::vector<RankData>& entries) {
-  _info->clear_rankdatas(); for (const RankData& entry : entries) Store(entry, *_info->add_rankdatas());
+  _info->clear_rankdatas();
+  for (const RankData& entry : entries) Store(entry, *_info->add_rankdatas());
   SaveInfo();
 }
 
 int Player::RankActRound() const { return _info->rankactround(); }
 
 void Player::SetRankActRound(int round) {
-  _info->clear_rankdatas(); _info->set_rankactround(round);
+  _info->clear_rankdatas();
+  _info->set_rankactround(round);
   SaveInfo();
 }
 
@@ -97,6 +103,5 @@ void Player::SetRankOrder(int place) {
   _info->set_currankoorder(place);
   SaveInfo();
 }
-
 
 }  // namespace pellam

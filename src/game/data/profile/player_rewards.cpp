@@ -46,7 +46,9 @@ void Player::SetKeys(int value) {
   SaveInfo();
 }
 
-int Player::GetLevelRewardGainCount(int level) const { return ValueOf(_info->levelrewards(), level); }
+int Player::GetLevelRewardGainCount(int level) const {
+  return ValueOf(_info->levelrewards(), level);
+}
 
 void Player::SetLevelRewardGainCount(int level, int count) {
   SetValue(_info->mutable_levelrewards(), level, count);
@@ -62,7 +64,9 @@ void Player::SetLevelKey(int level, int targetID) {
   SaveInfo();
 }
 
-int Player::GetTreasureState(int treasureID) const { return ValueOf(_info->treasurestates(), treasureID); }
+int Player::GetTreasureState(int treasureID) const {
+  return ValueOf(_info->treasurestates(), treasureID);
+}
 
 void Player::SetTreasureState(int treasureID, int state) {
   SetValue(_info->mutable_treasurestates(), treasureID, state);
@@ -81,7 +85,9 @@ bool Player::IapItem(int index) const {
          (index == 3 && _info->iapitem3());
 }
 
-int Player::GetLevelItemCountByID(int itemID) const { return ValueOf(_info->mylevelitems(), itemID); }
+int Player::GetLevelItemCountByID(int itemID) const {
+  return ValueOf(_info->mylevelitems(), itemID);
+}
 
 void Player::AddLevelItem(int itemID, int amount) {
   if (itemID <= 0) return;

@@ -126,5 +126,4 @@ void Player::UpdateTaskAwardState(int boxID, int state) {
   SaveInfo();
 }
 
-
 }  // namespace pellam

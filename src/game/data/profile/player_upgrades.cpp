@@ -22,7 +22,8 @@ data::WeaponSaveInfo* FindRecord(data::PlayerInfo& info, int weaponID) {
 
 data::AttributeUpdateInfo* FindAttribute(data::WeaponSaveInfo& record, int attributeID) {
   auto& attributes = *record.mutable_attributelevel();
-  const auto found = std::ranges::find(attributes, attributeID, &data::AttributeUpdateInfo::attributeid);
+  const auto found =
+      std::ranges::find(attributes, attributeID, &data::AttributeUpdateInfo::attributeid);
   return found == attributes.end() ? nullptr : &*found;
 }
 
@@ -110,7 +111,8 @@ bool Player::CanUnlocked(WeaponTypeId type) {
 std::vector<Row<WeaponDefine>> Player::GetWeaponList() {
   std::vector<Row<WeaponDefine>> guns;
   for (const WeaponDefine& weapon : Tables().Weapon) {
-    if (weapon.isCommon > 0 && weapon.weaponType == WeaponTypeId::kMachinegun) guns.push_back(weapon);
+    if (weapon.isCommon > 0 && weapon.weaponType == WeaponTypeId::kMachinegun)
+      guns.push_back(weapon);
   }
   std::ranges::stable_sort(guns, {}, [](auto weapon) { return weapon->orderNum; });
   return guns;

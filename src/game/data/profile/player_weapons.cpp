@@ -11,8 +11,9 @@ namespace pellam {
 namespace {
 
 std::string WeaponTypeName(int type) {
-  static const engine::OrderedMap<int, std::string> names{
-      {0, "Riflt"}, {1, "Sniper"}, {2, "Shotgun"}, {3, "Machinegun"}, {20000, "Bow"}, {30000, "Crossbow"}};
+  static const engine::OrderedMap<int, std::string> names{{0, "Riflt"},   {1, "Sniper"},
+                                                          {2, "Shotgun"}, {3, "Machinegun"},
+                                                          {20000, "Bow"}, {30000, "Crossbow"}};
   return names.ValueOr(type, std::to_string(type));
 }
 
@@ -40,7 +41,8 @@ void Player::SetWeaponInStock(int weaponID) {
 }
 
 void Player::DeactivateWeapon(int weaponID) {
-  if (auto* entry = FindEntry(*_info->mutable_weapons(), weaponID)) entry->set_value(data::Inactive);
+  if (auto* entry = FindEntry(*_info->mutable_weapons(), weaponID))
+    entry->set_value(data::Inactive);
 }
 
 bool Player::IsWeaponOwn(int weaponID) const {
@@ -52,7 +54,8 @@ bool Player::IsWeaponInactive(int weaponID) const {
 }
 
 bool Player::IsOwnAllWeapon() const {
-  return std::ranges::all_of(_info->weapons(), [](auto& entry) { return entry.value() == data::Own; });
+  return std::ranges::all_of(_info->weapons(),
+                             [](auto& entry) { return entry.value() == data::Own; });
 }
 
 void Player::UpdateWeapon() {
@@ -73,7 +76,8 @@ int Player::GetWeaponInUse(WeaponTypeId type) const {
 int Player::GetWeaponInUseCS() const { return GetWeaponInUse(WeaponTypeId::kMachinegun); }
 
 bool Player::IsWeaponInUse(int weaponID) const {
-  return std::ranges::any_of(_info->weaponsinuse(), [&](auto& entry) { return entry.value() == weaponID; });
+  return std::ranges::any_of(_info->weaponsinuse(),
+                             [&](auto& entry) { return entry.value() == weaponID; });
 }
 
 void Player::SetWeaponInUse(int weaponID) {
@@ -126,7 +130,8 @@ int Player::GetWeaponBulletCount(int weaponID) {
 void Player::SetWeaponBulletCount(int weaponID, int bullets) {
   const auto weapon = Tables().GetWeaponByid(weaponID);
   if (!weapon) return;
-  SetValue(_info->mutable_weaponsbullets(), weaponID, std::max(0, std::min(bullets, weapon->bulletLimit)));
+  SetValue(_info->mutable_weaponsbullets(), weaponID,
+           std::max(0, std::min(bullets, weapon->bulletLimit)));
   SaveInfo();
 }
 
@@ -135,14 +140,18 @@ bool Player::IsFullBullets(int weaponID) {
   return weapon && GetWeaponBulletCount(weaponID) >= weapon->bulletLimit;
 }
 
-int Player::GetRestoreTimestamp(int weaponID) const { return ValueOf(_info->timestampofgetbullet(), weaponID); }
+int Player::GetRestoreTimestamp(int weaponID) const {
+  return ValueOf(_info->timestampofgetbullet(), weaponID);
+}
 
 void Player::OnBulletsRestore(int weaponID, int timestamp) {
   SetValue(_info->mutable_timestampofgetbullet(), weaponID, timestamp);
   SaveInfo();
 }
 
-int Player::GetFragmentCounts(int weaponID) const { return ValueOf(_info->weaponfragments(), weaponID); }
+int Player::GetFragmentCounts(int weaponID) const {
+  return ValueOf(_info->weaponfragments(), weaponID);
+}
 
 void Player::SetFragmentCounts(int weaponID, int count) {
   SetValue(_info->mutable_weaponfragments(), weaponID, count);

@@ -10,7 +10,6 @@
 using pellam::TableData;
 using pellam::table_file::kFileName;
 
-
 std::filesystem::path DataManager::DefaultPath() {
   return DeviceInfo::PersistRootPath() / "ReadWritePath/Config/";
 }

@@ -22,11 +22,15 @@ constexpr int kEndTag = -1;
 enum Kind : int { kInt = 1, kFloat = 5, kText = 6, kRecord = 10 };
 constexpr int kNumberBits = 16;
 
-constexpr int Tag(Kind kind, size_t number) { return kind << kNumberBits | static_cast<int>(number); }
+constexpr int Tag(Kind kind, size_t number) {
+  return kind << kNumberBits | static_cast<int>(number);
+}
 constexpr size_t NumberOf(int tag) { return static_cast<uint16_t>(tag); }
 
 template <class T>
-constexpr Kind kKindOf = std::is_same_v<T, int> ? kInt : std::is_same_v<T, float> ? kFloat : kText;
+constexpr Kind kKindOf = std::is_same_v<T, int>     ? kInt
+                         : std::is_same_v<T, float> ? kFloat
+                                                    : kText;
 template <class T>
 constexpr Kind kKindOf<std::vector<T>> = kKindOf<T>;
 

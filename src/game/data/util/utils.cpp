@@ -54,7 +54,8 @@ void Utils::SyncTime(std::string_view serverTimeISO8601) {
     return;
   }
   const TimeSpan offset = *serverTime - WallClock::UtcNow();
-  if (std::abs(offset.totalSeconds()) >= kSmallestOffsetSeconds) ServerClock::Instance().offset = offset;
+  if (std::abs(offset.totalSeconds()) >= kSmallestOffsetSeconds)
+    ServerClock::Instance().offset = offset;
 }
 
 std::string Utils::NewObjectId() {

@@ -21,7 +21,9 @@ REGISTER_COMPONENT(LoadingView);
 REGISTER_COMPONENT(LoadingSlide);
 REGISTER_COMPONENT(LoadingUI);
 
-void LoadingView::Describe(Type<LoadingView>& type) { type.Field("goCanvas", &LoadingView::goCanvas); }
+void LoadingView::Describe(Type<LoadingView>& type) {
+  type.Field("goCanvas", &LoadingView::goCanvas);
+}
 
 void LoadingView::OnCreate() {
   EventBus::AddPermanent<bool>("LoadingProgress", Bind(&LoadingView::GetProgress));
@@ -38,7 +40,8 @@ void LoadingView::GetProgress(bool loading) {
 }
 
 void LoadingView::Update() {
-  if (!m_IsUpdate || !m_CloseHide || Time::preciseReal() - m_LastUpdateTime <= kShortestSeconds) return;
+  if (!m_IsUpdate || !m_CloseHide || Time::preciseReal() - m_LastUpdateTime <= kShortestSeconds)
+    return;
   m_IsUpdate = false;
   OnHideBanner();
   GetComponent<Animation>()->Stop();
@@ -48,7 +51,8 @@ void LoadingView::Update() {
 
 void LoadingView::OnShowBanner() {
   using ketrova::KetrovaProxy;
-  const int corner = pellam::KetrovaAdsProvider::MergeAlign({KetrovaProxy::ALIGN_PARENT_RIGHT, KetrovaProxy::ALIGN_PARENT_TOP});
+  const int corner = pellam::KetrovaAdsProvider::MergeAlign(
+      {KetrovaProxy::ALIGN_PARENT_RIGHT, KetrovaProxy::ALIGN_PARENT_TOP});
   if (AdManager::instance) AdManager::instance->ShowMediumRectangle(corner, 0, 0, 0, 0);
 }
 
@@ -57,7 +61,9 @@ void LoadingView::OnHideBanner() {
 }
 
 void LoadingSlide::Describe(Type<LoadingSlide>& type) {
-  type.Field("rt_slide", &LoadingSlide::rt_slide).Field("STEP", &LoadingSlide::STEP).Method("jumpLoop", &LoadingSlide::jumpLoop);
+  type.Field("rt_slide", &LoadingSlide::rt_slide)
+      .Field("STEP", &LoadingSlide::STEP)
+      .Method("jumpLoop", &LoadingSlide::jumpLoop);
 }
 
 void LoadingSlide::Update() {
@@ -69,8 +75,10 @@ void LoadingSlide::Update() {
 }
 
 void LoadingUI::Describe(Type<LoadingUI>& type) {
-  type.Field("annular_big", &LoadingUI::annular_big).Field("annular_small", &LoadingUI::annular_small)
-      .Field("tapToStart", &LoadingUI::tapToStart).Method("OnLoaded", &LoadingUI::OnLoaded);
+  type.Field("annular_big", &LoadingUI::annular_big)
+      .Field("annular_small", &LoadingUI::annular_small)
+      .Field("tapToStart", &LoadingUI::tapToStart)
+      .Method("OnLoaded", &LoadingUI::OnLoaded);
 }
 
 void LoadingUI::Update() {

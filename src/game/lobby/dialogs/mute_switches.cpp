@@ -30,7 +30,9 @@ void MuteSwitches::BgmSwitch() { ShowMusic(!check(SwitchBGM(), MuteType::BG)); }
 void MuteSwitches::SoundSwitch() { ShowEffects(!check(SwitchSound(), MuteType::SoundEff)); }
 
 void QuitVoiceSet::Describe(Type<QuitVoiceSet>& type) {
-  type.Extends<MuteSwitches>().Field("bgm", &QuitVoiceSet::bgm).Field("soundeff", &QuitVoiceSet::soundeff);
+  type.Extends<MuteSwitches>()
+      .Field("bgm", &QuitVoiceSet::bgm)
+      .Field("soundeff", &QuitVoiceSet::soundeff);
 }
 
 void QuitVoiceSet::Start() {

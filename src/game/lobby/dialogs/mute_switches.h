@@ -4,7 +4,8 @@
 #include "engine/ui/ui.h"
 #include "game/app/sound/mute_type.h"
 
-// The music and effects buttons of a dialog. They only show the setting; the two functions change it.
+// The music and effects buttons of a dialog. They only show the setting; the two functions change
+// it.
 class MuteSwitches : public Component {
  public:
   using Toggle = Callback<Orv::Sound::MuteType()>;

@@ -18,8 +18,14 @@ REGISTER_COMPONENT(SettingView);
 
 void SettingsButtons::Describe(Type<SettingsButtons>& type) {
   using Self = SettingsButtons;
-  type.Extends<MuteSwitches>().Field("bgm", &Self::bgm).Field("soundeff", &Self::soundeff).Field("bgmOn", &Self::bgmOn).Field("bgmOff", &Self::bgmOff)
-      .Field("soundOn", &Self::soundOn).Field("soundOff", &Self::soundOff).Field("btnQuit", &Self::btnQuit);
+  type.Extends<MuteSwitches>()
+      .Field("bgm", &Self::bgm)
+      .Field("soundeff", &Self::soundeff)
+      .Field("bgmOn", &Self::bgmOn)
+      .Field("bgmOff", &Self::bgmOff)
+      .Field("soundOn", &Self::soundOn)
+      .Field("soundOff", &Self::soundOff)
+      .Field("btnQuit", &Self::btnQuit);
 }
 
 void SettingsButtons::Start() {
@@ -30,7 +36,9 @@ void SettingsButtons::Start() {
 void SettingsButtons::QuitGame() { Notify(OrvCore::EventsEnum::ASK_TO_QUIT); }
 
 void UISettingPanel::Describe(Type<UISettingPanel>& type) {
-  type.Extends<SettingsButtons>().Field("btnSetting", &UISettingPanel::btnSetting).Field("btnList", &UISettingPanel::btnList)
+  type.Extends<SettingsButtons>()
+      .Field("btnSetting", &UISettingPanel::btnSetting)
+      .Field("btnList", &UISettingPanel::btnList)
       .Field("rectAnimation", &UISettingPanel::rectAnimation);
 }
 
@@ -48,7 +56,8 @@ void UISettingPanel::OnClickSetting() {
   rectAnimation->State().speed = opening ? 1 : -1;
   rectAnimation->Play();
   if (opening) return;
-  s_settingCoro = CallAfter(rectAnimation->Length(), Bind([this] { rectAnimation->object()->SetActive(false); }));
+  s_settingCoro = CallAfter(rectAnimation->Length(),
+                            Bind([this] { rectAnimation->object()->SetActive(false); }));
 }
 
 Task UISettingPanel::Unfold() {
@@ -60,7 +69,8 @@ Task UISettingPanel::Unfold() {
 }
 
 void SlidingSettings::Describe(Type<SlidingSettings>& type) {
-  type.Extends<SettingsButtons>().Method("switchFullSetting", &SlidingSettings::switchFullSetting)
+  type.Extends<SettingsButtons>()
+      .Method("switchFullSetting", &SlidingSettings::switchFullSetting)
       .Method("showFullSettingFinished", &SlidingSettings::showFullSettingFinished)
       .Method("hideFullSettingFinished", &SlidingSettings::hideFullSettingFinished);
 }
@@ -74,14 +84,21 @@ void SlidingSettings::switchFullSetting() {
 }
 
 void SettingPanel::Update() {
-  if (Input::touchCount() > 0 && status == SettingAnimStatus::Show && !KilnUtils::IsTouchTaggedUI("miss")) switchFullSetting();
+  if (Input::touchCount() > 0 && status == SettingAnimStatus::Show &&
+      !KilnUtils::IsTouchTaggedUI("miss"))
+    switchFullSetting();
 }
 
-void SettingPanel::PlaySlide(bool in) { GetComponent<Animator>()->Play(in ? "UI_Setting_Show" : "UI_Setting_Hide"); }
+void SettingPanel::PlaySlide(bool in) {
+  GetComponent<Animator>()->Play(in ? "UI_Setting_Show" : "UI_Setting_Hide");
+}
 
 void SettingView::Describe(Type<SettingView>& type) {
-  type.Extends<SlidingSettings>().Field("btn", &SettingView::btn).Field("ani", &SettingView::ani)
-      .Method("OnEnter", &SettingView::OnEnter).Method("ToEvaluate", &SettingView::ToEvaluate);
+  type.Extends<SlidingSettings>()
+      .Field("btn", &SettingView::btn)
+      .Field("ani", &SettingView::ani)
+      .Method("OnEnter", &SettingView::OnEnter)
+      .Method("ToEvaluate", &SettingView::ToEvaluate);
 }
 
 void SettingView::Start() {

@@ -9,13 +9,21 @@
 REGISTER_COMPONENT(ToEvaluate);
 
 void ToEvaluate::Describe(Type<ToEvaluate>& type) {
-  type.Field("inviteLanguage", &ToEvaluate::inviteLanguage).Field("later", &ToEvaluate::later).Field("rateIt", &ToEvaluate::rateIt)
-      .Field("btn_go", &ToEvaluate::btn_go).Field("btn_later", &ToEvaluate::btn_later).Field("mAni", &ToEvaluate::mAni);
+  type.Field("inviteLanguage", &ToEvaluate::inviteLanguage)
+      .Field("later", &ToEvaluate::later)
+      .Field("rateIt", &ToEvaluate::rateIt)
+      .Field("btn_go", &ToEvaluate::btn_go)
+      .Field("btn_later", &ToEvaluate::btn_later)
+      .Field("mAni", &ToEvaluate::mAni);
 }
 
-Ref<ToEvaluate> ToEvaluate::Open() { return CreateObject<ToEvaluate>("UnPack/EvaluationOfPromptNew"); }
+Ref<ToEvaluate> ToEvaluate::Open() {
+  return CreateObject<ToEvaluate>("UnPack/EvaluationOfPromptNew");
+}
 
-void ToEvaluate::OpenStorePage() { Device::OpenUrl("market://details?id=" + Application::identifier()); }
+void ToEvaluate::OpenStorePage() {
+  Device::OpenUrl("market://details?id=" + Application::identifier());
+}
 
 void ToEvaluate::Start() {
   SetTheLanguage();
@@ -40,7 +48,8 @@ void ToEvaluate::OnClickGo() {
 
 void ToEvaluate::OnClickLater() {
   auto found = std::ranges::find(popUplevels, Global::assessmentLevel());
-  if (found != popUplevels.end()) Global::SetAssessmentLevel(++found == popUplevels.end() ? kNeverAgain : *found);
+  if (found != popUplevels.end())
+    Global::SetAssessmentLevel(++found == popUplevels.end() ? kNeverAgain : *found);
   Continue(false);
 }
 

@@ -20,9 +20,12 @@ constexpr int kFewestBullets = 4;
 bool CarriesOwnChoice(int kind) {
   const int inUse = Profile().GetWeaponInUse(kind);
   switch (static_cast<Global::WeaponType>(kind)) {
-    case Global::WeaponType::Riflt: return inUse != UIManager::defaultRifltId;
-    case Global::WeaponType::Shotgun: return inUse != UIManager::defaultShotGunId;
-    default: return false;
+    case Global::WeaponType::Riflt:
+      return inUse != UIManager::defaultRifltId;
+    case Global::WeaponType::Shotgun:
+      return inUse != UIManager::defaultShotGunId;
+    default:
+      return false;
   }
 }
 
@@ -30,17 +33,27 @@ bool CarriesOwnChoice(int kind) {
 
 void DrawEntryPanel::Describe(Type<DrawEntryPanel>& type) {
   using Self = DrawEntryPanel;
-  type.Extends<EntryPanelFrame>().Field("randomManager", &Self::randomManager).Field("goUnlock", &Self::goUnlock)
-      .Field("unlockTip", &Self::unlockTip).Field("lvTip_Cn", &Self::lvTip_Cn).Field("lvTip_En", &Self::lvTip_En)
-      .Field("StageIcon", &Self::StageIcon).Field("gatlin", &Self::gatlin).Field("recommandPanel", &Self::recommandPanel)
-      .Field("recommandName", &Self::recommandName).Field("recommandVal", &Self::recommandVal).Field("maskBtn", &Self::maskBtn)
-      .Field("m_stateImage", &Self::m_stateImage).Field("m_stateNoImage", &Self::m_stateNoImage);
+  type.Extends<EntryPanelFrame>()
+      .Field("randomManager", &Self::randomManager)
+      .Field("goUnlock", &Self::goUnlock)
+      .Field("unlockTip", &Self::unlockTip)
+      .Field("lvTip_Cn", &Self::lvTip_Cn)
+      .Field("lvTip_En", &Self::lvTip_En)
+      .Field("StageIcon", &Self::StageIcon)
+      .Field("gatlin", &Self::gatlin)
+      .Field("recommandPanel", &Self::recommandPanel)
+      .Field("recommandName", &Self::recommandName)
+      .Field("recommandVal", &Self::recommandVal)
+      .Field("maskBtn", &Self::maskBtn)
+      .Field("m_stateImage", &Self::m_stateImage)
+      .Field("m_stateNoImage", &Self::m_stateNoImage);
 }
 
 void DrawEntryPanel::Start() {
   EntryPanelFrame::Start();
   maskBtn->onClick.Add(Bind(&EntryPanelFrame::CloseSelf));
-  m_stateNoImage->onClick.Add([] { Global::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kUnmetAttributeText)); });
+  m_stateNoImage->onClick.Add(
+      [] { Global::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kUnmetAttributeText)); });
 }
 
 void DrawEntryPanel::showEnterView(StageWrapperData record, LevelWorker worker) {
@@ -62,7 +75,9 @@ void DrawEntryPanel::ShowStage() {
 
 int DrawEntryPanel::ShowRecommandInfo(int levelID, int rewardID) {
   mLevelID = levelID;
-  const auto wanted = pellam::ContrastTest::IsWeaponLevelUp() ? LevelUIData::AttributesOf(levelID) : std::vector<LevelUIData::Attribute>();
+  const auto wanted = pellam::ContrastTest::IsWeaponLevelUp()
+                          ? LevelUIData::AttributesOf(levelID)
+                          : std::vector<LevelUIData::Attribute>();
   const int value = wanted.empty() ? 0 : wanted.front().currentValue;
   recommandPanel->SetActive(value > 0);
   if (wanted.empty()) return 0;
@@ -121,7 +136,8 @@ void DrawEntryPanel::OnClickAd() {
   } else if (position == getAwardLevel) {
     AdSuccess();
   } else {
-    WatchAdForPrize({btnPlay}, BindWeak(&DrawEntryPanel::AdSuccess), BindWeak(&DrawEntryPanel::OfferPlay));
+    WatchAdForPrize({btnPlay}, BindWeak(&DrawEntryPanel::AdSuccess),
+                    BindWeak(&DrawEntryPanel::OfferPlay));
   }
 }
 
@@ -138,8 +154,10 @@ void DrawEntryPanel::OfferPlay() {
 
 bool DrawEntryPanel::OpenAttributePop() {
   if (!pellam::ContrastTest::IsWeaponLevelUp() || !mDisplayEnterPop) return false;
-  const auto pop = CreateObject("Prefabs/WeaponUpdate/LeveLEnterInfo_Pop")->ComponentInChildren<LeveLEnterInfo_Pop>();
-  pop->SetAttributeData({{.currentValue = recommandVal->text(), .content = recommandContent}}, mLevelID, mLoadWoker);
+  const auto pop = CreateObject("Prefabs/WeaponUpdate/LeveLEnterInfo_Pop")
+                       ->ComponentInChildren<LeveLEnterInfo_Pop>();
+  pop->SetAttributeData({{.currentValue = recommandVal->text(), .content = recommandContent}},
+                        mLevelID, mLoadWoker);
   pop->enterEvent = Bind([this] { OnEnterLevel(); });
   Destroy(object());
   return true;
@@ -162,13 +180,16 @@ bool DrawEntryPanel::OnEnterLevel() {
 void DrawEntryPanel::EquipBestWeapon(const StageWrapperData& record) {
   if (!record.challengeData) return;
   const int level = record.challengeData->ID;
-  if (RewardRandomInfo::GetRewardType(RewardRandomInfo::GetRewardItemID(level)) == LotteryResults::RewardWeapon) return;
+  if (RewardRandomInfo::GetRewardType(RewardRandomInfo::GetRewardItemID(level)) ==
+      LotteryResults::RewardWeapon)
+    return;
   const int kind = Tables().GetLevelByID(level)->fittedWeapon;
   if (CarriesOwnChoice(kind)) return;
 
   const pellam::WeaponDefine* best = nullptr;
   for (const pellam::WeaponDefine& weapon : Tables().Weapon) {
-    if (weapon.isCommon <= 0 || weapon.weaponType != kind || !Profile().IsWeaponOwn(weapon.id)) continue;
+    if (weapon.isCommon <= 0 || weapon.weaponType != kind || !Profile().IsWeaponOwn(weapon.id))
+      continue;
     if (Profile().GetWeaponBulletCount(weapon.id) < kFewestBullets) continue;
     if (!best || weapon.orderNum > best->orderNum) best = &weapon;
   }

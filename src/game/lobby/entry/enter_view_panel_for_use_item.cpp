@@ -38,11 +38,18 @@ Asset<Sprite> IconOf(const pellam::TargetDataDefine& boss) {
 REGISTER_COMPONENT(EnterViewPanelForUseItem);
 
 void EnterViewPanelForUseItem::Describe(Type<Self>& type) {
-  type.Extends<DrawEntryPanel>().Field("adBuyItemPanel", &Self::adBuyItemPanel).Field("mGuideHand", &Self::mGuideHand)
-      .Field("bossEnable", &Self::bossEnable).Field("bossDisable", &Self::bossDisable)
-      .Field("bossNormalDisable", &Self::bossNormalDisable).Field("bossNoneDisable", &Self::bossNoneDisable)
-      .Field("bossIcon", &Self::bossIcon).Field("bossDisableIcon", &Self::bossDisableIcon).Field("bossName", &Self::bossName)
-      .Field("bossNoOpenContent", &Self::bossNoOpenContent).Field("bossNoneContent", &Self::bossNoneContent);
+  type.Extends<DrawEntryPanel>()
+      .Field("adBuyItemPanel", &Self::adBuyItemPanel)
+      .Field("mGuideHand", &Self::mGuideHand)
+      .Field("bossEnable", &Self::bossEnable)
+      .Field("bossDisable", &Self::bossDisable)
+      .Field("bossNormalDisable", &Self::bossNormalDisable)
+      .Field("bossNoneDisable", &Self::bossNoneDisable)
+      .Field("bossIcon", &Self::bossIcon)
+      .Field("bossDisableIcon", &Self::bossDisableIcon)
+      .Field("bossName", &Self::bossName)
+      .Field("bossNoOpenContent", &Self::bossNoOpenContent)
+      .Field("bossNoneContent", &Self::bossNoneContent);
 }
 
 void EnterViewPanelForUseItem::OnCreate() {
@@ -55,7 +62,8 @@ void EnterViewPanelForUseItem::OnCreate() {
 
 void EnterViewPanelForUseItem::RandomAnimationComplete() {
   // The prize meets the recommendation at once, as it does when the panel is opened again.
-  if (mChallengeID > 0) ShowRecommandInfo(mChallengeID, RewardRandomInfo::GetRewardItemID(mChallengeID));
+  if (mChallengeID > 0)
+    ShowRecommandInfo(mChallengeID, RewardRandomInfo::GetRewardItemID(mChallengeID));
   OfferPlay();
 }
 
@@ -65,7 +73,8 @@ void EnterViewPanelForUseItem::Start() {
 }
 
 bool EnterViewPanelForUseItem::IsFollowedLevel() const {
-  return mChallengeID <= kLastFollowedLevel && mChallengeID > Orv::Data::PlayerProxy::instance().maxlevel();
+  return mChallengeID <= kLastFollowedLevel &&
+         mChallengeID > Orv::Data::PlayerProxy::instance().maxlevel();
 }
 
 void EnterViewPanelForUseItem::ShowChallenge(const pellam::ChallengeDataDefine& challenge) {
@@ -113,7 +122,8 @@ void EnterViewPanelForUseItem::OnClickEnter() {
   if (std::exchange(entering, true)) return;
   FingerGuide::CloseGuid();
   if (RefuseWithoutStamina() || OpenAttributePop()) return;
-  AdManager::instance->TryPlayInterstitialAd(Bind(&Self::NoPopEnterLevel), pellam::InterstitialAdType::LEVEL_BEGIN);
+  AdManager::instance->TryPlayInterstitialAd(Bind(&Self::NoPopEnterLevel),
+                                             pellam::InterstitialAdType::LEVEL_BEGIN);
 }
 
 void EnterViewPanelForUseItem::NoPopEnterLevel() {

@@ -16,7 +16,9 @@ class EnterViewPanelForUseItem : public DrawEntryPanel {
   static void Describe(Type<EnterViewPanelForUseItem>& type);
 
   // Where the first of a centred row of item cells stands.
-  static float GetStartPosX(int count, float step) { return (1 - std::max(count, 1)) * (step + cellSize) / 2; }
+  static float GetStartPosX(int count, float step) {
+    return (1 - std::max(count, 1)) * (step + cellSize) / 2;
+  }
 
   void NoPopEnterLevel() override;
 

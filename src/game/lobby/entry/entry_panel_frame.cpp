@@ -18,12 +18,21 @@ constexpr float kAdWatchdogSeconds = 5;
 
 void EntryPanelFrame::Describe(Type<EntryPanelFrame>& type) {
   using Self = EntryPanelFrame;
-  type.Field("StageNum", &Self::StageNum).Field("btnClose", &Self::btnClose).Field("btnPlay", &Self::btnPlay)
-      .Field("btnAD", &Self::btnAD).Field("loading", &Self::loading).Field("play", &Self::play)
-      .Field("lightCircul", &Self::lightCircul).Field("mainAni", &Self::mainAni).Field("ani", &Self::ani)
-      .Field("getAwardLevel", &Self::getAwardLevel).Field("weaponType", &Self::weaponType)
-      .Field("sprayer", &Self::sprayer).Field("commonWeapon", &Self::commonWeapon)
-      .Field("horizontalStripe", &Self::horizontalStripe).Field("horizontalStripeRed", &Self::horizontalStripeRed)
+  type.Field("StageNum", &Self::StageNum)
+      .Field("btnClose", &Self::btnClose)
+      .Field("btnPlay", &Self::btnPlay)
+      .Field("btnAD", &Self::btnAD)
+      .Field("loading", &Self::loading)
+      .Field("play", &Self::play)
+      .Field("lightCircul", &Self::lightCircul)
+      .Field("mainAni", &Self::mainAni)
+      .Field("ani", &Self::ani)
+      .Field("getAwardLevel", &Self::getAwardLevel)
+      .Field("weaponType", &Self::weaponType)
+      .Field("sprayer", &Self::sprayer)
+      .Field("commonWeapon", &Self::commonWeapon)
+      .Field("horizontalStripe", &Self::horizontalStripe)
+      .Field("horizontalStripeRed", &Self::horizontalStripeRed)
       .Method("OnPlayBoxOpenAni", &Self::OnPlayBoxOpenAni);
 }
 
@@ -33,7 +42,8 @@ void EntryPanelFrame::Start() {
   btnPlay->onClick.Add(Bind(&EntryPanelFrame::OnClickEnter));
 }
 
-void EntryPanelFrame::ShowLevel(const pellam::ChallengeDataDefine& challenge, const std::string& title) {
+void EntryPanelFrame::ShowLevel(const pellam::ChallengeDataDefine& challenge,
+                                const std::string& title) {
   StageNum->SetText(title);
   if (challenge.ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time)) {
     horizontalStripe->SetSprite(horizontalStripeRed);
@@ -44,9 +54,12 @@ void EntryPanelFrame::ShowLevel(const pellam::ChallengeDataDefine& challenge, co
 
 void EntryPanelFrame::SetWeaponType(int levelID) {
   switch (static_cast<Global::WeaponType>(Tables().GetLevelByID(levelID)->fittedWeapon)) {
-    case Global::WeaponType::Riflt: return ShowWeapon(commonWeapon);
-    case Global::WeaponType::Shotgun: return ShowWeapon(sprayer);
-    default: return ShowWeapon(weaponType->sprite());
+    case Global::WeaponType::Riflt:
+      return ShowWeapon(commonWeapon);
+    case Global::WeaponType::Shotgun:
+      return ShowWeapon(sprayer);
+    default:
+      return ShowWeapon(weaponType->sprite());
   }
 }
 
@@ -60,7 +73,8 @@ void EntryPanelFrame::PlayPrizeEntrance() {
   mainAni->Restart("EnterLevelAni_1");
 }
 
-void EntryPanelFrame::WatchAdForPrize(std::vector<Ref<Button>> blocked, Action<> onReward, Action<> onFailure) {
+void EntryPanelFrame::WatchAdForPrize(std::vector<Ref<Button>> blocked, Action<> onReward,
+                                      Action<> onFailure) {
   RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::Roller,
                                       .watchdogSeconds = kAdWatchdogSeconds,
                                       .spinner = loading,
@@ -80,5 +94,6 @@ void EntryPanelFrame::OnPlayBoxOpenAni() {
 void EntryPanelFrame::CloseSelf() {
   if (ltds.active()) return;
   mainAni->Play(kDisappearClip);
-  ltds = Tween::DelayedCall(object(), mainAni->Length(kDisappearClip), Bind([this] { Destroy(object()); }));
+  ltds = Tween::DelayedCall(object(), mainAni->Length(kDisappearClip),
+                            Bind([this] { Destroy(object()); }));
 }

@@ -26,7 +26,8 @@ class EntryPanelFrame : public Component {
   void ShowWeapon(const Asset<Sprite>& sprite);
   // Opens the panel with its prize on offer.
   void PlayPrizeEntrance();
-  void WatchAdForPrize(std::vector<Ref<Button>> blocked, Action<> onReward, Action<> onFailure = {});
+  void WatchAdForPrize(std::vector<Ref<Button>> blocked, Action<> onReward,
+                       Action<> onFailure = {});
   static void AnnounceBattle();
 
   Ref<Text> StageNum;

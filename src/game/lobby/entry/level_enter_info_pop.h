@@ -73,7 +73,8 @@ class NewLevelUI_TavirUI : public AttributeRowPanel {
  public:
   static void Describe(Type<NewLevelUI_TavirUI>& type);
 
-  void SetLevelStarConditions(const std::string& target, const std::string& star1, const std::string& star2, const std::string& star3);
+  void SetLevelStarConditions(const std::string& target, const std::string& star1,
+                              const std::string& star2, const std::string& star3);
   void SetAttributeData(const std::vector<LevelUIData::Attribute>& data);
   // The sprite of the image in the template at `path`, remembered under `key`.
   Asset<Sprite> GetLoadSprite(const std::string& key, std::string_view path);

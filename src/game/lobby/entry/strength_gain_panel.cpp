@@ -14,8 +14,12 @@ REGISTER_COMPONENT(StrengthGainPanel);
 
 void StrengthGainPanel::Describe(Type<StrengthGainPanel>& type) {
   using Self = StrengthGainPanel;
-  type.Field("btnClose", &Self::btnClose).Field("btnPlay", &Self::btnPlay).Field("countDownText", &Self::countDownText)
-      .Field("physicalVaule", &Self::physicalVaule).Field("btnFlagPlay", &Self::btnFlagPlay).Field("btnFlagLoading", &Self::btnFlagLoading);
+  type.Field("btnClose", &Self::btnClose)
+      .Field("btnPlay", &Self::btnPlay)
+      .Field("countDownText", &Self::countDownText)
+      .Field("physicalVaule", &Self::physicalVaule)
+      .Field("btnFlagPlay", &Self::btnFlagPlay)
+      .Field("btnFlagLoading", &Self::btnFlagLoading);
 }
 
 void StrengthGainPanel::OnCreate() {

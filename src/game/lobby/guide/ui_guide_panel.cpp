@@ -38,8 +38,10 @@ std::string_view Leading(std::string_view text, int characters) {
 // The middle of the last line's right end, in the label's own space.
 Vec2 EndOfText(Text& label) {
   const Rect area = label.object()->rect();
-  const auto lines = ShapedText(label.text(), label.font, label.size).Break(area.width / label.size);
-  const Vec2 last(lines.empty() ? 0 : lines.back().width * label.size, label.size * label.lineSpacing);
+  const auto lines =
+      ShapedText(label.text(), label.font, label.size).Break(area.width / label.size);
+  const Vec2 last(lines.empty() ? 0 : lines.back().width * label.size,
+                  label.size * label.lineSpacing);
   const Vec2 slack = area.size() - Vec2(last.x, label.preferredHeight());
   return area.min() + slack * FractionOf(label.align) + Vec2(last.x, last.y / 2);
 }
@@ -76,9 +78,9 @@ class NewGuidance : public Component {
     const Ref<Animation> ani = GetComponent<Animation>();
     ani->Play("GuideStart");
     CallAfter(ani->Length("GuideStart"), Bind([this, ani] {
-      Tween::Scale(btnClose->object(), 1, kButtonSeconds);
-      ani->Play("GuideAnimation");
-    }));
+                Tween::Scale(btnClose->object(), 1, kButtonSeconds);
+                ani->Play("GuideAnimation");
+              }));
   }
 
   Ref<Button> btnClose;
@@ -90,9 +92,18 @@ REGISTER_COMPONENT(NewGuidance);
 
 void UIGuidePanel::Describe(Type<UIGuidePanel>& type) {
   using Self = UIGuidePanel;
-  type.Field("words", &Self::words).Field("MWords", &Self::MWords).Field("btnClose", &Self::btnClose).Field("goFingerGuide", &Self::goFingerGuide)
-      .Field("Speed", &Self::Speed).Field("heart", &Self::heart).Field("heartImg", &Self::heartImg).Field("heartSprite", &Self::heartSprite)
-      .Field("targetSprite", &Self::targetSprite).Field("mAni", &Self::mAni).Field("stage", &Self::stage).Method("AnimationEvent", &Self::AnimationEvent);
+  type.Field("words", &Self::words)
+      .Field("MWords", &Self::MWords)
+      .Field("btnClose", &Self::btnClose)
+      .Field("goFingerGuide", &Self::goFingerGuide)
+      .Field("Speed", &Self::Speed)
+      .Field("heart", &Self::heart)
+      .Field("heartImg", &Self::heartImg)
+      .Field("heartSprite", &Self::heartSprite)
+      .Field("targetSprite", &Self::targetSprite)
+      .Field("mAni", &Self::mAni)
+      .Field("stage", &Self::stage)
+      .Method("AnimationEvent", &Self::AnimationEvent);
 }
 
 void UIGuidePanel::OnCreate() {
@@ -109,11 +120,13 @@ void UIGuidePanel::OnInit(int order, Ref<ShootView> battleView, Action<> callbac
   view = std::move(battleView);
   done = std::move(callback);
   go = CreateObject("Prefabs/Obstacle/Woman_Warrior 1", stage);
-  if (const auto model = go ? go->GetComponent<GuideModelCtrl>() : nullptr) model->SetModelState(order);
+  if (const auto model = go ? go->GetComponent<GuideModelCtrl>() : nullptr)
+    model->SetModelState(order);
 }
 
 void UIGuidePanel::SetWordsContent(int order) {
-  if (order >= kWelcome && order <= kWithHeart) MWords = Orv::Util::Utils::GetLanguage(kFirstWordsText + order - kWelcome);
+  if (order >= kWelcome && order <= kWithHeart)
+    MWords = Orv::Util::Utils::GetLanguage(kFirstWordsText + order - kWelcome);
 }
 
 void UIGuidePanel::Start() {
@@ -181,9 +194,14 @@ void UIGuidePanel::OnClose() {
 
 void UIGuidePanel::PopHeart() {
   PlaySound("SE_RESULT_TROPHY");
-  Sequence().Then(Tween::Scale(heart, kHeartPopScale, 0.3f).From(Vec3())).Wait(0.2f).Call(Bind([this] {
-    view->DoFlyHeartAni(heart, view->heartPos, kHeartFlightSeconds, BindWeak(&UIGuidePanel::LandHeart));
-  })).EndWith(object());
+  Sequence()
+      .Then(Tween::Scale(heart, kHeartPopScale, 0.3f).From(Vec3()))
+      .Wait(0.2f)
+      .Call(Bind([this] {
+        view->DoFlyHeartAni(heart, view->heartPos, kHeartFlightSeconds,
+                            BindWeak(&UIGuidePanel::LandHeart));
+      }))
+      .EndWith(object());
 }
 
 void UIGuidePanel::LandHeart() {

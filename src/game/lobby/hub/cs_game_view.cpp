@@ -9,17 +9,22 @@
 REGISTER_COMPONENT(CsGameView);
 
 void CsGameView::Describe(Type<CsGameView>& type) {
-  type.Method("ShowMainPanel", &CsGameView::ShowMainPanel).Method("showWinOrlose", &CsGameView::showWinOrlose).Method("DoJobPractice", &CsGameView::DoJobPractice);
+  type.Method("ShowMainPanel", &CsGameView::ShowMainPanel)
+      .Method("showWinOrlose", &CsGameView::showWinOrlose)
+      .Method("DoJobPractice", &CsGameView::DoJobPractice);
 }
 
 void CsGameView::ShowMainPanel() {
-  OpenIfPresent(UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/PracticeMainPanelHor" : "UnPack/Dungeon/PracticeMainPanelVertical");
+  OpenIfPresent(UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/PracticeMainPanelHor"
+                                               : "UnPack/Dungeon/PracticeMainPanelVertical");
 }
 
 void CsGameView::showWinOrlose() {
   mParam = Orv::Data::PlayerProxy::instance().shootParam();
-  const char* path = UIManager::isHorizontalVersion ? "Unpack/DungeonPorTrait/BattleResultPanel" : "Unpack/Dungeon/BattleResultPanelVertical";
-  if (Resources::Template(path)) Orv::Loader::ResLoaderMgr::Instance().LoadAsync(path, BindWeak(&CsGameView::loadFinished));
+  const char* path = UIManager::isHorizontalVersion ? "Unpack/DungeonPorTrait/BattleResultPanel"
+                                                    : "Unpack/Dungeon/BattleResultPanelVertical";
+  if (Resources::Template(path))
+    Orv::Loader::ResLoaderMgr::Instance().LoadAsync(path, BindWeak(&CsGameView::loadFinished));
 }
 
 void CsGameView::loadFinished(Ref<SceneObject> panel) {

@@ -47,29 +47,47 @@ REGISTER_COMPONENT(GameBGView);
 
 void GameBGView::Describe(Type<GameBGView>& type) {
   using Self = GameBGView;
-  type.Field("bgImg", &Self::bgImg).Field("winBg", &Self::winBg).Field("loseBg", &Self::loseBg).Field("dollarTxt", &Self::dollarTxt)
-      .Field("talentPointTxt", &Self::talentPointTxt).Field("ani", &Self::ani).Field("btnInPurchase", &Self::btnInPurchase)
-      .Field("btnDungon", &Self::btnDungon).Field("btnAdReward", &Self::btnAdReward).Field("btnAdGold", &Self::btnAdGold)
-      .Field("btnLottery", &Self::btnLottery).Field("btnTask", &Self::btnTask).Field("BtnEvaluate", &Self::BtnEvaluate)
-      .Field("m_btnWeapon", &Self::m_btnWeapon).Field("taskRedPoint", &Self::taskRedPoint).Field("goGuide", &Self::goGuide)
+  type.Field("bgImg", &Self::bgImg)
+      .Field("winBg", &Self::winBg)
+      .Field("loseBg", &Self::loseBg)
+      .Field("dollarTxt", &Self::dollarTxt)
+      .Field("talentPointTxt", &Self::talentPointTxt)
+      .Field("ani", &Self::ani)
+      .Field("btnInPurchase", &Self::btnInPurchase)
+      .Field("btnDungon", &Self::btnDungon)
+      .Field("btnAdReward", &Self::btnAdReward)
+      .Field("btnAdGold", &Self::btnAdGold)
+      .Field("btnLottery", &Self::btnLottery)
+      .Field("btnTask", &Self::btnTask)
+      .Field("BtnEvaluate", &Self::BtnEvaluate)
+      .Field("m_btnWeapon", &Self::m_btnWeapon)
+      .Field("taskRedPoint", &Self::taskRedPoint)
+      .Field("goGuide", &Self::goGuide)
       .Field("gameView", &Self::gameView);
 }
 
-void GameBGView::OnCreate() { EventBus::AddPermanent("RefreshTaskRedPoint", Bind(&GameBGView::RefreshTaskRedPoint)); }
+void GameBGView::OnCreate() {
+  EventBus::AddPermanent("RefreshTaskRedPoint", Bind(&GameBGView::RefreshTaskRedPoint));
+}
 
 void GameBGView::OnEnable() {
   Refresh();
   const int level = MaxLevel();
   const bool upgrades = ContrastTest::IsWeaponLevelUp();
-  Show(btnInPurchase, !upgrades && level >= kGiftBagLevel && !pellam::Pyx::IsChinese() && !Prefs::Has("REWARD_GIFT3"));
+  Show(btnInPurchase, !upgrades && level >= kGiftBagLevel && !pellam::Pyx::IsChinese() &&
+                          !Prefs::Has("REWARD_GIFT3"));
   Show(btnAdReward, UIManager::IsOpenAdRewardFun());
   Show(btnAdGold, upgrades && level >= UIBookMarkPanel::ADGold_OPEN_LEVEL);
   Show(btnTask, TaskManager::IsOpenTask());
   RefreshTaskRedPoint();
-  if (Show(btnDungon, level >= UIBookMarkPanel::DUNGEON_OPEN_LEVEL && ContrastTest::AddDungeonExpedition()) && FirstTime("DUNGON_MODEL_UNLOCK")) {
+  if (Show(btnDungon,
+           level >= UIBookMarkPanel::DUNGEON_OPEN_LEVEL && ContrastTest::AddDungeonExpedition()) &&
+      FirstTime("DUNGON_MODEL_UNLOCK")) {
     goGuide->SetActive(true);
   }
-  if (Show(btnLottery, level >= kLotteryLevel && ContrastTest::AddLottery10()) && FirstTime("LOTTERY_UNLOCK")) PyxExt::OnLottery10Unlock();
+  if (Show(btnLottery, level >= kLotteryLevel && ContrastTest::AddLottery10()) &&
+      FirstTime("LOTTERY_UNLOCK"))
+    PyxExt::OnLottery10Unlock();
 }
 
 void GameBGView::Start() {
@@ -104,7 +122,8 @@ void GameBGView::showWinOrLoseBg(const Orv::Data::PlayerShootParam& result) {
 }
 
 void GameBGView::RefreshTaskRedPoint() {
-  if (TaskManager::IsOpenTask()) taskRedPoint->SetActive(Profile().IsDailyTaskRedPoint() || Profile().IsMainTaskRedPoint());
+  if (TaskManager::IsOpenTask())
+    taskRedPoint->SetActive(Profile().IsDailyTaskRedPoint() || Profile().IsMainTaskRedPoint());
 }
 
 Ref<SceneObject> GameBGView::LeaveFor(std::string_view path) {
@@ -118,7 +137,9 @@ Ref<SceneObject> GameBGView::LeaveFor(std::string_view path) {
 }
 
 void GameBGView::OnClickWeapon() {
-  if (StabClose::single) StabClose::single->OnClickWeapon(Global::WeaponType::Riflt, WeaponLarge_DataInjection::SwitchType::Equipment, 0);
+  if (StabClose::single)
+    StabClose::single->OnClickWeapon(Global::WeaponType::Riflt,
+                                     WeaponLarge_DataInjection::SwitchType::Equipment, 0);
 }
 
 void GameBGView::OnClickGiftBag() {
@@ -148,7 +169,8 @@ void GameBGView::OnClickBtnLottery() {
 
 void GameBGView::OnClickBtnADGold() {
   if (const Ref<SceneObject> screen = LeaveFor("Prefabs/UI/AdGetGoldPanel")) {
-    screen->GetComponent<AdGetGoldPanel>()->goldBaseNumber = math::ToInt(UIManager::GetLuckyDrawDollars());
+    screen->GetComponent<AdGetGoldPanel>()->goldBaseNumber =
+        math::ToInt(UIManager::GetLuckyDrawDollars());
   }
 }
 

@@ -18,11 +18,14 @@ using pellam::UIEnum;
 REGISTER_MEDIATOR(Game, GameMediator);
 
 GameMediator::GameMediator(std::string mediatorName, Ref<SceneObject> viewComponent)
-    : Mediator(std::move(mediatorName), viewComponent), view(viewComponent->GetComponent<GameView>()) {
+    : Mediator(std::move(mediatorName), viewComponent),
+      view(viewComponent->GetComponent<GameView>()) {
   view->registerMediator();
 }
 
-std::vector<std::string> GameMediator::ListNotificationInterests() const { return {OrvCore::EventsEnum::LOBBY_READY}; }
+std::vector<std::string> GameMediator::ListNotificationInterests() const {
+  return {OrvCore::EventsEnum::LOBBY_READY};
+}
 
 void GameMediator::HandleNotification(const Notification& notification) {
   if (notification.name != OrvCore::EventsEnum::LOBBY_READY) return;
@@ -53,8 +56,10 @@ void GameMediator::RecordBattle() {
   TaskManager::CaculateCount(crownsBefore, starsBefore);
   PlayerProxy::instance().changeParam(PlayerProxy::instance().param().gameType);
   TaskManager::CaculateCount(crowns, stars);
-  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::StarNum, stars - starsBefore);
-  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::CrownNum, crowns - crownsBefore);
+  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::StarNum,
+                                             stars - starsBefore);
+  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::CrownNum,
+                                             crowns - crownsBefore);
 }
 
 void GameMediator::ShowLevels() {
@@ -78,18 +83,24 @@ void GameMediator::enterLevel() {
   LevelEntry::Start({.level = std::min(PlayerProxy::instance().param().choosenFieldID, listed)});
 }
 
-void GameMediator::DoJobPractice(int stageId) { LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat}); }
+void GameMediator::DoJobPractice(int stageId) {
+  LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat});
+}
 
-MuteType GameMediator::muteSetting() { return Orv::Sound::MuteTypeCls::FromStored(PlayerProxy::instance().MuteType()); }
+MuteType GameMediator::muteSetting() {
+  return Orv::Sound::MuteTypeCls::FromStored(PlayerProxy::instance().MuteType());
+}
 
 MuteType GameMediator::checkMuteFlag(MuteType flag) {
   namespace Bits = Orv::Sound::MuteTypeCls;
   const MuteType before = muteSetting();
-  const MuteType mute = Bits::check(before, flag) ? Bits::clear(before, flag) : Bits::set(before, flag);
+  const MuteType mute =
+      Bits::check(before, flag) ? Bits::clear(before, flag) : Bits::set(before, flag);
   PlayerProxy::instance().SetMuteType(static_cast<int16_t>(mute));
   PlayerProxy::instance().asyncSave({});
   if (flag == MuteType::BG) {
-    Orv::FSM::GamePlayFSM::Instance().handleStateChg({.obj = static_cast<int16_t>(mute)}, Orv::FSM::GameState::MuteChanged);
+    Orv::FSM::GamePlayFSM::Instance().handleStateChg({.obj = static_cast<int16_t>(mute)},
+                                                     Orv::FSM::GameState::MuteChanged);
   }
   EventBus::Broadcast(kMuteChanged, mute);
   return mute;

@@ -26,7 +26,9 @@ class GameMediator : public Mediator {
   static Orv::Sound::MuteType muteSetting();
   // These toggle, and answer the new setting.
   static Orv::Sound::MuteType SwitchBgm() { return checkMuteFlag(Orv::Sound::MuteType::BG); }
-  static Orv::Sound::MuteType SwitchSound() { return checkMuteFlag(Orv::Sound::MuteType::SoundEff); }
+  static Orv::Sound::MuteType SwitchSound() {
+    return checkMuteFlag(Orv::Sound::MuteType::SoundEff);
+  }
 
  private:
   // The levels of the map, in order.

@@ -9,8 +9,8 @@ class CurrencyAniCtrl;
 class GameBGView;
 class MapView;
 
-// The root of the lobby's combat tab. Its first child is the hub with the level map; a result screen
-// is put beside that child and hides it.
+// The root of the lobby's combat tab. Its first child is the hub with the level map; a result
+// screen is put beside that child and hides it.
 class GameView : public Component {
  public:
   static constexpr char VOICE_COMBAT[] = "PausePanelCS(Clone)";

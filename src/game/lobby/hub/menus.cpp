@@ -8,9 +8,12 @@
 // Draws the eye to an entry button by replaying a clip with pauses.
 class GameEnterCtrl : public Component {
  public:
-  static void Describe(Type<GameEnterCtrl>& type) { type.Method("OnEnter", &GameEnterCtrl::OnEnter); }
+  static void Describe(Type<GameEnterCtrl>& type) {
+    type.Method("OnEnter", &GameEnterCtrl::OnEnter);
+  }
 
-  static void PlayAni(const Ref<Animation>& animation, const std::string& name, float interval, bool loop) {
+  static void PlayAni(const Ref<Animation>& animation, const std::string& name, float interval,
+                      bool loop) {
     animation->Play(name);
     if (!loop) return;
     const float period = animation->Length(name) + interval;
@@ -25,7 +28,8 @@ class GameEnterCtrl : public Component {
 class BtnEnterEvent : public Component {
  public:
   static void Describe(Type<BtnEnterEvent>& type) {
-    type.Field("gameEnterCtrl", &BtnEnterEvent::gameEnterCtrl).Method("OnBtnEnter", &BtnEnterEvent::OnBtnEnter);
+    type.Field("gameEnterCtrl", &BtnEnterEvent::gameEnterCtrl)
+        .Method("OnBtnEnter", &BtnEnterEvent::OnBtnEnter);
   }
 
  private:
@@ -37,7 +41,9 @@ class BtnEnterEvent : public Component {
 // Slides a menu's rectangles onto their anchors.
 class GameMainMenu : public Component {
  public:
-  static void Describe(Type<GameMainMenu>& type) { type.Field("ani_Rect", &GameMainMenu::ani_Rect); }
+  static void Describe(Type<GameMainMenu>& type) {
+    type.Field("ani_Rect", &GameMainMenu::ani_Rect);
+  }
 
  private:
   static constexpr float kSlideSeconds = 0.3f;
@@ -53,7 +59,9 @@ class GameMainMenu : public Component {
 class GameMainPanel : public Component {
  public:
   static void Describe(Type<GameMainPanel>& type) {
-    type.Field("btnLogin", &GameMainPanel::btnLogin).Field("FX", &GameMainPanel::FX).Field("praMainPanel", &GameMainPanel::praMainPanel);
+    type.Field("btnLogin", &GameMainPanel::btnLogin)
+        .Field("FX", &GameMainPanel::FX)
+        .Field("praMainPanel", &GameMainPanel::praMainPanel);
   }
 
  private:

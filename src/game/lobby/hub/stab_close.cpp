@@ -13,7 +13,9 @@ void StabClose::OnCreate() {
   object()->Child(0)->SetActive(false);
 }
 
-void StabClose::OnClickWeapon(Global::WeaponType weaponType, WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID) {
+void StabClose::OnClickWeapon(Global::WeaponType weaponType,
+                              WeaponLarge_DataInjection::SwitchType switchType,
+                              int assignWeaponID) {
   s_uIBookMarkPanel->OnClickBtnWeapon(weaponType, switchType, assignWeaponID);
 }
 

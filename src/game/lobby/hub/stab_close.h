@@ -8,7 +8,8 @@ class StabClose : public Component {
  public:
   static inline Ref<StabClose> single;
 
-  void OnClickWeapon(Global::WeaponType weaponType, WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID);
+  void OnClickWeapon(Global::WeaponType weaponType,
+                     WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID);
   void OnClickMain();
 
  private:

@@ -36,15 +36,20 @@ constexpr ButtonLook kPlainLook{{3, -6}, 0.7f, {4, 100}};
 constexpr ButtonLook kSelectedLook{{3, 15}, 1, {4, 105}};
 
 std::string LevelTip(bool offered, int level) {
-  return offered ? Format(Global::GetLanguage(kLockedText, "Complete stage {0} to unlock"), level) : Global::GetLanguage(kComingText, "Comming Soon!");
+  return offered ? Format(Global::GetLanguage(kLockedText, "Complete stage {0} to unlock"), level)
+                 : Global::GetLanguage(kComingText, "Comming Soon!");
 }
 
 std::string LockedTip(Tab tab) {
   switch (tab) {
-    case Tab::BtnMate: return LevelTip(ContrastTest::AddGameMate(), UIBookMarkPanel::MATE_OPEN_LEVEL);
-    case Tab::BtnTalent: return LevelTip(ContrastTest::AddDungeonExpedition(), UIBookMarkPanel::TALENT_OPEN_LEVEL);
-    case Tab::BtnLeaderboard: return LevelTip(ContrastTest::IsOpenRanking(), UIBookMarkPanel::LEADERBOARD_OPEN_LEVEL);
-    default: return Global::GetLanguage(kNoWeaponText, "Get a new gun to unlock");
+    case Tab::BtnMate:
+      return LevelTip(ContrastTest::AddGameMate(), UIBookMarkPanel::MATE_OPEN_LEVEL);
+    case Tab::BtnTalent:
+      return LevelTip(ContrastTest::AddDungeonExpedition(), UIBookMarkPanel::TALENT_OPEN_LEVEL);
+    case Tab::BtnLeaderboard:
+      return LevelTip(ContrastTest::IsOpenRanking(), UIBookMarkPanel::LEADERBOARD_OPEN_LEVEL);
+    default:
+      return Global::GetLanguage(kNoWeaponText, "Get a new gun to unlock");
   }
 }
 
@@ -56,14 +61,21 @@ void LeaveMap() {
 
 }  // namespace
 
-Ref<SceneObject> OpenIfPresent(std::string_view path) { return Resources::Template(path) ? CreateObject(path) : nullptr; }
+Ref<SceneObject> OpenIfPresent(std::string_view path) {
+  return Resources::Template(path) ? CreateObject(path) : nullptr;
+}
 
 REGISTER_COMPONENT(UIBookMarkPanel);
 
 void UIBookMarkPanel::Describe(Type<UIBookMarkPanel>& type) {
   using Self = UIBookMarkPanel;
-  type.Field("goItem", &Self::goItem).Field("mBtnSpriteList", &Self::mBtnSpriteList).Field("btnBg", &Self::btnBg)
-      .Field("btnBgSelect", &Self::btnBgSelect).Field("mAni", &Self::mAni).Field("coefficient", &Self::coefficient).Field("posY", &Self::posY);
+  type.Field("goItem", &Self::goItem)
+      .Field("mBtnSpriteList", &Self::mBtnSpriteList)
+      .Field("btnBg", &Self::btnBg)
+      .Field("btnBgSelect", &Self::btnBgSelect)
+      .Field("mAni", &Self::mAni)
+      .Field("coefficient", &Self::coefficient)
+      .Field("posY", &Self::posY);
 }
 
 void UIBookMarkPanel::ReturnToMap() {
@@ -113,7 +125,8 @@ void UIBookMarkPanel::OnInit() {
     button->SetName(Format("Tab{0}", index));
     button->ComponentAt<Image>("Icon")->SetSprite(mBtnSpriteList.at(index));
     button->At("Separator")->SetActive(index > 0);
-    button->ComponentAt<Text>("Caption")->SetText(Global::GetLanguage(kFirstCaptionText + index, kCaptions[index]));
+    button->ComponentAt<Text>("Caption")->SetText(
+        Global::GetLanguage(kFirstCaptionText + index, kCaptions[index]));
     button->GetComponent<Button>()->onClick.Add(Bind(&UIBookMarkPanel::OnInitByType, tab));
     button->SetActive(true);
   }
@@ -163,11 +176,16 @@ void UIBookMarkPanel::RefreshLayout(const std::string& screenInfo) {
 
 bool UIBookMarkPanel::IsOpen(Tab tab) const {
   switch (tab) {
-    case Tab::BtnMate: return IsOpenMate;
-    case Tab::BtnWeapon: return IsOpenWeaponShop;
-    case Tab::BtnTalent: return IsOpenTalent;
-    case Tab::BtnLeaderboard: return IsOpenLeaderboard;
-    default: return true;
+    case Tab::BtnMate:
+      return IsOpenMate;
+    case Tab::BtnWeapon:
+      return IsOpenWeaponShop;
+    case Tab::BtnTalent:
+      return IsOpenTalent;
+    case Tab::BtnLeaderboard:
+      return IsOpenLeaderboard;
+    default:
+      return true;
   }
 }
 
@@ -183,12 +201,18 @@ bool UIBookMarkPanel::Refuses(Tab tab) const {
 
 void UIBookMarkPanel::OnInitByType(Tab type) {
   switch (type) {
-    case Tab::BtnMate: return OnClickBtnMate();
-    case Tab::BtnWeapon: return OnClickBtnWeapon();
-    case Tab::BtnTargetPractice: return OnClickBtnTargetPractice();
-    case Tab::BtnTalent: return OnClickBtnTalent();
-    case Tab::BtnLeaderboard: return OnClickLeaderboard();
-    default: return;
+    case Tab::BtnMate:
+      return OnClickBtnMate();
+    case Tab::BtnWeapon:
+      return OnClickBtnWeapon();
+    case Tab::BtnTargetPractice:
+      return OnClickBtnTargetPractice();
+    case Tab::BtnTalent:
+      return OnClickBtnTalent();
+    case Tab::BtnLeaderboard:
+      return OnClickLeaderboard();
+    default:
+      return;
   }
 }
 
@@ -214,7 +238,9 @@ Ref<SceneObject> UIBookMarkPanel::OpenTab(Tab tab, std::string_view path) {
 }
 
 void UIBookMarkPanel::OnClickBtnMate() {
-  if (Refuses(Tab::BtnMate) || !Scenes::Exists(SceneName::Game_MateScene) || !HandleBtnState(Tab::BtnMate)) return;
+  if (Refuses(Tab::BtnMate) || !Scenes::Exists(SceneName::Game_MateScene) ||
+      !HandleBtnState(Tab::BtnMate))
+    return;
   UIManager::preBtnType = static_cast<int>(Tab::BtnMate);
   UIManager::SetMateOwn(0);
   PlaySound("UI_BUTTON");
@@ -239,7 +265,9 @@ void UIBookMarkPanel::OnClickBtnWeapon() {
   }
 }
 
-void UIBookMarkPanel::OnClickBtnWeapon(Global::WeaponType weaponType, WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID) {
+void UIBookMarkPanel::OnClickBtnWeapon(Global::WeaponType weaponType,
+                                       WeaponLarge_DataInjection::SwitchType switchType,
+                                       int assignWeaponID) {
   const auto arsenal = OpenArsenal();
   if (!arsenal) return;
   arsenal->initType = weaponType;
@@ -257,4 +285,6 @@ void UIBookMarkPanel::OnClickBtnTargetPractice() {
 
 void UIBookMarkPanel::OnClickBtnTalent() { OpenTab(Tab::BtnTalent, "Prefabs/UI/TalentCanvas"); }
 
-void UIBookMarkPanel::OnClickLeaderboard() { OpenTab(Tab::BtnLeaderboard, "Prefabs/UI/RankingPanel"); }
+void UIBookMarkPanel::OnClickLeaderboard() {
+  OpenTab(Tab::BtnLeaderboard, "Prefabs/UI/RankingPanel");
+}

@@ -34,7 +34,8 @@ class UIBookMarkPanel : public Component {
   void OnInitByType(UIBtnType type);
   void OnClickBtnMate();
   void OnClickBtnWeapon();
-  void OnClickBtnWeapon(Global::WeaponType weaponType, WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID);
+  void OnClickBtnWeapon(Global::WeaponType weaponType,
+                        WeaponLarge_DataInjection::SwitchType switchType, int assignWeaponID);
   void OnClickBtnTargetPractice();
   void OnClickBtnTalent();
   void OnClickLeaderboard();

@@ -7,10 +7,14 @@ REGISTER_COMPONENT(MapPage);
 REGISTER_COMPONENT(MapPage1);
 
 void MapPage::Describe(Type<MapPage>& type) {
-  type.Extends<ScrollableCell>().Field("Road", &MapPage::Road).Field("mContent", &MapPage::mContent);
+  type.Extends<ScrollableCell>()
+      .Field("Road", &MapPage::Road)
+      .Field("mContent", &MapPage::mContent);
 }
 
-void MapPage1::Describe(Type<MapPage1>& type) { type.Extends<MapPage>().Field("Bg", &MapPage1::Bg); }
+void MapPage1::Describe(Type<MapPage1>& type) {
+  type.Extends<MapPage>().Field("Bg", &MapPage1::Bg);
+}
 
 void MapPage::ConfigureCellData() {
   const auto* page = std::any_cast<PageData>(&DataObject());
@@ -21,7 +25,8 @@ void MapPage::ConfigureCellData() {
   while (items.size() < page->ItemsData.size()) {
     items.push_back(CreateObject<ChallengeItem>("UnPack/MapItem", object()));
     // A cell's medal hangs over the trail below it, and its animal stands before the cell above.
-    items.back()->object()->SetSiblingIndex(object()->childCount() - static_cast<int>(items.size()));
+    items.back()->object()->SetSiblingIndex(object()->childCount() -
+                                            static_cast<int>(items.size()));
   }
   for (size_t i = 0; i < items.size(); ++i) {
     items[i]->object()->SetActive(i < page->ItemsData.size());

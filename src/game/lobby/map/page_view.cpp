@@ -3,7 +3,9 @@
 REGISTER_COMPONENT(PageView);
 
 void PageView::Describe(Type<PageView>& type) {
-  type.Extends<ScrollableAreaController>().Field("smooting", &PageView::smooting).Field("sensitivity", &PageView::sensitivity);
+  type.Extends<ScrollableAreaController>()
+      .Field("smooting", &PageView::smooting)
+      .Field("sensitivity", &PageView::sensitivity);
 }
 
 void PageView::InitializeWithData(std::vector<std::any> data) {
@@ -15,7 +17,8 @@ void PageView::InitializeWithData(std::vector<std::any> data) {
 void PageView::initialPosList() {
   const int last = std::max(rowCount() - 1, 1);
   posList.clear();
-  for (int page = 0; page <= last; ++page) posList.push_back(static_cast<float>(page) / static_cast<float>(last));
+  for (int page = 0; page <= last; ++page)
+    posList.push_back(static_cast<float>(page) / static_cast<float>(last));
 }
 
 void PageView::Update() {
@@ -58,7 +61,8 @@ void PageView::OnBeginDrag(const PointerEvent& event) {
 void PageView::OnEndDrag(const PointerEvent& event) {
   if (!isDrag) return;
   const int pages = rowCount();
-  const float offset = (rect->normalizedPosition().x - startDragHorizontal) * static_cast<float>(pages);
+  const float offset =
+      (rect->normalizedPosition().x - startDragHorizontal) * static_cast<float>(pages);
   int step = math::ToInt(offset);
   if (step == 0) step = math::FloorToInt(std::abs(offset) + sensitivity) * (offset > 0 ? 1 : -1);
   PageTo(std::max(std::min(currentPageIndex + step, pages - 1), 0));

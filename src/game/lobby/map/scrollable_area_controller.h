@@ -33,7 +33,8 @@ class ScrollableCell : public Component {
 };
 
 // Shows a long list in its object's ScrollArea with one row of cells more than fits. A row that
-// scrolls out is bound to new data and comes in at the other end. Earlier rows lie above later ones.
+// scrolls out is bound to new data and comes in at the other end. Earlier rows lie above later
+// ones.
 class ScrollableAreaController : public Component {
  public:
   enum class AdapationType { Default, ModifyColumns, Scale };

@@ -115,7 +115,8 @@ constexpr Texts kTexts[] = {
 const std::map<Language, LanguageInfoNewVersion>& MultipleLanguagesInfo::languageDic() {
   static const auto sets = [] {
     std::map<Language, LanguageInfoNewVersion> made;
-    for (const Texts& texts : kTexts) made[texts.language] = {texts.invitation, texts.rateIt, texts.later, texts.gift, texts.rate};
+    for (const Texts& texts : kTexts)
+      made[texts.language] = {texts.invitation, texts.rateIt, texts.later, texts.gift, texts.rate};
     return made;
   }();
   return sets;
@@ -124,7 +125,8 @@ const std::map<Language, LanguageInfoNewVersion>& MultipleLanguagesInfo::languag
 const std::map<Language, LanguageInfo>& MultipleLanguagesInfo::languageDicNewVersion() {
   static const auto sets = [] {
     std::map<Language, LanguageInfo> made;
-    for (const Texts& texts : kTexts) made[texts.language] = {texts.question, texts.like, texts.dislike, texts.gift};
+    for (const Texts& texts : kTexts)
+      made[texts.language] = {texts.question, texts.like, texts.dislike, texts.gift};
     return made;
   }();
   return sets;

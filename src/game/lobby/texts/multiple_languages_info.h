@@ -22,7 +22,8 @@ struct LanguageInfoNewVersion {
   std::string giveHints;
   std::string rateOnStore;
   std::string goStore = "Thank you for rating, please rate us.";
-  std::string acknowledgments = "Thank you for your rating and we will keep improving the quality of the game.";
+  std::string acknowledgments =
+      "Thank you for your rating and we will keep improving the quality of the game.";
   std::string congratulation = "Congratulation";
   std::string equip = "Equip";
   std::string watchingVideo = "Watching Video";

@@ -9,7 +9,9 @@ class EventListener : public Component, public PointerHandler, public DragHandle
  public:
   using ClickDelegate = Action<Ref<SceneObject>, PointerEvent>;
 
-  static Ref<EventListener> Get(const Ref<SceneObject>& target) { return target->GetOrAddComponent<EventListener>(); }
+  static Ref<EventListener> Get(const Ref<SceneObject>& target) {
+    return target->GetOrAddComponent<EventListener>();
+  }
 
   ClickDelegate onClick, onUp, onDown, onEnter, onExit, onSelect;
   ClickDelegate onDrag, onDragBegin, onDragEnd;

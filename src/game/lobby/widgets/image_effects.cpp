@@ -11,8 +11,15 @@ class ImageFlashEffect : public Component {
  public:
   static void Describe(Type<ImageFlashEffect>& type) {
     using Self = ImageFlashEffect;
-    type.Field("Material", &Self::Material).Field("OverrideTexture", &Self::OverrideTexture).Field("Scale", &Self::Scale).Field("Angle", &Self::Angle)
-        .Field("Duration", &Self::Duration).Field("Interval", &Self::Interval).Field("OffSet", &Self::OffSet).Field("Color", &Self::Color).Field("Power", &Self::Power);
+    type.Field("Material", &Self::Material)
+        .Field("OverrideTexture", &Self::OverrideTexture)
+        .Field("Scale", &Self::Scale)
+        .Field("Angle", &Self::Angle)
+        .Field("Duration", &Self::Duration)
+        .Field("Interval", &Self::Interval)
+        .Field("OffSet", &Self::OffSet)
+        .Field("Color", &Self::Color)
+        .Field("Power", &Self::Power);
   }
 
  private:
@@ -54,7 +61,9 @@ class ImageFlashEffect : public Component {
 // An image that takes touches only inside a polygon, given in its own space.
 class CustomerImage : public Image, public TouchShape {
  public:
-  static void Describe(Type<CustomerImage>& type) { type.Extends<Image>().Field("polyCollider", &CustomerImage::polyCollider); }
+  static void Describe(Type<CustomerImage>& type) {
+    type.Extends<Image>().Field("polyCollider", &CustomerImage::polyCollider);
+  }
 
   bool IsRaycastLocationValid(Vec2 local) const override {
     std::vector<Vec3> corners;

@@ -14,18 +14,24 @@ REGISTER_COMPONENT(ScrollView3DUtil);
 
 void ScrollView3DUtil::Describe(Type<ScrollView3DUtil>& type) {
   using Self = ScrollView3DUtil;
-  type.Field("SingleItemWidth", &Self::SingleItemWidth).Field("transContent", &Self::transContent).Field("DragMinValue", &Self::DragMinValue)
-      .Method("MoveLeft", &Self::MoveLeft).Method("MoveRight", &Self::MoveRight);
+  type.Field("SingleItemWidth", &Self::SingleItemWidth)
+      .Field("transContent", &Self::transContent)
+      .Field("DragMinValue", &Self::DragMinValue)
+      .Method("MoveLeft", &Self::MoveLeft)
+      .Method("MoveRight", &Self::MoveRight);
 }
 
 void ScrollView3DUtil::SetIndex(int index) {
   if (index < 0 || index > MaxIndex) return;
   CurIndex = index;
-  transContent->SetLocalPosition(transContent->localPosition() - Vec3(SingleItemWidth * static_cast<float>(index), 0, 0));
+  transContent->SetLocalPosition(transContent->localPosition() -
+                                 Vec3(SingleItemWidth * static_cast<float>(index), 0, 0));
   Arrive();
 }
 
-bool ScrollView3DUtil::CanStep(int step) const { return canMove && CurIndex + step >= 0 && CurIndex + step <= MaxIndex; }
+bool ScrollView3DUtil::CanStep(int step) const {
+  return canMove && CurIndex + step >= 0 && CurIndex + step <= MaxIndex;
+}
 
 void ScrollView3DUtil::OnArrow(int step) {
   if (!CanStep(step)) return;
@@ -42,7 +48,9 @@ void ScrollView3DUtil::Step(int step, float seconds) {
   canMove = false;
   CurIndex += step;
   const float x = transContent->localPosition().x - SingleItemWidth * static_cast<float>(step);
-  Tween::LocalMoveX(transContent, x, seconds).Ease(Easing::OutQuad).OnComplete(BindWeak(&ScrollView3DUtil::Arrive));
+  Tween::LocalMoveX(transContent, x, seconds)
+      .Ease(Easing::OutQuad)
+      .OnComplete(BindWeak(&ScrollView3DUtil::Arrive));
 }
 
 void ScrollView3DUtil::Arrive() {
@@ -51,11 +59,15 @@ void ScrollView3DUtil::Arrive() {
 }
 
 void ScrollView3DUtil::OnBeginDrag(const PointerEvent& event) {
-  direction = event.delta.x > 0 ? MoveDirection::Right : event.delta.x < 0 ? MoveDirection::Left : MoveDirection::None;
+  direction = event.delta.x > 0   ? MoveDirection::Right
+              : event.delta.x < 0 ? MoveDirection::Left
+                                  : MoveDirection::None;
   OnDrag(event);
 }
 
-void ScrollView3DUtil::OnDrag(const PointerEvent& event) { maxDeltaX = std::max(maxDeltaX, std::abs(event.delta.x)); }
+void ScrollView3DUtil::OnDrag(const PointerEvent& event) {
+  maxDeltaX = std::max(maxDeltaX, std::abs(event.delta.x));
+}
 
 void ScrollView3DUtil::OnEndDrag(const PointerEvent& event) {
   OnDrag(event);

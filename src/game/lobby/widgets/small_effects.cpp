@@ -7,7 +7,9 @@
 // Turns its object about its own axes, in degrees a second.
 class AutoRotate : public Component {
  public:
-  static void Describe(Type<AutoRotate>& type) { type.Field("angleSpeed", &AutoRotate::angleSpeed); }
+  static void Describe(Type<AutoRotate>& type) {
+    type.Field("angleSpeed", &AutoRotate::angleSpeed);
+  }
 
  private:
   void Update() override { object()->Rotate(angleSpeed * Time::delta()); }
@@ -18,7 +20,9 @@ class AutoRotate : public Component {
 // Lets a clip's events play sounds.
 class AniamtionAudioEvent : public Component {
  public:
-  static void Describe(Type<AniamtionAudioEvent>& type) { type.Method("PlaySound", &AniamtionAudioEvent::PlaySound); }
+  static void Describe(Type<AniamtionAudioEvent>& type) {
+    type.Method("PlaySound", &AniamtionAudioEvent::PlaySound);
+  }
 
  private:
   void PlaySound(const std::string& sound) { ::PlaySound(sound); }
@@ -28,7 +32,9 @@ class AniamtionAudioEvent : public Component {
 class AudioPlayer : public Component {
  public:
   static void Describe(Type<AudioPlayer>& type) {
-    type.Method("PlaySoundfxOnce", &AudioPlayer::PlaySoundfxOnce).Method("PlaySoundfxLoop", &AudioPlayer::PlaySoundfxLoop).Method("PlayBGM", &AudioPlayer::PlayBGM);
+    type.Method("PlaySoundfxOnce", &AudioPlayer::PlaySoundfxOnce)
+        .Method("PlaySoundfxLoop", &AudioPlayer::PlaySoundfxLoop)
+        .Method("PlayBGM", &AudioPlayer::PlayBGM);
   }
 
  private:
@@ -40,7 +46,9 @@ class AudioPlayer : public Component {
 // Puts the plane that a burst of coins bounces on down on the ground.
 class GoldExplodController : public Component {
  public:
-  static void Describe(Type<GoldExplodController>& type) { type.Field("goldCollison", &GoldExplodController::goldCollison); }
+  static void Describe(Type<GoldExplodController>& type) {
+    type.Field("goldCollison", &GoldExplodController::goldCollison);
+  }
 
  private:
   void OnCreate() override { mPos = goldCollison->position(); }
@@ -67,7 +75,8 @@ class Effect : public Component {
     GetComponent<Camera>()->imageEffect = mat;
   }
 
-  std::vector<std::string> keywords = {"ENABLE_RED_CHANNEL", "ENABLE_GREEN_CHANNEL", "ENABLE_BLUE_CHANNEL"};
+  std::vector<std::string> keywords = {"ENABLE_RED_CHANNEL", "ENABLE_GREEN_CHANNEL",
+                                       "ENABLE_BLUE_CHANNEL"};
 };
 
 }  // namespace ShaderControl

@@ -5,8 +5,13 @@ REGISTER_COMPONENT(SequentialFrameAnimation);
 
 void SequenceOfFramesAni::Describe(Type<SequenceOfFramesAni>& type) {
   using Self = SequenceOfFramesAni;
-  type.Field("mSequenceSprite", &Self::mSequenceSprite).Field("mImage", &Self::mImage).Field("intervals", &Self::intervals)
-      .Field("AutoPlay", &Self::AutoPlay).Field("loopTimes", &Self::loopTimes).Method("Play", &Self::Play).Method("Stop", &Self::Stop);
+  type.Field("mSequenceSprite", &Self::mSequenceSprite)
+      .Field("mImage", &Self::mImage)
+      .Field("intervals", &Self::intervals)
+      .Field("AutoPlay", &Self::AutoPlay)
+      .Field("loopTimes", &Self::loopTimes)
+      .Method("Play", &Self::Play)
+      .Method("Stop", &Self::Stop);
 }
 
 void SequenceOfFramesAni::Start() {
@@ -34,7 +39,10 @@ void SequenceOfFramesAni::FixedUpdate() {
 
 void SequentialFrameAnimation::Describe(Type<SequentialFrameAnimation>& type) {
   using Self = SequentialFrameAnimation;
-  type.Field("m_fps", &Self::m_fps).Field("m_auto", &Self::m_auto).Field("m_loop", &Self::m_loop).Field("m_spriteList", &Self::m_spriteList)
+  type.Field("m_fps", &Self::m_fps)
+      .Field("m_auto", &Self::m_auto)
+      .Field("m_loop", &Self::m_loop)
+      .Field("m_spriteList", &Self::m_spriteList)
       .Method("Play", &Self::Play);
 }
 
@@ -54,5 +62,6 @@ void SequentialFrameAnimation::Update() {
     m_curIdex = 1;
   }
   Log::Info("play Anim is  idex -- > {0}", m_curIdex);
-  if (m_curIdex < std::ssize(m_spriteList)) GetComponent<Image>()->SetSprite(m_spriteList[m_curIdex]);
+  if (m_curIdex < std::ssize(m_spriteList))
+    GetComponent<Image>()->SetSprite(m_spriteList[m_curIdex]);
 }

@@ -11,7 +11,9 @@ constexpr float kPushPerStep = 10;
 REGISTER_COMPONENT(TouchHelp);
 
 void TouchHelp::Describe(Type<TouchHelp>& type) {
-  type.Field("maxSpeed", &TouchHelp::maxSpeed).Field("autoroatationSpeed", &TouchHelp::autoroatationSpeed).Field("canRotate", &TouchHelp::canRotate);
+  type.Field("maxSpeed", &TouchHelp::maxSpeed)
+      .Field("autoroatationSpeed", &TouchHelp::autoroatationSpeed)
+      .Field("canRotate", &TouchHelp::canRotate);
 }
 
 void TouchHelp::FixedUpdate() {
@@ -29,7 +31,8 @@ void TouchHelp::FixedUpdate() {
 }
 
 void TouchHelp::Rigid() {
-  const float dx = Input::pointerPosition().x - std::exchange(lastPosition, Input::pointerPosition()).x;
+  const float dx =
+      Input::pointerPosition().x - std::exchange(lastPosition, Input::pointerPosition()).x;
   if (!Input::pointerHeld() && !Input::pointerPressed()) {
     Drift();
   } else if (dx == 0) {
@@ -53,4 +56,6 @@ void TouchHelp::Drift() {
   if (touchDiversion != 0) tempSpeed += tempSpeed < -touchDiversion * autoroatationSpeed ? 1 : -1;
 }
 
-void TouchHelp::Turn() { object()->RotateAround(object()->position(), {0, 1, 0}, -tempSpeed * Time::delta()); }
+void TouchHelp::Turn() {
+  object()->RotateAround(object()->position(), {0, 1, 0}, -tempSpeed * Time::delta());
+}

@@ -51,9 +51,9 @@ void TaskAwardCellCtrl::RefreshAwardState() {
   mMask->SetActive(true);
   mIsGetAwarding = true;
   CallAfter(kPresentDelay, Bind([this] {
-    mIsGetAwarding = false;
-    EventBus::Broadcast("OpenTaskAward", mAwardData, object()->position());
-  }));
+              mIsGetAwarding = false;
+              EventBus::Broadcast("OpenTaskAward", mAwardData, object()->position());
+            }));
 }
 
 void TaskAwardCellCtrl::OnDestroy() {

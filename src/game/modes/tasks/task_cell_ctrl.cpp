@@ -65,7 +65,9 @@ void TaskCellCtrl::InitData(const pellam::TaskData& td, Row<pellam::TaskDefine> 
   mTaskContent->SetText(TaskManager::GetTaskConditionInfo(*mData));
   mTaskPoint->SetNumber(td.TaskPoint);
   mTaskPrograss->SetText(Format("{0}/{1}", td.TaskPrograssNum, td.TaskConditionNum));
-  mPrograssSlider->SetValue(mCanGetReward ? 1 : static_cast<float>(td.TaskPrograssNum) / std::max(td.TaskConditionNum, 1));
+  mPrograssSlider->SetValue(mCanGetReward ? 1
+                                          : static_cast<float>(td.TaskPrograssNum) /
+                                                std::max(td.TaskConditionNum, 1));
 
   const bool daily = mData->TaskType == static_cast<int>(TaskTab::Daily);
   mGoldIcon->SetActive(daily);
@@ -91,10 +93,13 @@ void TaskCellCtrl::OnTaskEnter() {
     case HitHoney:
     case PassLevel:
     case StarPassLevel:
-    case CrownPassLevel: return GotoLevel(mData->ConditionParam1);
-    case WeaponLevelUp: return GotoArsenal(mData->ConditionParam1);
+    case CrownPassLevel:
+      return GotoLevel(mData->ConditionParam1);
+    case WeaponLevelUp:
+      return GotoArsenal(mData->ConditionParam1);
     case UseGoldNum:
-    case OwnWeaponNum: return GotoArsenal(0);
+    case OwnWeaponNum:
+      return GotoArsenal(0);
     case GetGoldNum:
     case StarNum:
     case CrownNum:
@@ -102,7 +107,8 @@ void TaskCellCtrl::OnTaskEnter() {
     case CostBullet:
     case KillAnyone:
     case HitAnyoneHeart:
-    case PassAnyLevel: return GotoLevel(GetNextLevelID());
+    case PassAnyLevel:
+      return GotoLevel(GetNextLevelID());
   }
 }
 
@@ -124,7 +130,8 @@ void TaskCellCtrl::GotoArsenal(int weaponID) {
   using enum WeaponLarge_DataInjection::SwitchType;
   ClosePanel();
   if (StabClose::single) {
-    StabClose::single->OnClickWeapon(Global::WeaponType::Riflt, weaponID > 0 ? Assign : Equipment, weaponID);
+    StabClose::single->OnClickWeapon(Global::WeaponType::Riflt, weaponID > 0 ? Assign : Equipment,
+                                     weaponID);
   }
 }
 
@@ -133,6 +140,7 @@ void TaskCellCtrl::OnTaskFinish() {
   const auto tab = static_cast<TaskTab>(mData->TaskType);
   AlertTips::ShowTips(Format(Global::GetLanguage(kPointsGainedText), mData->TaskPoint));
   PlaySound("UI_LEVELUP");
-  pellam::PyxExt::TaskGetReward(mData->ID, mData->TaskType, tab == TaskTab::Main ? HighestLevel() : 0);
+  pellam::PyxExt::TaskGetReward(mData->ID, mData->TaskType,
+                                tab == TaskTab::Main ? HighestLevel() : 0);
   if (TaskManager::Instance().FinishTask(mData->ID)) EventBus::Broadcast("RefreshTask", tab);
 }

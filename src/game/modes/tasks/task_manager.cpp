@@ -141,7 +141,8 @@ void TaskManager::UpdateTaskPrograss(const std::vector<TaskData>& tasks, TaskTab
     if (task.TaskPrograssNum < task.TaskConditionNum) continue;
 
     Profile().SetTaskState(task.TaskID, tab, TaskState::TaskCanFinish);
-    TaskOverTipControl::Instance().AddTip(Format(Global::GetLanguage(TaskCompleteTextID), GetTaskConditionInfo(*row)));
+    TaskOverTipControl::Instance().AddTip(
+        Format(Global::GetLanguage(TaskCompleteTextID), GetTaskConditionInfo(*row)));
   }
 }
 

@@ -26,7 +26,8 @@ void TaskOverTipControl::Work() {
   if (s_tipQueue.empty() || s_workCoroutine) return;
   const std::string content = std::move(s_tipQueue.front());
   s_tipQueue.pop();
-  s_workCoroutine = pellam::Game::DelayedCall(BindWeak(&TaskOverTipControl::DelayWork), ContinuousCreationDelay);
+  s_workCoroutine =
+      pellam::Game::DelayedCall(BindWeak(&TaskOverTipControl::DelayWork), ContinuousCreationDelay);
   CreatTipUI(content);
 }
 
@@ -36,7 +37,8 @@ void TaskOverTipControl::DelayWork() {
 }
 
 void TaskOverTipControl::CreatTipUI(const std::string& content) {
-  const Ref<SceneObject> tip = EnsurePool()->Pop(ObjectPool::PoolType::UI_permanent, kTipName, UILoadPath);
+  const Ref<SceneObject> tip =
+      EnsurePool()->Pop(ObjectPool::PoolType::UI_permanent, kTipName, UILoadPath);
   if (!tip) return;
   tip->SetName(std::string(kTipName));
   tip->Find("BG/Text")->GetComponent<Text>()->SetText(content);

@@ -47,7 +47,8 @@ void TaskPanel::Describe(Type<TaskPanel>& type) {
 void TaskPanel::OnCreate() {
   EventBus::AddPermanent<TaskTab>("TaskChoiceTab", Bind(&TaskPanel::ShowTaskList));
   EventBus::AddPermanent<TaskTab>("RefreshTask", Bind(&TaskPanel::RefreshTask));
-  EventBus::AddPermanent<pellam::TaskAwardDefine, Vec3>("OpenTaskAward", Bind(&TaskPanel::OpenTaskAwardPanel));
+  EventBus::AddPermanent<pellam::TaskAwardDefine, Vec3>("OpenTaskAward",
+                                                        Bind(&TaskPanel::OpenTaskAwardPanel));
   EventBus::AddPermanent("CloseTaskPanel", Bind(&TaskPanel::OnCloseTaskPanel));
   mBtnClose->onClick.Add(Bind(&TaskPanel::OnCloseTaskPanelPopLevelInfo));
   mBtnMask->onClick.Add(Bind(&TaskPanel::OnCloseTaskPanelPopLevelInfo));
@@ -64,7 +65,8 @@ void TaskPanel::Start() {
 void TaskPanel::ShowTaskList(TaskTab tabType) {
   const int level = Orv::Data::PlayerProxy::instance().maxlevel();
   const bool daily = tabType == TaskTab::Daily;
-  auto tasks = daily ? TaskManager::Instance().GetDailyTask(level) : TaskManager::Instance().GetMainTask(level);
+  auto tasks = daily ? TaskManager::Instance().GetDailyTask(level)
+                     : TaskManager::Instance().GetMainTask(level);
   TaskComparer::Sort(tasks);
   mTips->SetActive(daily && Profile().IsDailyTaskAllDone());
   mTipsContent->SetText(Global::GetLanguage(kAllDoneText));
@@ -90,7 +92,8 @@ void TaskPanel::RefreshTask(TaskTab tabType) {
 
 float TaskPanel::pointShare() const {
   const int mMaxPoint = TaskManager::GetTaskAwardMaxPoint();
-  return mMaxPoint > 0 ? math::Clamp01(static_cast<float>(Profile().GetTaskSumPoint()) / mMaxPoint) : 0;
+  return mMaxPoint > 0 ? math::Clamp01(static_cast<float>(Profile().GetTaskSumPoint()) / mMaxPoint)
+                       : 0;
 }
 
 void TaskPanel::InitTaskAward() {
@@ -108,12 +111,14 @@ void TaskPanel::InitTaskAward() {
     mTaskAwardCells.push_back(cell);
   }
   mPointSlider->object()->SetSize({length, mPointSlider->object()->size().y});
-  mScrollRect->content->SetSize({mTaskAwardParent->anchoredPosition().x + length + overhang, mScrollRect->content->size().y});
+  mScrollRect->content->SetSize(
+      {mTaskAwardParent->anchoredPosition().x + length + overhang, mScrollRect->content->size().y});
   MoveAwardScroll();
 }
 
 void TaskPanel::MoveAwardScroll() {
-  const auto open = std::ranges::find_if(mTaskAwardCells, [](const auto& cell) { return !cell->claimed(); });
+  const auto open =
+      std::ranges::find_if(mTaskAwardCells, [](const auto& cell) { return !cell->claimed(); });
   const float count = mTaskAwardCells.size();
   const float place = std::min<float>(open - mTaskAwardCells.begin() + 1, count);
   if (place > kAwardsInView) mScrollRect->SetHorizontalPosition(place / count);
@@ -155,7 +160,8 @@ void SubTabCtrl::OnCreate() {
 }
 
 void SubTabCtrl::RefreshRedPoint() {
-  mRedPoint->SetActive(tabType == TaskTab::Main ? Profile().IsMainTaskRedPoint() : Profile().IsDailyTaskRedPoint());
+  mRedPoint->SetActive(tabType == TaskTab::Main ? Profile().IsMainTaskRedPoint()
+                                                : Profile().IsDailyTaskRedPoint());
 }
 
 void SubTabCtrl::ChoiceTab() {

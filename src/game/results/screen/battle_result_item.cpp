@@ -19,7 +19,8 @@ Ref<SceneObject> BattleResultItem::LookOf(SettleRewardType kind) const {
 void BattleResultItem::Init(int dot, SettleRewardType kind) {
   Index = dot;
   ItemType = kind;
-  for (const Ref<SceneObject>& look : {Box, Key, Coin, weapon}) look->SetActive(look == LookOf(kind));
+  for (const Ref<SceneObject>& look : {Box, Key, Coin, weapon})
+    look->SetActive(look == LookOf(kind));
 }
 
 void BattleResultItem::SetDone(bool done) {

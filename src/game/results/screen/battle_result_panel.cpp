@@ -5,10 +5,10 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/lobby/dialogs/to_evaluate.h"
 #include "game/lobby/entry/level_entry.h"
 #include "game/lobby/finger_guide.h"
 #include "game/lobby/hub/game_view.h"
-#include "game/lobby/dialogs/to_evaluate.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/first_levels_log.h"
 #include "game/results/physical_contrl.h"
@@ -41,7 +41,8 @@ void OnPhysicalVauleNone(int wanted) {
     return;
   }
   UIManager::CancelCurrCoroutine();
-  UIManager::cor = pellam::Game::DelayedCall(Detached([level] { OpenEntryOrRating(level); }), kEntryPanelDelay);
+  UIManager::cor =
+      pellam::Game::DelayedCall(Detached([level] { OpenEntryOrRating(level); }), kEntryPanelDelay);
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ void BattleResultPanel::OnCreate() {
   path = RewardPath::Current();
   LogFirstLevelsStep(Step::awardUI);
   const auto challenge = Tables().GetChallengeDataByID(path.CurrLevel);
-  const bool timed = challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+  const bool timed =
+      challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
   BtnNext->object()->SetActive(!timed);
   BtnReplay->object()->SetActive(!timed);
   BtnChallenge->object()->SetActive(timed);
@@ -111,7 +113,8 @@ void BattleResultPanel::SetCurrency() {
 
 void BattleResultPanel::AttachWonButtons() {
   if (BtnNext->object()->activeSelf()) {
-    FingerGuide::ShowGuideHand(WinState, BtnNext->object()->position(), FingerGuide::FingerDirection::Right, true);
+    FingerGuide::ShowGuideHand(WinState, BtnNext->object()->position(),
+                               FingerGuide::FingerDirection::Right, true);
   }
   BtnNext->onClick.Add(Bind(&BattleResultPanel::EnterLevelOnClick));
   BtnChallenge->onClick.Add(Bind(&BattleResultPanel::EnterLevelOnClick));

@@ -23,7 +23,9 @@ constexpr float kKeyStepSeconds = 0.3f;
 constexpr int kSoundingDot = 6;
 constexpr int kSoundingDotLevel = 29;
 
-void MarkRewardTaken(const RewardPath& path) { Prefs::SetInt(Global::rewardMaxLevel, path.MaxLevel); }
+void MarkRewardTaken(const RewardPath& path) {
+  Prefs::SetInt(Global::rewardMaxLevel, path.MaxLevel);
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void BattleResultPanel::MovePosItemTo(int dot) {
 }
 
 void BattleResultPanel::ShowKeys() {
-  for (int i = 0; i < Keys->childCount(); ++i) Keys->Child(i)->Child(0)->SetActive(i < Profile().Keys());
+  for (int i = 0; i < Keys->childCount(); ++i)
+    Keys->Child(i)->Child(0)->SetActive(i < Profile().Keys());
 }
 
 void BattleResultPanel::PlayParachuteAni() {

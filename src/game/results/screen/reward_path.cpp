@@ -38,7 +38,9 @@ int RewardPath::RewardBoxOpenLevel() { return ContrastTest::IsOpenTask() ? 0 : 9
 
 bool RewardPath::onKeyDot() const { return std::ranges::count(KeyRewardLevels, IndexLevel()) > 0; }
 
-bool RewardPath::hasScheduleEntry() const { return block() < std::ssize(UIManager::rewardWeaponList); }
+bool RewardPath::hasScheduleEntry() const {
+  return block() < std::ssize(UIManager::rewardWeaponList);
+}
 
 RewardPath::Markers RewardPath::markers() const {
   if (MaxLevel <= 0) return {.weapon = true};

@@ -115,12 +115,12 @@ void CountdownSettlement::OnDouble() {
   const int factor = SpendGoldBuff(LevelInPlay());
   const float length = ShowBadge(factor == 2 ? buff_1_New : buff_2_New, 0.5f);
   Tween::DelayedCall(object(), length, Bind([this, factor] {
-    CountUp(dollarText, dollars, dollars * factor, kRecountSeconds);
-    CountUp(diamondText, diamonds, diamonds * factor, kRecountSeconds);
-    dollars *= factor;
-    diamonds *= factor;
-    ShowButtons(true);
-  }));
+                       CountUp(dollarText, dollars, dollars * factor, kRecountSeconds);
+                       CountUp(diamondText, diamonds, diamonds * factor, kRecountSeconds);
+                       dollars *= factor;
+                       diamonds *= factor;
+                       ShowButtons(true);
+                     }));
 }
 
 float CountdownSettlement::ShowBadge(const Asset<Sprite>& sprite, float speed) {
@@ -166,18 +166,20 @@ void CountdownSettlement::OnAdWatched() {
   if (!SetCurrency(kAdMultiple)) return;
   Profile().SetRewardAdViews(Profile().rewardAdViews() + 1);
   Tween::DelayedCall(object(), ShowBadge(buff_4_New, 0.8f), Bind([this] {
-    PlaySound("SE_SCORE_SHOW");
-    CountUp(dollarText, dollars, kAdMultiple * dollars, kAdRecountSeconds);
-    CountUp(diamondText, diamonds, kAdMultiple * diamonds, kRecountSeconds);
-    Tween::DelayedCall(object(), kAdLingerSeconds, Bind(&CountdownSettlement::OnReceiveComplete));
-  }));
+                       PlaySound("SE_SCORE_SHOW");
+                       CountUp(dollarText, dollars, kAdMultiple * dollars, kAdRecountSeconds);
+                       CountUp(diamondText, diamonds, kAdMultiple * diamonds, kRecountSeconds);
+                       Tween::DelayedCall(object(), kAdLingerSeconds,
+                                          Bind(&CountdownSettlement::OnReceiveComplete));
+                     }));
 }
 
 void CountdownSettlement::OnReceiveComplete() {
   if (isReward) {
     if (unlockPanel3D) Destroy(unlockPanel3D->object());
   } else if (isWinPanel) {
-    if (battleResultPanel && battleResultPanel->curWeapon) battleResultPanel->curWeapon->SetActive(true);
+    if (battleResultPanel && battleResultPanel->curWeapon)
+      battleResultPanel->curWeapon->SetActive(true);
     Destroy(object());
   } else if (view) {
     view->mMediator->OnGameOver();

@@ -46,7 +46,8 @@ void CrownSettlementPanel::OnCrownEnter(Orv::Data::PlayerShootParam param,
 }
 
 void CrownSettlementPanel::ShowCrownTokens(const Row<pellam::LevelDefine>& level) {
-  const bool shotgun = level && level->fittedWeapon == static_cast<int>(Global::WeaponType::Shotgun);
+  const bool shotgun =
+      level && level->fittedWeapon == static_cast<int>(Global::WeaponType::Shotgun);
   go_heart->SetActive(!shotgun);
   go_heart_Bg->SetActive(!shotgun);
   go_energy->SetActive(shotgun);

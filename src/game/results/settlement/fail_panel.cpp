@@ -28,7 +28,8 @@ void FailPanel::OnCreate() {
   LogFirstLevelsStep(PyxExt::LevelUIStep::LevelFail);
 }
 
-void FailPanel::OnInit(Orv::Data::PlayerProxy& pProxy, Ref<ShootView> battleView, Action<> Callback) {
+void FailPanel::OnInit(Orv::Data::PlayerProxy& pProxy, Ref<ShootView> battleView,
+                       Action<> Callback) {
   doJob = std::move(Callback);
   view = std::move(battleView);
   // With the result taken, the lobby opens on the map.

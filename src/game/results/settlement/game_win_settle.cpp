@@ -46,10 +46,14 @@ void GameWinSettle::OnCreate() {
 int GameWinSettle::starCount() const {
   using enum Orv::Data::ShootPhase;
   switch (param_.phase) {
-    case Copper: return 1;
-    case Silver: return 2;
-    case Gold: return 3;
-    default: return 0;
+    case Copper:
+      return 1;
+    case Silver:
+      return 2;
+    case Gold:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -72,9 +76,10 @@ void GameWinSettle::SettleAniPlay(Orv::Data::PlayerShootParam param, Action<> ca
 
   animation->Restart();
   Tween::DelayedCall(object(), animation->Length(), Bind([this] {
-    const float badgeSeconds = OnDouble(param_.goldItemRate);
-    Tween::DelayedCall(object(), badgeSeconds + kLingerSeconds, Bind([this] { Continue(); }));
-  }));
+                       const float badgeSeconds = OnDouble(param_.goldItemRate);
+                       Tween::DelayedCall(object(), badgeSeconds + kLingerSeconds,
+                                          Bind([this] { Continue(); }));
+                     }));
 }
 
 void GameWinSettle::OnSettleStart() { ::PlaySound("SE_SETTLE_START"); }
@@ -108,7 +113,8 @@ void GameWinSettle::OnSettle(Action<> callBack) {
   constexpr float kButtonBackSeconds = 2;
   CallAfter(kButtonBackSeconds, Bind([this] { mButton->object()->SetActive(true); }));
   pellam::AdManager::instance->TryPlayInterstitialAd(Bind([this, callBack] {
-                                                       if (mButton) mButton->object()->SetActive(false);
+                                                       if (mButton)
+                                                         mButton->object()->SetActive(false);
                                                        callBack();
                                                      }),
                                                      pellam::InterstitialAdType::LEVEL_END);

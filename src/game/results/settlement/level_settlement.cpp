@@ -77,10 +77,14 @@ float LevelSettlement::OverrideDouble() {
 
 Asset<Sprite> LevelSettlement::BadgeFor(int factor) const {
   switch (factor) {
-    case 3: return sprite_x3;
-    case 4: return sprite_x4;
-    case 6: return sprite_x6;
-    default: return sprite_x2;
+    case 3:
+      return sprite_x3;
+    case 4:
+      return sprite_x4;
+    case 6:
+      return sprite_x6;
+    default:
+      return sprite_x2;
   }
 }
 

@@ -30,7 +30,8 @@ void ShowPanelKit(bool shown) {
 
 }  // namespace
 
-Panel::Item::Item(Ref<SceneObject> box) : root(std::move(box)), s_ani(root->GetComponent<Animation>()) {}
+Panel::Item::Item(Ref<SceneObject> box)
+    : root(std::move(box)), s_ani(root->GetComponent<Animation>()) {}
 
 void Panel::Item::InitData() {
   s_isOpen = s_getReward = false;
@@ -55,7 +56,8 @@ void Panel::Item::SetData(const Data& contents) {
     root->ComponentAt<Image>(path)->SetSprite(BattleDataSource::GetSprite(sprite));
     root->At(path)->SetLocalEuler({0, 0, data.rewardType == kLevelItem ? kBulletTilt : 0});
   }
-  for (const char* path : {"Open/Text", "Open/TextAni"}) root->ComponentAt<Text>(path)->SetText(text);
+  for (const char* path : {"Open/Text", "Open/TextAni"})
+    root->ComponentAt<Text>(path)->SetText(text);
 }
 
 void Panel::Item::Open(bool picked) {
@@ -87,7 +89,8 @@ float Panel::Item::PlayGetAni() {
 void Panel::Init(const Ref<SceneObject>& root) {
   UISubController::Init(root);
   for (const Ref<SceneObject>& box : root->At("BoxsBG")->children()) {
-    box->ComponentAt<Button>("Close/Btn")->onClick.Add(BindWeak(&Panel::BtnClick, box->siblingIndex()));
+    box->ComponentAt<Button>("Close/Btn")
+        ->onClick.Add(BindWeak(&Panel::BtnClick, box->siblingIndex()));
     s_itemArray.emplace_back(box);
   }
   s_adBtn = root->ComponentAt<Button>("ADBtn");
@@ -138,7 +141,8 @@ void Panel::BtnClick(int index) {
   // Whichever box is picked on a first clear holds the best reward.
   auto& rewards = BattleDataSource::Instance().bossRewardData;
   const auto medal = Orv::Data::PlayerProxy::instance().getMedal(Global::currLevel());
-  if (rewards && medal < Orv::Data::ShootPhase::Copper) std::swap(rewards->at(0), rewards->at(index));
+  if (rewards && medal < Orv::Data::ShootPhase::Copper)
+    std::swap(rewards->at(0), rewards->at(index));
   BattleDataSource::Send(UIMessageContent::UpdateBossReward);
 
   Item& item = s_itemArray[index];
@@ -185,7 +189,8 @@ void Panel::AbandonAd() {
 void Panel::OnAdAnswered(bool rewarded) {
   SetLoading(false);
   if (rewarded) return ADReward();
-  Global::TipOfNoEnoughCoin()->OnCoinInsufficient(static_cast<int>(Global::CurrencyType::RewardAdView));
+  Global::TipOfNoEnoughCoin()->OnCoinInsufficient(
+      static_cast<int>(Global::CurrencyType::RewardAdView));
 }
 
 void Panel::ADReward() {

@@ -6,9 +6,12 @@
 
 REGISTER_COMPONENT(RewardBoxItem);
 
-void RewardBoxItem::Describe(Type<RewardBoxItem>& type) { type.Field("mCardItem", &RewardBoxItem::mCardItem); }
+void RewardBoxItem::Describe(Type<RewardBoxItem>& type) {
+  type.Field("mCardItem", &RewardBoxItem::mCardItem);
+}
 
-Ref<RewardBoxItem> RewardBoxItem::Create(const RewardItemData& reward, const Ref<SceneObject>& container) {
+Ref<RewardBoxItem> RewardBoxItem::Create(const RewardItemData& reward,
+                                         const Ref<SceneObject>& container) {
   const auto card = CreateObject<RewardBoxItem>("UnPack/RewardBoxItem", container);
   card->InitData(reward.Count, reward.Id, reward.Type);
   card->object()->SetActive(false);

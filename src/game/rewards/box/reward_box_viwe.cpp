@@ -35,7 +35,9 @@ constexpr float kButtonDelay = 1.5f;
 constexpr float kReopenDelay = 0.5f;
 constexpr float kReopenSeconds = 4;
 
-RewardPool MakePool() { return RewardPool({.rewardRange = {1, 2, 3, 8}, .rewardCount = {3, 2, 1, 1}}); }
+RewardPool MakePool() {
+  return RewardPool({.rewardRange = {1, 2, 3, 8}, .rewardCount = {3, 2, 1, 1}});
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ void RewardBoxViwe::InitData(std::vector<RewardItemData> rewards) {
   if (rewards.empty() || paidCount > 0) return;
   for (const Ref<RewardBoxItem>& card : std::exchange(ItemList, {})) Destroy(card->object());
   Datas = std::move(rewards);
-  for (const RewardItemData& reward : Datas) ItemList.push_back(RewardBoxItem::Create(reward, Container));
+  for (const RewardItemData& reward : Datas)
+    ItemList.push_back(RewardBoxItem::Create(reward, Container));
 }
 
 Task RewardBoxViwe::Open() {
@@ -120,7 +123,8 @@ Task RewardBoxViwe::OpenAgain() {
 }
 
 void RewardBoxViwe::ShowButtons() {
-  const bool adsAreOpen = Orv::Data::PlayerProxy::instance().maxlevel() > UIManager::boxRewardAdOpenLV;
+  const bool adsAreOpen =
+      Orv::Data::PlayerProxy::instance().maxlevel() > UIManager::boxRewardAdOpenLV;
   BtnNext->object()->SetActive(true);
   BtnAd->object()->SetActive(!IsLevel5or10 && adsAreOpen && Datas.size() > 1);
 }

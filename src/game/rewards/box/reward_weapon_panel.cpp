@@ -37,7 +37,8 @@ void RewardWeaponPanel::Describe(Type<RewardWeaponPanel>& type) {
       .Field("btnGet", &RewardWeaponPanel::btnGet)
       .Field("mImageList", &RewardWeaponPanel::mImageList)
       .Field("goFx", &RewardWeaponPanel::goFx)
-      .Method("OnInitDirect", static_cast<void (RewardWeaponPanel::*)(int)>(&RewardWeaponPanel::OnInitDirect))
+      .Method("OnInitDirect",
+              static_cast<void (RewardWeaponPanel::*)(int)>(&RewardWeaponPanel::OnInitDirect))
       .Method("OnClickClose", &RewardWeaponPanel::OnClickClose)
       .Method("AnimtionEvent", &RewardWeaponPanel::AnimtionEvent);
 }
@@ -61,7 +62,8 @@ void RewardWeaponPanel::OnInit(int id, const Ref<RewardBoxViwe>& box) {
   go_Buy->SetActive(canBuy);
   go_Next->SetActive(!canBuy);
   price->SetNumber(weapon->price);
-  btn->onClick.Set(Bind(canBuy ? &RewardWeaponPanel::OnClickBuy : &RewardWeaponPanel::OnClickClose));
+  btn->onClick.Set(
+      Bind(canBuy ? &RewardWeaponPanel::OnClickBuy : &RewardWeaponPanel::OnClickClose));
 
   SetCardInfo();
   PlaySound("SE_RESULT_WIN");
@@ -100,7 +102,8 @@ void RewardWeaponPanel::SetCardInfo() {
 
 void RewardWeaponPanel::OnClickBuy() {
   if (closed || Profile().IsWeaponOwn(weaponId)) return;
-  Profile().SetDollars(Profile().dollars() - Tables().GetWeaponByid(weaponId)->price, "reward weaopn buy");
+  Profile().SetDollars(Profile().dollars() - Tables().GetWeaponByid(weaponId)->price,
+                       "reward weaopn buy");
   Profile().SetWeaponOwn(weaponId);
   mAni->Restart(kBuyClip);
   CallAfter(mAni->Length(kBuyClip) + kPauseAfterBuying, Bind([this] {
@@ -124,7 +127,8 @@ void RewardWeaponPanel::ShowModelView() {
 }
 
 void RewardWeaponPanel::CreatWeaponModel(const std::string& modelPath) {
-  const auto model = CreateShowcaseModel(modelPath + std::to_string(weaponId), stand->At("Sway"), stand->size().x);
+  const auto model =
+      CreateShowcaseModel(modelPath + std::to_string(weaponId), stand->At("Sway"), stand->size().x);
   Tween::Scale(model, 1, kGrowSeconds).From(Vec3());
   PlaySettleFx(goFx);
 }
@@ -135,7 +139,8 @@ void RewardWeaponPanel::OnClickClose() {
   if (std::exchange(closed, true)) return;
   PlaySound("SE_CHANGEWEAPON");
   if (Profile().IsWeaponOwn(weaponId)) Profile().SetWeaponInUse(weaponId);
-  if (rewardBoxView && Orv::Data::PlayerProxy::instance().maxlevel() < UIManager::boxRewardAdOpenLV) {
+  if (rewardBoxView &&
+      Orv::Data::PlayerProxy::instance().maxlevel() < UIManager::boxRewardAdOpenLV) {
     rewardBoxView->OnClose();
   }
   Destroy(object());

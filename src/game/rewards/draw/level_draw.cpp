@@ -13,7 +13,9 @@ constexpr int kDouble = RewardRandomInfo::kDoubleCoins;
 constexpr int kTriple = RewardRandomInfo::kTripleCoins;
 constexpr int kHighestRoll = 100;
 
-bool IsWeapon(int rewardId) { return RewardRandomInfo::GetRewardType(rewardId) == LotteryResults::RewardWeapon; }
+bool IsWeapon(int rewardId) {
+  return RewardRandomInfo::GetRewardType(rewardId) == LotteryResults::RewardWeapon;
+}
 
 int OtherBuff(int buff) { return buff == kDouble ? kTriple : kDouble; }
 
@@ -37,7 +39,8 @@ LevelDraw LevelDraw::ForLevel(int levelID) {
   const bool isShotgun = weaponType == Global::WeaponType::Shotgun;
   if (!isShotgun && weaponType != Global::WeaponType::Riflt) return {};
 
-  auto& table = isShotgun ? RewardRandomInfo::RandomInfoShotGun() : RewardRandomInfo::RandomInfoRifle();
+  auto& table =
+      isShotgun ? RewardRandomInfo::RandomInfoShotGun() : RewardRandomInfo::RandomInfoRifle();
   if (!level->AttributeTypeData.empty() && !level->AttributeValueData.empty()) {
     ExcludeNoReachedWeaponMaxAttribute(table, level->AttributeValueData.front());
   }
@@ -47,8 +50,11 @@ LevelDraw LevelDraw::ForLevel(int levelID) {
   return draw;
 }
 
-void LevelDraw::ExcludeNoReachedWeaponMaxAttribute(RewardRandomInfo::OddsTable& table, int required) {
-  const auto isTooWeak = [required](int id) { return IsWeapon(id) && BaseWeaponPower(id).value_or(required) < required; };
+void LevelDraw::ExcludeNoReachedWeaponMaxAttribute(RewardRandomInfo::OddsTable& table,
+                                                   int required) {
+  const auto isTooWeak = [required](int id) {
+    return IsWeapon(id) && BaseWeaponPower(id).value_or(required) < required;
+  };
   for (auto& [number, odds] : table) {
     for (auto& [kind, item] : odds.rewardInfoDic) std::erase_if(item.rewardList, isTooWeak);
   }
@@ -67,7 +73,8 @@ int LevelDraw::RandomExhibition(const RewardInfo& odds, RewardType kind, int tem
   for (const RewardType each : RewardRandomInfo::drawTheOrder) {
     if (each < kind || each >= RewardType::HighCurrency) continue;
     std::vector<int> candidates = odds.rewardInfoDic.at(each).rewardList;
-    std::erase_if(candidates, [tempID](int id) { return id == tempID || Profile().IsWeaponOwn(id); });
+    std::erase_if(candidates,
+                  [tempID](int id) { return id == tempID || Profile().IsWeaponOwn(id); });
     if (!candidates.empty()) return Random::Pick(candidates);
   }
   return Random::Chance(0.5f) ? kTriple : kDouble;

@@ -18,7 +18,8 @@ constexpr float kLockTipSpeed = 0.5f;
 
 Asset<Sprite> LoadSprite(int rewardId) {
   const bool isCoinBuff = RewardRandomInfo::CoinMultiplier(rewardId) > 1;
-  return TemplatePicture(Format("Weapon/RandomDrawWeaponIcon/{0}{1}", rewardId, isCoinBuff ? "New" : ""));
+  return TemplatePicture(
+      Format("Weapon/RandomDrawWeaponIcon/{0}{1}", rewardId, isCoinBuff ? "New" : ""));
 }
 
 }  // namespace

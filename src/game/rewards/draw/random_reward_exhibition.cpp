@@ -25,7 +25,8 @@ void RandomRewardExhibition::Start() {
 
 void RandomRewardExhibition::OnExhibitionReward(int level) {
   const int rewardId = RewardRandomInfo::GetRewardItemID(level);
-  Show(RewardRandomInfo::GetRewardType(rewardId) == LotteryResults::RewardBuff ? buffImg : reward, rewardId);
+  Show(RewardRandomInfo::GetRewardType(rewardId) == LotteryResults::RewardBuff ? buffImg : reward,
+       rewardId);
 }
 
 void RandomRewardExhibition::OnExhibitionReward_stage(int level) {

@@ -41,11 +41,13 @@ void RewardItemRollCtrl::DisplayWeaponAttribute(int weaponId) {
 
   const bool isWeapon = RewardRandomInfo::GetRewardType(weaponId) == LotteryResults::RewardWeapon;
   const bool showsPower = pellam::ContrastTest::IsWeaponLevelUp();
-  const std::optional<int> power = isWeapon && showsPower ? BaseWeaponPower(weaponId) : std::nullopt;
+  const std::optional<int> power =
+      isWeapon && showsPower ? BaseWeaponPower(weaponId) : std::nullopt;
   weaponPowerIcon->SetActive(power.has_value());
   weaponPower->SetNumber(power.value_or(0));
 
-  const auto graded = isWeapon && !showsPower ? Tables().GetWeaponByid(weaponId) : Row<pellam::WeaponDefine>();
+  const auto graded =
+      isWeapon && !showsPower ? Tables().GetWeaponByid(weaponId) : Row<pellam::WeaponDefine>();
   ShowPicture(grade, graded ? GradePicture(graded->grade) : Asset<Sprite>());
   rewardIcon->object()->SetAnchoredPosition(multiplier > 1 || isWeapon ? kBesideLabel : Vec2());
 }

@@ -33,7 +33,8 @@ void AdBuyItemPanel::OnCreate() {
   descript->SetText(Global::GetLanguage(kDescriptionText));
 }
 
-void AdBuyItemPanel::ShowADItem(int itemID, int levelID, const Asset<Sprite>& icon, const Ref<Animation>& mainAnim) {
+void AdBuyItemPanel::ShowADItem(int itemID, int levelID, const Asset<Sprite>& icon,
+                                const Ref<Animation>& mainAnim) {
   mItemID = itemID;
   mMainAnim = mainAnim;
   itemicon->SetSprite(icon);
@@ -41,14 +42,15 @@ void AdBuyItemPanel::ShowADItem(int itemID, int levelID, const Asset<Sprite>& ic
 
 void AdBuyItemPanel::PlayAD() {
   if (mItemID == 0 || !pellam::AdManager::IsInitialized()) return;
-  RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::BuyLevelItem,
-                                      .watchdogSeconds = kWatchdogSeconds,
-                                      .spinner = loading,
-                                      .label = playMark,
-                                      .buttons = {maskbtn, closebtn},
-                                      .showsNoAdTip = false,
-                                      .onReward = Bind(&AdBuyItemPanel::AdSuccess),
-                                      .onFailure = [] { AlertTips::ShowTips("PLEASE TRY AGAIN LATER"); }});
+  RewardedAdRequest::Begin(object(),
+                           {.type = pellam::RewardedAdType::BuyLevelItem,
+                            .watchdogSeconds = kWatchdogSeconds,
+                            .spinner = loading,
+                            .label = playMark,
+                            .buttons = {maskbtn, closebtn},
+                            .showsNoAdTip = false,
+                            .onReward = Bind(&AdBuyItemPanel::AdSuccess),
+                            .onFailure = [] { AlertTips::ShowTips("PLEASE TRY AGAIN LATER"); }});
 }
 
 void AdBuyItemPanel::AdSuccess() {

@@ -59,8 +59,10 @@ std::string AdGetGoldPanel::GoldNumShow() {
 }
 
 void AdGetGoldPanel::OnCreate() {
-  EventBus::AddPermanent<bool>(EventName(TimerEventType::FreeGold), Bind(&AdGetGoldPanel::FreeGoldEvent));
-  EventBus::AddPermanent<bool>(EventName(TimerEventType::AdGold), Bind(&AdGetGoldPanel::AdGoldEvent));
+  EventBus::AddPermanent<bool>(EventName(TimerEventType::FreeGold),
+                               Bind(&AdGetGoldPanel::FreeGoldEvent));
+  EventBus::AddPermanent<bool>(EventName(TimerEventType::AdGold),
+                               Bind(&AdGetGoldPanel::AdGoldEvent));
 }
 
 void AdGetGoldPanel::OnEnable() { PyxExt::OnEnterADGetGold(); }
@@ -77,17 +79,19 @@ void AdGetGoldPanel::Start() {
 }
 
 void AdGetGoldPanel::OnClickFree() {
-  PyxExt::OnClickFreeGold(std::to_string(Take(DayKey::GetGoldFree, goldBaseNumber, childFree, m_aniCtrl01)));
+  PyxExt::OnClickFreeGold(
+      std::to_string(Take(DayKey::GetGoldFree, goldBaseNumber, childFree, m_aniCtrl01)));
 }
 
 void AdGetGoldPanel::OnClickBtn() {
-  RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::MainGetGold,
-                                      .spinner = childAD.loading,
-                                      .label = childAD.image,
-                                      .buttons = {childAD.button},
-                                      .showsNoAdTip = false,
-                                      .onReward = Bind(&AdGetGoldPanel::ADSuccessEvent),
-                                      .onFailure = [] { AlertTips::ShowTips(Global::GetLanguage(kNoAdText)); }});
+  RewardedAdRequest::Begin(
+      object(), {.type = pellam::RewardedAdType::MainGetGold,
+                 .spinner = childAD.loading,
+                 .label = childAD.image,
+                 .buttons = {childAD.button},
+                 .showsNoAdTip = false,
+                 .onReward = Bind(&AdGetGoldPanel::ADSuccessEvent),
+                 .onFailure = [] { AlertTips::ShowTips(Global::GetLanguage(kNoAdText)); }});
 }
 
 void AdGetGoldPanel::ADSuccessEvent() {
@@ -95,7 +99,8 @@ void AdGetGoldPanel::ADSuccessEvent() {
   PyxExt::OnClickAdGold(std::to_string(Take(DayKey::GetGoldAD, gold, childAD, m_aniCtrl02)));
 }
 
-int AdGetGoldPanel::Take(DayKey key, int gold, const ChildData& offer, const Ref<CurrencyAniCtrl>& flyIn) {
+int AdGetGoldPanel::Take(DayKey key, int gold, const ChildData& offer,
+                         const Ref<CurrencyAniCtrl>& flyIn) {
   UIManager::AddTempCoins(gold);
   Profile().UseAds(key, Orv::Util::Utils::GetCurrentTimeUnix());
   flyIn->PlayCurrencyAni(offer.image->position());

@@ -7,8 +7,8 @@
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
-#include "game/lobby/purchase_tip.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
+#include "game/lobby/purchase_tip.h"
 #include "game/lobby/ui_manager.h"
 #include "game/lobby/widgets/scroll_view_3d_util.h"
 #include "game/services/ads/rewarded_ad_request.h"
@@ -210,8 +210,9 @@ void AdRewardPanel::CountDown(int seconds) {
   btnAd->object()->SetActive(seconds <= 0);
   btnCountDown->SetActive(seconds > 0);
   if (seconds <= 0) return;
-  txtCountDown->SetText(Format("{0:d2}:{1:d2}:{2:d2}", seconds / kSecondsPerHour % kSecondsPerMinute,
-                               seconds / kSecondsPerMinute % kSecondsPerMinute, seconds % kSecondsPerMinute));
+  txtCountDown->SetText(
+      Format("{0:d2}:{1:d2}:{2:d2}", seconds / kSecondsPerHour % kSecondsPerMinute,
+             seconds / kSecondsPerMinute % kSecondsPerMinute, seconds % kSecondsPerMinute));
 }
 
 void AdRewardPanel::OnAdCooling(float seconds) {

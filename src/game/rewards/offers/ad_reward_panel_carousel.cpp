@@ -23,7 +23,8 @@ void AdRewardPanel::UpdateScroll(int startIndex) {
   const Ref<SceneObject> carousel = ScrollViewUtil->transContent;
   for (const Ref<SceneObject>& model : std::exchange(DicWeaponModel, {})) Destroy(model);
   for (const int weaponId : RewardList) {
-    const auto model = CreateShowcaseModel(Format("Weapon/WeaponPrefabUnlock/{0}", weaponId), carousel, kModelWidth);
+    const auto model = CreateShowcaseModel(Format("Weapon/WeaponPrefabUnlock/{0}", weaponId),
+                                           carousel, kModelWidth);
     if (model) {
       model->SetLocalPosition({kPageWidth * DicWeaponModel.size(), 0, 0});
       model->AddComponent<TouchHelp>();
@@ -92,10 +93,12 @@ void AdRewardPanel::UpdateTitlePrgs(int index) {
 
 void AdRewardPanel::UpdatePgrs(int done) {
   prgsText->SetText(Format("{0}/{1}", done, sumAdRewardCount));
-  txtTip1->SetText(Format("Watch {0} promotional videos to get advanced weapons!", sumAdRewardCount - done));
+  txtTip1->SetText(
+      Format("Watch {0} promotional videos to get advanced weapons!", sumAdRewardCount - done));
   const float missing = 1 - math::Clamp01(static_cast<float>(done) / std::max(1, sumAdRewardCount));
   barTween.Kill();
-  barTween = Tween::SizeDelta(prgsRect, {-missing * kBarWidth, prgsRect->sizeDelta().y}, kBarSeconds);
+  barTween =
+      Tween::SizeDelta(prgsRect, {-missing * kBarWidth, prgsRect->sizeDelta().y}, kBarSeconds);
 }
 
 void AdRewardPanel::OnClickTip() {
@@ -105,7 +108,8 @@ void AdRewardPanel::OnClickTip() {
 
 void AdRewardPanel::UpdateTipInfo() {
   if (weaponTip->activeSelf()) UpdateTipInfoByWeaponType();
-  if (const Asset<Sprite> grade = GradePicture(CurrWeaponItem->grade)) ShowPicture(weaponLevel, grade);
+  if (const Asset<Sprite> grade = GradePicture(CurrWeaponItem->grade))
+    ShowPicture(weaponLevel, grade);
   weaponName->SetText(CurrWeaponItem->name);
 }
 

@@ -73,7 +73,9 @@ void SlotMachineItem::UpdateComplete(bool able) {
 
 void SlotMachineItem::SetDollarIconBg(int count) { ShowFrame(count, kGoodDollars, kBestDollars); }
 
-void SlotMachineItem::SetWeaponIconBg(int count) { ShowFrame(count, kGoodFragments, kBestFragments); }
+void SlotMachineItem::SetWeaponIconBg(int count) {
+  ShowFrame(count, kGoodFragments, kBestFragments);
+}
 
 void SlotMachineItem::ShowFrame(int count, int goodFrom, int bestFrom) {
   IconB->SetActive(count < goodFrom);

@@ -34,10 +34,12 @@ void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
     const Ref<RewardBoxItem> card = RewardBoxItem::Create(Datas[i], Container);
     // It stands on its lower edge, so that it squashes when it lands.
     card->object()->SetPivot({0.5f, 0});
-    card->object()->SetLocalPose({left + kCardSpacing * i, kDropFrom, 0}, {}, {kCardScale, kCardScale, 1});
+    card->object()->SetLocalPose({left + kCardSpacing * i, kDropFrom, 0}, {},
+                                 {kCardScale, kCardScale, 1});
     StartTask(Deal(card, i * kCardInterval));
   }
-  for (const RewardItemData& reward : Datas) CreditReward(reward, "slot machine reward", MaxRewardWeapon);
+  for (const RewardItemData& reward : Datas)
+    CreditReward(reward, "slot machine reward", MaxRewardWeapon);
   PlaySettleFx(goFx);
   CallAfter(kRevealSeconds, Bind(&SlotMachineReward::OnRevealed));
 }

@@ -42,8 +42,9 @@ constexpr float kKeyPulseSeconds = 0.1f;
 
 std::vector<RewardItemData> DrawWheel(int size) {
   const bool withMates = pellam::ContrastTest::AddGameMate();
-  RewardPool pool({.rewardRange = {1, 2, 3, 4, 8},
-                   .rewardCount = withMates ? std::vector{3, 2, 2, 1, 1} : std::vector{5, 5, 4, 3, 3}});
+  RewardPool pool(
+      {.rewardRange = {1, 2, 3, 4, 8},
+       .rewardCount = withMates ? std::vector{3, 2, 2, 1, 1} : std::vector{5, 5, 4, 3, 3}});
   pool.InitRewardWithWeaponAndEquip(kFragmentPrizes);
   pool.InitRewardGold(size);
   std::vector<RewardItemData> prizes = pool.rewards();
@@ -75,7 +76,8 @@ void SlotMachineView::Describe(Type<SlotMachineView>& type) {
 }
 
 void SlotMachineView::Validate() const {
-  if (std::ssize(Items) < kTargets) ReportFault("the wheel needs an item for each spin of both rounds");
+  if (std::ssize(Items) < kTargets)
+    ReportFault("the wheel needs an item for each spin of both rounds");
 }
 
 void SlotMachineView::Start() {
@@ -205,17 +207,22 @@ void SlotMachineView::UpdateLtyStatus(LotteryStatus status) {
   using enum LotteryStatus;
   const auto ramp = [this](float from, float to, float seconds, Easing easing) {
     SpeedNum = from;
-    return Tween::Value(from, to, seconds, Bind([this](float frames) { SpeedNum = frames; })).Ease(easing);
+    return Tween::Value(from, to, seconds, Bind([this](float frames) { SpeedNum = frames; }))
+        .Ease(easing);
   };
-  const auto enter = [this](LotteryStatus next) { return Bind(&SlotMachineView::UpdateLtyStatus, next); };
+  const auto enter = [this](LotteryStatus next) {
+    return Bind(&SlotMachineView::UpdateLtyStatus, next);
+  };
 
   LtyStatus = status;
   if (status == Accelerate) {
-    Machineltd = ramp(StrFrame, MaxFrame, AccelerateDT, Easing::OutCubic).OnComplete(enter(UniformSpeed));
+    Machineltd =
+        ramp(StrFrame, MaxFrame, AccelerateDT, Easing::OutCubic).OnComplete(enter(UniformSpeed));
   } else if (status == UniformSpeed) {
     Machineltd = Tween::DelayedCall(object(), UniformSpeedDT, enter(SlowDown));
   } else if (status == SlowDown) {
-    Machineltd = ramp(MaxFrame, ChkFrame, SlowDownDT, Easing::InQuint).OnComplete(enter(FindTarget));
+    Machineltd =
+        ramp(MaxFrame, ChkFrame, SlowDownDT, Easing::InQuint).OnComplete(enter(FindTarget));
   } else if (status == FindTarget) {
     Machineltd = ramp(ChkFrame, MinFrame, FindTargetDT, Easing::InCubic);
   }
@@ -258,7 +265,8 @@ void SlotMachineView::SelectComplete() {
 
 void SlotMachineView::TipOfReward(LotteryType status) {
   std::vector<RewardItemData> won;
-  for (int spin = 0; spin < MaxPlayCount; ++spin) won.push_back(Items[TargetOf(status, spin)]->Data);
+  for (int spin = 0; spin < MaxPlayCount; ++spin)
+    won.push_back(Items[TargetOf(status, spin)]->Data);
   PlaySound("SE_MISSION_BRONZE");
   UIManager::CancelCurrCoroutine();
   CreateObject<SlotMachineReward>("UnPack/SlotMachineReward")->OnShow(std::move(won));

@@ -69,7 +69,8 @@ Ref<ChallengeItem> CurrencyAniCtrl::getCurrItem(int level) const {
 CurrencyAniCtrl::Payment CurrencyAniCtrl::BankPending() {
   const Credit coins{Profile().dollars(), UIManager::TempCoins()};
   const Credit diamonds{Profile().diamonds(), UIManager::TempDiamonds()};
-  if (coins.amount != 0) Profile().SetDollars(coins.before + coins.amount, "pass challenge level gold");
+  if (coins.amount != 0)
+    Profile().SetDollars(coins.before + coins.amount, "pass challenge level gold");
   if (diamonds.amount != 0) Profile().SetDiamonds(diamonds.before + diamonds.amount);
   UIManager::OnClearCurrency();
   return {coins, diamonds};
@@ -110,14 +111,19 @@ void CurrencyAniCtrl::Popup(Vec3 position, const Payment& payment) {
 
 void CurrencyAniCtrl::OnFlyCurrency(int coins, int diamonds) {
   // On a screen without a counter for them, the icons vanish where they burst out.
-  const auto placeOf = [this](const Ref<SceneObject>& counter) { return (counter ? counter : go)->position(); };
+  const auto placeOf = [this](const Ref<SceneObject>& counter) {
+    return (counter ? counter : go)->position();
+  };
   if (coins > 0) StartTask(OnFly(mCoins, placeOf(mTransCoin), Global::CurrencyType::Dollar));
-  if (diamonds > 0) StartTask(OnFly(mDiamonds, placeOf(mTransDiamond), Global::CurrencyType::Diamond));
+  if (diamonds > 0)
+    StartTask(OnFly(mDiamonds, placeOf(mTransDiamond), Global::CurrencyType::Diamond));
 }
 
-Task CurrencyAniCtrl::OnFly(std::vector<Ref<SceneObject>> icons, Vec3 end, Global::CurrencyType currency) {
+Task CurrencyAniCtrl::OnFly(std::vector<Ref<SceneObject>> icons, Vec3 end,
+                            Global::CurrencyType currency) {
   for (const Ref<SceneObject>& icon : icons) {
-    Tween::Move(icon, end, kFlySeconds).OnComplete(Bind(&CurrencyAniCtrl::OnArrived, icon, currency));
+    Tween::Move(icon, end, kFlySeconds)
+        .OnComplete(Bind(&CurrencyAniCtrl::OnArrived, icon, currency));
     co_await Seconds(kIconInterval);
   }
 }
@@ -132,6 +138,8 @@ void CurrencyAniCtrl::OnArrived(const Ref<SceneObject>& icon, Global::CurrencyTy
 void CurrencyAniCtrl::CountUp(const Ref<Text>& counter, Credit credit) {
   // Only the gain is tweened: a float could not hold a large balance exactly.
   Tween::Value(0, credit.amount, kCountSeconds, Bind([counter, credit](float gained) {
-                 if (counter) counter->SetText(Global::CurrencyScaleConversion(credit.before + math::RoundToInt(gained)));
+                 if (counter)
+                   counter->SetText(
+                       Global::CurrencyScaleConversion(credit.before + math::RoundToInt(gained)));
                }));
 }

@@ -19,7 +19,8 @@ std::optional<Bounds> BoundsOf(const Ref<SceneObject>& model) {
 
 }  // namespace
 
-Ref<SceneObject> CreateShowcaseModel(std::string_view path, const Ref<SceneObject>& parent, float width) {
+Ref<SceneObject> CreateShowcaseModel(std::string_view path, const Ref<SceneObject>& parent,
+                                     float width) {
   const Ref<SceneObject> source = Resources::Template(path);
   if (!source) return {};
 

@@ -32,7 +32,8 @@ void UIGetTips::Describe(Type<UIGetTips>& type) {
 }
 
 void UIGetTips::OnCreate() {
-  for (const auto& card : {goBulletItem, goWeaponItem, goMateItem, goWeapon}) card->SetActive(false);
+  for (const auto& card : {goBulletItem, goWeaponItem, goMateItem, goWeapon})
+    card->SetActive(false);
 }
 
 void UIGetTips::Update() {
@@ -75,7 +76,8 @@ void UIGetTips::OnInIt(UIGetItem item, Vec3 bulletEnd, Vec3 weaponEnd, Vec3 mate
 void UIGetTips::OnInitWeapon(UIGetItem item) {
   const Ref<SceneObject> card = MakeCard(goWeapon, WeaponPicture(item.itemId));
   card->ComponentAt<Text>("Face/Count")->SetText(kWeaponCardCount);
-  Launch(card, weaponEndPos->position(), {.moveSeconds = 0.5f, .shrinkSeconds = 0.8f, .spinSeconds = 50});
+  Launch(card, weaponEndPos->position(),
+         {.moveSeconds = 0.5f, .shrinkSeconds = 0.8f, .spinSeconds = 50});
 }
 
 Ref<SceneObject> UIGetTips::MakeCard(const Ref<SceneObject>& source, const Asset<Sprite>& icon) {
@@ -90,7 +92,8 @@ Ref<SceneObject> UIGetTips::MakeCard(const Ref<SceneObject>& source, const Asset
 void UIGetTips::Launch(const Ref<SceneObject>& card, Vec3 screenEnd, Flight flight) {
   card->SetActive(true);
   if (curindex == 0) PlaySound("SE_SCORE_SHOW");
-  const std::optional<Vec2> end = GetComponent<Canvas>()->ToLocal(*object(), {screenEnd.x, screenEnd.y});
+  const std::optional<Vec2> end =
+      GetComponent<Canvas>()->ToLocal(*object(), {screenEnd.x, screenEnd.y});
   StartTask(Fly(card, end.value_or(Vec2()), flight));
 }
 

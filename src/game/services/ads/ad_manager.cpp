@@ -35,7 +35,9 @@ void AdManager::Start() { adProvider = MakeOwned<KetrovaAdsProvider>(); }
 
 void AdManager::OnDestroy() { adProvider.Reset(); }
 
-bool AdManager::IsInitialized() { return instance && instance->adProvider && instance->adProvider->IsSdkInitialized(); }
+bool AdManager::IsInitialized() {
+  return instance && instance->adProvider && instance->adProvider->IsSdkInitialized();
+}
 
 bool AdManager::NoForcedAds() { return Prefs::GetBool(kNoForcedAdsKey); }
 
@@ -81,11 +83,15 @@ void AdManager::LoadInterstitialAd() {
   if (adProvider && !NoForcedAds()) adProvider->LoadInterstitialAd();
 }
 
-void AdManager::ShowInterstitialAd(Action<> onClose) { adProvider->ShowInterstitialAd(std::move(onClose)); }
+void AdManager::ShowInterstitialAd(Action<> onClose) {
+  adProvider->ShowInterstitialAd(std::move(onClose));
+}
 
 bool AdManager::AllowsInterstitial(InterstitialAdType type) const {
-  const bool spaced = type != InterstitialAdType::LEVEL_BEGIN || Utils::timestamp() - LastAdClosedTime > kLevelBeginSpacingSeconds;
-  return spaced && interstitialAdState() == AdState::Loaded && AdPerception::isOverNoAdLevel() && !IsSkipNextINTER_Ad;
+  const bool spaced = type != InterstitialAdType::LEVEL_BEGIN ||
+                      Utils::timestamp() - LastAdClosedTime > kLevelBeginSpacingSeconds;
+  return spaced && interstitialAdState() == AdState::Loaded && AdPerception::isOverNoAdLevel() &&
+         !IsSkipNextINTER_Ad;
 }
 
 void AdManager::TryPlayInterstitialAd(Action<> callback, InterstitialAdType type) {
@@ -110,7 +116,9 @@ void AdManager::PlayInterstitial(const Action<>& callback, InterstitialAdType ty
   PyxExt::LogInterstitialAd(type);
 }
 
-bool AdManager::HasLoadedRewardedAd() const { return adProvider && adProvider->HasLoadedRewardedAd(); }
+bool AdManager::HasLoadedRewardedAd() const {
+  return adProvider && adProvider->HasLoadedRewardedAd();
+}
 
 void AdManager::LoadRewardedAd() {
   if (adProvider) adProvider->LoadRewardedAd();
@@ -124,11 +132,14 @@ void AdManager::CancelRewardedAdLoadAndPlay() {
   if (adProvider) adProvider->CancelRewardedAdLoadAndPlay();
 }
 
-bool AdManager::IsRewardedAdOnScreen() const { return adProvider && adProvider->IsRewardedAdOnScreen(); }
+bool AdManager::IsRewardedAdOnScreen() const {
+  return adProvider && adProvider->IsRewardedAdOnScreen();
+}
 
 void AdManager::TryPlayRewardAd(RewardedAdType type, Action<bool> callbackFinish) {
   s_rewardCor.Cancel();
-  s_rewardCor = CallAfter(kRewardWatchdogSeconds, Bind(&AdManager::OnRewardWatchdog, callbackFinish));
+  s_rewardCor =
+      CallAfter(kRewardWatchdogSeconds, Bind(&AdManager::OnRewardWatchdog, callbackFinish));
   if (!IsInitialized()) return;
 
   const auto onResult = [this, type, callbackFinish](bool success, const std::string&, int) {

@@ -16,20 +16,27 @@ constexpr int kPreloadIntervalFrames = 100;
 constexpr float kLevelEndWaitSeconds = 5;
 constexpr int kTimeLimitedChallenge = 1;
 
-bool IsInterstitialReady() { return AdManager::IsInitialized() && AdManager::instance->interstitialAdState() == AdState::Loaded; }
+bool IsInterstitialReady() {
+  return AdManager::IsInitialized() &&
+         AdManager::instance->interstitialAdState() == AdState::Loaded;
+}
 
 bool IsTemporaryRemovalOver() {
   const int began = AdManager::RemoveBannerTime();
   return began >= 1 && Utils::timestamp() - began >= Utils::kSecondsPerDay;
 }
 
-bool IsBannerRemovalInForce() { return AdManager::NoForcedAds() || (AdManager::NoForcedBanner() && !IsTemporaryRemovalOver()); }
+bool IsBannerRemovalInForce() {
+  return AdManager::NoForcedAds() || (AdManager::NoForcedBanner() && !IsTemporaryRemovalOver());
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(AdPerception);
 
-void AdPerception::Describe(Type<AdPerception>& type) { type.Field("noAdStartupCount", &AdPerception::noAdStartupCount); }
+void AdPerception::Describe(Type<AdPerception>& type) {
+  type.Field("noAdStartupCount", &AdPerception::noAdStartupCount);
+}
 
 bool AdPerception::isOverNoAdLevel() { return Prefs::GetInt(kMaxLevelKey) >= noAdLevel; }
 
@@ -58,14 +65,17 @@ void AdPerception::OnAppStartup() {
   needShowAdOnStartup = true;
 }
 
-void AdPerception::IncreaseAppStartupCount() { Prefs::SetInt(kStartupCountKey, appStartupCount() + 1); }
+void AdPerception::IncreaseAppStartupCount() {
+  Prefs::SetInt(kStartupCountKey, appStartupCount() + 1);
+}
 
 void AdPerception::LoadAD() {
   frameCount = std::min(frameCount + 1, kPreloadIntervalFrames);
   if (frameCount < kPreloadIntervalFrames || !AdManager::IsInitialized() || !gameEntered) return;
 
   const AdState state = AdManager::instance->interstitialAdState();
-  if (state != AdState::Request && state != AdState::Loaded) AdManager::instance->LoadInterstitialAd();
+  if (state != AdState::Request && state != AdState::Loaded)
+    AdManager::instance->LoadInterstitialAd();
   AdManager::instance->LoadRewardedAd();
   frameCount = 0;
 }
@@ -77,7 +87,8 @@ void AdPerception::OnBattleEnd(int level) {
 
   const auto challenge = Tables().GetChallengeDataByID(level);
   if (!challenge || challenge->ConstraintType != kTimeLimitedChallenge) {
-    battleEndInterstitialAdCor = StartTask(PlayInterstitialAd(InterstitialAdType::LEVEL_END, kLevelEndWaitSeconds));
+    battleEndInterstitialAdCor =
+        StartTask(PlayInterstitialAd(InterstitialAdType::LEVEL_END, kLevelEndWaitSeconds));
   }
   if (Prefs::GetInt(kMaxLevelKey) < level) Prefs::SetInt(kMaxLevelKey, level);
 }
@@ -95,7 +106,8 @@ void AdPerception::OnSceneChange(const std::string& /*previous*/, const std::str
   if (!AdManager::IsInitialized()) return;
 
   if (next == "Splash") {
-    if (needShowAdOnStartup && appStartupCount() > noAdStartupCount && isOverNoAdLevel()) AdManager::instance->LoadInterstitialAd();
+    if (needShowAdOnStartup && appStartupCount() > noAdStartupCount && isOverNoAdLevel())
+      AdManager::instance->LoadInterstitialAd();
   } else if (next == "Game") {
     gameEntered = true;
   }

@@ -35,7 +35,9 @@ bool CSAdManager::CanPlayUpgradeAD() {
   return Profile().TodayUpgradeAdCount() < dayGetLevelUpADCount;
 }
 
-bool CSAdManager::IsIapOver() const { return Profile().IapItem(1) && Profile().IapItem(2) && Profile().IapItem(3); }
+bool CSAdManager::IsIapOver() const {
+  return Profile().IapItem(1) && Profile().IapItem(2) && Profile().IapItem(3);
+}
 
 bool CSAdManager::IsToday() const {
   const std::string day = Profile().TodayTime();

@@ -21,7 +21,9 @@ void InterstitialEnterPanel::OnInterstitialEnter(Action<> callBack) {
             }));
 }
 
-void AdExhibitionUI::Describe(Type<AdExhibitionUI>& type) { type.Field("AdBgImg", &AdExhibitionUI::AdBgImg); }
+void AdExhibitionUI::Describe(Type<AdExhibitionUI>& type) {
+  type.Field("AdBgImg", &AdExhibitionUI::AdBgImg);
+}
 
 void AdExhibitionUI::OnShowBanner(float height) {
   object()->SetActive(true);

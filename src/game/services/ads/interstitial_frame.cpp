@@ -2,14 +2,15 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/app/global_data_source.h"
 #include "game/app/app.h"
+#include "game/app/global_data_source.h"
 #include "game/services/pyx_ext.h"
 #include "game/services/store/my_iap_manager.h"
 
 REGISTER_COMPONENT(InterstitialFrame_Control);
 
-InterstitialFrame_Control::InterstitialFrame_Control() : SellingPanel(MyIapManager::kRemoveAdsRow) {}
+InterstitialFrame_Control::InterstitialFrame_Control()
+    : SellingPanel(MyIapManager::kRemoveAdsRow) {}
 
 void InterstitialFrame_Control::OnCreate() {
   const Ref<SceneObject> card = object()->At("BG_Begin");

@@ -18,12 +18,16 @@ using ketrova::KetrovaProxy;
 
 constexpr double kRewardedWaitSeconds = 2;
 
-constexpr std::array kBlacklistedDevices = {"U500", "7305X", "MMH61M", "P731F30", "FIJI", "BALI", "P731F50", "HWDRA-MG",
-    "HWMRD-M1", "P932F50", "KING_KONG_7_4G", "HWCRO-U6580M", "NAMATH", "HULK_7_KIDS_WIFI"};
+constexpr std::array kBlacklistedDevices = {
+    "U500",           "7305X",        "MMH61M",   "P731F30",         "FIJI",
+    "BALI",           "P731F50",      "HWDRA-MG", "HWMRD-M1",        "P932F50",
+    "KING_KONG_7_4G", "HWCRO-U6580M", "NAMATH",   "HULK_7_KIDS_WIFI"};
 
 }  // namespace
 
-bool Blacklist::Has() { return std::ranges::count(kBlacklistedDevices, ToUpper(KetrovaProxy::DeviceCode())) > 0; }
+bool Blacklist::Has() {
+  return std::ranges::count(kBlacklistedDevices, ToUpper(KetrovaProxy::DeviceCode())) > 0;
+}
 
 int KetrovaAdsProvider::MergeAlign(const std::vector<int>& aligns) {
   int mask = 0;
@@ -37,11 +41,15 @@ KetrovaAdsProvider::KetrovaAdsProvider() : m_IsInBlackList(Blacklist::Has()) {
   using Self = KetrovaAdsProvider;
   Handle(EventAgent::onNetworkInitialized, "OnNetworkInitialized", &Self::OnNetworkInitialized);
   Handle(EventAgent::onBannerLoaded, "OnBannerAdLoaded", &Self::OnBannerAdLoaded);
-  Handle(EventAgent::onInterstitialAdFailedToShow, "OnInterstitialAdFailedToShow", &Self::OnInterstitialAdFailedToShow);
-  Handle(EventAgent::onInterstitialAdDismissed, "OnInterstitialAdDismissed", &Self::OnInterstitialAdDismissed);
-  Handle(EventAgent::onRewardedAdFailedToShow, "OnRewardedAdFailedToShow", &Self::OnRewardedAdFailedToShow);
+  Handle(EventAgent::onInterstitialAdFailedToShow, "OnInterstitialAdFailedToShow",
+         &Self::OnInterstitialAdFailedToShow);
+  Handle(EventAgent::onInterstitialAdDismissed, "OnInterstitialAdDismissed",
+         &Self::OnInterstitialAdDismissed);
+  Handle(EventAgent::onRewardedAdFailedToShow, "OnRewardedAdFailedToShow",
+         &Self::OnRewardedAdFailedToShow);
   Handle(EventAgent::onRewardedAdDismissed, "OnRewardedAdDismissed", &Self::OnRewardedAdDismissed);
-  Handle(EventAgent::onRewardedAdEarnedReward, "OnRewardedAdEarnedReward", &Self::OnRewardedAdEarnedReward);
+  Handle(EventAgent::onRewardedAdEarnedReward, "OnRewardedAdEarnedReward",
+         &Self::OnRewardedAdEarnedReward);
   InitSdk();
 }
 
@@ -60,12 +68,17 @@ void KetrovaAdsProvider::EnableOnce(bool& enabled, std::vector<int> formats) {
 void KetrovaAdsProvider::OnNetworkInitialized() { isInited = true; }
 
 void KetrovaAdsProvider::CreateBanner() {
-  EnableOnce(bannerCreated, {KetrovaProxy::ADFORMAT_BANNER, KetrovaProxy::ADFORMAT_MEDIUMRECTANGLE});
+  EnableOnce(bannerCreated,
+             {KetrovaProxy::ADFORMAT_BANNER, KetrovaProxy::ADFORMAT_MEDIUMRECTANGLE});
 }
 
-bool KetrovaAdsProvider::IsBannerVisible() const { return KetrovaProxy::IsBannerVisible() && bannerEnable; }
+bool KetrovaAdsProvider::IsBannerVisible() const {
+  return KetrovaProxy::IsBannerVisible() && bannerEnable;
+}
 
-void KetrovaAdsProvider::SetBannerVisible(bool visible) { visible ? KetrovaProxy::ShowBanner() : KetrovaProxy::HideBanner(); }
+void KetrovaAdsProvider::SetBannerVisible(bool visible) {
+  visible ? KetrovaProxy::ShowBanner() : KetrovaProxy::HideBanner();
+}
 
 void KetrovaAdsProvider::OnBannerAdLoaded(std::string, std::string, int, int) {
   bannerEnable = true;
@@ -73,8 +86,10 @@ void KetrovaAdsProvider::OnBannerAdLoaded(std::string, std::string, int, int) {
   HideMediumRectangle();
 }
 
-void KetrovaAdsProvider::ShowMediumRectangle(int align, int leftMarginInDp, int rightMarginInDp, int topMarginInDp, int bottomMarginInDp) {
-  KetrovaProxy::ShowMediumRectangle(align, leftMarginInDp, rightMarginInDp, topMarginInDp, bottomMarginInDp);
+void KetrovaAdsProvider::ShowMediumRectangle(int align, int leftMarginInDp, int rightMarginInDp,
+                                             int topMarginInDp, int bottomMarginInDp) {
+  KetrovaProxy::ShowMediumRectangle(align, leftMarginInDp, rightMarginInDp, topMarginInDp,
+                                    bottomMarginInDp);
 }
 
 void KetrovaAdsProvider::HideMediumRectangle() { KetrovaProxy::HideMediumRectangle(); }
@@ -83,14 +98,17 @@ AdState KetrovaAdsProvider::GetInterstitialAdState() const {
   return KetrovaProxy::IsInterstitialAdAvailable() ? AdState::Loaded : AdState::Nil;
 }
 
-void KetrovaAdsProvider::LoadInterstitialAd() { EnableOnce(interstitialAdEnable, {KetrovaProxy::ADFORMAT_INTERSTITIALAD}); }
+void KetrovaAdsProvider::LoadInterstitialAd() {
+  EnableOnce(interstitialAdEnable, {KetrovaProxy::ADFORMAT_INTERSTITIALAD});
+}
 
 void KetrovaAdsProvider::ShowInterstitialAd(Action<> OnClose) {
   OnInterstitialAdClose = std::move(OnClose);
   KetrovaProxy::ShowInterstitialAd();
 }
 
-void KetrovaAdsProvider::OnInterstitialAdFailedToShow(std::string network, std::string placement, std::string) {
+void KetrovaAdsProvider::OnInterstitialAdFailedToShow(std::string network, std::string placement,
+                                                      std::string) {
   OnInterstitialAdDismissed(std::move(network), std::move(placement));
 }
 
@@ -99,9 +117,13 @@ void KetrovaAdsProvider::OnInterstitialAdDismissed(std::string, std::string) {
   AdManager::instance->LastAdClosedTime = Utils::timestamp();
 }
 
-bool KetrovaAdsProvider::HasLoadedRewardedAd() const { return KetrovaProxy::IsRewardedAdAvailable(); }
+bool KetrovaAdsProvider::HasLoadedRewardedAd() const {
+  return KetrovaProxy::IsRewardedAdAvailable();
+}
 
-void KetrovaAdsProvider::LoadRewardedAd() { EnableOnce(rewardedAdEnable, {KetrovaProxy::ADFORMAT_REWARDEDAD}); }
+void KetrovaAdsProvider::LoadRewardedAd() {
+  EnableOnce(rewardedAdEnable, {KetrovaProxy::ADFORMAT_REWARDEDAD});
+}
 
 void KetrovaAdsProvider::LoadAndShowRewardedAd(RewardCallback rewardCallback, float /*timeout*/) {
   LoadRewardedAd();
@@ -123,9 +145,12 @@ void KetrovaAdsProvider::EndRewardedWait(RewardCallback rewardCallback) {
   rewardCallback(false, "", 0);
 }
 
-void KetrovaAdsProvider::CancelRewardedAdLoadAndPlay() { Game::CancelCall(std::exchange(rewardedAdCor, {})); }
+void KetrovaAdsProvider::CancelRewardedAdLoadAndPlay() {
+  Game::CancelCall(std::exchange(rewardedAdCor, {}));
+}
 
-void KetrovaAdsProvider::OnRewardedAdFailedToShow(std::string network, std::string placement, std::string) {
+void KetrovaAdsProvider::OnRewardedAdFailedToShow(std::string network, std::string placement,
+                                                  std::string) {
   OnRewardedAdDismissed(std::move(network), std::move(placement));
 }
 
@@ -133,7 +158,8 @@ void KetrovaAdsProvider::OnRewardedAdDismissed(std::string, std::string) {
   std::exchange(OnRewardedAdReward, {})(false, "", 0);
 }
 
-void KetrovaAdsProvider::OnRewardedAdEarnedReward(std::string, std::string, std::string rewardType, int amount) {
+void KetrovaAdsProvider::OnRewardedAdEarnedReward(std::string, std::string, std::string rewardType,
+                                                  int amount) {
   std::exchange(OnRewardedAdReward, {})(true, std::move(rewardType), amount);
 }
 

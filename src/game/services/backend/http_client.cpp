@@ -16,7 +16,8 @@ void HttpClient::Post(const std::string& url, const Json& record, Action<std::st
   StartTask(Request(url, record.Dump(), HttpMethod::Post, std::move(callback)));
 }
 
-void HttpClient::Post(const std::string& url, const std::string& json, Action<std::string> callback) {
+void HttpClient::Post(const std::string& url, const std::string& json,
+                      Action<std::string> callback) {
   StartTask(PostJson(url, json, std::move(callback)));
 }
 
@@ -31,8 +32,11 @@ bool HttpClient::HasShapeOf(const Json& value, const Json& model) {
          value.isNumber() == model.isNumber() && value.isBool() == model.isBool();
 }
 
-Task HttpClient::Request(std::string url, std::string data, HttpMethod method, Action<std::string> callback) {
-  const WebRequest request = method == HttpMethod::Post ? WebRequest::PostForm(url, {{"data", data}}) : WebRequest::Get(url);
+Task HttpClient::Request(std::string url, std::string data, HttpMethod method,
+                         Action<std::string> callback) {
+  const WebRequest request = method == HttpMethod::Post
+                                 ? WebRequest::PostForm(url, {{"data", data}})
+                                 : WebRequest::Get(url);
   co_await request;
   const WebResponse& response = request.response();
   if (!response.ok()) Log::Error("HttpClient Error: {0} by {1}", response.error, url);

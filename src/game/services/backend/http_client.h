@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/prelude.h"
-#include "game/app/singleton.h"
 #include "engine/system/json.h"
+#include "game/app/singleton.h"
 
 namespace pellam {
 
@@ -40,12 +40,16 @@ class HttpClient : public PersistentSingleton<HttpClient> {
   // The callback gets an error code (0 for success), an error message and the data. An answer that
   // is not JSON calls nothing back.
   template <class T>
-  void Get(const std::string& url, const Json& record, std::type_identity_t<Action<int, std::string, T>> callback) {
-    Get(url, record, Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
+  void Get(const std::string& url, const Json& record,
+           std::type_identity_t<Action<int, std::string, T>> callback) {
+    Get(url, record,
+        Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
   }
   template <class T>
-  void Post(const std::string& url, const Json& record, std::type_identity_t<Action<int, std::string, T>> callback) {
-    Post(url, record, Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
+  void Post(const std::string& url, const Json& record,
+            std::type_identity_t<Action<int, std::string, T>> callback) {
+    Post(url, record,
+         Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
   }
 
  private:
@@ -58,7 +62,8 @@ class HttpClient : public PersistentSingleton<HttpClient> {
       ReadJsonValue(answer->data, data);
       callback(0, "", data);
     } else {
-      callback(answer->ecode != 0 ? answer->ecode : kUndecodable, answer->data.AsString(answer->data.Dump()), data);
+      callback(answer->ecode != 0 ? answer->ecode : kUndecodable,
+               answer->data.AsString(answer->data.Dump()), data);
     }
   }
 

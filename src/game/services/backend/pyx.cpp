@@ -44,7 +44,9 @@ struct IPInfoGeo {
   std::string country;
 };
 
-std::string BackendUrl(const std::string& path) { return BackendSettings::Current().backendEndpoint + path; }
+std::string BackendUrl(const std::string& path) {
+  return BackendSettings::Current().backendEndpoint + path;
+}
 
 void Get(const std::string& url, Action<std::string> callback) {
   HttpClient::instance()->Get(url, Json(), std::move(callback));
@@ -106,7 +108,8 @@ void Pyx::SetGeo(const std::string& country) { Prefs::SetString(kGeoKey, country
 
 void Pyx::RequestGeo() {
   if (GeoUpdated) return;
-  TryGeo1(Bind(&Pyx::UpdateGeo), Bind([this] { TryGeo2(Bind(&Pyx::UpdateGeo), Bind(&Pyx::TryGeo3)); }));
+  TryGeo1(Bind(&Pyx::UpdateGeo),
+          Bind([this] { TryGeo2(Bind(&Pyx::UpdateGeo), Bind(&Pyx::TryGeo3)); }));
 }
 
 void Pyx::TryGeo1(Action<std::string> onSuccess, Action<> onFail) {
@@ -161,9 +164,10 @@ void Pyx::LogEvent(int time, int code, const std::string& data, Action<bool> res
 
 void Pyx::LogEvent(const PyxEvent& event, Action<bool> respond) {
   const auto escape = WebRequest::Escape;
-  const std::string query = Format("?id={0}&ad={1}&pf={2}&ab={3}&gv={4}&ec={5}&ed={6}&ts={7}&gm={8}",
-      escape(event.uid), escape(event.ad_id), event.pf, event.abtest_id, escape(event.game_ver),
-      event.evt_code, escape(event.evt_data), event.addtime, event.pyx_ver);
+  const std::string query =
+      Format("?id={0}&ad={1}&pf={2}&ab={3}&gv={4}&ec={5}&ed={6}&ts={7}&gm={8}", escape(event.uid),
+             escape(event.ad_id), event.pf, event.abtest_id, escape(event.game_ver), event.evt_code,
+             escape(event.evt_data), event.addtime, event.pyx_ver);
   Get(BackendUrl(URI) + query, Detached([event, respond](const std::string& answer) {
         const bool accepted = answer == "OK";
         if (!accepted) PushResendEvt(event);
@@ -212,12 +216,14 @@ std::optional<std::string> Pyx::TryPopLine(const std::string& key, char delimite
 }
 
 void Pyx::Signup(const std::string& adid, const std::string& androidIdMd5) {
-  const std::string path = Format("/signup.php?adid={0}&andmd5={1}&taid={2}&gameid={3}",
-             WebRequest::Escape(adid), WebRequest::Escape(androidIdMd5), "1", GAME_ID);
+  const std::string path =
+      Format("/signup.php?adid={0}&andmd5={1}&taid={2}&gameid={3}", WebRequest::Escape(adid),
+             WebRequest::Escape(androidIdMd5), "1", GAME_ID);
   Get(BackendUrl(path), Bind([this, adid, androidIdMd5](const std::string& answer) {
         const std::vector<std::string> parts = Split(Trim(answer), '|');
         SetSignupSuccess(EqualsIgnoreCase(parts[0], "OK"));
-        if (!SignupSuccess()) Game::DelayedCall(Bind(&Pyx::Signup, adid, androidIdMd5), kSignupRetrySeconds);
+        if (!SignupSuccess())
+          Game::DelayedCall(Bind(&Pyx::Signup, adid, androidIdMd5), kSignupRetrySeconds);
         Prefs::SetString("ATTRIBUTION", parts.size() > 1 ? parts[1] : "UNKNOW");
       }));
 }

@@ -26,21 +26,29 @@ HttpClient& HttpClient::getInstance() {
   return client;
 }
 
-std::optional<std::string> HttpClient::doRequest(const HttpRequest& request, HttpData_Completeness* completeness) {
+std::optional<std::string> HttpClient::doRequest(const HttpRequest& request,
+                                                 HttpData_Completeness* completeness) {
   return doRequest(request.toJson(completeness), request.Url().empty() ? BaseUrl() : request.Url());
 }
 
-std::optional<std::string> HttpClient::doRequest(const std::string& query, const std::string& host) {
+std::optional<std::string> HttpClient::doRequest(const std::string& query,
+                                                 const std::string& host) {
   if (query.size() > MAX_URL_LENGTH) return doRequest(host, 1, query);
   const char separator = host.find('?') == std::string::npos ? '?' : '&';
   return doRequest(host + separator + query, 1, std::nullopt);
 }
 
-std::optional<std::string> HttpClient::doRequest(const std::string& url, int attempt, const std::optional<std::string>& body) {
+std::optional<std::string> HttpClient::doRequest(const std::string& url, int attempt,
+                                                 const std::optional<std::string>& body) {
   if (!WebRequest::IsWebAddress(url)) throw std::invalid_argument("Not a web address: " + url);
 
-  const WebResponse response = WebRequest::Fetch({.url = url, .method = "POST", .body = body.value_or(""),
-      .contentType = std::string(body ? WebRequest::kFormContentType : ""), .userAgent = kUserAgent, .timeoutSeconds = TIME_OUT / 1000.0f});
+  const WebResponse response =
+      WebRequest::Fetch({.url = url,
+                         .method = "POST",
+                         .body = body.value_or(""),
+                         .contentType = std::string(body ? WebRequest::kFormContentType : ""),
+                         .userAgent = kUserAgent,
+                         .timeoutSeconds = TIME_OUT / 1000.0f});
   if (response.ok()) return AnswerText(response.body);
   if (attempt >= RETRY_TIMES) return std::nullopt;
 

@@ -13,7 +13,8 @@ void HttpData_No::FromJson(std::string_view text) {
 
 std::map<int, int> HttpDataMgr::load(const Data::LocalIOManager& store) {
   std::map<int, int> numbers;
-  if (const auto stored = store.ReadFromLocalFileSystem<HttpData_No>(Data::DataObject::AES_ENCRYPT)) {
+  if (const auto stored =
+          store.ReadFromLocalFileSystem<HttpData_No>(Data::DataObject::AES_ENCRYPT)) {
     for (const HttpDataNoElement& element : stored->httpNo) numbers[element.act] = element.no;
   }
   return numbers;

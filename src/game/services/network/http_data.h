@@ -43,7 +43,8 @@ class HttpData_Completeness {
  public:
   static constexpr int MAX_NO = 9999;
 
-  explicit HttpData_Completeness(const Data::LocalIOManager& store) : numbers(HttpDataMgr::load(store)) {}
+  explicit HttpData_Completeness(const Data::LocalIOManager& store)
+      : numbers(HttpDataMgr::load(store)) {}
 
   int getHttpRequestNo(const HttpRequest& request);
   void incHttpRequestNo(const HttpRequest& request);

@@ -29,7 +29,9 @@ std::u16string Utf16Units(std::string_view text) {
   return units;
 }
 
-std::string Hex(char16_t unit, std::string_view format) { return ToLower(ToString(int{unit}, format)); }
+std::string Hex(char16_t unit, std::string_view format) {
+  return ToLower(ToString(int{unit}, format));
+}
 
 std::string EncodeByte(char16_t unit) {
   const char c = static_cast<char>(unit);

@@ -35,7 +35,9 @@ void MyIapManager::Init() {
   if (!catalogue.empty()) StoreService::installed->Initialize(&Instance(), std::move(catalogue));
 }
 
-bool MyIapManager::IsInitialized() { return Instance().m_StoreController && Instance().m_StoreExtensionProvider; }
+bool MyIapManager::IsInitialized() {
+  return Instance().m_StoreController && Instance().m_StoreExtensionProvider;
+}
 
 bool MyIapManager::BuyProduct(const std::string& productId) {
   const std::optional<Product> product = GetProduct(productId);
@@ -77,8 +79,10 @@ void MyIapManager::ProcessPurchase(const std::optional<Product>& product) {
   OnPurchaseSuccess(*product);
 }
 
-void MyIapManager::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailureReason reason) {
-  if (product && reason == PurchaseFailureReason::ExistingPurchasePending && product->definition.type == ProductType::Consumable) {
+void MyIapManager::OnPurchaseFailed(const std::optional<Product>& product,
+                                    PurchaseFailureReason reason) {
+  if (product && reason == PurchaseFailureReason::ExistingPurchasePending &&
+      product->definition.type == ProductType::Consumable) {
     m_StoreController->ConfirmPendingPurchase(*product);
   }
   OnPurchaseError(product, reason);

@@ -17,14 +17,17 @@ void RestorePanelForIOS::Describe(Type<RestorePanelForIOS>& type) {
       .Field("point", &RestorePanelForIOS::point);
 }
 
-void RestorePanelForIOS::ShowCurGiftBag(const std::string& /*sku*/) { mAni->Play("RestorePanelAni"); }
+void RestorePanelForIOS::ShowCurGiftBag(const std::string& /*sku*/) {
+  mAni->Play("RestorePanelAni");
+}
 
 void RestorePanelForIOS::OnClose() { point->SetLocalScale(Vec3(0, 1, 1)); }
 
 void RestorePanelForIOS::OnPurchaseSuccess(int rewardId, const Action<>& callBack) {
   OnClose();
   const std::array items = {restoreItem_1, restoreItem_2, restoreItem_3};
-  if (rewardId >= 1 && rewardId <= std::ssize(items)) items[rewardId - 1]->OnPurchaseSuccess(callBack);
+  if (rewardId >= 1 && rewardId <= std::ssize(items))
+    items[rewardId - 1]->OnPurchaseSuccess(callBack);
 }
 
 void RestoreItem::Describe(Type<RestoreItem>& type) {

@@ -20,7 +20,9 @@ std::string SellingPanel::ProductId() const {
   return row ? row->ProductId : "";
 }
 
-std::optional<Product> SellingPanel::StoreProduct() const { return MyIapManager::GetProduct(ProductId()); }
+std::optional<Product> SellingPanel::StoreProduct() const {
+  return MyIapManager::GetProduct(ProductId());
+}
 
 void SellingPanel::ListenToStore() {
   MyIapManager::OnPurchaseSuccess = BindWeak(&SellingPanel::PurchaseSuccess);
@@ -42,9 +44,13 @@ void SellingPanel::PurchaseSuccess(const Product& product) {
   OnBought();
 }
 
-void SellingPanel::PurchaseError(const std::optional<Product>& product, PurchaseFailureReason reason) {
-  PyxExt::LogInAppPurchase(product ? product->definition.id : ProductId(), PurchaseType::RemoveBanner, 0, false);
-  const bool explained = reason == PurchaseFailureReason::DuplicateTransaction || reason == PurchaseFailureReason::ExistingPurchasePending;
-  if (explained) AlertTips::ShowTips(Global::GetLanguage(kFirstFailureText + static_cast<int>(reason)), Vec3());
+void SellingPanel::PurchaseError(const std::optional<Product>& product,
+                                 PurchaseFailureReason reason) {
+  PyxExt::LogInAppPurchase(product ? product->definition.id : ProductId(),
+                           PurchaseType::RemoveBanner, 0, false);
+  const bool explained = reason == PurchaseFailureReason::DuplicateTransaction ||
+                         reason == PurchaseFailureReason::ExistingPurchasePending;
+  if (explained)
+    AlertTips::ShowTips(Global::GetLanguage(kFirstFailureText + static_cast<int>(reason)), Vec3());
   OnNotBought(explained);
 }

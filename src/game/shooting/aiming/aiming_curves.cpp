@@ -3,7 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/tween/easing.h"
 
-float LinearAiming::getRadio(float minradio, float maxradio, float clamp, float radius, float distance) const {
+float LinearAiming::getRadio(float minradio, float maxradio, float clamp, float radius,
+                             float distance) const {
   const float radii = distance / radius;
   if (radii < 1) return minradio;
   if (radii > clamp) return maxradio;
@@ -11,8 +12,10 @@ float LinearAiming::getRadio(float minradio, float maxradio, float clamp, float 
   return math::Lerp(minradio, maxradio, (radii - 1) / (clamp - 1));
 }
 
-float InOutCubicAiming::getRadio(float minradio, float maxradio, float clamp, float radius, float distance) const {
-  return Eased(Easing::InOutCubic, minradio, maxradio, math::InverseLerp(0, clamp * radius, distance));
+float InOutCubicAiming::getRadio(float minradio, float maxradio, float clamp, float radius,
+                                 float distance) const {
+  return Eased(Easing::InOutCubic, minradio, maxradio,
+               math::InverseLerp(0, clamp * radius, distance));
 }
 
 const IAiming& AimParamMgr::getParam(AimParamType type) {

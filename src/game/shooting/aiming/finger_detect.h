@@ -38,10 +38,12 @@ class FingerDetect {
  public:
   static constexpr float CrosshairRadius = MagicNum::CrossHair_Radius;
 
-  FingerDetect(Ref<Camera> eye, Hand handLike) : eye(std::move(eye)), polygon(CrosshairRadius, handLike) {}
+  FingerDetect(Ref<Camera> eye, Hand handLike)
+      : eye(std::move(eye)), polygon(CrosshairRadius, handLike) {}
 
   // By distance alone; by the shape of a thumb.
-  FingerCover detect(const Ref<SceneObject>& crosshair, Vec3 screenTouchPos, Shooter::Shoot_Status phase) const;
+  FingerCover detect(const Ref<SceneObject>& crosshair, Vec3 screenTouchPos,
+                     Shooter::Shoot_Status phase) const;
   FingerCover detect(const Ref<SceneObject>& crosshair, Vec3 screenTouchPos, float aimRadio);
 
  private:

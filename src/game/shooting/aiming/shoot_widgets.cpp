@@ -7,11 +7,15 @@
 REGISTER_COMPONENT(ButtonTouchHandler);
 REGISTER_COMPONENT(CancelShootCtrl);
 
-void ButtonTouchHandler::Describe(Type<ButtonTouchHandler>& type) { type.Field("go", &ButtonTouchHandler::go); }
+void ButtonTouchHandler::Describe(Type<ButtonTouchHandler>& type) {
+  type.Field("go", &ButtonTouchHandler::go);
+}
 
 void CancelShootCtrl::Describe(Type<CancelShootCtrl>& type) {
-  type.Field("cancelAndroid", &CancelShootCtrl::cancelAndroid).Field("cancelIOS", &CancelShootCtrl::cancelIOS)
-      .Field("cancelTips", &CancelShootCtrl::cancelTips).Field("cancelTipsTxt", &CancelShootCtrl::cancelTipsTxt);
+  type.Field("cancelAndroid", &CancelShootCtrl::cancelAndroid)
+      .Field("cancelIOS", &CancelShootCtrl::cancelIOS)
+      .Field("cancelTips", &CancelShootCtrl::cancelTips)
+      .Field("cancelTipsTxt", &CancelShootCtrl::cancelTipsTxt);
 }
 
 void CancelShootCtrl::Start() {
@@ -21,7 +25,9 @@ void CancelShootCtrl::Start() {
 }
 
 // The aiming finger came down elsewhere, so no press ever reaches this object.
-void CancelShootCtrl::Update() { ShowHint(Input::pointerHeld() && Ui::Contains(object(), Input::pointerPosition())); }
+void CancelShootCtrl::Update() {
+  ShowHint(Input::pointerHeld() && Ui::Contains(object(), Input::pointerPosition()));
+}
 
 void CancelShootCtrl::ShowHint(bool shown) {
   if (std::exchange(touched, shown) != shown && cancelTips) cancelTips->SetActive(shown);

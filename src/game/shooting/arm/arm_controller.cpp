@@ -24,7 +24,8 @@ constexpr float kMaxCritRate = 60;
 REGISTER_COMPONENT(ArmController);
 
 void ArmController::WeaponPartEntity::Describe(Type<WeaponPartEntity>& type) {
-  type.Field("partType", &WeaponPartEntity::partType).Field("weaponPart", &WeaponPartEntity::weaponPart);
+  type.Field("partType", &WeaponPartEntity::partType)
+      .Field("weaponPart", &WeaponPartEntity::weaponPart);
 }
 
 void ArmController::Describe(Type<ArmController>& type) {
@@ -115,10 +116,12 @@ void ArmController::ShowEarnedParts(int weaponID, bool withReticle) {
     const auto part = std::ranges::find(parts, type, &WeaponPartEntity::partType);
     if (part == parts.end()) continue;
     if (part->weaponPart) part->weaponPart->SetActive(true);
-    if (type == WeaponPartType::Muzzle && row.muzzlePos.size() >= 3) muzzleOffsetPos = {row.muzzlePos[0], row.muzzlePos[1], row.muzzlePos[2]};
+    if (type == WeaponPartType::Muzzle && row.muzzlePos.size() >= 3)
+      muzzleOffsetPos = {row.muzzlePos[0], row.muzzlePos[1], row.muzzlePos[2]};
     if (type != WeaponPartType::Scope) continue;
     if (oldScope) oldScope->SetActive(false);
-    if (withReticle && m_scopeTexture && scopeCrosshair) scopeCrosshair->GetComponent<SpriteRenderer>()->sprite = m_scopeTexture;
+    if (withReticle && m_scopeTexture && scopeCrosshair)
+      scopeCrosshair->GetComponent<SpriteRenderer>()->sprite = m_scopeTexture;
   }
 }
 
@@ -127,9 +130,11 @@ void ArmController::SetHumanWithGun(const Ref<pellam::ArmView>& view) {
   armView = view;
 }
 
-Ref<SceneObject> ArmController::AttachToGun(std::string_view prefabName, std::string_view prefabAttach) {
+Ref<SceneObject> ArmController::AttachToGun(std::string_view prefabName,
+                                            std::string_view prefabAttach) {
   const Ref<SceneObject> part = WeaponModel::AttachToGun(prefabName, prefabAttach);
-  if (const Ref<InfraredRayContrl> laser = part ? part->GetComponent<InfraredRayContrl>() : nullptr) laser->SetIRLaunchPoint();
+  if (const Ref<InfraredRayContrl> laser = part ? part->GetComponent<InfraredRayContrl>() : nullptr)
+    laser->SetIRLaunchPoint();
   return part;
 }
 
@@ -145,20 +150,35 @@ void ArmController::SetScopeVisible(bool visible) {
 void ArmController::ModifyEyeCameraCullMask() {
   if (!scopeCam) return;
   const LayerMask scenery = Layers::Mask({"Ground", "SelfWater", "Wall", "Sky"});
-  const LayerMask rest = Layers::Mask({"Default", "TransparentFX", "Target", "MuzzleEffect", "IgnoreRays"});
+  const LayerMask rest =
+      Layers::Mask({"Default", "TransparentFX", "Target", "MuzzleEffect", "IgnoreRays"});
   mShooter->GetEyeCamera()->cullingMask = scopeCam->activeSelf() ? scenery : scenery | rest;
 }
 
-int ArmController::ShareOfDamage(float rate) const { return math::CeilToInt(static_cast<double>(currHitDamage) * rate / 100); }
+int ArmController::ShareOfDamage(float rate) const {
+  return math::CeilToInt(static_cast<double>(currHitDamage) * rate / 100);
+}
 
-void ArmController::AddReloadSpeed(float rate) { ReplaceReloadSpeed(changeMagazineSpeed * (1 - rate / 100)); }
+void ArmController::AddReloadSpeed(float rate) {
+  ReplaceReloadSpeed(changeMagazineSpeed * (1 - rate / 100));
+}
 
-void ArmController::ReplaceReloadSpeed(float speed) { changeMagazineSpeed = std::max(kMinMagazineSpeed, speed); }
+void ArmController::ReplaceReloadSpeed(float speed) {
+  changeMagazineSpeed = std::max(kMinMagazineSpeed, speed);
+}
 
-void ArmController::AddCurrentCrit(float rate) { ReplaceCurrentCrit(currCritRate + std::max(rate, 0.0f)); }
+void ArmController::AddCurrentCrit(float rate) {
+  ReplaceCurrentCrit(currCritRate + std::max(rate, 0.0f));
+}
 
-void ArmController::ReplaceCurrentCrit(float rate) { currCritRate = math::Clamp(rate > 0 ? rate : currCritRate, 0, kMaxCritRate); }
+void ArmController::ReplaceCurrentCrit(float rate) {
+  currCritRate = math::Clamp(rate > 0 ? rate : currCritRate, 0, kMaxCritRate);
+}
 
-void ArmController::AddCurrentAccuracy(float rate) { ReplaceCurrentAccuracy(accuracyRate + std::max(rate, 0.0f)); }
+void ArmController::AddCurrentAccuracy(float rate) {
+  ReplaceCurrentAccuracy(accuracyRate + std::max(rate, 0.0f));
+}
 
-void ArmController::ReplaceCurrentAccuracy(float rate) { accuracyRate = std::max(rate > 0 ? rate : accuracyRate, 0.0f); }
+void ArmController::ReplaceCurrentAccuracy(float rate) {
+  accuracyRate = std::max(rate > 0 ? rate : accuracyRate, 0.0f);
+}

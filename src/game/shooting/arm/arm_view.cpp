@@ -17,8 +17,11 @@ void CallOnce(Action<>& callback) { std::exchange(callback, nullptr)(); }
 }  // namespace
 
 void ArmView::Describe(Type<ArmView>& type) {
-  type.Field("_gunAnimator", &ArmView::gunAnimator).Field("_armAnimator", &ArmView::armAnimator).Field("_shellAnimator", &ArmView::shellAnimator)
-      .Field("_anim", &ArmView::_anim).Field("testNewModel", &ArmView::testNewModel);
+  type.Field("_gunAnimator", &ArmView::gunAnimator)
+      .Field("_armAnimator", &ArmView::armAnimator)
+      .Field("_shellAnimator", &ArmView::shellAnimator)
+      .Field("_anim", &ArmView::_anim)
+      .Field("testNewModel", &ArmView::testNewModel);
 }
 
 void ArmView::Request(std::string_view trigger) const {
@@ -29,7 +32,9 @@ void ArmView::Withdraw(std::string_view trigger) const {
   if (_anim) _anim->ResetTrigger(trigger);
 }
 
-bool ArmView::IsIn(std::string_view state) const { return testNewModel && _anim && _anim->currentState().IsName(state); }
+bool ArmView::IsIn(std::string_view state) const {
+  return testNewModel && _anim && _anim->currentState().IsName(state);
+}
 
 void ArmView::Idle(Action<> onIdleOnce) {
   onShootIdleOnce = std::move(onIdleOnce);
@@ -90,7 +95,9 @@ void ArmView::SetFireSpeed(float speed) {
   if (_anim && speed > 0) _anim->SetFloat("FireSpeed", speed);
 }
 
-float ArmView::GetAnimLen(std::string_view clipName) const { return Shooter::GetClipLength(_anim, clipName); }
+float ArmView::GetAnimLen(std::string_view clipName) const {
+  return Shooter::GetClipLength(_anim, clipName);
+}
 
 void ArmView::Update() {
   if (IsIn("Fill_Before")) {
@@ -115,7 +122,8 @@ void ArmView::OnFillEnd() {
 }
 
 void ArmView::OnIdleEnter() {
-  // A refill that the battle waits for must not be dropped, or the shooter never gets its input back.
+  // A refill that the battle waits for must not be dropped, or the shooter never gets its input
+  // back.
   if (!onFillExitOnce) {
     ResetRoundCostBullets();
     Withdraw("Fill");

@@ -28,13 +28,18 @@ REGISTER_COMPONENT(GunShellController);
 REGISTER_COMPONENT(InfraredRayContrl);
 REGISTER_COMPONENT(OnFillAfterEvent);
 
-void GunShellController::Describe(Type<GunShellController>& type) { type.Field("shellRigi", &GunShellController::shellRigi); }
+void GunShellController::Describe(Type<GunShellController>& type) {
+  type.Field("shellRigi", &GunShellController::shellRigi);
+}
 
-void GunShellController::SpawnFromWeapon(const Ref<SceneObject>& shellOuter, const Ref<SceneObject>& shellObj, bool isDisorderly) {
+void GunShellController::SpawnFromWeapon(const Ref<SceneObject>& shellOuter,
+                                         const Ref<SceneObject>& shellObj, bool isDisorderly) {
   if (!shellObj || !shellOuter) return;
-  const Ref<SceneObject> shell = pellam::ObjectPools::GetObject(shellObj, shellOuter->position(), Random::Rotation());
+  const Ref<SceneObject> shell =
+      pellam::ObjectPools::GetObject(shellObj, shellOuter->position(), Random::Rotation());
   const float push = shelloutForce * Between(kForceShare);
-  const Vec3 force = isDisorderly ? Vec3(push, 0, Between(kForwardForce)) : shellOuter->forward() * push;
+  const Vec3 force =
+      isDisorderly ? Vec3(push, 0, Between(kForwardForce)) : shellOuter->forward() * push;
   shell->GetComponent<GunShellController>()->Configure(force * kForceToImpulse);
 }
 
@@ -60,17 +65,22 @@ void GunShellController::AddTorque(float value) {
 
 void GunShellController::RemoveShell() {
   CallAfter(kShellSeconds, Bind(&GunShellController::ReturnObjToPool));
-  if (!SoundController::IsSoundOn() || Orv::Sound::SoundManager::Instance().IsPlaying(kCasingSound)) return;
+  if (!SoundController::IsSoundOn() || Orv::Sound::SoundManager::Instance().IsPlaying(kCasingSound))
+    return;
   pellam::Game::DelayedCall([] { PlaySound(kCasingSound); }, kCasingDelay);
 }
 
 void GunShellController::ReturnObjToPool() { pellam::ObjectPools::Destroy(object()); }
 
-void InfraredRayContrl::Describe(Type<InfraredRayContrl>& type) { type.Field("launchingPoint", &InfraredRayContrl::launchingPoint); }
+void InfraredRayContrl::Describe(Type<InfraredRayContrl>& type) {
+  type.Field("launchingPoint", &InfraredRayContrl::launchingPoint);
+}
 
 void OnFillAfterEvent::Describe(Type<OnFillAfterEvent>& type) {
-  type.Method("PlayFillSound", &OnFillAfterEvent::PlayFillSound).Method("PlayGunOpenSound", &OnFillAfterEvent::PlayGunOpenSound)
-      .Method("PlayGunCloseSound", &OnFillAfterEvent::PlayGunCloseSound).Method("PlayReloadSound", &OnFillAfterEvent::PlayReloadSound);
+  type.Method("PlayFillSound", &OnFillAfterEvent::PlayFillSound)
+      .Method("PlayGunOpenSound", &OnFillAfterEvent::PlayGunOpenSound)
+      .Method("PlayGunCloseSound", &OnFillAfterEvent::PlayGunCloseSound)
+      .Method("PlayReloadSound", &OnFillAfterEvent::PlayReloadSound);
 }
 
 void OnFillAfterEvent::PlayFillSound() { PlaySound(constants::wep_insert_bul); }

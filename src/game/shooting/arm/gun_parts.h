@@ -13,7 +13,8 @@ class GunShellController : public Component {
 
   static void Describe(Type<GunShellController>& type);
   // A disorderly shell flies to the right; any other along the port's forward axis.
-  static void SpawnFromWeapon(const Ref<SceneObject>& shellOuter, const Ref<SceneObject>& shellObj, bool isDisorderly = false);
+  static void SpawnFromWeapon(const Ref<SceneObject>& shellOuter, const Ref<SceneObject>& shellObj,
+                              bool isDisorderly = false);
 
  private:
   void Configure(Vec3 outForce);
@@ -30,7 +31,9 @@ class InfraredRayContrl : public Component {
   static void Describe(Type<InfraredRayContrl>& type);
 
   // On every gun, the ray starts level with the sight's mount.
-  void SetIRLaunchPoint() { launchingPoint->SetLocalPosition(launchingPoint->localPosition().WithZ(0)); }
+  void SetIRLaunchPoint() {
+    launchingPoint->SetLocalPosition(launchingPoint->localPosition().WithZ(0));
+  }
 
  private:
   Ref<SceneObject> launchingPoint;

@@ -7,7 +7,8 @@
 
 namespace {
 
-Ref<SceneObject> SharedEffect(OrderedMap<int, Ref<SceneObject>>& effects, int weaponId, const Ref<SceneObject>& prefab) {
+Ref<SceneObject> SharedEffect(OrderedMap<int, Ref<SceneObject>>& effects, int weaponId,
+                              const Ref<SceneObject>& prefab) {
   if (!prefab) return nullptr;
   if (const Ref<SceneObject> own = effects.ValueOr(weaponId)) return own;
   for (const Ref<SceneObject>& other : effects.values()) {
@@ -23,22 +24,28 @@ Ref<SceneObject> SharedEffect(OrderedMap<int, Ref<SceneObject>>& effects, int we
 REGISTER_COMPONENT(CsWeaponController);
 
 void WeaponModel::Describe(Type<WeaponModel>& type) {
-  type.Field("partsOfGunAttach", &WeaponModel::partsOfGunAttach).Field("gunShellOuter", &WeaponModel::gunShellOuter).Field("gunShellObj", &WeaponModel::gunShellObj)
-      .Field("muzzleEffectPos", &WeaponModel::muzzleEffectPos).Field("muzzleEffectPrefab", &WeaponModel::muzzleEffectPrefab)
+  type.Field("partsOfGunAttach", &WeaponModel::partsOfGunAttach)
+      .Field("gunShellOuter", &WeaponModel::gunShellOuter)
+      .Field("gunShellObj", &WeaponModel::gunShellObj)
+      .Field("muzzleEffectPos", &WeaponModel::muzzleEffectPos)
+      .Field("muzzleEffectPrefab", &WeaponModel::muzzleEffectPrefab)
       .Field("muzzleBulletEffectPrefab", &WeaponModel::muzzleBulletEffectPrefab);
 }
 
 void WeaponModel::LoadMuzzleEffect(int weaponId) {
   muzzleEffect = SharedEffect(StaticObjectManager::muzzleEffectDic, weaponId, muzzleEffectPrefab);
-  muzzleBulletEffect = SharedEffect(StaticObjectManager::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
+  muzzleBulletEffect =
+      SharedEffect(StaticObjectManager::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
 }
 
 void WeaponModel::PlayParticles(const Ref<SceneObject>& effect) {
   if (!effect) return;
-  for (const Ref<ParticleSystem>& system : effect->ComponentsInChildren<ParticleSystem>()) system->Play();
+  for (const Ref<ParticleSystem>& system : effect->ComponentsInChildren<ParticleSystem>())
+    system->Play();
 }
 
-Ref<SceneObject> WeaponModel::AttachToGun(std::string_view prefabName, std::string_view prefabAttach) {
+Ref<SceneObject> WeaponModel::AttachToGun(std::string_view prefabName,
+                                          std::string_view prefabAttach) {
   if (prefabName.empty() || prefabAttach.empty()) return nullptr;
   Ref<SceneObject>& mounted = mPartsOfGunDict[std::string(prefabAttach)];
   Destroy(std::exchange(mounted, nullptr));
@@ -55,10 +62,12 @@ Ref<SceneObject> WeaponModel::AttachToGun(std::string_view prefabName, std::stri
   return mounted;
 }
 
-void WeaponModel::DisplayGunMagzine(std::string_view prefabName, std::string_view prefabAttach) const {
+void WeaponModel::DisplayGunMagzine(std::string_view prefabName,
+                                    std::string_view prefabAttach) const {
   const Ref<SceneObject> point = KilnUtils::FindChild(partsOfGunAttach, prefabAttach);
   if (prefabName.empty() || !point) return;
-  for (const Ref<SceneObject>& magazine : point->children()) magazine->SetActive(magazine->name() == prefabName);
+  for (const Ref<SceneObject>& magazine : point->children())
+    magazine->SetActive(magazine->name() == prefabName);
 }
 
 void CsWeaponController::Fire(const ShootData& data) {

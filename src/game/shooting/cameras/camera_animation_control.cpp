@@ -5,17 +5,26 @@
 
 namespace Tarsk {
 
-CameraAnimationControlBase::CameraAnimationControlBase(const Ref<SceneObject>& parentRoot, std::string name, const Ref<SceneObject>& lookTarget, float stageTime, float fov)
-    : s_virtualCamera(SceneObject::Create(std::move(name), parentRoot)->AddComponent<VirtualCamera>()), s_stageTime(std::max(stageTime, Time::kFrameSeconds)) {
+CameraAnimationControlBase::CameraAnimationControlBase(const Ref<SceneObject>& parentRoot,
+                                                       std::string name,
+                                                       const Ref<SceneObject>& lookTarget,
+                                                       float stageTime, float fov)
+    : s_virtualCamera(
+          SceneObject::Create(std::move(name), parentRoot)->AddComponent<VirtualCamera>()),
+      s_stageTime(std::max(stageTime, Time::kFrameSeconds)) {
   s_virtualCamera->lookAt = lookTarget;
   s_virtualCamera->fieldOfView = fov;
 }
 
-PathCameraAnimationControl::PathCameraAnimationControl(const Ref<SceneObject>& parentRoot, const Ref<SceneObject>& lookTarget, Point getStartPos, Point getEndPos, float stageTime, float fov)
+PathCameraAnimationControl::PathCameraAnimationControl(const Ref<SceneObject>& parentRoot,
+                                                       const Ref<SceneObject>& lookTarget,
+                                                       Point getStartPos, Point getEndPos,
+                                                       float stageTime, float fov)
     : CameraAnimationControlBase(parentRoot, "PathVirtualCamera", lookTarget, stageTime, fov),
       s_dollyCart(SceneObject::Create("DollyCart", parentRoot)->AddComponent<DollyCart>()),
       s_smoothPath(SceneObject::Create("SmoothPath", parentRoot)->AddComponent<SmoothPath>()),
-      s_getStartPos(std::move(getStartPos)), s_getEndPos(std::move(getEndPos)) {
+      s_getStartPos(std::move(getStartPos)),
+      s_getEndPos(std::move(getEndPos)) {
   s_smoothPath->waypoints = {s_getStartPos(), s_getEndPos()};
   s_dollyCart->path = s_smoothPath;
   s_dollyCart->SetPosition(0);
@@ -30,10 +39,17 @@ void PathCameraAnimationControl::Start() {
   s_dollyCart->SetPosition(0);
 }
 
-void PathCameraAnimationControl::Update(float deltaTime) { s_smoothPath->waypoints.back() = s_getEndPos(); }
+void PathCameraAnimationControl::Update(float deltaTime) {
+  s_smoothPath->waypoints.back() = s_getEndPos();
+}
 
-AroundCameraAnimationControl::AroundCameraAnimationControl(const Ref<SceneObject>& parentRoot, const Ref<SceneObject>& lookTarget, Vec3 startPos, Vec3 endPos, float stageTime, float fov)
-    : CameraAnimationControlBase(parentRoot, "AroundVirtualCamera", lookTarget, stageTime, fov), s_startPos(startPos), s_endPos(endPos) {
+AroundCameraAnimationControl::AroundCameraAnimationControl(const Ref<SceneObject>& parentRoot,
+                                                           const Ref<SceneObject>& lookTarget,
+                                                           Vec3 startPos, Vec3 endPos,
+                                                           float stageTime, float fov)
+    : CameraAnimationControlBase(parentRoot, "AroundVirtualCamera", lookTarget, stageTime, fov),
+      s_startPos(startPos),
+      s_endPos(endPos) {
   s_virtualCamera->body = CameraBody::Follow;
   s_virtualCamera->follow = lookTarget;
   s_virtualCamera->followOffset = startPos;
@@ -44,8 +60,14 @@ void AroundCameraAnimationControl::Update(float deltaTime) {
   s_virtualCamera->followOffset = Lerp(s_startPos, s_endPos, timer / s_stageTime);
 }
 
-ReturnCameraAnimationControl::ReturnCameraAnimationControl(const Ref<SceneObject>& parentRoot, Point getStartPos, Point getEndPos, float stageTime, float fieldOfView, Quat quaternion)
-    : PathCameraAnimationControl(parentRoot, nullptr, std::move(getStartPos), std::move(getEndPos), stageTime, fieldOfView), s_fieldOfView(fieldOfView), s_quaternion(quaternion) {}
+ReturnCameraAnimationControl::ReturnCameraAnimationControl(const Ref<SceneObject>& parentRoot,
+                                                           Point getStartPos, Point getEndPos,
+                                                           float stageTime, float fieldOfView,
+                                                           Quat quaternion)
+    : PathCameraAnimationControl(parentRoot, nullptr, std::move(getStartPos), std::move(getEndPos),
+                                 stageTime, fieldOfView),
+      s_fieldOfView(fieldOfView),
+      s_quaternion(quaternion) {}
 
 void ReturnCameraAnimationControl::Start() {
   PathCameraAnimationControl::Start();

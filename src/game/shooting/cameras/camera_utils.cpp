@@ -15,8 +15,10 @@ float CameraHelper::GetMaxHeight(std::span<const Vec3> pos) {
   float highest = -math::kInfinity;
   for (int sample = 1; sample <= kSamples; ++sample) {
     const float share = static_cast<float>(sample) / kSamples;
-    const Vec3 point = pos.size() == 2 ? Lerp(pos[1], pos[0], share) : Bezier(pos[0], pos[1], pos[2], share);
-    if (const auto ground = Physics::Raycast(Ray(point, Vec3::Down()))) highest = std::max(highest, ground->point.y);
+    const Vec3 point =
+        pos.size() == 2 ? Lerp(pos[1], pos[0], share) : Bezier(pos[0], pos[1], pos[2], share);
+    if (const auto ground = Physics::Raycast(Ray(point, Vec3::Down())))
+      highest = std::max(highest, ground->point.y);
   }
   return highest;
 }
@@ -24,8 +26,10 @@ float CameraHelper::GetMaxHeight(std::span<const Vec3> pos) {
 REGISTER_COMPONENT(CameraShakeEffect);
 
 void CameraShakeEffect::Describe(Type<CameraShakeEffect>& type) {
-  type.Field("shakeDir", &CameraShakeEffect::shakeDir).Field("shakeTime", &CameraShakeEffect::shakeTime)
-      .Field("mainCamera", &CameraShakeEffect::mainCamera).Method("Begin", &CameraShakeEffect::Begin);
+  type.Field("shakeDir", &CameraShakeEffect::shakeDir)
+      .Field("shakeTime", &CameraShakeEffect::shakeTime)
+      .Field("mainCamera", &CameraShakeEffect::mainCamera)
+      .Method("Begin", &CameraShakeEffect::Begin);
 }
 
 void CameraShakeEffect::Begin() {
@@ -45,6 +49,7 @@ void CameraShakeEffect::LateUpdate() {
     return;
   }
   const Vec3 reach = Abs(shakeDir) * (currentTime / totalTime);
-  mainCamera->object()->Move({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y), Random::Range(-reach.z, reach.z)});
+  mainCamera->object()->Move({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y),
+                              Random::Range(-reach.z, reach.z)});
   currentTime -= Time::delta();
 }

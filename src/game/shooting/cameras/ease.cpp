@@ -8,7 +8,9 @@ namespace Ease {
 namespace {
 
 template <Easing kEasing>
-float Of(float progress) { return Eased(kEasing, progress); }
+float Of(float progress) {
+  return Eased(kEasing, progress);
+}
 
 float ExpoRise(float progress) { return std::exp2(10 * (progress - 1)); }
 
@@ -16,7 +18,9 @@ float ExpoSettle(float progress) { return 1 - std::exp2(-10 * progress); }
 
 }  // namespace
 
-float CalcProgress(float elapsed, float delay) { return delay > 0 ? math::Clamp01(elapsed / delay) : 1; }
+float CalcProgress(float elapsed, float delay) {
+  return delay > 0 ? math::Clamp01(elapsed / delay) : 1;
+}
 
 float Shape::operator()(float variation, float elapsed, float delay, float offset) const {
   if (!second) return offset + variation * first(CalcProgress(elapsed, delay));

@@ -15,7 +15,9 @@ struct Shape {
 
 // From 0 to 1; and in halves of the time, from 0 to 2. A move of no length is over.
 float CalcProgress(float elapsed, float delay);
-inline float CalcProgressInHalf(float elapsed, float delay) { return 2 * CalcProgress(elapsed, delay); }
+inline float CalcProgressInHalf(float elapsed, float delay) {
+  return 2 * CalcProgress(elapsed, delay);
+}
 
 extern const Shape Linear, Swing;
 extern const Shape QuadIn, QuadOut, QuadInOut, QuadOutIn;

@@ -12,7 +12,9 @@ constexpr char kTrailPath[] = "Prefabs/Effect/Arrow_Effect_Trail";
 
 REGISTER_COMPONENT(ArrowFxDelay);
 
-void ArrowFxDelay::Describe(Type<ArrowFxDelay>& type) { type.Extends<DelayDisable>().Field("mRenderer", &ArrowFxDelay::mRenderer); }
+void ArrowFxDelay::Describe(Type<ArrowFxDelay>& type) {
+  type.Extends<DelayDisable>().Field("mRenderer", &ArrowFxDelay::mRenderer);
+}
 
 void ArrowFxDelay::ShowRenderer(bool shown) const {
   if (mRenderer) mRenderer->SetEnabled(shown);
@@ -46,9 +48,12 @@ void ArrowEffectManager::preLoadWhenArrowOK() {
   }
 }
 
-void ArrowEffectManager::playArrowFx(ArrowState state, const Ref<SceneObject>& parent, Vec3 offset) {
+void ArrowEffectManager::playArrowFx(ArrowState state, const Ref<SceneObject>& parent,
+                                     Vec3 offset) {
   const Ref<DelayDisable> effect = arrowFxCached[state];
-  if (!effect) return Log::Error("playArrowFx arrowFxCached is not has DelayDisable state={0}", EnumName(state));
+  if (!effect)
+    return Log::Error("playArrowFx arrowFxCached is not has DelayDisable state={0}",
+                      EnumName(state));
   if (const Ref<ArrowFxDelay> riding = effect.As<ArrowFxDelay>()) riding->PlayEff(parent);
   if (state == ArrowState::fly) effect->object()->LookAt(-offset);
 }

@@ -11,7 +11,9 @@ constexpr int kRollDegrees = 180;
 
 REGISTER_COMPONENT(ArrowScar);
 
-void ArrowScar::Describe(Type<ArrowScar>& type) { type.Field("arrowScar", &ArrowScar::arrowScar).Field("bulletDecal", &ArrowScar::bulletDecal); }
+void ArrowScar::Describe(Type<ArrowScar>& type) {
+  type.Field("arrowScar", &ArrowScar::arrowScar).Field("bulletDecal", &ArrowScar::bulletDecal);
+}
 
 void ArrowScar::addParent(const Ref<ArrowObject>& ao) {
   if (!ao) return;

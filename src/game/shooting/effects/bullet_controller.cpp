@@ -15,8 +15,10 @@ constexpr float kShowDelay = 0.01f;
 }  // namespace
 
 void BulletController::Describe(Type<BulletController>& type) {
-  type.Field("commonFlyingEffect", &BulletController::commonFlyingEffect).Field("commonConeEffect", &BulletController::commonConeEffect)
-      .Field("bulletModel", &BulletController::bulletModel).Field("specTailingEffect", &BulletController::specTailingEffect)
+  type.Field("commonFlyingEffect", &BulletController::commonFlyingEffect)
+      .Field("commonConeEffect", &BulletController::commonConeEffect)
+      .Field("bulletModel", &BulletController::bulletModel)
+      .Field("specTailingEffect", &BulletController::specTailingEffect)
       .Field("specConeEffect", &BulletController::specConeEffect);
 }
 

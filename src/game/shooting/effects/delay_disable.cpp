@@ -13,9 +13,14 @@ constexpr float kDefaultPreviewSeconds = 2;
 REGISTER_COMPONENT(DelayDisable);
 
 void DelayDisable::Describe(Type<DelayDisable>& type) {
-  type.Field("delay", &DelayDisable::delay).Field("z", &DelayDisable::z).Field("EnableZ", &DelayDisable::EnableZ)
-      .Field("shotMark", &DelayDisable::shotMark).Field("mPs", &DelayDisable::mPs).Field("usePool", &DelayDisable::usePool)
-      .Field("isZombieFire", &DelayDisable::isZombieFire).Method("PlayEffectForTest", &DelayDisable::PlayEffectForTest);
+  type.Field("delay", &DelayDisable::delay)
+      .Field("z", &DelayDisable::z)
+      .Field("EnableZ", &DelayDisable::EnableZ)
+      .Field("shotMark", &DelayDisable::shotMark)
+      .Field("mPs", &DelayDisable::mPs)
+      .Field("usePool", &DelayDisable::usePool)
+      .Field("isZombieFire", &DelayDisable::isZombieFire)
+      .Method("PlayEffectForTest", &DelayDisable::PlayEffectForTest);
 }
 
 void DelayDisable::Place(Vec3 pos, std::optional<Vec3> hitNormal, bool local) {

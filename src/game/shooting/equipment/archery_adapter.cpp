@@ -10,7 +10,9 @@ namespace {
 
 using pellam::BulletController;
 
-constexpr char kArrowRootPath[] = "Arm(Clone)/root/weapon_mount/Bow(Clone)/Scalar/anim_node/root_LongBow_joint/arrow_joint/arrow_root";
+constexpr char kArrowRootPath[] =
+    "Arm(Clone)/root/weapon_mount/Bow(Clone)/Scalar/anim_node/root_LongBow_joint/arrow_joint/"
+    "arrow_root";
 
 // Spent projectiles come back into the bow too, but hidden. The one in use is the shown one, or
 // else the last.
@@ -28,14 +30,16 @@ REGISTER_COMPONENT(ArcheryAdapter);
 void ArcheryAdapter::Start() {
   Scenes::Persist(object());
   EventBus::AddPermanent<Ref<AimController>>("BATTLE_ENTER", Bind(&ArcheryAdapter::MountBullet));
-  EventBus::AddPermanent<Ref<AimController>, Shooter::Shoot_Status, bool>("BATTLE_RESET", Bind([this](Ref<AimController> aim, Shooter::Shoot_Status, bool) { MountBullet(aim); }));
+  EventBus::AddPermanent<Ref<AimController>, Shooter::Shoot_Status, bool>(
+      "BATTLE_RESET",
+      Bind([this](Ref<AimController> aim, Shooter::Shoot_Status, bool) { MountBullet(aim); }));
   EventBus::AddPermanent<ShootDataPtr>("SHOOT_GO", Bind([this](const ShootDataPtr& data) {
-    if (currBullet) currBullet->OnFire(data);
-  }));
+                                         if (currBullet) currBullet->OnFire(data);
+                                       }));
   const auto forward = [this](std::string_view event, void (BulletController::*handler)()) {
     EventBus::AddPermanent(event, Bind([this, handler] {
-      if (currBullet) (currBullet.get()->*handler)();
-    }));
+                             if (currBullet) (currBullet.get()->*handler)();
+                           }));
   };
   forward("SHOOT_MISS", &BulletController::OnMiss);
   forward("SHOOT_DONE", &BulletController::OnDone);
@@ -55,7 +59,8 @@ Task ArcheryAdapter::LoadBullet(Ref<SceneObject> humanTf) {
 
   const Ref<ArrowObject> arrow = NockedArrow(humanTf);
   if (!arrow->bullet) {
-    const Ref<SceneObject> bullet = Instantiate(model.result(), arrow->object()->At("ArrowObj/root"));
+    const Ref<SceneObject> bullet =
+        Instantiate(model.result(), arrow->object()->At("ArrowObj/root"));
     bullet->SetName("Bullet");
     arrow->bullet = bullet->GetComponent<BulletController>();
   }

@@ -6,24 +6,30 @@
 using Orv::Loader::ResLoaderMgr;
 
 std::string assetPath(EquipType equip, std::string_view asset_name) {
-  static constexpr std::array kFolders = {"Prefabs/Arm", "Prefabs/Bow", "Prefabs/Arrow", "Prefabs/Crosshairs"};
+  static constexpr std::array kFolders = {"Prefabs/Arm", "Prefabs/Bow", "Prefabs/Arrow",
+                                          "Prefabs/Crosshairs"};
   return Format("{0}/{1}", kFolders.at(static_cast<size_t>(equip)), asset_name);
 }
 
-void EquipPrefabLoader::skip(std::span<const std::string> skin_path) const { throw std::logic_error("Do NOT SUPPORT CHANGE SKIN RIGHT NOW!"); }
+void EquipPrefabLoader::skip(std::span<const std::string> skin_path) const {
+  throw std::logic_error("Do NOT SUPPORT CHANGE SKIN RIGHT NOW!");
+}
 
 void EquipPrefabLoader::LoadAsync(const Ref<SceneObject>& root, Loaded OnLoaded) const {
   if (mPrefabPath.empty()) return;
-  ResLoaderMgr::Instance().LoadAsync(mPrefabPath, Detached([root, OnLoaded](const Ref<SceneObject>& model) {
-    const Ref<SceneObject> copy = Instantiate(model);
-    copy->SetLocalPosition({});
-    KilnUtils::AddChild(copy, root);
-    OnLoaded(copy);
-  }));
+  ResLoaderMgr::Instance().LoadAsync(mPrefabPath,
+                                     Detached([root, OnLoaded](const Ref<SceneObject>& model) {
+                                       const Ref<SceneObject> copy = Instantiate(model);
+                                       copy->SetLocalPosition({});
+                                       KilnUtils::AddChild(copy, root);
+                                       OnLoaded(copy);
+                                     }));
 }
 
 void ArrowLoader::LoadAsync(const Ref<SceneObject>& root, Loaded OnLoaded) const {
   if (!mPrefabPath.empty()) ResLoaderMgr::Instance().LoadAsync(mPrefabPath, std::move(OnLoaded));
 }
 
-void ArrowLoader::loadScar(Loaded ScarOk) const { ResLoaderMgr::Instance().LoadAsync(ScarAbPath, std::move(ScarOk)); }
+void ArrowLoader::loadScar(Loaded ScarOk) const {
+  ResLoaderMgr::Instance().LoadAsync(ScarAbPath, std::move(ScarOk));
+}

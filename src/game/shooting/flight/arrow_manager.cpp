@@ -25,7 +25,9 @@ Ref<ArrowManager> ArrowManager::getInstance(const ArrowCfg& cfg, int arrowCount)
 void ArrowManager::clearInstance() { _arrowMgr.Reset(); }
 
 ArrowManager::ArrowManager(ArrowCfg cfg, int arrowCount)
-    : totalArrowCount(math::Clamp(arrowCount, 0, kMostAtOnce) + 1), mArrowCfg(std::move(cfg)), ArrowGroup(SceneObject::Create("ArrowGroup")) {
+    : totalArrowCount(math::Clamp(arrowCount, 0, kMostAtOnce) + 1),
+      mArrowCfg(std::move(cfg)),
+      ArrowGroup(SceneObject::Create("ArrowGroup")) {
   _loader.loadScar(BindWeak(&ArrowManager::ScarLoaded));
 }
 

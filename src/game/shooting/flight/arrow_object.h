@@ -66,7 +66,8 @@ class ArrowObject : public Component {
  private:
   void SetArrowGo(const Ref<Collider>& col);
   void Dress(const ShootData& data);
-  Task coUpdateBezierMove(ShootDataPtr data, Ref<TargetObject> target, Ref<TargetManager> targetMgr);
+  Task coUpdateBezierMove(ShootDataPtr data, Ref<TargetObject> target,
+                          Ref<TargetManager> targetMgr);
   void Replay(const ShootDataPtr& data, int index, const Ref<TargetManager>& targetMgr);
   void Land(const ShootDataPtr& data, Vec3 endPos, const Ref<TargetManager>& targetMgr);
   void tryPhysicalCollision(EnvMaterials hitted, HitObjectType objType, bool hitRealTarget,

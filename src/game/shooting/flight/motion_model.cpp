@@ -6,14 +6,17 @@ namespace Tarsk {
 
 MotionModel MotionModel::ForShot(float distance, float seconds) {
   MotionModel model(distance, seconds);
-  if (seconds > 0) model.CreatModel(GlobalConstans::BulletUniformSpeedRatio * distance / seconds, GlobalConstans::BulletaccelerateTimeRatio * seconds);
+  if (seconds > 0)
+    model.CreatModel(GlobalConstans::BulletUniformSpeedRatio * distance / seconds,
+                     GlobalConstans::BulletaccelerateTimeRatio * seconds);
   return model;
 }
 
 void MotionModel::CreatModel(float uniformSpeed, float accelerateTime) {
   s_uniformSpeed = uniformSpeed;
   s_uniformTime = s_totalTime - accelerateTime;
-  s_acceleration = (s_totalDistance - s_totalTime * uniformSpeed) / (accelerateTime * accelerateTime);
+  s_acceleration =
+      (s_totalDistance - s_totalTime * uniformSpeed) / (accelerateTime * accelerateTime);
 }
 
 float MotionModel::GetMoveDistance(float time) const {

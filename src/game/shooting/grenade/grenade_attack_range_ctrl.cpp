@@ -15,12 +15,14 @@ constexpr float kLongestThrow = 250;
 REGISTER_COMPONENT(GrenadeAttackRangeCtrl);
 
 void GrenadeAttackRangeCtrl::Describe(Type<GrenadeAttackRangeCtrl>& type) {
-  type.Field("effect", &GrenadeAttackRangeCtrl::effect).Field("mBeyondLength", &GrenadeAttackRangeCtrl::mBeyondLength);
+  type.Field("effect", &GrenadeAttackRangeCtrl::effect)
+      .Field("mBeyondLength", &GrenadeAttackRangeCtrl::mBeyondLength);
 }
 
 void GrenadeAttackRangeCtrl::OnCreate() {
   mPs = object()->ComponentsInChildren<ParticleSystem>(Search::All);
-  EventBus::AddPermanent<Vec3, float, float>("GRENADE_MOVE_EFFECT", Bind(&GrenadeAttackRangeCtrl::MoveEffect));
+  EventBus::AddPermanent<Vec3, float, float>("GRENADE_MOVE_EFFECT",
+                                             Bind(&GrenadeAttackRangeCtrl::MoveEffect));
   EventBus::AddPermanent("GRENADE_SHOW_EFFECT", Bind(&GrenadeAttackRangeCtrl::RestoreEffectPos));
 }
 

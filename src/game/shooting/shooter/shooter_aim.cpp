@@ -179,7 +179,8 @@ void Shooter::Aiming(Vec3 pos) {
 
 void Shooter::AimObject() {
   if (_aimStatus != Aiming_Status::Aim_ZoomIn && _aimStatus != Aiming_Status::Aim_End) return;
-  if (Holds(TemporaryWeaponType::Grenade) && shootView()) shootView()->grenadeEffectCtrl->FollowSight(sightLine());
+  if (Holds(TemporaryWeaponType::Grenade) && shootView())
+    shootView()->grenadeEffectCtrl->FollowSight(sightLine());
   const Ref<TargetObject> target = FindLookTarget();
   SetLookTargetObject(target);
   if (s_cameraFieldData)

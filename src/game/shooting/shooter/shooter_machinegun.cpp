@@ -13,7 +13,9 @@ constexpr bool kFiresByButton = ContrastTest::touchBtnShoot || ContrastTest::hen
 
 }  // namespace
 
-bool Shooter::burstHasRoom() const { return bulletCounter < armCtrl->bulletsInOneShoot || armCtrl->bulletsInOneShoot == 1; }
+bool Shooter::burstHasRoom() const {
+  return bulletCounter < armCtrl->bulletsInOneShoot || armCtrl->bulletsInOneShoot == 1;
+}
 
 void Shooter::FireBurstBullet(const ShootResult_Raycast& sr, float& cooldown) {
   StartTask(Fire_Machinegun(sr));
@@ -44,12 +46,15 @@ void Shooter::UpdateAutomaticFire() {
       checkCrossHairDeltaTime = 0;
     }
   }
-  if ((canFire || kFiresByButton) && Holds(Global::WeaponType::Machinegun) && _status == Shoot_Status::Aiming && !isStopShoot) {
+  if ((canFire || kFiresByButton) && Holds(Global::WeaponType::Machinegun) &&
+      _status == Shoot_Status::Aiming && !isStopShoot) {
     newCooldownTimer -= Time::delta();
     const bool wanted = ContrastTest::crossHairShoot || (kFiresByButton && btnCanFire);
-    if (newCooldownTimer < 0 && wanted && burstHasRoom()) FireBurstBullet(AimThroughPassable(), newCooldownTimer);
+    if (newCooldownTimer < 0 && wanted && burstHasRoom())
+      FireBurstBullet(AimThroughPassable(), newCooldownTimer);
   }
-  if (kFiresByButton && btnScreenInit && VisionOk() && mCurPlayer->mode == GameMode::Play && !touchOverUI()) {
+  if (kFiresByButton && btnScreenInit && VisionOk() && mCurPlayer->mode == GameMode::Play &&
+      !touchOverUI()) {
     btnScreenInit = false;
     SetStatusAimMachinegun();
   }

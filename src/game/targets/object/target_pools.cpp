@@ -49,8 +49,9 @@ void TargetFx::onlyLoadHit(std::string_view SpecOne) {
 
   const std::vector<Ref<SceneObject>> instances = getFxList(TargetEffStatus::Hit);
   for (size_t i = 0; i < math::Min(indices.size(), names.size()); ++i) {
-    const auto found = std::ranges::find_if(
-        instances, [&](const Ref<SceneObject>& each) { return each->name().starts_with(names[i]); });
+    const auto found = std::ranges::find_if(instances, [&](const Ref<SceneObject>& each) {
+      return each->name().starts_with(names[i]);
+    });
     if (found != instances.end()) mHitFx[ParseInt(indices[i]).value_or(0)] = *found;
   }
 }

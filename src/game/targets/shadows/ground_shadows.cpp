@@ -21,7 +21,8 @@ void ShadowPlane::Describe(Type<ShadowPlane>& type) {
 }
 
 void ShadowPlane::Initialize() {
-  const auto ground = Physics::Raycast({object()->position() + kRayStart, Vec3::Down()}, kRayLength);
+  const auto ground =
+      Physics::Raycast({object()->position() + kRayStart, Vec3::Down()}, kRayLength);
   if (!ground) return;
   if (!m_obShadow) m_obShadow = CreateObject("UnPack/ShadowPlane");
   if (!m_obShadow) return;

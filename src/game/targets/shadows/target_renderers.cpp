@@ -86,7 +86,8 @@ void TargetRendererGather::ApplyShadow(Shadow_Feature shadow_type, const IBaseFi
 
 void TargetRendererGather::ApplySpecular(Material_Feature material_type,
                                          const IBaseField& field_env) {
-  if (material_type != Material_Feature::PBR && material_type != Material_Feature::MOBILESPEC) return;
+  if (material_type != Material_Feature::PBR && material_type != Material_Feature::MOBILESPEC)
+    return;
   for (const Asset<Material>& material : MaterialsOf(Renderers)) {
     material->SetKeyword("GRAY_OFF", true);
     material->SetKeyword("METALLIC_ON", enable_gross);

@@ -130,7 +130,8 @@ void BreakFruit::Start() {
   if (!breakable) parts->SetActive(false);
 }
 
-float BreakFruit::hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life, Vec2 direction) {
+float BreakFruit::hit(const ShootResultPtr& sr, const ShootDataPtr& data, int life,
+                      Vec2 direction) {
   return death(sr, data);
 }
 

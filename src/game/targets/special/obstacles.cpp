@@ -44,8 +44,8 @@ void ObstacleInfo::ShowObstacleCue(const std::string& name,
   float delay = 0;
   if (controller->promptType != PromptType::None) {
     const bool forbidden = controller->promptType == PromptType::ForbidAttack;
-    delay = KilnAnimUtility::SafePlay(animation,
-                                      forbidden ? "ObstacleCueAni" : "ObstacleCanAttackAni");
+    delay =
+        KilnAnimUtility::SafePlay(animation, forbidden ? "ObstacleCueAni" : "ObstacleCanAttackAni");
   }
   PlaySound(Sounds::UI_TURN_OUT);
   cor = pellam::Game::DelayedCall(BindWeak(&ObstacleInfo::ShowModel), delay);
