@@ -159,19 +159,21 @@ class Campaigner {
   }
 
   bool ActOnMap() {
-    constexpr Vec2 kUpper{320, 800};
+    // Equal drags could leave the level under one of the hub's buttons every time.
+    constexpr float kReaches[] = {400, 300, 150};
     constexpr Vec2 kLower{320, 400};
+    const Vec2 upper = kLower + Vec2(0, kReaches[mapSearches++ % std::size(kReaches)]);
     if (TryTap(Format("Level{0}", MaxLevel() + 1))) return true;
     // The map has been scrolled away from the next level.
     for (const Ref<SceneObject>& button : buttons) {
       const std::optional<int> shown = ParseInt(Replace(button->name(), "Level", ""));
       if (!shown) continue;
-      *shown <= MaxLevel() ? Drag(kUpper, kLower, 1) : Drag(kLower, kUpper, 1);
+      *shown <= MaxLevel() ? Drag(upper, kLower, 1) : Drag(kLower, upper, 1);
       return true;
     }
     // Locked levels are no buttons, and they lie ahead.
     if (!MapIsOpen()) return false;
-    Drag(kLower, kUpper, 1);
+    Drag(kLower, upper, 1);
     return true;
   }
 
@@ -181,6 +183,7 @@ class Campaigner {
   std::map<std::string, int> taps;
   int thoughts = 0;
   int idleThoughts = 0;
+  int mapSearches = 0;
   int arsenalVisits = 0;
 };
 
