@@ -128,8 +128,13 @@ TEST_F(BirdTest, CrowsFollowTheirLeaderOnFootAndCanRest) {
   leader->InitNeighbourList();
   leader->MoveTo({15, 0, 80});
   RunSeconds(12);
-  for (const auto& crow : leader->childList)
-    EXPECT_LT(Distance(crow->object()->position(), {15, 0, 80}), 3);
+  for (const auto& crow : leader->childList) {
+    const Vec3 place = crow->object()->position();
+    EXPECT_LT(Distance(place, {15, 0, 80}), 4.5f);
+    for (const auto& other : leader->neighbourList) {
+      if (other != crow->object()) EXPECT_GT(Distance(place, other->position()), 1);
+    }
+  }
 
   leader->childList[0]->BeginIdle();
   RunSeconds(0.2f);
