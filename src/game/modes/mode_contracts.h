@@ -46,6 +46,9 @@ class DungonBulletsPanel : public Component {
 class PracticeShootView : public BaseShootView {
  public:
   virtual void TransitionFx(float seconds, Action<> done) = 0;
+  // The two answers to the relive offer.
+  virtual void PlayerRelive() = 0;
+  virtual void PlayerRealDead() = 0;
   // For the shooter, once the gun is in hand.
   virtual void InitFireAnimLength() {}
   virtual void ShowCurBullets() {}

@@ -6,6 +6,8 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
+#include "game/modes/mode_contracts.h"
+#include "game/rewards/relive_ad_controller.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
 #include "game/services/ads/cs_ad_manager.h"
@@ -97,6 +99,42 @@ TEST_F(AdsTest, AnAdvertisementThatOutlastsTheWatchdogIsAnsweredOnce) {
   EXPECT_EQ(sdk.events,
             (std::vector<std::string>{"EVT_REWARDEDAD_SUCCESS groupID=0 TYPE=CallBoss LEVEL=0",
                                       "EVT_RWD_CallBoss groupID=0 LEVEL=0"}));
+}
+
+struct RoomView : PracticeShootView {
+  void TransitionFx(float, Action<>) override {}
+  void PlayerRelive() override { fates.push_back(true); }
+  void PlayerRealDead() override { fates.push_back(false); }
+
+  Answers fates;
+};
+
+TEST_F(AdsTest, TheReliveOfferDecidesOnceWhileGameTimeStandsStill) {
+  Start();
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  const auto view = SceneObject::Create("View")->AddComponent<RoomView>();
+  const auto offer = [&] {
+    const auto panel = Instantiate(Resources::Template("UnPack/Dungeon/RelivePanel"));
+    panel->GetComponent<ReliveAdController>()->Show(view);
+    Time::SetScale(0);
+    return panel;
+  };
+  for (const bool watched : {true, false}) {
+    const auto panel = offer();
+    panel->ComponentAt<Button>("Card/Watch")->Click();
+    RunSeconds(3);
+    EndRewardedAd(watched);
+    EXPECT_FALSE(panel);
+  }
+
+  const auto panel = offer();
+  RunSeconds(15);
+  EXPECT_EQ(panel->ComponentAt<Text>("Card/Heart/Seconds")->text(), "0");
+  const auto giveUp = panel->ComponentAt<Button>("Card/GiveUp");
+  giveUp->Click();
+  giveUp->Click();
+  EXPECT_EQ(view->fates, (Answers{true, false, false}));
+  EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(AdsTest, WithoutAnAdvertisementTheAnswerComesAfterTwoSeconds) {
