@@ -13,10 +13,10 @@ fi
 # In the game's pixels, from the bottom left.
 login_button=(320 205)
 give_up_button=(320 336)
-# The opening flight ends with the sights on a deer, but it may walk on: about every second hunt hits.
-flight_seconds=5
+# The opening flight ends with the sights on a deer, but it may walk on: about every fourth hunt hits.
+flight_seconds=(4 4 5 4 4 5 7)
 shots_per_hunt=5
-most_hunts=30
+most_hunts=80
 patience_seconds=300
 
 work=$(mktemp -d)
@@ -76,7 +76,7 @@ for ((hunt = 1; ; hunt++)); do
   repeat_until loginBtn hold 0.1 "${login_button[@]}"
   repeat_until 'levelStart.*hideMediumRectangle' sleep 0.1
   # A touch would cut the flight short, and on a busy machine it takes longer.
-  sleep $((flight_seconds + (hunt - 1) % 6))
+  sleep "${flight_seconds[hunt % ${#flight_seconds[@]}]}"
   for ((shot = 0; shot < shots_per_hunt; shot++)); do hold 0.6 "${give_up_button[@]}"; done
   journal_has Hit_ && break
   quit
