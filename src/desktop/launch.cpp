@@ -20,6 +20,8 @@ Launch::Launch(const LaunchOptions& options) {
     throw std::runtime_error(
         Format("another copy of the game is running on the data folder {0}", Paths::Persistent()));
   }
+  // A change that a kill cut short is completed before anything is read.
+  SaveQueue::Open(Paths::Persistent());
 }
 
 Launch::~Launch() {

@@ -45,7 +45,7 @@ check_unwritable() {
   before=$(fingerprint)
   log=$(printf 'login\ncampaign 4\nstate maxLevel\n' | play "$1" 2>&1) || true
   grep -qx 4 <<<"$log" || fail "The game did not go on."
-  grep -q '^error: Could not write .*player.bin' <<<"$log" || fail "The failure was not logged."
+  grep -q '^error: Could not write .*/data/' <<<"$log" || fail "The failure was not logged."
   [ "$(fingerprint)" = "$before" ] || fail "The old saves were changed."
 
   printf 'login\nexpect maxLevel 2\ncampaign 3\nrestart\nlogin\nexpect maxLevel 3\n' | play

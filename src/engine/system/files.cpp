@@ -153,6 +153,7 @@ FileResult Files::Move(const Path& from, const Path& to) {
 }
 
 FileResult Files::Remove(const Path& path) {
+  if (!Allowed(Step::Remove, path)) return Outcome("remove", path, LastError());
   std::error_code code;
   fs::remove_all(path, code);
   return Outcome("remove", path, code);

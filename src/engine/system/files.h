@@ -53,7 +53,7 @@ class Files {
   static bool IsSafeRelative(const Path& path);
 
   // Lets tests fail a write: `shouldFail` is asked before each step. Pass {} to end that.
-  enum class Step { CreateFolder, Open, Write, Check, Sync, Close, Rename, SyncFolder };
+  enum class Step { CreateFolder, Open, Write, Check, Sync, Close, Rename, SyncFolder, Remove };
   static void InjectFaults(std::function<bool(Step step, const Path& path)> shouldFail);
 };
 

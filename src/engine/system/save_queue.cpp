@@ -6,10 +6,14 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/system/crypto.h"
 
 namespace engine {
 
@@ -26,21 +30,106 @@ struct Save {
   std::optional<std::string> bytes;
 };
 
-using Saves = std::deque<Save>;
+// The saves of one frame, or of several that follow each other: one save for each file, in the
+// order the files were first saved.
+struct Change {
+  std::vector<Save> saves;
 
-// Only neighbours may merge: any other merge could leave the disk in a state the game was never in.
-void Enqueue(Saves& saves, Save save) {
-  if (!saves.empty() && saves.back().path == save.path) saves.pop_back();
-  saves.push_back(std::move(save));
+  bool empty() const { return saves.empty(); }
+
+  void Put(Save save) {
+    const auto same = std::ranges::find(saves, save.path, &Save::path);
+    if (same == saves.end()) {
+      saves.push_back(std::move(save));
+    } else {
+      *same = std::move(save);
+    }
+  }
+
+  void Join(Change&& later) {
+    for (Save& save : later.saves) Put(std::move(save));
+    later.saves.clear();
+  }
+
+  const Save* Find(const Path& path) const {
+    const auto found = std::ranges::find(saves, path, &Save::path);
+    return found == saves.end() ? nullptr : &*found;
+  }
+};
+
+// The journal: a heading, each save as a line that gives its kind and sizes followed by its path
+// and bytes, and a last line with the digest of everything before it.
+constexpr std::string_view kJournalHeading = "marksfield journal 1\n";
+constexpr std::string_view kJournalEnd = "end ";
+
+std::string Digest(std::string_view bytes) { return crypto::ToHex(crypto::Sha256(bytes)); }
+
+std::string StoredPath(const Path& folder, const Path& path) {
+  const Path relative = path.lexically_relative(folder);
+  return !relative.empty() && Files::IsSafeRelative(relative) ? relative.string() : path.string();
 }
 
-const Save* LatestOf(const Saves& saves, const Path& path) {
-  const auto found = std::find_if(saves.rbegin(), saves.rend(),
-                                  [&](const Save& save) { return save.path == path; });
-  return found == saves.rend() ? nullptr : &*found;
+std::string EncodeJournal(const Path& folder, const Change& change) {
+  std::string text(kJournalHeading);
+  for (const Save& save : change.saves) {
+    const std::string path = StoredPath(folder, save.path);
+    if (save.bytes) {
+      text += Format("W {0} {1}\n", path.size(), save.bytes->size()) + path + *save.bytes + "\n";
+    } else {
+      text += Format("R {0}\n", path.size()) + path + "\n";
+    }
+  }
+  return text + std::string(kJournalEnd) + Digest(text) + "\n";
 }
 
-// A save moves from `open_` to `ready_` to `writing_`, and from there to `failed_` or out.
+// Takes `count` bytes off the front of `text`; none if it is too short.
+std::optional<std::string_view> Take(std::string_view& text, size_t count) {
+  if (text.size() < count) return std::nullopt;
+  const std::string_view taken = text.substr(0, count);
+  text.remove_prefix(count);
+  return taken;
+}
+
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+  const size_t end = text.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + 1);
+  return line;
+}
+
+// Throws with the reason if the journal is damaged.
+Change DecodeJournal(const Path& folder, std::string_view text) {
+  const auto fail = [](const char* reason) { throw std::runtime_error(reason); };
+  const size_t last = text.rfind(kJournalEnd);
+  if (!text.starts_with(kJournalHeading) || last == std::string_view::npos) fail("it is cut short");
+  if (text.substr(last) != std::string(kJournalEnd) + Digest(text.substr(0, last)) + "\n") {
+    fail("its digest does not match");
+  }
+  std::string_view body = text.substr(kJournalHeading.size(), last - kJournalHeading.size());
+  Change change;
+  while (!body.empty()) {
+    const std::optional<std::string_view> line = TakeLine(body);
+    const std::vector<std::string> words =
+        line ? SplitNonEmpty(*line, ' ') : std::vector<std::string>{};
+    const bool write = words.size() == 3 && words[0] == "W";
+    if (!write && !(words.size() == 2 && words[0] == "R")) fail("it holds an unknown line");
+    const std::optional<int> pathSize = ParseInt(words[1]);
+    const std::optional<int> byteSize = write ? ParseInt(words[2]) : std::optional<int>(0);
+    if (!pathSize || !byteSize || *pathSize < 0 || *byteSize < 0) fail("it holds a wrong size");
+    const std::optional<std::string_view> path = Take(body, *pathSize);
+    const std::optional<std::string_view> bytes = Take(body, *byteSize);
+    if (!path || !bytes || !Take(body, 1)) fail("it is cut short");
+    Save save{(Path(*path).is_absolute() ? Path(*path) : folder / *path).lexically_normal()};
+    if (write) save.bytes = std::string(*bytes);
+    change.Put(std::move(save));
+  }
+  return change;
+}
+
+// A change moves from `open_` to `ready_` to `writing_`, and from there out or to `failed_`. Once a
+// change has failed, every later one joins it, so that the disk never holds a later change without
+// an earlier one.
 class Writer {
  public:
   static Writer& Get() {
@@ -58,41 +147,75 @@ class Writer {
     if (thread_.joinable()) thread_.join();
   }
 
+  void Open(const Path& folder) {
+    Flush();
+    const std::scoped_lock lock(mutex_);
+    folder_ = folder.lexically_normal();
+    journalOnDisk_ = false;
+    const Path journal = folder_ / SaveQueue::kJournalName;
+    const FileContent file = Files::Read(journal);
+    if (file.missing()) return;
+    if (!file) throw std::runtime_error(file.error);
+    Change change;
+    try {
+      change = DecodeJournal(folder_, file.bytes);
+    } catch (const std::exception& error) {
+      Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
+                 error.what());
+      if (const FileResult moved = Files::SetAside(journal); !moved) Log::Error(moved.error);
+      return;
+    }
+    journalOnDisk_ = true;
+    if (const Applied applied = Apply(change); !applied.result) {
+      Log::Error(applied.result.error);
+      failing_.insert(applied.path);
+      failed_ = std::move(change);
+      nextRetry_ = Clock::now() + kRetryPause;
+    }
+  }
+
   void Add(Save save) {
     const std::scoped_lock lock(mutex_);
-    Enqueue(open_, std::move(save));
+    open_.Put(std::move(save));
   }
 
   std::optional<Save> Pending(const Path& path) {
     const std::scoped_lock lock(mutex_);
-    for (const Saves* saves : {&open_, &ready_, &writing_, &failed_}) {
-      if (const Save* save = LatestOf(*saves, path)) return *save;
+    if (const Save* save = open_.Find(path)) return *save;
+    for (auto change = ready_.rbegin(); change != ready_.rend(); ++change) {
+      if (const Save* save = change->Find(path)) return *save;
+    }
+    for (const std::optional<Change>* change : {&writing_, &failed_}) {
+      if (const Save* save = *change ? (*change)->Find(path) : nullptr) return *save;
     }
     return std::nullopt;
   }
 
   void EndFrame() {
     const std::scoped_lock lock(mutex_);
-    Release(!failed_.empty() && Clock::now() >= nextRetry_);
+    Release(failed_ && Clock::now() >= nextRetry_);
   }
 
   bool Flush() {
     std::unique_lock lock(mutex_);
-    const auto idle = [this] { return ready_.empty() && writing_.empty(); };
+    const auto idle = [this] { return ready_.empty() && !writing_; };
     changed_.wait(lock, idle);
     Release(true);
     changed_.wait(lock, idle);
-    return failed_.empty();
+    return !failed_;
   }
 
   bool healthy() {
     const std::scoped_lock lock(mutex_);
-    return failed_.empty();
+    return !failed_;
   }
 
-  void AbandonFailed() {
+  // What a kill would leave: the disk as it is, and no folder.
+  void Abandon() {
     const std::scoped_lock lock(mutex_);
-    failed_.clear();
+    failed_.reset();
+    folder_.clear();
+    journalOnDisk_ = false;
   }
 
   // The writing thread leaves logging to the callers, so that errors appear between their lines.
@@ -105,13 +228,15 @@ class Writer {
 
  private:
   void Release(bool withFailed) {
-    // Failed saves are older than any that are ready, and must not overtake one being written.
-    if (withFailed && writing_.empty()) {
-      ready_.insert(ready_.begin(), failed_.begin(), failed_.end());
-      nextRetry_ = Clock::now() + kRetryPause;
+    if (failed_) {
+      failed_->Join(std::exchange(open_, {}));
+      if (withFailed && !writing_) {
+        ready_.push_front(std::move(*failed_));
+        failed_.reset();
+      }
+    } else if (!open_.empty()) {
+      ready_.push_back(std::exchange(open_, {}));
     }
-    for (Save& save : open_) Enqueue(ready_, std::move(save));
-    open_.clear();
     if (ready_.empty()) return;
     if (!thread_.joinable()) thread_ = std::thread(&Writer::Run, this);
     changed_.notify_all();
@@ -122,35 +247,72 @@ class Writer {
     while (true) {
       changed_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
       if (ready_.empty()) return;
-      const Save& save = writing_.emplace_back(std::move(ready_.front()));
+      writing_ = std::move(ready_.front());
       ready_.pop_front();
 
       lock.unlock();
-      const FileResult result =
-          save.bytes ? Files::Write(save.path, *save.bytes) : Files::Remove(save.path);
+      const Applied applied = Apply(*writing_);
       lock.lock();
 
-      Record(save, result);
-      writing_.clear();
+      Record(applied);
       changed_.notify_all();
     }
   }
 
-  void Record(const Save& save, const FileResult& result) {
-    const bool failedBefore =
-        std::erase_if(failed_, [&](const Save& older) { return older.path == save.path; }) > 0;
-    if (result) return;
-    if (!failedBefore) errors_.push_back(result.error);
-    failed_.push_back(save);
+  struct Applied {
+    FileResult result;
+    Path path;  // The file that failed.
+  };
+
+  // Only the writing thread calls this, or Open before the thread has work.
+  Applied Apply(const Change& change) {
+    const Path folder = !folder_.empty() ? folder_ : change.saves.front().path.parent_path();
+    const Path journal = folder / SaveQueue::kJournalName;
+    const bool journaled = change.saves.size() > 1 || journalOnDisk_;
+    if (journaled) {
+      if (FileResult written = Files::Write(journal, EncodeJournal(folder, change)); !written) {
+        return {std::move(written), journal};
+      }
+      journalOnDisk_ = true;
+    }
+    for (const Save& save : change.saves) {
+      FileResult result =
+          save.bytes ? Files::Write(save.path, *save.bytes) : Files::Remove(save.path);
+      if (!result) return {std::move(result), save.path};
+    }
+    // The next write into the folder syncs the removal with its own rename.
+    if (journaled) {
+      if (FileResult removed = Files::Remove(journal); !removed)
+        return {std::move(removed), journal};
+      journalOnDisk_ = false;
+    }
+    return {};
+  }
+
+  void Record(const Applied& applied) {
+    Change change = std::move(*writing_);
+    writing_.reset();
+    if (applied.result) {
+      failing_.clear();
+      return;
+    }
+    // One line for each file that starts failing, however often it is tried.
+    if (failing_.insert(applied.path).second) errors_.push_back(applied.result.error);
+    for (Change& later : ready_) change.Join(std::move(later));
+    ready_.clear();
+    failed_ = std::move(change);
     nextRetry_ = Clock::now() + kRetryPause;
   }
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  Saves open_;
-  Saves ready_;
-  Saves writing_;
-  Saves failed_;
+  Path folder_;
+  Change open_;
+  std::deque<Change> ready_;
+  std::optional<Change> writing_;
+  std::optional<Change> failed_;
+  bool journalOnDisk_ = false;
+  std::set<Path> failing_;
   std::vector<std::string> errors_;
   Clock::time_point nextRetry_;
   bool stopping_ = false;
@@ -164,7 +326,7 @@ void StartSaves() {
 
 void FinishSaves() {
   SaveQueue::Flush();
-  Writer::Get().AbandonFailed();
+  SaveQueue::Abandon();
 }
 
 constexpr int kLast = 1000;
@@ -173,6 +335,8 @@ constexpr int kLast = 1000;
 
 REGISTER_FRAME_STEP(Phase::End, kLast, StartSaves);
 REGISTER_FRAME_STEP(Phase::Reset, kLast, FinishSaves);
+
+void SaveQueue::Open(const Path& folder) { Writer::Get().Open(folder); }
 
 void SaveQueue::Write(const Path& path, std::string bytes) {
   Writer::Get().Add({path.lexically_normal(), std::move(bytes)});
@@ -202,5 +366,7 @@ bool SaveQueue::Flush() {
 }
 
 bool SaveQueue::healthy() { return Writer::Get().healthy(); }
+
+void SaveQueue::Abandon() { Writer::Get().Abandon(); }
 
 }  // namespace engine

@@ -8,11 +8,21 @@
 namespace engine {
 
 // Saves files on a thread of its own, so that saving after every change never stalls a frame.
-// A frame's saves start when it ends and reach the disk in the order they were made; saves of one
-// file that directly follow each other become one. A save that fails is logged, stays readable,
-// and is tried again until it succeeds or a newer one replaces it. Safe from any thread.
+// The saves of one frame are one change: they reach the disk all together or not at all, whatever
+// the moment of a kill or a failed write. A change of several files is first written whole to a
+// journal beside them, which the next start completes if the game was stopped half-way. Changes
+// reach the disk in the order they were made; a change that fails is logged once, stays readable,
+// and is tried again, with every later change joined to it, until it succeeds. Safe from any
+// thread.
 class SaveQueue {
  public:
+  static constexpr const char* kJournalName = "saves.journal";
+
+  // Before anything is read from the folder: completes the change that a journal there holds, or
+  // discards a damaged journal with a logged error. Throws if the journal is there but cannot be
+  // read, since every file of the folder might then be stale.
+  static void Open(const std::filesystem::path& folder);
+
   static void Write(const std::filesystem::path& path, std::string bytes);
   static void Remove(const std::filesystem::path& path);
 
@@ -25,6 +35,9 @@ class SaveQueue {
   static bool Flush();
   // False while a failed save waits for its next try.
   static bool healthy();
+  // Gives up the saves that have failed and forgets the folder, as the end of a run does. Call
+  // Flush first to keep what can be kept.
+  static void Abandon();
 };
 
 }  // namespace engine

@@ -144,13 +144,20 @@ void UIManager::TipOfNoAd() {
 
 int UIManager::TempCoins() { return ReadOrCreate(kTempCoinsKey); }
 
-void UIManager::SetTempCoins(int coins) { Prefs::SetInt(kTempCoinsKey, coins); }
+// The coins of a won battle land in the same change as its level, so a kill keeps both or neither.
+void UIManager::SetTempCoins(int coins) {
+  PlayerProxy::instance().StoreWin();
+  Prefs::SetInt(kTempCoinsKey, coins);
+}
 
 void UIManager::AddTempCoins(int coins) { SetTempCoins(CappedSum(TempCoins(), coins)); }
 
 int UIManager::TempDiamonds() { return ReadOrCreate(kTempDiamondsKey); }
 
-void UIManager::SetTempDiamonds(int diamonds) { Prefs::SetInt(kTempDiamondsKey, diamonds); }
+void UIManager::SetTempDiamonds(int diamonds) {
+  PlayerProxy::instance().StoreWin();
+  Prefs::SetInt(kTempDiamondsKey, diamonds);
+}
 
 bool UIManager::HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() != 0; }
 

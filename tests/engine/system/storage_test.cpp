@@ -44,20 +44,68 @@ TEST_F(StorageTest, MissingAndUnreadableFilesDiffer) {
   for (const char* path : {"", "/etc", "a/../../b"}) EXPECT_FALSE(Files::IsSafeRelative(path));
 }
 
-TEST_F(StorageTest, SavesMergeOnlyWithTheirNeighbours) {
+TEST_F(StorageTest, AFramesSavesLandTogetherOrNotAtAll) {
   std::vector<std::string> written;
   Files::InjectFaults([&](Step step, const Path& path) {
-    if (step == Step::SyncFolder) written.push_back(Files::Read(path).bytes);
+    if (step == Step::SyncFolder) written.push_back(path.filename().string());
     return false;
   });
   SaveQueue::Write(save, "1");
-  SaveQueue::Write(save, "2");
   Prefs::SetInt("coins", 5);
+  SaveQueue::Write(save, "2");
   Prefs::SetInt("coins", 6);
+  EXPECT_EQ(SaveQueue::Read(save).bytes, "2");
+  RunFrames();
   SaveQueue::Write(save, "3");
-  EXPECT_EQ(SaveQueue::Read(save).bytes, "3");
   EXPECT_TRUE(SaveQueue::Flush());
-  EXPECT_EQ(written, (std::vector<std::string>{"2", R"({"coins":6})", "3"}));
+  EXPECT_EQ(written, (std::vector<std::string>{SaveQueue::kJournalName, "save.bin", "prefs.json",
+                                               "save.bin"}));
+  EXPECT_EQ(Files::Read(prefs).bytes, R"({"coins":6})");
+  EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kJournalName));
+}
+
+// A failure that lasts stands for a kill or a full disk: the run ends with it, and the next one
+// opens the folder. A failure that passes is tried again.
+TEST_F(StorageTest, AChangeOfTwoFilesSurvivesAFailureAtEachStep) {
+  const Path other = dataFolder() / "other.bin";
+  for (const bool lasting : {true, false}) {
+    for (int failAt = 1;; ++failAt) {
+      SCOPED_TRACE(Format("step {0}, {1}", failAt, lasting ? "lasting" : "passing"));
+      Files::InjectFaults({});
+      ASSERT_TRUE(Files::Write(save, "old") && Files::Write(other, "old"));
+      int steps = 0;
+      Files::InjectFaults([&](Step, const Path&) {
+        ++steps;
+        return lasting ? steps >= failAt : steps == failAt;
+      });
+      SaveQueue::Write(save, "new");
+      SaveQueue::Write(other, "new");
+      const bool stored = SaveQueue::Flush() || (!lasting && SaveQueue::Flush());
+      EXPECT_EQ(stored, !lasting || steps < failAt);
+      SaveQueue::Abandon();
+      Files::InjectFaults({});
+      SaveQueue::Open(dataFolder());
+      const std::string first = Files::Read(save).bytes;
+      EXPECT_EQ(Files::Read(other).bytes, first);
+      if (stored) EXPECT_EQ(first, "new");
+      EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kJournalName));
+      TakeErrors();
+      if (steps < failAt) break;
+    }
+  }
+}
+
+TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
+  const Path journal = dataFolder() / SaveQueue::kJournalName;
+  ASSERT_TRUE(Files::Write(save, "old"));
+  ASSERT_TRUE(Files::Write(journal, "marksfield journal 1\nW 8 3\nsave.binnew\nend 00\n"));
+  SaveQueue::Open(dataFolder());
+  ExpectError("saves.journal is damaged");
+  EXPECT_EQ(Files::Read(save).bytes, "old");
+  EXPECT_TRUE(Files::Exists(dataFolder() / "saves.journal.damaged"));
+
+  ASSERT_TRUE(Files::CreateFolder(journal));
+  EXPECT_THROW(SaveQueue::Open(dataFolder()), std::runtime_error);
 }
 
 TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {

@@ -4,6 +4,7 @@
 #include "engine/system/application.h"
 #include "engine/system/paths.h"
 #include "engine/system/prefs.h"
+#include "engine/system/save_queue.h"
 #include "engine/ui/button.h"
 #include "game/app/boot/splash_view.h"
 #include "game/app/framework/state_machines.h"
@@ -45,6 +46,7 @@ TEST_F(BootTest, AReturningPlayerLoadsTheLobbyOnceHoweverOftenTheyPress) {
   EXPECT_EQ(Scenes::FindComponents<PhysicalContrl>().size(), 1u);
 
   Frame::AnnounceQuit();
+  SaveQueue::Flush();
   EXPECT_TRUE(std::filesystem::exists(dataFolder() / "usr.bin"));
 }
 

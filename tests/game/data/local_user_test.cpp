@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <future>
-
 #include "engine/system/crypto.h"
 #include "engine/system/files.h"
+#include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
 #include "game/data/local/player_proxy.h"
 #include "shared_secret.h"
@@ -25,9 +24,10 @@ class LocalUserTest : public EngineTest {
   }
 
   void Pause() {
-    const auto saved = std::make_shared<std::promise<void>>();
-    proxy.asyncSave([saved] { saved->set_value(); });
-    ASSERT_EQ(saved->get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    bool saved = false;
+    proxy.asyncSave([&saved] { saved = true; });
+    EXPECT_TRUE(saved);
+    SaveQueue::Flush();
   }
 
   std::filesystem::path file = dataFolder() / "usr.bin";
@@ -58,11 +58,14 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
 TEST_F(LocalUserTest, AFailedWriteKeepsTheOldFileAndIsMadeUpForAtPause) {
   Finish(1, ShootPhase::Copper);
   Pause();
+  const std::string before = Files::Read(file).bytes;
   Files::InjectFaults([](Files::Step step, auto&) { return step == Files::Step::Write; });
   Finish(1, ShootPhase::Gold);
   Pause();
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("usr.bin")));
-  EXPECT_EQ(PlayerProxy(store).getMedal(1), ShootPhase::Copper);
+  EXPECT_EQ(Files::Read(file).bytes, before);
+  // Until it is written, the queue answers for the file.
+  EXPECT_EQ(PlayerProxy(store).getMedal(1), ShootPhase::Gold);
 
   Files::InjectFaults({});
   Pause();

@@ -24,24 +24,6 @@ LocalUserData LocalUserManager::load() const {
       .value_or(LocalUserData());
 }
 
-void LocalUserManager::SetPending(const LocalUserData& data) {
-  const std::lock_guard lock(pendingLock);
-  pending = std::make_shared<const LocalUserData>(data);
-}
-
-bool LocalUserManager::HasPending() const {
-  const std::lock_guard lock(pendingLock);
-  return pending != nullptr;
-}
-
-void LocalUserManager::save() {
-  const std::lock_guard oneWriter(writing);
-  std::unique_lock lock(pendingLock);
-  const auto record = pending;
-  lock.unlock();
-  if (!record || !ioMgr.WriteToLocalFileSystem(*record, DataObject::AES_ENCRYPT)) return;
-
-  lock.lock();
-  // A newer record may have come in meanwhile.
-  if (pending == record) pending.reset();
+void LocalUserManager::save(const LocalUserData& data) const {
+  ioMgr.WriteToLocalFileSystem(data, DataObject::AES_ENCRYPT);
 }

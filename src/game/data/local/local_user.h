@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 #include "game/data/local/battle_parameters.h"
@@ -57,23 +55,16 @@ class LocalUserData : public Orv::Data::DataObject {
   LocalUser user;
 };
 
-// Loads usr.bin, and holds the newest record until it has been written. Safe from any thread.
+// Loads and saves usr.bin.
 class LocalUserManager {
  public:
   explicit LocalUserManager(const Orv::Data::LocalIOManager& store) : ioMgr(store) {}
 
   // A new player's record when there is no usable file.
   LocalUserData load() const;
-
-  void SetPending(const LocalUserData& data);
-  bool HasPending() const;
-  // Writes the pending record, if there is one. After a failure it is still pending.
-  void save();
+  // Through the save queue, with the other files that change in the same frame.
+  void save(const LocalUserData& data) const;
 
  private:
-  // A copy, since a save job may outlast the shared store.
   const Orv::Data::LocalIOManager ioMgr;
-  std::mutex writing;
-  mutable std::mutex pendingLock;
-  std::shared_ptr<const LocalUserData> pending;
 };

@@ -1,6 +1,7 @@
 #include "game/data/local/player_proxy.h"
 
-#include "game/app/tasks/async_task.h"
+#include <algorithm>
+
 #include "game/data/local/data_core.h"
 #include "game/services/pyx_ext.h"
 
@@ -9,8 +10,8 @@ namespace Orv::Data {
 PlayerProxy& PlayerProxy::instance() { return DataCore::Instance().getNetworkProxy<PlayerProxy>(); }
 
 PlayerProxy::PlayerProxy(const LocalIOManager& store)
-    : local(std::make_shared<LocalUserManager>(store)),
-      uData(local->load()),
+    : local(store),
+      uData(local.load()),
       _param{.hand = LocalUser::hand},
       _backup(LocalUserCmp::CheapCopy(uData.user)) {
   for (const MedalData& medal : uData.user.levelMedal) levelMedalHelper[medal.ID] = medal;
@@ -35,6 +36,7 @@ bool PlayerProxy::RaiseMedal(int levelID, ShootPhase medal) {
 
 void PlayerProxy::changeParam(GameType type) {
   const ShootPhase phase = std::exchange(_sParam.phase, ShootPhase::None);
+  winStored = false;
   if (_sParam.winLose != WinOrLose::Win) return;
 
   const int level = _param.choosenFieldID;
@@ -45,34 +47,49 @@ void PlayerProxy::changeParam(GameType type) {
     pellam::PyxExt::LogLevel(level);
   }
   const bool newMedal = RaiseMedal(level, campaign ? phase : ShootPhase::None);
-  if (newLevel || newMedal) {
-    MarkUnsaved();
-    WriteUnsaved({});
+  if (newLevel || newMedal) Save();
+}
+
+void PlayerProxy::StoreWin() {
+  if (_sParam.phase == ShootPhase::None || _sParam.winLose != WinOrLose::Win || winStored) return;
+  winStored = true;
+  Save();
+}
+
+int PlayerProxy::ReachedLevel() const {
+  const bool waits = _sParam.phase != ShootPhase::None && _sParam.winLose == WinOrLose::Win &&
+                     _param.gameType == GameType::TargetPractice;
+  return waits ? std::max(maxlevel(), _param.choosenFieldID) : maxlevel();
+}
+
+LocalUserData PlayerProxy::WithWin(LocalUserData data) const {
+  data.user.levelMedal = levelMedalHelper.values();
+  if (!winStored) return data;
+  const int level = _param.choosenFieldID;
+  if (_param.gameType != GameType::TargetPractice) {
+    if (!levelMedalHelper.Find(level)) data.user.levelMedal.push_back({level, 0});
+    return data;
   }
+  data.user.level = std::max(data.user.level, level);
+  const auto medal = static_cast<int16_t>(_sParam.phase);
+  const auto held = std::ranges::find(data.user.levelMedal, level, &MedalData::ID);
+  if (held == data.user.levelMedal.end()) {
+    data.user.levelMedal.push_back({level, medal});
+  } else {
+    held->Medal = std::max(held->Medal, medal);
+  }
+  return data;
 }
 
 void PlayerProxy::asyncSave(std::function<void()> jobDone) {
-  if (!LocalUserCmp::Compare(_backup, uData.user)) MarkUnsaved();
-  if (local->HasPending()) {
-    WriteUnsaved(std::move(jobDone));
-  } else if (jobDone) {
-    jobDone();
-  }
+  if (!LocalUserCmp::Compare(_backup, uData.user)) Save();
+  if (jobDone) jobDone();
 }
 
-void PlayerProxy::MarkUnsaved() {
+void PlayerProxy::Save() {
   uData.user.levelMedal = levelMedalHelper.values();
-  local->SetPending(uData);
+  local.save(WithWin(uData));
   _backup = LocalUserCmp::CheapCopy(uData.user);
-}
-
-void PlayerProxy::WriteUnsaved(std::function<void()> jobDone) {
-  const auto job = [manager = local, jobDone = std::move(jobDone)] {
-    manager->save();
-    if (jobDone) jobDone();
-  };
-  // The worker refuses while it is busy. One slow frame is better than a lost win.
-  if (!Util::AsyncTask::Instance().RunAsync(job)) job();
 }
 
 }  // namespace Orv::Data

@@ -30,6 +30,11 @@ class PlayerProxy {
 
   // Consumes the waiting result. A win raises the highest level and the medal, and saves them.
   void changeParam(GameType type);
+  // Saves the waiting result's win ahead of changeParam, so that it lands in the same change as
+  // the coins that it pays: a kill then keeps both or neither. Does nothing without a won result.
+  void StoreWin();
+  // The highest level, counting a won result that waits for changeParam.
+  int ReachedLevel() const;
 
   // The setters' changes are saved by the next win, pause or quit.
   int16_t MuteType() const { return uData.user.mute; }
@@ -44,23 +49,25 @@ class PlayerProxy {
   // Keeps the better of the level's medal and this one, and answers whether anything changed.
   bool RaiseMedal(int levelID, ShootPhase medal);
 
-  // Writes whatever is unsaved, then runs `jobDone`, which may be empty and may run on the worker.
+  // Saves whatever is unsaved, then runs `jobDone`, which may be empty.
   void asyncSave(std::function<void()> jobDone);
 
   // The last battle's grade, until the lobby's music has taken note of it.
   ShootPhase forBGPhase = ShootPhase::None;
 
  private:
-  void MarkUnsaved();
-  void WriteUnsaved(std::function<void()> jobDone);
+  // The record with the waiting result's win applied.
+  LocalUserData WithWin(LocalUserData data) const;
+  void Save();
 
-  // Shared with the save jobs.
-  std::shared_ptr<LocalUserManager> local;
+  LocalUserManager local;
   LocalUserData uData;
   engine::OrderedMap<int, MedalData> levelMedalHelper;
   PlayerParameter _param;
   PlayerShootParam _sParam;
   LocalUser _backup;
+  // The waiting win is on its way to the disk already.
+  bool winStored = false;
 };
 
 }  // namespace Orv::Data

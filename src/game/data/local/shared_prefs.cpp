@@ -1,7 +1,7 @@
 #include "game/data/local/shared_prefs.h"
 
 #include "engine/core/log.h"
-#include "engine/system/files.h"
+#include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
 #include "game/data/local/salt.h"
 #include "game/data/util/damaged_file.h"
@@ -31,9 +31,8 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
     std::string text = object.ToJson();
     if (text.empty()) return false;
     if (encrypt) text = Crypto::EncryptStringAES(text, SharedSecret, _salt);
-    const FileResult written = Files::Write(path, text);
-    if (!written) Log::Error(written.error);
-    return static_cast<bool>(written);
+    SaveQueue::Write(path, std::move(text));
+    return true;
   } catch (const std::exception& error) {
     Log::Error("Cannot save {0}: {1}", path, error.what());
     return false;
@@ -42,7 +41,7 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
 
 bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& object,
                             bool decrypt) const {
-  const FileContent file = Files::Read(path);
+  const FileContent file = SaveQueue::Read(path);
   if (file.missing()) {
     Log::Error("Could not find file {0}", path.filename());
     return false;

@@ -7,13 +7,14 @@
 
 namespace Orv::Data {
 
-// Writes and reads the files of data objects, plain or encrypted for this device. A failure is
-// logged and answered with false. Safe from any thread.
+// Writes and reads the files of data objects, plain or encrypted for this device, through the save
+// queue. A failure is logged and answered with false. Safe from any thread.
 class SharedPrefs {
  public:
   // Reads the device's salt from the folder, or creates it there.
   explicit SharedPrefs(const std::filesystem::path& deviceFolder);
 
+  // False if the object cannot be made into a file; the queue reports a failed write.
   bool saveValue(const std::filesystem::path& path, const DataObject& object, bool encrypt) const;
   // A file that is there but cannot be used is renamed, so that no later save destroys it.
   bool loadValue(const std::filesystem::path& path, DataObject& object, bool decrypt) const;
