@@ -4,8 +4,8 @@
 #include "driver/commands.h"
 #include "driver/run.h"
 #include "driver/touch.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/local/player_proxy.h"
 #include "game/shooting/player_info.h"
 

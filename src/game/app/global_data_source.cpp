@@ -6,7 +6,7 @@
 #include "engine/system/wall_clock.h"
 #include "game/app/device/detect_hardware.h"
 #include "game/app/global_constans.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"

@@ -2,24 +2,11 @@
 
 #include "engine/prelude.h"
 #include "game/battle/flow/base_shoot_view.h"
+#include "game/modes/mode_flags.h"
 
 // What a battle needs of the modes that it can be played in. A mode's screens derive from these.
 
 class PlayerInfo;
-
-class DungonManager {
- public:
-  // The battle is a cell of the dungeon map.
-  static inline bool IsDungon = false;
-  // What each weapon may fire in one dungeon.
-  static constexpr int kBulletsPerWeapon = 10;
-};
-
-class RankingManager {
- public:
-  // The battle is a step of the time trial.
-  static inline bool IsRanking = false;
-};
 
 class DungonSettlePanel : public Component {
  public:
@@ -49,10 +36,8 @@ class PracticeShootView : public BaseShootView {
   // The two answers to the relive offer.
   virtual void PlayerRelive() = 0;
   virtual void PlayerRealDead() = 0;
-  // For the shooter, once the gun is in hand.
-  virtual void InitFireAnimLength() {}
-  virtual void ShowCurBullets() {}
-  virtual void OnModifyShootSpeed(float rate) {}
+  // Its shooter spends a bullet with each shot.
+  bool spendsBulletOnFire() const override { return true; }
   // For a zombie that has been shot in the head.
   virtual void OnHeadShot() {}
 };

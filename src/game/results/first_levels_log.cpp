@@ -1,6 +1,6 @@
 #include "game/results/first_levels_log.h"
 
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/local/player_proxy.h"
 
 void LogFirstLevelsStep(pellam::PyxExt::LevelUIStep step) {

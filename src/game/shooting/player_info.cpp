@@ -1,10 +1,10 @@
 #include "game/shooting/player_info.h"
 
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/mode_flags.h"
 #include "game/modes/tasks/task_manager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/weapons/property_progress_cell_ctrl.h"
 
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 REGISTER_COMPONENT(propertyProgressCellCtrl);
 

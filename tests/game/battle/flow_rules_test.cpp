@@ -1,8 +1,8 @@
 #include <climits>
 #include <set>
 
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/grading.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/wind/wind_manager.h"
 #include "support/engine_test.h"
 

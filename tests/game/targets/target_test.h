@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "game/battle/port/referee.h"
 #include "game/data/local/player_proxy.h"
 #include "game/targets/manager/target_manager.h"
 #include "support/engine_test.h"
@@ -73,5 +74,5 @@ class TargetTest : public EngineTest {
   pellam::LevelDefine level{
       .ID = 1, .escapePointList = {"-60,0,50", "90,0,50"}, .hpCoefficient = 1};
   std::deque<pellam::TargetDataDefine> rows;
-  Owned<TargetManager> manager = MakeOwned<TargetManager>(Ref<ShootMediator>());
+  Owned<TargetManager> manager = MakeOwned<TargetManager>(Ref<Referee>());
 };

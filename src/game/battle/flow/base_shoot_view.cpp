@@ -1,10 +1,19 @@
 #include "game/battle/flow/base_shoot_view.h"
 
+#include "game/battle/flow/shoot.h"
+#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/lifebar_manager.h"
 #include "game/targets/field/field_manager.h"
 
 void BaseShootView::Describe(Type<BaseShootView>& type) {
   type.Field("lifeBarManager", &BaseShootView::lifeBarManager);
+}
+
+Ref<Referee> BaseShootView::referee() const { return mMediator; }
+
+Ref<Camera> BaseShootView::uiCamera() const {
+  const Ref<Shoot> rig = mTransShooter ? mTransShooter->ComponentInParents<Shoot>() : nullptr;
+  return rig ? rig->uiCamera : nullptr;
 }
 
 void BaseShootView::RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone) {

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "game/app/global.h"
+#include "game/battle/port/shot_host.h"
 #include "game/data/tables/data_manager.h"
 #include "game/shooting/shooter/shooter.h"
 
@@ -14,10 +15,17 @@ namespace pellam {
 class TargetController;
 }
 
-// The contract between the battle's mediator and the root panel of a mode.
-class BaseShootView : public Component {
+// The contract between the battle's mediator and the root panel of a mode. It is the shooter's
+// host.
+class BaseShootView : public Component, public ShotHost {
  public:
   static void Describe(Type<BaseShootView>& type);
+
+  Ref<Referee> referee() const override;
+  Ref<TargetManager> targets() const override { return targetMgr; }
+  Row<pellam::ChallengeDataDefine> challengeRow() const override { return proChallengData; }
+  Ref<SceneObject> panelRoot() const override { return object(); }
+  Ref<Camera> uiCamera() const override;
 
   void RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone);
 

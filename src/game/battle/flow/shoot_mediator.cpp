@@ -2,7 +2,7 @@
 
 #include "game/app/framework/mediator_plug.h"
 #include "game/app/global_data_source.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
 #include "game/modes/mode_contracts.h"
@@ -64,6 +64,30 @@ void ShootMediator::HandleNotification(const Notification& notification) {
 
 Row<pellam::LevelDefine> ShootMediator::level() const {
   return Tables().GetLevelByID(challenge->ID);
+}
+
+Ref<PlayerInfo> ShootMediator::player() const { return CurPlayer.ref(); }
+
+Ref<Shooter> ShootMediator::hunter() const { return baseView ? baseView->shooter : nullptr; }
+
+Ref<SceneObject> ShootMediator::targetRoot() const {
+  return baseView ? baseView->transTarget : nullptr;
+}
+
+Ref<LifebarManager> ShootMediator::lifeBars() const {
+  return baseView ? baseView->lifeBarManager : nullptr;
+}
+
+void ShootMediator::OnDropKey(int targetId, Vec3 hitPoint) {
+  if (view) view->OnDropKey(targetId, hitPoint);
+}
+
+void ShootMediator::ShowCurrentScore() {
+  if (view) view->ShowCurrent(CurPlayer.ref());
+}
+
+void ShootMediator::OnHeadShot() {
+  if (practiceView) practiceView->OnHeadShot();
 }
 
 bool ShootMediator::isTimed() const {

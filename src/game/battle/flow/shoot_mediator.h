@@ -2,6 +2,7 @@
 
 #include "engine/messaging/facade.h"
 #include "engine/prelude.h"
+#include "game/battle/port/referee.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/data_manager.h"
 #include "game/shooting/shot/shoot_data.h"
@@ -13,8 +14,9 @@ class ShootView;
 class TargetObject;
 
 // The referee of one battle: it scores each shot, advances the rounds, decides and grades the end,
-// and leads back to the lobby.
-class ShootMediator : public Mediator {
+// and leads back to the lobby. It is the referee of the battle's pieces, and passes their reports
+// on to the view of the mode.
+class ShootMediator : public Mediator, public Referee {
  public:
   ShootMediator(std::string mediatorName, Ref<SceneObject> viewComponent);
 
@@ -24,16 +26,25 @@ class ShootMediator : public Mediator {
   std::vector<std::string> ListNotificationInterests() const override;
   void HandleNotification(const Notification& notification) override;
   void ResetMaxRound();
-  bool isTimed() const;
-  // The shot that is, or was last, being scored.
-  ShootDataPtr ScoredShot() const;
 
-  // The end of a shot's camera track.
-  void RoundFinish();
-  void NextRoundStart(int costBullet = 1);
-  // A target has died outside a shot.
-  void MatchEndForBottle();
-  void OnTargetAutoDestory();
+  // The round, for the battle's pieces.
+  Row<pellam::ChallengeDataDefine> challengeRow() const override { return challenge; }
+  Ref<PlayerInfo> player() const override;
+  bool isTimed() const override;
+  ShootDataPtr ScoredShot() const override;
+  bool showsScore() const override { return static_cast<bool>(view); }
+  Ref<Shooter> hunter() const override;
+  Ref<SceneObject> targetRoot() const override;
+  Ref<LifebarManager> lifeBars() const override;
+
+  // Their reports.
+  void RoundFinish() override;
+  void NextRoundStart(int costBullet = 1) override;
+  void MatchEndForBottle() override;
+  void OnTargetAutoDestory() override;
+  void OnDropKey(int targetId, Vec3 hitPoint) override;
+  void ShowCurrentScore() override;
+  void OnHeadShot() override;
   void OnElapsedTimeUpdate(float elapsedTime);
   void OnReceiveAward(int bulletCount);
   void OnReceiveTime(int time);
@@ -45,10 +56,9 @@ class ShootMediator : public Mediator {
 
   // A battle ends once: after the first of these three, the others do nothing.
   void MatchEnd();
-  void FailAction();
-  void HitObstcleGameOver();
-  // The end has been decided, though it may not be on the screen yet.
-  bool ended() const { return isMatchEnd || mIsBottleMatch || s_isFail; }
+  void FailAction() override;
+  void HitObstcleGameOver() override;
+  bool ended() const override { return isMatchEnd || mIsBottleMatch || s_isFail; }
 
   // The ways back to the lobby. `dojob` runs once it is loaded.
   void OnGameOver();

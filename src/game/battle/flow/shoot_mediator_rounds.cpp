@@ -1,8 +1,8 @@
 // Bullets, rounds, and the decision that a battle is over.
 
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/grading.h"
 #include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"

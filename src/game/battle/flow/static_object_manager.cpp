@@ -203,15 +203,6 @@ void StaticObjectManager::CanAllowSceneActivation() {
   if (goField) KilnUtils::JumpToScene(OrvCore::Core::GameFSM, preSceneName, Scenes::activeName());
 }
 
-bool StaticObjectManager::activeReused(EquipType type) {
-  const Ref<SceneObject> kept = type == EquipType::Arm         ? goArm
-                                : type == EquipType::Bow       ? goBow
-                                : type == EquipType::Crosshair ? goCrossHair
-                                                               : nullptr;
-  if (kept) kept->SetActive(true);
-  return kept != nullptr;
-}
-
 void StaticObjectManager::safeReuse() {
   for (const Ref<SceneObject>& arrow : KilnUtils::FindChilds(goBow, "Arrow")) {
     if (const auto projectile = arrow->GetComponent<ArrowObject>()) projectile->bRef = false;
@@ -223,11 +214,6 @@ void StaticObjectManager::safeReuse() {
 }
 
 void StaticObjectManager::safeFree() { Destroy(std::exchange(goField, {})); }
-
-void StaticObjectManager::UpdateCrosshairPos(const Ref<SceneObject>& crosshair) {
-  const auto& [position, rotation, scale] = GamePredata::Instance().CrosshairTrans;
-  crosshair->SetLocalPose(position, Quat::Euler(rotation), scale);
-}
 
 Task StaticObjectManager::SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower,
                                      Action<bool> callback) {

@@ -2,15 +2,13 @@
 
 #include "engine/prelude.h"
 #include "game/app/global.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/data_manager.h"
 
-enum class EquipType;
-
-// The one way into a level, and the keeper of the battle's objects that outlive its scene.
-class StaticObjectManager {
+// The one way into a level. It keeps the battle's objects that outlive its scene on its stage.
+class StaticObjectManager : public BattleStage {
  public:
-  enum class CacheStatus { Create, Cached };
   enum class LoadMethod { Prefab, BakedScene, AssetBundle };
 
   // Call PlayerProxy::create first. A level that cannot be loaded is logged and ends in the lobby.
@@ -28,22 +26,10 @@ class StaticObjectManager {
   static Task SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower,
                          Action<bool> callback);
 
-  // Shows a kept piece of equipment, and answers whether there is one.
-  static bool activeReused(EquipType type);
   // Parks arm and bow before a battle is left.
   static void safeReuse();
   static void safeFree();
-  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
   static void CanAllowSceneActivation();
-
-  static inline Ref<SceneObject> goField;
-  static inline Ref<SceneObject> goArm;
-  static inline Ref<SceneObject> goBow;
-  static inline Ref<SceneObject> goCrossHair;
-  static inline OrderedMap<int, Ref<SceneObject>> muzzleEffectDic;
-  static inline OrderedMap<int, Ref<SceneObject>> muzzleBulletEffectDic;
-  static inline CacheStatus cacheStatus = CacheStatus::Create;
-  static inline bool isSwaping = false;
 
  private:
   static Task LoadLevel(int levelId);

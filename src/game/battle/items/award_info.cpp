@@ -1,8 +1,8 @@
 #include "game/battle/items/award_info.h"
 
 #include "game/app/app.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/items/crosshair_skin.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/widgets/hud_motion.h"
 #include "game/shooting/shooter/shooter.h"

@@ -2,11 +2,11 @@
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/hud/pause_ctrl.h"
 #include "game/battle/hud/target_state_contrl_ui.h"
 #include "game/battle/items/crosshair_skin.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/widgets/hud_motion.h"
 #include "game/data/local/player_proxy.h"

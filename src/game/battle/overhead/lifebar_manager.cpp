@@ -3,10 +3,9 @@
 #include "game/app/app.h"
 #include "game/app/kit/object_pools.h"
 #include "game/app/loader/res_loader_mgr.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/float_damage_text.h"
 #include "game/battle/overhead/hp_manager.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/object/target_object.h"
@@ -58,7 +57,7 @@ void LifebarManager::CreatFloatText(const ShootResult& sr, const ShootData& data
   if (!textPrefab) return;
   const Ref<EnemyController> monster = targetObj->EnemyCtrl;
   const Vec3 place = monster ? monster->object()->position() : targetObj->getWorldPos();
-  const Vec3 player = targetObj->mediator()->baseView->shooter->GetPlayerTargetPos();
+  const Vec3 player = targetObj->mediator()->hunter()->GetPlayerTargetPos();
 
   const Ref<SceneObject> text = pellam::ObjectPools::GetObject(textPrefab, place, {}, holder());
   text->SetLocalScale(ScaleAt(Distance(player, place)));

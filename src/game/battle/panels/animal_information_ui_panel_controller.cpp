@@ -1,6 +1,6 @@
 #include "game/battle/panels/animal_information_ui_panel_controller.h"
 
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 void AnimalInformationUIPanelController::Init(const Ref<SceneObject>& root) {
   UISubController::Init(root);

@@ -3,8 +3,8 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/app/kit/ui_base_controller.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/panels/buy_level_item_controller.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/profile/player.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/app/kit/object_pool.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/panels/battle_normal_level_item_ctrl.h"
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/bullet_item_class.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/widgets/animation_promo.h"
 #include "game/shooting/player_info.h"
 

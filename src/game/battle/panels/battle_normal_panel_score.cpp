@@ -1,5 +1,5 @@
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/rewards/ui_fly_currency.h"
 
 namespace {

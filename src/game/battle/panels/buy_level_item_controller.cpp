@@ -3,7 +3,7 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/app/kit/ui_base_controller.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/services/ads/rewarded_ad_request.h"

@@ -5,7 +5,7 @@
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/app/kit/object_pool.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/creatures/animals/normal_animator_controller.h"
 #include "game/targets/object/target_object.h"
 

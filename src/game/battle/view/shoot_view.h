@@ -47,7 +47,7 @@ class ShootView : public BaseShootView {
   void LoadScene(const std::string& sceneFileName, Row<pellam::FieldDataDefine> fieldCfg,
                  Row<pellam::FieldShapeDataDefine> fieldShapeCfg) override;
   void RegisterUI() override;
-  void CreatGuidePanel(bool isInitWords, Action<> callback);
+  void CreatGuidePanel(bool isInitWords, Action<> callback) override;
   bool ForceQuitWork();
 
   // Rounds, waves and the clock.
@@ -67,6 +67,15 @@ class ShootView : public BaseShootView {
   // For a pause. The clock runs only once the start countdown is over, and never after the end.
   void HoldClock(bool held) { clockHeld = held; }
 
+  // What the shooter asks of its host.
+  bool hostsLevel() const override { return true; }
+  void EnableWeaponButton(bool enable) override;
+  bool AfterGuide(Action<> then) override;
+  void OnPrepareShoot(float seconds) override;
+  void OnCancelPrepare() override;
+  Ref<GrenadeAttackRangeCtrl> grenadeRange() const override { return grenadeEffectCtrl; }
+  void UseItemReduceAttackRange() override;
+
   // Items, buttons and cues.
   void AutoUseItem(const LevelItemsDefine& itemData, Ref<EnterLevelSelectItemCellCtrl> cellCtrl);
   void ChangeWeapon(int weaponID);
@@ -76,16 +85,17 @@ class ShootView : public BaseShootView {
   void CheckSwitchWeaponIcon();
   void OnShotGunIdle();
   void OnShotGunAim();
-  void AimCancel(bool enable);
-  void CancelBtnContrl(bool press);
+  void AimCancel(bool enable) override;
+  void CancelBtnContrl(bool press) override;
   void OnRewardBulltes(int count);
   void OnRewardTime(int time);
   void OnDropKey(int targetId, Vec3 hitPoint);
   void DoFlyHeartAni(const Ref<SceneObject>& go, const Ref<SceneObject>& endTrans, float time,
                      Action<> callback);
-  void InitGunAttribute();
+  void InitGunAttribute() override;
   void OnHandleWind(bool isDisable);
-  void OnDungonBulletsRunout();
+  // Pauses the battle and offers the weapon's bullets.
+  void OnDungonBulletsRunout() override;
 
   // The ends of a battle.
   void QuitBattleAni(Result result, Action<> callBack);

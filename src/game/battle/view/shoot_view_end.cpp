@@ -2,12 +2,12 @@
 
 #include "game/app/app.h"
 #include "game/app/kit/ui_base_controller.h"
-#include "game/battle/flow/battle_data_source.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/hud/count_down_start.h"
 #include "game/battle/hud/mate_skill_contrl.h"
 #include "game/battle/hud/target_state_contrl_ui.h"
 #include "game/battle/items/reward_info_contrl.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/wind_indicator.h"
 #include "game/data/local/player_proxy.h"

@@ -12,6 +12,7 @@
 #include "game/battle/hud/mate_skill_contrl.h"
 #include "game/battle/hud/pause_ctrl.h"
 #include "game/battle/hud/target_state_contrl_ui.h"
+#include "game/battle/hud/ui_progress_tip.h"
 #include "game/battle/items/enter_level_select_item_cell_ctrl.h"
 #include "game/battle/items/level_item_manager.h"
 #include "game/battle/items/reward_info_contrl.h"
@@ -20,6 +21,7 @@
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/battle/wind/wind_indicator.h"
 #include "game/data/profile/player.h"
+#include "game/lobby/guide/ui_guide_panel.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
 #include "game/services/contrast_test.h"
@@ -174,6 +176,24 @@ void ShootView::AimCancel(bool enable) {
   btn_weapon->SetActive(!enable && s_oldBtn_weaponActive);
 }
 
+void ShootView::EnableWeaponButton(bool enable) { weaponDepot()->SetInteractable(enable); }
+
+bool ShootView::AfterGuide(Action<> then) {
+  if (!guidePanel) return false;
+  guidePanel->OnCloseGuidePanel = std::move(then);
+  return true;
+}
+
+void ShootView::OnPrepareShoot(float seconds) {
+  if (uiProgressTip) uiProgressTip->OnPrepareShoot(seconds);
+}
+
+void ShootView::OnCancelPrepare() {
+  if (uiProgressTip) uiProgressTip->OnCancelPrepare();
+}
+
+void ShootView::UseItemReduceAttackRange() { GetRewardCtrl()->UseItemReduceAttackRange(); }
+
 void ShootView::CancelBtnContrl(bool press) {
   AimCancel(press);
   if (!press) cancelTips->SetActive(false);
@@ -220,6 +240,7 @@ void ShootView::OnHandleWind(bool isDisable) {
 
 void ShootView::OnDungonBulletsRunout() {
   constexpr int kBulletIconChild = 2;
+  pauseCtrl->PauseOrStart(true);
   const auto panel = CreateObject<DungonBulletsPanel>("Prefabs/UI/DungonBulletsPanel");
   if (!panel) return;
   DragProcessor::UndoTouch();

@@ -4,7 +4,7 @@
 #include "game/app/global_data_source.h"
 #include "game/app/sound/sound_manager.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 REGISTER_COMPONENT(Animation_Listen);
 REGISTER_COMPONENT(AnimationPromo);

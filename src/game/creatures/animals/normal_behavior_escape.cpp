@@ -4,9 +4,8 @@
 #include "game/app/app.h"
 #include "game/app/global_data_source.h"
 #include "game/app/util/utils.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/hp_manager.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/attributes/attribute_data.h"
@@ -118,7 +117,7 @@ bool NormalBehavior::PlanEscape() {
 }
 
 Vec3 NormalBehavior::AttackPoint() const {
-  const Vec3 hunter = targetObject->mediator()->baseView->shooter->object()->position();
+  const Vec3 hunter = targetObject->mediator()->hunter()->object()->position();
   const auto ground = Physics::Raycast({hunter, Vec3::Down()}, kDeepestGround);
   return ground ? ground->point : hunter;
 }
@@ -154,7 +153,7 @@ void NormalBehavior::ReturnToRoute() {
 
 void NormalBehavior::LeaveLevel() {
   const std::string name = Global::GetLanguage(targetObject->m_targetData->Describe);
-  const Ref<ShootMediator> mediator = targetObject->mediator();
+  const Ref<Referee> mediator = targetObject->mediator();
   targetObject->DestroyTarget(false);
   if (mediator) mediator->MatchEndForBottle();
   if (const Ref<PurchaseTip> tip = Global::TipOfNoEnoughCoin()) {
@@ -164,7 +163,7 @@ void NormalBehavior::LeaveLevel() {
 
 void NormalBehavior::HitEvent() {
   if (IsDead()) return;
-  const Ref<ShootMediator> mediator = targetObject->mediator();
+  const Ref<Referee> mediator = targetObject->mediator();
   // Both the clip's event and the end of the clip report the blow.
   if (!mediator || mediator->ended()) return;
   BattleDataSource::Instance().levelResultType = pellam::LevelResultType::Attack;

@@ -2,7 +2,7 @@
 
 #include "game/app/app.h"
 #include "game/app/sound/sound_controller.h"
-#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/scenery/timed_effect.h"
 #include "game/shooting/player_info.h"
 #include "game/targets/object/target_object.h"
@@ -94,6 +94,6 @@ int DotBuff::TickAmount() const {
 }
 
 void DotBuff::Apply(int amount) {
-  const Ref<ShootMediator> mediator = mMonster->mediator();
-  mMonster->BuffKilled(0, mediator ? mediator->CurPlayer->curRound : 0, amount);
+  const Ref<Referee> mediator = mMonster->mediator();
+  mMonster->BuffKilled(0, mediator ? mediator->player()->curRound : 0, amount);
 }

@@ -3,15 +3,15 @@
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/kit/kit_utils.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/hp_manager.h"
 #include "game/battle/overhead/lifebar_manager.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_bullet_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
 #include "game/creatures/scenery/destruction.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/mode_flags.h"
 #include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
@@ -175,11 +175,10 @@ void ZombieBeAttackContrl::AttackedDropDown(const Ref<SceneObject>& limb) {
 }
 
 void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootData& data) {
-  const Ref<ShootMediator> mediator = targetObj->mediator();
-  ++mediator->CurPlayer->kill;
-  if (sr.hitScore == kHeadShotScore && mediator->practiceView) mediator->practiceView->OnHeadShot();
-  if (const Ref<LifebarManager> bars = mediator->baseView->lifeBarManager;
-      bars && !hasBeenBoomKilled) {
+  const Ref<Referee> mediator = targetObj->mediator();
+  ++mediator->player()->kill;
+  if (sr.hitScore == kHeadShotScore) mediator->OnHeadShot();
+  if (const Ref<LifebarManager> bars = mediator->lifeBars(); bars && !hasBeenBoomKilled) {
     bars->CreatFloatText(sr, data, targetObj);
   }
   if (targetObj->AnimCtrl) targetObj->AnimCtrl->PlayDeath();

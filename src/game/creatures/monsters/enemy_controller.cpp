@@ -1,8 +1,7 @@
 #include "game/creatures/monsters/enemy_controller.h"
 
 #include "game/app/app.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
 #include "game/modes/rooms/base_room_info.h"
@@ -24,8 +23,8 @@ constexpr float kFacingSeconds = 0.3f;
 constexpr int kFirstSkillWaypoint = 2;
 
 Ref<Shooter> ShooterOf(const TargetObject& target) {
-  const Ref<ShootMediator> mediator = target.mediator();
-  return mediator && mediator->baseView ? mediator->baseView->shooter : nullptr;
+  const Ref<Referee> mediator = target.mediator();
+  return mediator ? mediator->hunter() : nullptr;
 }
 
 }  // namespace
@@ -76,8 +75,8 @@ void EnemyController::TakeBoxPath(BaseRoomInfo& room, int pathNum) {
 void EnemyController::MonsterActive() {
   if (!targetObj || std::exchange(isInit, true)) return;
   if (mPath && mPath->roomDoor) {
-    const Ref<ShootMediator> mediator = targetObj->mediator();
-    mPath->roomDoor->OnOpenTheDoor(mediator ? mediator->CurPlayer->curRound : 0);
+    const Ref<Referee> mediator = targetObj->mediator();
+    mPath->roomDoor->OnOpenTheDoor(mediator ? mediator->player()->curRound : 0);
   }
   if (targetObj->SkillCtrl) targetObj->SkillCtrl->UseBeginSkill();
   if (!navMeshAgent || !mPath || mPath->waypoints.empty()) return;

@@ -1,6 +1,6 @@
 #include "game/creatures/monsters/monster_behavior.h"
 
-#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
@@ -37,7 +37,7 @@ void MonsterBehavior::BindingTargetObject(const Ref<TargetObject>& target) {
   target->EnemyCtrl = GetComponent<EnemyController>();
   if (target->AnimCtrl) target->AnimCtrl->Monster = target;
   if (target->SkillCtrl) target->SkillCtrl->Init(target);
-  const Ref<ShootMediator> mediator = target->mediator();
+  const Ref<Referee> mediator = target->mediator();
   if (target->EnemyCtrl)
-    target->EnemyCtrl->Init(target, mediator ? mediator->CurPlayer->curRound : 0);
+    target->EnemyCtrl->Init(target, mediator ? mediator->player()->curRound : 0);
 }

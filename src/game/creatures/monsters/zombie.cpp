@@ -5,7 +5,7 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/targets/field/field_plugins.h"
 #include "game/targets/object/target_object.h"
@@ -73,7 +73,7 @@ float Zombie::idle() {
 }
 
 void Zombie::ChooseRoute() {
-  const Ref<SceneObject> field = StaticObjectManager::goField;
+  const Ref<SceneObject> field = BattleStage::goField;
   const Ref<FactoryPlugin> factory = field ? field->GetComponent<FactoryPlugin>() : nullptr;
   if (!factory || factory->EnemyRoutes().empty()) return;
   _route = Random::Pick(factory->EnemyRoutes());

@@ -2,7 +2,7 @@
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/finger_guide.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/ui.h"
 #include "game/app/kit/ui_sub_controller.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 // The end of a battle in which a boss fell: one of its boxes is free, and an advertisement gives
 // the others.

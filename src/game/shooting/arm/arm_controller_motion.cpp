@@ -7,8 +7,7 @@
 #include "game/app/input/input_helper.h"
 #include "game/app/sound/sound_controller.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/hud/ui_progress_tip.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -70,9 +69,9 @@ void ArmController::OnShootingPrepared(bool playReloadAnim) {
         BindWeak(&ArmController::PlayReloadSound, kRaiseActionDelay, kCasingDelay));
 
   const float length = PlayClip(SHOOTING_PREPARATION_ANIM_NAME(), shootingPreparationSpeed);
-  const Ref<ShootView> view = mShooter->baseView.As<ShootView>();
-  if (view && view->uiProgressTip && mShooter->mCurPlayer->weaponType() == Riflt)
-    view->uiProgressTip->OnPrepareShoot(length / shootingPreparationSpeed);
+  const Ref<ShotHost> view = mShooter->baseView;
+  if (view && view->hostsLevel() && mShooter->mCurPlayer->weaponType() == Riflt)
+    view->OnPrepareShoot(length / shootingPreparationSpeed);
   if (playReloadAnim) WorkPump();
 }
 
@@ -237,7 +236,7 @@ void ArmController::PlayBattleResetSound() {
   SoundController::instance->Stop(constants::clip_sidefront);
   SoundController::instance->Stop(kCasingSound);
   const bool borrowed =
-      mShooter->baseView.As<ShootView>() &&
+      mShooter->baseView && mShooter->baseView->hostsLevel() &&
       mShooter->mCurPlayer->tempWeaponType != Constants::TemporaryWeaponType::None;
   if (!borrowed) PlaySceneSound("clip_sideback");
 }

@@ -2,7 +2,7 @@
 
 #include "engine/render/effects/particle_system.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/shooting/arm/gun_parts.h"
 
 namespace {
@@ -33,9 +33,9 @@ void WeaponModel::Describe(Type<WeaponModel>& type) {
 }
 
 void WeaponModel::LoadMuzzleEffect(int weaponId) {
-  muzzleEffect = SharedEffect(StaticObjectManager::muzzleEffectDic, weaponId, muzzleEffectPrefab);
+  muzzleEffect = SharedEffect(BattleStage::muzzleEffectDic, weaponId, muzzleEffectPrefab);
   muzzleBulletEffect =
-      SharedEffect(StaticObjectManager::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
+      SharedEffect(BattleStage::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
 }
 
 void WeaponModel::PlayParticles(const Ref<SceneObject>& effect) {

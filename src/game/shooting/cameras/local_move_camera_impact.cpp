@@ -3,8 +3,8 @@
 #include "engine/physics/collider.h"
 #include "game/app/app.h"
 #include "game/app/kit/object_pool.h"
-#include "game/battle/flow/battle_data_source.h"
-#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
@@ -181,7 +181,7 @@ void LocalMoveCamera::PutAway(const Ref<ArrowObject>& arrow, const ShootData& da
 }
 
 void LocalMoveCamera::attachToField(const Ref<ArrowObject>& ao) {
-  const Ref<SceneObject> field = StaticObjectManager::goField;
+  const Ref<SceneObject> field = BattleStage::goField;
   if (field && ao->bRef) ao->object()->SetParent(field->Find("ground"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/app/tasks/game.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 REGISTER_COMPONENT(pellam::BulletController);
 

@@ -2,8 +2,8 @@
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
-#include "game/battle/flow/shoot_mediator.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/referee.h"
+#include "game/battle/port/shot_host.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/effects/delay_disable.h"
 #include "game/shooting/grenade/grenade_attack_range_ctrl.h"
@@ -75,7 +75,7 @@ void GrenadeArrowCtrl::lashouhuan() {
 void GrenadeArrowCtrl::rengshoulei() {
   if (!armCtrl || !armCtrl->mShooter) return;
   const Ref<PlayerInfo> player = armCtrl->mShooter->mCurPlayer;
-  mShootView = armCtrl->mShooter->baseView.As<ShootView>();
+  mShootView = armCtrl->mShooter->levelHost();
   mRound = player->curRound;
 
   // From now on it belongs to the field, and to the cameras that show the field.
@@ -83,7 +83,7 @@ void GrenadeArrowCtrl::rengshoulei() {
   arrow->SetRotation({});
   arrow->SetLayerRecursively(Layers::kIgnoreRays);
   const Vec3 start = arrow->position();
-  const Vec3 end = mShootView->grenadeEffectCtrl->GetGrenadeEffectCenter();
+  const Vec3 end = mShootView->grenadeRange()->GetGrenadeEffectCenter();
   mBezier = Orv::Util::Bezier{start, ((start + end) / 2).WithY(mFlyHeight), end};
   mStartTime = Time::now();
   mSetpTime = Distance(start, end) / player->ArrowSpeed();
@@ -98,7 +98,7 @@ void GrenadeArrowCtrl::Update() {
 
 void GrenadeArrowCtrl::ArrowCollisionDestroy(Ref<Collider> col) {
   if (mBezier && col && !col->isTrigger &&
-      IsStanding(mShootView->targetMgr->foundTarget(mRound, col)))
+      IsStanding(mShootView->targets()->foundTarget(mRound, col)))
     DestroyArrow();
 }
 
@@ -106,7 +106,7 @@ void GrenadeArrowCtrl::DestroyArrow() {
   mBezier.reset();
   HitTargetsInBlast();
   EventBus::Broadcast("Play");
-  CallAfter(kRoundEndDelay, Bind([this] { mShootView->mMediator->RoundFinish(); }));
+  CallAfter(kRoundEndDelay, Bind([this] { mShootView->referee()->RoundFinish(); }));
   PlaySound(grenade_boom);
   if (const Ref<SceneObject> blast = Resources::Template(kBlastPath))
     Instantiate(blast)->GetComponent<DelayDisable>()->PlayEff(arrow->position());
@@ -117,7 +117,7 @@ void GrenadeArrowCtrl::HitTargetsInBlast() {
   if (mCollider) mCollider->SetEnabled(true);
   const ShootDataPtr data = CreateShootData();
   int index = 0;
-  for (const Ref<TargetObject>& target : mShootView->targetMgr->GetRoundTargets(mRound)) {
+  for (const Ref<TargetObject>& target : mShootView->targets()->GetRoundTargets(mRound)) {
     if (!IsStanding(target) ||
         target->targetCtrl->TcType != pellam::TargetController::ObstacleType::None)
       continue;

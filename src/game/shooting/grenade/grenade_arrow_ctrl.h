@@ -8,7 +8,7 @@
 #include "game/shooting/shot/shoot_data.h"
 
 class ArmController;
-class ShootView;
+class ShotHost;
 
 // The grenade in the player's hand. The arm's clip has it pull the pin and throw; it then flies to
 // the marked spot, blows up there or on the first animal in its way, and ends the round.
@@ -46,7 +46,7 @@ class GrenadeArrowCtrl : public Component {
   std::optional<Orv::Util::Bezier> mBezier;
   float mStartTime = 0;
   float mSetpTime = 0;
-  Ref<ShootView> mShootView;
+  Ref<ShotHost> mShootView;
   int mRound = 0;
 };
 

@@ -9,8 +9,7 @@
 #include "game/app/global_data_source.h"
 #include "game/app/input/input_helper.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/hud/ui_progress_tip.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
@@ -85,7 +84,9 @@ Ref<TargetManager> Shooter::targetMgr() {
   return _targetMgr;
 }
 
-Ref<ShootView> Shooter::shootView() const { return baseView.As<ShootView>(); }
+Ref<ShotHost> Shooter::levelHost() const {
+  return baseView && baseView->hostsLevel() ? baseView : nullptr;
+}
 
 bool Shooter::IsTouchScreenShoot() const {
   return mCurPlayer->weapon()->id == UIManager::machineGunId;
@@ -110,8 +111,8 @@ void Shooter::SetAimStatus(Aiming_Status status) {
 void Shooter::SetWeaponsDepotState(WeaponsDepotState state) {
   if (!mCurPlayer || mCurPlayer->gameType != GameType::TargetPractice) return;
   _weaponsDepotState = state;
-  if (const Ref<ShootView> view = shootView())
-    view->weaponDepot()->SetInteractable(state == WeaponsDepotState::Enable);
+  if (const Ref<ShotHost> view = levelHost())
+    view->EnableWeaponButton(state == WeaponsDepotState::Enable);
 }
 
 void Shooter::SetStatusAim() {
@@ -156,7 +157,7 @@ void Shooter::OnInputIng(Vec3 pos) {
 
   if (!touchOverUI()) {
     const bool mayFire = _status == Shoot_Status::Aiming && !isStopShoot;
-    if (mayFire && Holds(Shotgun) && !isFillingBullet && shootView()) shootView()->AimCancel(true);
+    if (mayFire && Holds(Shotgun) && !isFillingBullet && levelHost()) levelHost()->AimCancel(true);
     Aiming(pos);
     if (mayFire && Holds(Machinegun)) {
       if (touchOnButton) return;
@@ -189,7 +190,7 @@ MoveEndStatus Shooter::OnInputEnd(Vec3 pos) {
   // A draw that ends on a button would otherwise go on into an aim that no finger holds.
   if (_status == Shoot_Status::Drawing && !isFillingBullet) AbandonDraw();
 
-  if (Holds(Shotgun) && shootView()) shootView()->CancelBtnContrl(false);
+  if (Holds(Shotgun) && levelHost()) levelHost()->CancelBtnContrl(false);
   if (s_cameraFieldData) scopeCam->fieldOfView = s_cameraFieldData->startField;
   return result;
 }
@@ -215,8 +216,8 @@ MoveEndStatus Shooter::CancelDrawBowAnim() {
 }
 
 void Shooter::AbandonDraw() {
-  const Ref<ShootView> view = shootView();
-  if (Holds(Riflt) && view && view->uiProgressTip) view->uiProgressTip->OnCancelPrepare();
+  const Ref<ShotHost> view = levelHost();
+  if (Holds(Riflt) && view) view->OnCancelPrepare();
   SetStatusIdle();
   aimCtrl->EndTouch();
   PlayerOnReady(false, false, false);
@@ -322,9 +323,9 @@ void Shooter::ResumeAfterRefill(Action<> OnRoundChange) {
 
 void Shooter::OnReady() {
   const int level = mCurPlayer->choosenFieldID;
-  if (UIManager::ExecuteGuideAni(level) && shootView()) {
+  if (UIManager::ExecuteGuideAni(level) && levelHost()) {
     Tween::DelayedCall(this, kGuideDelay, Bind([this] {
-                         shootView()->CreatGuidePanel(true, BindWeak(&Shooter::OnShootReady));
+                         levelHost()->CreatGuidePanel(true, BindWeak(&Shooter::OnShootReady));
                        }));
   } else {
     OnShootReady();
@@ -340,6 +341,6 @@ void Shooter::OnShootReady() {
             Bind(&Shooter::SetStatusIdle));
   OnAttendAnimEnd();
   DragProcessor::allowMoveInShoot = Holds(Shotgun);
-  if (pellam::ContrastTest::IsWeaponLevelUp() && !givesWeapon && !timed && shootView())
-    shootView()->InitGunAttribute();
+  if (pellam::ContrastTest::IsWeaponLevelUp() && !givesWeapon && !timed && levelHost())
+    levelHost()->InitGunAttribute();
 }

@@ -19,13 +19,12 @@ class AimController;
 class ArmController;
 class ArrowManager;
 class ArrowObject;
-class BaseShootView;
 class Bow;
 class CrosshairObject;
 class CrosshairsMonitor;
 class FieldManager;
 class LocalMoveCamera;
-class ShootView;
+class ShotHost;
 class ShotTracer;
 
 // The player's hands and eyes in a battle. It turns touches into drawing, aiming and firing, has
@@ -104,8 +103,7 @@ class Shooter : public Component {
 
   // Setting up. `done` runs when the entrance show is over.
   void SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldManager> fm,
-                 Ref<BaseShootView> view, Row<pellam::FieldShapeDataDefine> fieldShape,
-                 Action<> done);
+                 Ref<ShotHost> view, Row<pellam::FieldShapeDataDefine> fieldShape, Action<> done);
   void Set_Load_Status(Shoot_Res_Status bits);
   void Clear_Load_Status(Shoot_Res_Status bits);
   void JumpFieldAttendAnim(Shoot_Res_Status bits);
@@ -157,7 +155,10 @@ class Shooter : public Component {
   Ref<LocalMoveCamera> camTrack;
   Ref<CrosshairObject> crosshairCtrl;
   Ref<CrosshairsMonitor> crossHairMonitor;
-  Ref<BaseShootView> baseView;
+  // The view that it plays in.
+  Ref<ShotHost> baseView;
+  // The same when it shows a level; empty in a room battle.
+  Ref<ShotHost> levelHost() const;
   Ref<PlayerInfo> mCurPlayer;
   Ref<ArrowManager> arrowManager;
   Owned<ArrowEffectManager> arrowFxMgr;
@@ -180,8 +181,6 @@ class Shooter : public Component {
   bool Holds(Constants::TemporaryWeaponType type) const {
     return mCurPlayer->tempWeaponType == type;
   }
-  // Empty in a room battle.
-  Ref<ShootView> shootView() const;
 
   // shooter.cpp
   // There is no weapon in the middle of a swap.

@@ -5,8 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/easing.h"
 #include "game/app/app.h"
-#include "game/battle/flow/battle_data_source.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/creatures/animals/herd.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -103,11 +103,12 @@ void Shooter::PlayDrawBowAnim_Machinegun(Vec3 startPos) {
 void Shooter::AutoAim() { armCtrl->OnShootingPrepared(false); }
 
 void Shooter::ShowGrenadeRange() {
-  const Ref<ShootView> view = shootView();
-  if (!view || !view->grenadeEffectCtrl) return;
+  const Ref<ShotHost> view = levelHost();
+  const Ref<GrenadeAttackRangeCtrl> range = view ? view->grenadeRange() : nullptr;
+  if (!range) return;
   const float depthScale =
       CameraMoveController::GetAspectFromFov(math::ToInt(eyeCamera->fieldOfView));
-  view->grenadeEffectCtrl->ShowEffect(true, depthScale * targetMgr()->Max_Target_Z);
+  range->ShowEffect(true, depthScale * targetMgr()->Max_Target_Z);
 }
 
 void Shooter::ScheduleZoom() {
@@ -179,8 +180,8 @@ void Shooter::Aiming(Vec3 pos) {
 
 void Shooter::AimObject() {
   if (_aimStatus != Aiming_Status::Aim_ZoomIn && _aimStatus != Aiming_Status::Aim_End) return;
-  if (Holds(TemporaryWeaponType::Grenade) && shootView())
-    shootView()->grenadeEffectCtrl->FollowSight(sightLine());
+  if (Holds(TemporaryWeaponType::Grenade) && levelHost())
+    levelHost()->grenadeRange()->FollowSight(sightLine());
   const Ref<TargetObject> target = FindLookTarget();
   SetLookTargetObject(target);
   if (s_cameraFieldData)

@@ -3,15 +3,15 @@
 #include "game/app/util/kiln_utils.h"
 #include "game/battle/crosshair/crosshair_object.h"
 #include "game/battle/crosshair/crosshairs_monitor.h"
-#include "game/battle/flow/static_object_manager.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/guide/ui_guide_panel.h"
 #include "game/lobby/ui_manager.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -50,7 +50,7 @@ int BulletsLeft(int weaponId) {
 }  // namespace
 
 void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldManager> fm,
-                        Ref<BaseShootView> view, Row<pellam::FieldShapeDataDefine> fieldShape,
+                        Ref<ShotHost> view, Row<pellam::FieldShapeDataDefine> fieldShape,
                         Action<> done) {
   baseView = std::move(view);
   mFm = std::move(fm);
@@ -84,14 +84,14 @@ void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldMana
 }
 
 void Shooter::StartEntranceShow() {
-  const Ref<ShootView> view = shootView();
+  const Ref<ShotHost> view = levelHost();
   if (!view) return;
   const Action<> play =
       BindWeak([this] { mFm->PlayAttend(BindWeak(&Shooter::Set_Load_Status), this); });
   if (!UIManager::ExecuteGuideAni(mCurPlayer->choosenFieldID)) {
     play();
-  } else if (view->guidePanel) {
-    view->guidePanel->OnCloseGuidePanel = play;
+  } else {
+    view->AfterGuide(play);
   }
 }
 
@@ -102,30 +102,29 @@ void Shooter::SetUpWeapon(GameType gameType) {
   } else if (pellam::ContrastTest::IsWeaponLevelUp()) {
     armCtrl->InitWeaponParts(weaponId);
   }
-  if (const Ref<PracticeShootView> room = baseView.As<PracticeShootView>()) {
-    room->InitFireAnimLength();
-    room->ShowCurBullets();
-    if (armCtrl->shootIncreaseRate > 0) room->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
+  if (baseView) {
+    baseView->InitFireAnimLength();
+    baseView->ShowCurBullets();
+    if (armCtrl->shootIncreaseRate > 0) baseView->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
   }
 }
 
 void Shooter::LoadArm() {
-  if (StaticObjectManager::activeReused(EquipType::Arm)) {
-    KilnUtils::AddChild(StaticObjectManager::goArm, aimCtrl->object());
-    return ArmLoaded(StaticObjectManager::goArm);
+  if (BattleStage::activeReused(EquipType::Arm)) {
+    KilnUtils::AddChild(BattleStage::goArm, aimCtrl->object());
+    return ArmLoaded(BattleStage::goArm);
   }
   mEquipLoader.init("Arm", EquipType::Arm);
   mEquipLoader.LoadAsync(aimCtrl->object(), BindWeak(&Shooter::ArmLoaded));
 }
 
 void Shooter::LoadBow() {
-  if (StaticObjectManager::activeReused(EquipType::Bow))
-    return BowLoaded(StaticObjectManager::goBow);
+  if (BattleStage::activeReused(EquipType::Bow)) return BowLoaded(BattleStage::goBow);
   mEquipLoader.init("Bow", EquipType::Bow);
   mEquipLoader.LoadAsync(m_transBowPos, BindWeak(&Shooter::BowLoaded));
 }
 
-void Shooter::LoadCrosshair() { CrosshairLoaded(StaticObjectManager::goCrossHair); }
+void Shooter::LoadCrosshair() { CrosshairLoaded(BattleStage::goCrossHair); }
 
 void Shooter::LoadArrow(int totalArrows) {
   arrowManager = ArrowManager::getInstance(ArrowCfg(), totalArrows);
@@ -158,7 +157,7 @@ void Shooter::CrosshairLoaded(Ref<SceneObject> crosshair) {
   if (!crosshair) return;
   Go_Crosshair = std::move(crosshair);
   KilnUtils::AddChild(Go_Crosshair, m_transCrosshairPos, false);
-  StaticObjectManager::UpdateCrosshairPos(Go_Crosshair);
+  BattleStage::UpdateCrosshairPos(Go_Crosshair);
   crosshairCtrl = Go_Crosshair->GetComponent<CrosshairObject>();
   InitCrosshairState();
   m_transScopePos = KilnUtils::FindChild(Go_Crosshair, "cross_center");

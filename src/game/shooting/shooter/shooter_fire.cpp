@@ -5,13 +5,13 @@
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/battle/hud/pause_ctrl.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
@@ -194,10 +194,10 @@ Task Shooter::BowShootAnim(ShootDataPtr data) {
     armCtrl->OnShootGo(*data, aimCtrl);
   }
   if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_GO", data);
-  if (const auto room = baseView.As<PracticeShootView>();
-      room && mCurPlayer->gameType == GameType::ActualCombat) {
+  if (baseView && baseView->spendsBulletOnFire() &&
+      mCurPlayer->gameType == GameType::ActualCombat) {
     mCurPlayer->CostBullet();
-    room->ShowCurBullets();
+    baseView->ShowCurBullets();
   }
 
   co_await Frames(MagicNum::BOW_LOOSE_FRAME);
@@ -285,10 +285,7 @@ bool Shooter::CheckBulletCount() {
   const int* used = fired.Find(mCurPlayer->weapon()->id);
   if (!used) return false;
   if (*used < DungonManager::kBulletsPerWeapon) return true;
-  if (const Ref<ShootView> view = shootView()) {
-    view->pauseCtrl->PauseOrStart(true);
-    view->OnDungonBulletsRunout();
-  }
+  if (const Ref<ShotHost> view = levelHost()) view->OnDungonBulletsRunout();
   return false;
 }
 

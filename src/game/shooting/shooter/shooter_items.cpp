@@ -3,7 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/app/sound/sound_manager.h"
 #include "game/battle/items/reward_info_contrl.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/flight/arrow_manager.h"
@@ -68,7 +68,7 @@ void Shooter::PistolPostFire() {
   StartTask(PistolBowShootAnim());
   if (!pellam::ContrastTest::fastShooting && Holds(Global::WeaponType::Riflt))
     targetMgr()->PauseRoundAnim(mCurPlayer->curRound);
-  if (const Ref<ShootView> view = shootView()) view->GetRewardCtrl()->UseItemReduceAttackRange();
+  if (const Ref<ShotHost> view = levelHost()) view->UseItemReduceAttackRange();
 }
 
 Task Shooter::PistolBowShootAnim() {

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/app/global_constans.h"
 #include "game/app/kit/kit_utils.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/fruit.h"

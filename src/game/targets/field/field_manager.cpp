@@ -10,10 +10,9 @@
 #include "game/app/kit/ui_base_controller.h"
 #include "game/app/util/kiln_anim_utility.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/battle/panels/animal_information_ui_panel_controller.h"
+#include "game/battle/port/shot_host.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/data/tables/data_manager.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/cameras/camera_animation_mode.h"
@@ -82,8 +81,7 @@ void Introduce(const TargetObject& target) {
 }  // namespace
 
 FieldManager::FieldManager() {
-  if (StaticObjectManager::goField)
-    mField = StaticObjectManager::goField->GetComponent<IBaseField>();
+  if (BattleStage::goField) mField = BattleStage::goField->GetComponent<IBaseField>();
   EventBus::AddPermanent(kShowStartEvent, BindWeak(&FieldManager::CameraAnimationStart));
   EventBus::AddPermanent(kShowEndEvent, BindWeak(&FieldManager::CameraAnimationEnd));
 }
@@ -140,7 +138,7 @@ void FieldManager::PlayAttend(ShowDone jobdone, const Ref<Shooter>& shooter) {
     return;
   }
   PutShowAway();
-  const auto row = ShowOf(shooter->baseView ? shooter->baseView->proChallengData : nullptr);
+  const auto row = ShowOf(shooter->baseView ? shooter->baseView->challengeRow() : nullptr);
   const int mode = row ? row->AnimationMode : -1;
   const bool playing = (mode == 0 && CameraAnimationMode0(*row, jobdone, shooter)) ||
                        (mode == 1 && CameraAnimationMode1(*row, jobdone, shooter)) ||
@@ -214,7 +212,7 @@ bool FieldManager::CameraAnimationMode3(const Show& row, ShowDone jobdone,
 
 void FieldManager::BeginShow(const Ref<Shooter>& shooter, const Ref<TargetObject>& subject,
                              float seconds, Action<> onEnd) {
-  if (const auto rig = shooter->object()->ComponentInParents<Shoot>()) s_uicamera = rig->uiCamera;
+  if (shooter->baseView) s_uicamera = shooter->baseView->uiCamera();
   CameraAnimationStartCall();
   if (subject) Introduce(*subject);
   CancelEnd();
@@ -259,8 +257,8 @@ void FieldManager::ShowInterface(bool shown) {
 }
 
 void FieldManager::windTakeEffect(Vec3 wind) {
-  if (!StaticObjectManager::goField) return;
-  const Ref<SceneObject> sky = KilnUtils::FindChild(StaticObjectManager::goField, "sky");
+  if (!BattleStage::goField) return;
+  const Ref<SceneObject> sky = KilnUtils::FindChild(BattleStage::goField, "sky");
   if (const auto clouds = sky ? sky->GetComponent<Animator>() : nullptr) {
     clouds->speed = math::Clamp(wind.sqrLength() * kSkySpeedPerWind, kSlowestSky, kFastestSky);
     clouds->Play(wind.x > 0 ? "windcloud" : "windcloudcounterwise");

@@ -7,7 +7,7 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 #include "game/targets/object/target_object.h"
 

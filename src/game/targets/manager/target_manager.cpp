@@ -2,8 +2,7 @@
 
 #include "game/app/app.h"
 #include "game/app/util/utils.h"
-#include "game/battle/flow/shoot_mediator.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/data/tables/data_manager.h"
 #include "game/shooting/player_info.h"
@@ -46,25 +45,25 @@ bool HoldsRoundOpen(const TargetObject& target) {
 }
 
 // A shot is scored only when its camera track ends, so the match must not end before that.
-Task CheckMatchEnd(Ref<ShootMediator> battle) {
+Task CheckMatchEnd(Ref<Referee> battle) {
   co_await Seconds(kMatchEndDelay);
-  const Ref<Shooter> shooter = battle && battle->baseView ? battle->baseView->shooter : nullptr;
+  const Ref<Shooter> shooter = battle ? battle->hunter() : nullptr;
   co_await Until([shooter] { return !shooter || !shooter->bulletFlying; });
   if (battle) battle->MatchEndForBottle();
 }
 
 }  // namespace
 
-Ref<TargetManager> TargetManager::Instance(const Ref<ShootMediator>& mediator) {
+Ref<TargetManager> TargetManager::Instance(const Ref<Referee>& mediator) {
   Owned<TargetManager>& current = CurrentManager::Instance()._tm;
   if (mediator) current = MakeOwned<TargetManager>(mediator);
   return current;
 }
 
-TargetManager::TargetManager(const Ref<ShootMediator>& battle) : mediator(battle) {
-  if (!battle || !battle->challenge) return;
-  const auto row = Tables().GetLevelByID(battle->challenge->ID);
-  if (battle->challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time)) {
+TargetManager::TargetManager(const Ref<Referee>& battle) : mediator(battle) {
+  if (!battle || !battle->challengeRow()) return;
+  const auto row = Tables().GetLevelByID(battle->challengeRow()->ID);
+  if (battle->isTimed()) {
     Max_Target_Z = kTimedLevelDepth;
   } else if (row && !row->roundTargetIds.empty()) {
     Max_Target_Z = kRoundsLevelDepth;
@@ -73,9 +72,7 @@ TargetManager::TargetManager(const Ref<ShootMediator>& battle) : mediator(battle
 
 float TargetManager::get_Max_Tractor_Z() const { return Max_Target_Z + kFlightBeyondTargets; }
 
-Ref<PlayerInfo> TargetManager::player() const {
-  return mediator ? mediator->CurPlayer.ref() : nullptr;
-}
+Ref<PlayerInfo> TargetManager::player() const { return mediator ? mediator->player() : nullptr; }
 
 int TargetManager::curRound() const { return player() ? player()->curRound : 0; }
 
@@ -84,13 +81,13 @@ Row<pellam::LevelDefine> TargetManager::level() const {
 }
 
 Ref<SceneObject> TargetManager::targetRoot() const {
-  return mediator && mediator->baseView ? mediator->baseView->transTarget : nullptr;
+  return mediator ? mediator->targetRoot() : nullptr;
 }
 
 void TargetManager::AwardKill(int score) const {
   if (!player()) return;
   player()->SetCurScore(player()->curScore() + score);
-  if (mediator->view) mediator->view->ShowCurrent(player());
+  mediator->ShowCurrentScore();
 }
 
 void TargetManager::CheckMatchEndSoon() const {

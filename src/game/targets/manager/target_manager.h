@@ -13,7 +13,7 @@ class AutoRotation;
 class FenceObstacleContrl;
 class IBaseField;
 class PlayerInfo;
-class ShootMediator;
+class Referee;
 
 // How a field wants its targets' shadows. Only REALTIME overrules the device.
 enum class ShadowType { NONE, PLANNAR, REALTIME };
@@ -28,9 +28,9 @@ class TargetManager : public Object, public CachedManager {
   enum class TargetType { Animal, Boss, Bird };
 
   // With a mediator, makes the manager of its battle. Without, answers the latest one, if any.
-  static Ref<TargetManager> Instance(const Ref<ShootMediator>& mediator = {});
+  static Ref<TargetManager> Instance(const Ref<Referee>& mediator = {});
 
-  explicit TargetManager(const Ref<ShootMediator>& battle);
+  explicit TargetManager(const Ref<Referee>& battle);
 
   // Building. Bad rows are logged and skipped.
   void load(int levelID, const Ref<IBaseField>& field, ShadowType shadowType);
@@ -107,7 +107,7 @@ class TargetManager : public Object, public CachedManager {
   static void DestroyAllBuild();
   void ClearAll();
 
-  Ref<ShootMediator> mediator;
+  Ref<Referee> mediator;
   Ref<FenceObstacleContrl> fenceObstacleContrl;
   // How many followers the latest boss wants.
   int followNum = 0;

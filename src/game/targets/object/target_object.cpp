@@ -8,7 +8,7 @@
 #include "game/app/util/kiln_anim_utility.h"
 #include "game/app/util/kiln_utils.h"
 #include "game/app/util/utils.h"
-#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/creatures/monsters/enemy_controller.h"
@@ -81,9 +81,7 @@ bool TargetObject::IsRollDroid() const {
   return static_cast<bool>(aniPlayer.As<ExplodingKeyPig>());
 }
 
-Ref<ShootMediator> TargetObject::mediator() const {
-  return mTargetMgr ? mTargetMgr->mediator : nullptr;
-}
+Ref<Referee> TargetObject::mediator() const { return mTargetMgr ? mTargetMgr->mediator : nullptr; }
 
 Ref<TargetRendererChange> TargetObject::customerRenderer() const {
   return m_objShape ? m_objShape->GetComponent<TargetRendererChange>() : nullptr;

@@ -10,7 +10,7 @@
 #include "engine/prelude.h"
 #include "engine/tween/tween.h"
 #include "game/app/global.h"
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/data/tables/records/target_records.h"
 #include "game/data/tables/table.h"
 #include "game/shooting/shot/shoot_data.h"
@@ -35,7 +35,7 @@ class EnemyController;
 class MonsterAnimController;
 class NormalBehavior;
 class RoleHaemalStrandCtrl;
-class ShootMediator;
+class Referee;
 class SkillController;
 class TargetManager;
 class TargetRendererChange;
@@ -93,7 +93,7 @@ struct TargetPlacement {
 class TargetObject : public Object {
  public:
   using ObstacleType = pellam::TargetController::ObstacleType;
-  using HitType = BattleDataSource::HitType;
+  using HitType = ::HitType;
 
   static constexpr char targetPath[] = "Prefabs/Targets/{0}";
   static constexpr float radius = 1.8f;
@@ -131,7 +131,7 @@ class TargetObject : public Object {
   bool theSpecDistance(std::string_view markable) const;
   bool IsRollDroid() const;
 
-  Ref<ShootMediator> mediator() const;
+  Ref<Referee> mediator() const;
   Ref<TargetManager> GetTargetMgr() const { return mTargetMgr; }
   Ref<TargetRendererChange> customerRenderer() const;
 

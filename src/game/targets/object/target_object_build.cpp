@@ -7,10 +7,10 @@
 #include "game/app/util/kiln_utils.h"
 #include "game/app/util/look_point.h"
 #include "game/app/util/utils.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/haemal_strand.h"
 #include "game/battle/overhead/hp_manager.h"
 #include "game/battle/overhead/lifebar_manager.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/creatures/birds/bird_animator_controller.h"
@@ -160,8 +160,10 @@ void TargetObject::InitData() {
   ModelCenter = KilnUtils::FindChild(m_trans, "modelCenter");
   if (!targetCtrl) {
     InitBoard();
-  } else if (const Ref<ShootMediator> battle = mediator()) {
-    targetCtrl->OnAutoDestory = battle->BindWeak(&ShootMediator::OnTargetAutoDestory);
+  } else if (const Ref<Referee> battle = mediator()) {
+    targetCtrl->OnAutoDestory = Detached([battle] {
+      if (battle) battle->OnTargetAutoDestory();
+    });
   }
 }
 

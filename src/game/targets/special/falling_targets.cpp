@@ -4,8 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/global_constans.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/float_damage_text.h"
+#include "game/battle/port/referee.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/special/debris.h"
 
@@ -116,10 +116,8 @@ void DropDownTarget::ScoreLanding(int score) {
                               (damageTextTrans ? damageTextTrans : object())->position(),
                               manager->targetRoot());
 
-  const Ref<ShootMediator> battle = manager->mediator;
-  if (!battle || !battle->view) return;
-  if (battle->challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time))
-    return;
+  const Ref<Referee> battle = manager->mediator;
+  if (!battle || !battle->showsScore() || battle->isTimed()) return;
   manager->AwardKill(score);
   manager->CheckMatchEndSoon();
 }

@@ -4,8 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
-#include "game/battle/flow/shoot_mediator.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/referee.h"
 #include "game/targets/object/target_object.h"
 
 REGISTER_COMPONENT(ExplodingFruit);
@@ -110,8 +109,8 @@ void ExplodingFruit::Reset() {
 float ExplodingKeyPig::death(const ShootResultPtr& sr, const ShootDataPtr& data) {
   const Vec3 keyPlace = (sr && sr->hitCollider ? sr->hitCollider->object() : object())->position();
   Explode(Vec3(0, 0, defaultExplosionForce));
-  const Ref<ShootMediator> battle = targetObj->mediator();
-  if (battle && battle->view) battle->view->OnDropKey(targetObj->m_targetData->ID, keyPlace);
+  if (const Ref<Referee> battle = targetObj->mediator())
+    battle->OnDropKey(targetObj->m_targetData->ID, keyPlace);
   return kDebrisSeconds;
 }
 

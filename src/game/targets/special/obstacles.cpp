@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "game/app/app.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/flow/base_shoot_view.h"
 #include "game/targets/manager/target_manager.h"
 
 REGISTER_COMPONENT(ObstacleInfo);

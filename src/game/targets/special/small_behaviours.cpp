@@ -4,8 +4,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/app/app.h"
 #include "game/app/global_data_source.h"
-#include "game/battle/view/shoot_view.h"
+#include "game/battle/port/shot_host.h"
 #include "game/creatures/animals/normal_behavior.h"
+#include "game/shooting/shooter/shooter.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/special/hostage.h"
 
@@ -68,6 +69,7 @@ void TargetEnterLocation::Describe(Type<TargetEnterLocation>& type) {
 }
 
 void TargetEnterLocation::OnInit() {
-  view = Scenes::FindComponent<ShootView>();
-  if (view) object()->SetParent(view->object());
+  const Ref<Shooter> shooter = Scenes::FindComponent<Shooter>();
+  view = shooter ? shooter->levelHost() : nullptr;
+  if (view) object()->SetParent(view->panelRoot());
 }

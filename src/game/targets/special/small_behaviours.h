@@ -8,7 +8,7 @@
 namespace engine {
 class NavAgent;
 }
-class ShootView;
+class ShotHost;
 class TargetExplodEffect;
 
 // Left on a dead animal's trigger. In the later levels it alarms whoever comes upon the body.
@@ -78,5 +78,5 @@ class TargetEnterLocation : public Component {
   void OnInit();
 
  private:
-  Ref<ShootView> view;
+  Ref<ShotHost> view;
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/app/app.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/port/referee.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/special/debris.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/flow/battle_data_source.h"
+#include "game/battle/state/battle_data_source.h"
 
 #include "game/app/global_data_source.h"
 #include "game/app/kit/ui_base_controller.h"

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/sprite.h"
 #include "game/app/app.h"
+#include "game/battle/port/battle_types.h"
 #include "game/services/pyx_ext.h"
 
 class PlayerInfo;
@@ -22,7 +23,7 @@ struct BossReward {
 // The blackboard that a battle's parts write and its panels read. It lasts for the whole run.
 class BattleDataSource : public Tarsk::SingleDataClass<BattleDataSource> {
  public:
-  enum class HitType { Normal, Home, Poison };
+  using HitType = ::HitType;
   using SpritePair = std::array<Asset<Sprite>, 2>;
 
   // Tells the open battle panels; nothing outside a battle.

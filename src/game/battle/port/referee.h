@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/data/tables/data_manager.h"
+#include "game/shooting/shot/shoot_data.h"
+
+class LifebarManager;
+class PlayerInfo;
+class Shooter;
+
+// The one who runs a battle, as the targets, the creatures and the projectiles see it: what they
+// may ask about the round and where the hunter stands, and what they report. The battle's mediator
+// is one; its reports reach the mode's view through it.
+class Referee {
+ public:
+  virtual ~Referee() = default;
+
+  // The round.
+  virtual Row<pellam::ChallengeDataDefine> challengeRow() const = 0;
+  virtual Ref<PlayerInfo> player() const = 0;
+  virtual bool isTimed() const = 0;
+  // The end has been decided, though it may not be on the screen yet.
+  virtual bool ended() const = 0;
+  // The shot that is, or was last, being scored.
+  virtual ShootDataPtr ScoredShot() const = 0;
+  // Whether the view shows a level's score bar; a room battle has none.
+  virtual bool showsScore() const = 0;
+
+  // Where the hunter stands, and what stands around.
+  virtual Ref<Shooter> hunter() const = 0;
+  // The parent of all targets.
+  virtual Ref<SceneObject> targetRoot() const = 0;
+  virtual Ref<LifebarManager> lifeBars() const = 0;
+
+  // Reports. The end of a shot's camera track.
+  virtual void RoundFinish() = 0;
+  // A target that held the round has gone without a shot; 0 spends no bullet.
+  virtual void NextRoundStart(int costBullet) = 0;
+  // A target has escaped, or died outside a shot.
+  virtual void MatchEndForBottle() = 0;
+  virtual void OnTargetAutoDestory() = 0;
+  // The player has been struck, or the level is lost some other way.
+  virtual void FailAction() = 0;
+  virtual void HitObstcleGameOver() = 0;
+  // A target has dropped the level's key where it fell.
+  virtual void OnDropKey(int targetId, Vec3 hitPoint) = 0;
+  // A kill outside a shot has changed the score.
+  virtual void ShowCurrentScore() = 0;
+  // A creature has been killed by a shot to the head.
+  virtual void OnHeadShot() = 0;
+};
