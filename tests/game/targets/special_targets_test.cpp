@@ -81,6 +81,22 @@ TEST_F(SpecialTargetsTest, BeesKillTheTwoNearestAnimals) {
   manager->showRoundTarget(0);
 }
 
+TEST_F(SpecialTargetsTest, EachStingTakesAFifthOfMaximumLifeRoundedDown) {
+  Add(1, "Hive").fakeTarget = 1;
+  Add(2, "deer", 7);
+  Add(3, "deer", 4);
+  Load();
+
+  Shoot(1, 10);
+  RunSeconds(12);
+  // Five stings of 1 leave 2; stings of 0 leave the small one whole, and both only flee.
+  for (const auto& [id, left] : {std::pair{2, 2}, {3, 4}}) {
+    EXPECT_FALSE(Target(id)->IsDead) << id;
+    EXPECT_FALSE(Target(id)->HoneyAttackDead) << id;
+    EXPECT_EQ(Target(id)->Life(), left) << id;
+  }
+}
+
 TEST_F(SpecialTargetsTest, BeesLeaveTheCompanionHerLastLifeAndNoCheer) {
   Add(1, "HostageHive").fakeTarget = 1;
   Add(2, "Woman_Warrior#ranger#1", 300);

@@ -83,8 +83,8 @@ LotteryResults RewardRandomInfo::CheckReward(int level) {
 }
 
 int RewardRandomInfo::CoinMultiplier(int id) {
-  if (id == kTripleCoins) return 3;
-  return id == kDoubleCoins ? 2 : 1;
+  if (GetRewardType(id) != LotteryResults::RewardBuff) return 1;
+  return id == kDoubleCoins ? 2 : 3;
 }
 
 bool RewardRandomInfo::IsTrailWeapon(int weaponID) { return !Profile().IsWeaponOwn(weaponID); }

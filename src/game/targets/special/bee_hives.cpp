@@ -267,8 +267,9 @@ void TargetHoneyFlyingEffect_mossbrook::DeadByBeeAttack(const Ref<TargetObject>&
       victim->MakeHit(round, part, head->position() + offset, Vec3::Up(), value);
   const ShootResultPtr sr = data->listResults.back();
 
-  // Rounded up, or the last sting would leave the remainder.
-  const int attack = (victim->MaxLife + attackCount - 1) / attackCount;
+  // A fifth of the maximum life, rounded down: a sturdy animal can outlive the swarm, and one
+  // with less than five lives only flees.
+  const int attack = victim->MaxLife / attackCount;
   if (attack < victim->Life()) {
     victim->HandleDamage(sr, attack, HitType::Normal);
     victim->normalBehavior->EscapeBehavior();
