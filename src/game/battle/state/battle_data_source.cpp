@@ -184,11 +184,15 @@ void BattleDataSource::AssignBossReward() {
   const bool firstKill =
       PlayerProxy::instance().getMedal(level->ID) <= Orv::Data::ShootPhase::Fail &&
       level->BossFirstDropList.size() == rewards.size();
+  const bool canDraw = !level->BossDropList.empty();
+  // A boss with nothing to drop pays nothing, and the battle ends with the usual settlement.
+  if (!firstKill && !canDraw) return bossRewardData.reset();
   std::vector<int> drawn;
   for (size_t i = 0; i < rewards.size(); ++i) {
     if (firstKill) {
       rewards[i] = RewardOf(level->BossFirstDropList[i]);
-      if (rewards[i].rewardType != kWeaponItem || !Profile().IsWeaponOwn(rewards[i].rewardID))
+      if (rewards[i].rewardType != kWeaponItem || !Profile().IsWeaponOwn(rewards[i].rewardID) ||
+          !canDraw)
         continue;
       drawn.clear();
     }
