@@ -16,9 +16,8 @@ TEST_F(SettlementTest, ALevelPaysItsCoinsAndMultiplierOnceWheneverThePlayerMoves
   const struct {
     Orv::Data::ShootPhase grade;
     int buff, itemRate, coins;
-  } cases[] = {{Copper, 0, 0, 100}, {Silver, 100, 0, 240}, {Gold, 200, 2, 738},
-               {Gold, 101, 0, 369}, {Gold, 26, 2, 246},    {Crown, 0, 0, 123},
-               {Crown, 100, 2, 492}};
+  } cases[] = {{Copper, 0, 0, 100}, {Silver, 100, 0, 240}, {Gold, 200, 2, 738}, {Gold, 101, 0, 369},
+               {Gold, 26, 2, 246},  {Crown, 0, 0, 123},    {Crown, 100, 2, 492}};
   for (const auto& [grade, buff, itemRate, coins] : cases) {
     for (const float pressAt : {0.0f, 2.0f, 10.0f}) {
       UIManager::SetTempCoins(7);
