@@ -244,6 +244,7 @@ Json ShooterState() {
   state.Set("weapon", shooter->mCurPlayer->weapon()->id);
   state.Set("following", shooter->camTrack->curCamera()->enabled());
   state.Set("shots", static_cast<int>(shooter->mCurPlayer->roundRecorder.roundShootResult.size()));
+  state.Set("scopeFov", shooter->scopeCam->fieldOfView);
   if (const ShootDataPtr shot = shooter->mCurPlayer->curShoot()) {
     state.Set("hits", static_cast<int>(shot->listResults.size()));
     state.Set("endedOn", std::string(EnumName(shot->targetType)));

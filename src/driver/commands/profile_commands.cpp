@@ -46,6 +46,13 @@ void Give(const Arguments& arguments) {
     Profile().SetKeys(amount);
   } else if (what == "task-points") {
     Profile().AddTaskPoint(amount);
+  } else if (what == "talent-points") {
+    Profile().SetTalentPoint(amount);
+  } else if (what == "mate-fragments") {
+    // give mate-fragments PIECE N: as a reward box would, so the mate screen flies them in.
+    Profile().AddEquipmentFragments(amount, arguments.Integer(2));
+  } else if (what == "weapon-fragments") {
+    Profile().SetFragmentCounts(amount, arguments.Integer(2));
   } else if (what == "draw") {
     RewardRandomInfo::SetRewardID(PlayerProxy::instance().maxlevel() + 1, amount);
   } else if (what == "stamina") {

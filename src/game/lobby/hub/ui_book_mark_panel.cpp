@@ -13,6 +13,7 @@
 #include "game/lobby/hub/game_view.h"
 #include "game/lobby/ui_manager.h"
 #include "game/services/contrast_test.h"
+#include "game/weapons/talent_controller.h"
 
 using pellam::ContrastTest;
 using Tab = UIBookMarkPanel::UIBtnType;
@@ -283,7 +284,10 @@ void UIBookMarkPanel::OnClickBtnTargetPractice() {
   Notify("ready");
 }
 
-void UIBookMarkPanel::OnClickBtnTalent() { OpenTab(Tab::BtnTalent, "Prefabs/UI/TalentCanvas"); }
+void UIBookMarkPanel::OnClickBtnTalent() {
+  const Ref<SceneObject> screen = OpenTab(Tab::BtnTalent, "Prefabs/UI/TalentCanvas");
+  if (screen) screen->GetComponent<TalentController>()->SetBookMarkPanel(this);
+}
 
 void UIBookMarkPanel::OnClickLeaderboard() {
   OpenTab(Tab::BtnLeaderboard, "Prefabs/UI/RankingPanel");
