@@ -17,10 +17,20 @@ namespace {
 
 using Orv::Data::PlayerProxy;
 
-void GiveLevel(int level) {
+// Gold on every level, or, with a number of stars, copper at least and gold from the first level
+// on as far as the stars go.
+Orv::Data::ShootPhase MedalOf(int won, int level, int stars) {
+  using enum Orv::Data::ShootPhase;
+  if (stars < 0) return Gold;
+  const int extra = std::clamp(stars - level, 0, 2 * level);
+  if (2 * won <= extra) return Gold;
+  return 2 * won - 1 == extra ? Silver : Copper;
+}
+
+void GiveLevel(int level, int stars) {
   PlayerProxy& proxy = PlayerProxy::instance();
   proxy.SetMaxlevel(level);
-  for (int won = 1; won <= level; ++won) proxy.RaiseMedal(won, Orv::Data::ShootPhase::Gold);
+  for (int won = 1; won <= level; ++won) proxy.RaiseMedal(won, MedalOf(won, level, stars));
   const auto saved = std::make_shared<std::promise<void>>();
   proxy.asyncSave([saved] { saved->set_value(); });
   saved->get_future().wait();
@@ -30,13 +40,23 @@ void GiveLevel(int level) {
   Profile().SaveInfo();
 }
 
+// Fragments of one weapon, or of all of them up to what completes each.
+void GiveFragments(const Arguments& arguments) {
+  if (arguments.Text(1) != "all") {
+    return Profile().SetFragmentCounts(arguments.Integer(1), arguments.Integer(2));
+  }
+  for (const pellam::WeaponDefine& weapon : Tables().Weapon)
+    Profile().SetFragmentCounts(weapon.id, weapon.maxFragmentCount);
+}
+
 void Give(const Arguments& arguments) {
   const std::string& what = arguments.Text(0);
+  if (what == "fragments") return GiveFragments(arguments);
   const int amount = arguments.Integer(1);
   if (amount < 0) throw ScriptError("cannot give less than nothing");
 
   if (what == "level") {
-    GiveLevel(amount);
+    GiveLevel(amount, arguments.count() > 2 ? arguments.Integer(2) : -1);
   } else if (what == "dollars") {
     Profile().SetDollars(amount, "script");
   } else if (what == "weapon") {

@@ -2,6 +2,8 @@
 
 #include "tools/content_check/table_checks.h"
 
+#include <set>
+
 #include "engine/anim/clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/system/paths.h"
@@ -147,6 +149,26 @@ void CheckRewards(const TableData& tables) {
   }
   for (const TaskAwardDefine& award : tables.TaskAward) {
     RowCheck("TaskAward", award.ID).MayName(tables.Weapon, award.ExchangeParam1, "ExchangeParam1");
+  }
+  for (const RewardDatasDefine& card : tables.RewardDatas) {
+    const RowCheck row("RewardDatas", card.ID);
+    row.Expect(card.RewardWeights > 0, "RewardWeights: a card that is never drawn");
+    if (card.RewardType == 0) row.Names(tables.Weapon, card.RewardID, "RewardID");
+    if (card.RewardType == 1) row.Names(tables.MateEquipment, card.RewardID, "RewardID");
+  }
+  // The profile keeps one word of opened boxes for each prize.
+  std::set<int> prizes;
+  for (const TreasureBoxDefine& box : tables.TreasureBox) {
+    const RowCheck row("TreasureBox", box.id);
+    row.Expect(prizes.insert(box.gunID).second, "gunID: another treasure has that prize");
+    row.Expect(box.oldexchanageCount < box.exchangeCount1 &&
+                   box.exchangeCount1 < box.exchangeCount2 &&
+                   box.exchangeCount2 < box.exchangeCount3,
+               "the boxes' prices must rise");
+    if (box.treasureDropType == 0 && row.Names(tables.Weapon, box.gunID, "gunID"))
+      row.Expect(tables.Weapon.Find(box.gunID)->isCommon > 0,
+                 "gunID: the player has no state of it");
+    if (box.treasureDropType != 0) row.Names(tables.MateEquipment, box.gunID, "gunID");
   }
   for (const TalentDefine& talent : tables.Talent) {
     RowCheck("Talent", talent.ID).Names(tables.Language, Id(talent.talentInfo), "talentInfo");
