@@ -26,7 +26,7 @@ void Draw() {
 void Screenshot(const Arguments& arguments) {
   const std::string& file = arguments.Text(0);
   const Options& options = Run::current().options();
-  Run::current().Step([&] { Display::DrawFrame(options.width, options.height, /*still=*/true); });
+  Run::current().Step([&] { Display::DrawFrame(options.width, options.height); });
   Display::SavePng(file);
 }
 
@@ -60,9 +60,43 @@ void Bench(const Arguments& arguments) {
   std::cout << report.Dump() << std::endl;
 }
 
+// Where a drawn frame's time goes: each pass with its draws and triangles. The device is waited
+// for at the end of every pass, so the sum is a little above what `bench` measures.
+void BenchPasses(const Arguments& arguments) {
+  const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
+  Draw();
+  Display::TimePasses(true);
+  std::array<Timings, kRenderPassCount> times;
+  DrawStats most;
+  for (int frame = 0; frame < frames; ++frame) {
+    Run::current().Step(Draw);
+    const DrawStats stats = Display::stats();
+    for (int pass = 0; pass < kRenderPassCount; ++pass) {
+      times[pass].Add(stats.passes[pass].milliseconds);
+      most.passes[pass].triangles =
+          std::max(most.passes[pass].triangles, stats.passes[pass].triangles);
+      most.passes[pass].drawCalls =
+          std::max(most.passes[pass].drawCalls, stats.passes[pass].drawCalls);
+    }
+  }
+  Display::TimePasses(false);
+
+  Json report = Json::Object();
+  for (int pass = 0; pass < kRenderPassCount; ++pass) {
+    Json entry = Json::Object();
+    entry.Set("ms_p50", times[pass].Percentile(0.5));
+    entry.Set("ms_p99", times[pass].Percentile(0.99));
+    entry.Set("draw_calls", most.passes[pass].drawCalls);
+    entry.Set("triangles", most.passes[pass].triangles);
+    report.Set(kRenderPassNames[pass], std::move(entry));
+  }
+  std::cout << report.Dump() << std::endl;
+}
+
 }  // namespace
 
 REGISTER_COMMAND("screenshot", Screenshot);
 REGISTER_COMMAND("bench", Bench);
+REGISTER_COMMAND("bench-passes", BenchPasses);
 
 }  // namespace driver

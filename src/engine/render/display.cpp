@@ -37,7 +37,7 @@ gl::Compositor& Open() {
 Snapshot Read(const gl::Surface& surface) {
   Snapshot snapshot{surface.width(), surface.height()};
   snapshot.pixels.resize(size_t{4} * snapshot.width * snapshot.height);
-  surface.BindResolved();
+  surface.Bind();
   glReadPixels(0, 0, snapshot.width, snapshot.height, GL_RGBA, GL_UNSIGNED_BYTE,
                snapshot.pixels.data());
   return snapshot;
@@ -51,7 +51,7 @@ void CopyToWindow() {
     glClearColor(kSurround.r, kSurround.g, kSurround.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Open().screen().value().resolved());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Open().picture()->framebuffer());
   glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.xMax(), area.yMax(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -92,9 +92,9 @@ Rect Display::PictureArea(int width, int height) {
   return {Vec2(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2)), size};
 }
 
-void Display::DrawFrame(int width, int height, bool still) {
+void Display::DrawFrame(int width, int height) {
   const Rect area = PictureArea(width, height);
-  Open().DrawPicture(area.width, area.height, still);
+  Open().DrawPicture(area.width, area.height);
   device.windowWidth = width;
   device.windowHeight = height;
 }
@@ -104,8 +104,8 @@ void Display::Finish() {
 }
 
 Snapshot Display::Capture() {
-  if (!isOpen() || !Open().screen()) throw std::runtime_error("nothing has been drawn yet");
-  const gl::Surface window(device.windowWidth, device.windowHeight, 1);
+  if (!isOpen() || !Open().picture()) throw std::runtime_error("nothing has been drawn yet");
+  const gl::Surface window(device.windowWidth, device.windowHeight);
   window.Bind();
   CopyToWindow();
   Snapshot snapshot = Read(window);
@@ -115,10 +115,12 @@ Snapshot Display::Capture() {
 
 DrawStats Display::stats() { return isOpen() ? Open().painter().stats() : DrawStats(); }
 
+void Display::TimePasses(bool on) { Open().painter().TimePasses(on); }
+
 Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height) {
   gl::Painter& painter = Open().painter();
   painter.Prepare(list);
-  const gl::Surface surface(width, height, 1);
+  const gl::Surface surface(width, height);
   const Rect whole(0, 0, width, height);
   surface.Bind();
   painter.Clear(whole, Color::Clear());
@@ -134,12 +136,12 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
 }
 
 void Display::DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, const Mat4& matrix) {
-  if (!isOpen() || !Open().screen() || !material) return;
+  if (!isOpen() || !Open().picture() || !material) return;
   const Ref<Camera> camera = Camera::main();
   DrawList list(camera ? camera->view() : View::Overlay());
   list.AddMesh({.mesh = &mesh, .matrix = matrix, .style = {.material = material}});
   Open().painter().Prepare(list);
-  const gl::Surface& screen = *Open().screen();
+  const gl::Surface& screen = *Open().picture();
   screen.Bind();
   Open().painter().Draw(list, {.lighting = Lighting::Studio(list.view().rotation()),
                                .viewport = Rect(0, 0, screen.width(), screen.height())});

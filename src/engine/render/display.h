@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,26 @@ namespace engine {
 class DrawList;
 struct Lighting;
 
+// The stages of a picture, in the order they are drawn.
+enum class RenderPass { Shadows, Opaque, AlphaTested, Transparent, Interface, PostProcessing };
+inline constexpr int kRenderPassCount = 6;
+inline constexpr const char* kRenderPassNames[kRenderPassCount] = {
+    "shadows", "opaque", "alpha_tested", "transparent", "interface", "post_processing"};
+
+struct PassStats {
+  int triangles = 0;
+  int drawCalls = 0;
+  // Only when passes are timed (Display::TimePasses), from the end of the pass before.
+  double milliseconds = 0;
+};
+
 struct DrawStats {
   int triangles = 0;
   int drawCalls = 0;
+  std::array<PassStats, kRenderPassCount> passes{};
+
+  PassStats& operator[](RenderPass pass) { return passes[static_cast<int>(pass)]; }
+  const PassStats& operator[](RenderPass pass) const { return passes[static_cast<int>(pass)]; }
 };
 
 // Four bytes a pixel, with straight alpha, from the bottom row up.
@@ -40,14 +58,16 @@ class Display {
   // fits.
   static Rect PictureArea(int width, int height);
   // Draws every camera and the overlay, for a window of that many pixels.
-  // A `still` one has smooth edges even on a device that is too slow for them in play.
-  static void DrawFrame(int width, int height, bool still = false);
+  static void DrawFrame(int width, int height);
   // Waits until the picture is complete.
   static void Finish();
   // The last picture, as the window would show it.
   static Snapshot Capture();
   static void SavePng(const std::filesystem::path& file) { Capture().SavePng(file); }
   static DrawStats stats();
+  // Waits for the device at the end of each pass, so that stats() can say what each one cost.
+  // That slows the picture down a little: for benchmarks only.
+  static void TimePasses(bool on);
 
   // Draws a sorted list on a clear background, apart from the game's picture.
   static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);

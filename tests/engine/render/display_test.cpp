@@ -101,6 +101,30 @@ TEST_F(DisplayTest, TheSameSeedGivesTheSamePixels) {
   EXPECT_TRUE(run(1) == first);
 }
 
+TEST_F(DisplayTest, TheWorldsEdgesAreSmoothedAndThePanelsOverThemAreNot) {
+  Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#0000FF"}}
+  Wall: {at: [0, 0, 3], rotation: [0, 0, 20], scale: 2, MeshRenderer: {mesh: quad, material: unlit, color: "#FF0000"}}
+  Panel: {Canvas: {}, children: {Square: {at: [0, 0], size: 200, Image: {}}}})");
+  const Snapshot picture = Draw();
+  // Along the wall's slanted edges lie pixels between its red and the blue behind.
+  int blended = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Color seen = picture.At(x, y);
+      blended += seen.r > 0.15f && seen.b > 0.15f && seen.g < 0.1f;
+    }
+  }
+  EXPECT_GT(blended, 20);
+  // The white square over the middle keeps its edge sharp.
+  const int left = 80 - 25;
+  for (int y = 130; y < 155; ++y) {
+    EXPECT_EQ(picture.At(left, y), Color::White()) << y;
+    EXPECT_NE(picture.At(left - 1, y), Color::White()) << y;
+  }
+}
+
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   WriteContent("templates/ball.yaml",
                "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");

@@ -10,7 +10,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kSamples = 4;
 // As a share of a camera's far plane.
 constexpr float kCloudDistance = 0.9f;
 
@@ -23,20 +22,17 @@ std::optional<Color> BackgroundOf(const Camera& camera) {
   return std::nullopt;
 }
 
-bool IsSoftware(std::string_view device) {
-  return Contains(device, "llvmpipe") || Contains(device, "softpipe");
-}
-
 bool Covers(const Camera& camera) {
   return camera.viewport == Rect(0, 0, 1, 1) && BackgroundOf(camera);
 }
 
 }  // namespace
 
-Compositor::Compositor() : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {}
+Compositor::Compositor()
+    : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
+      smoothEdges_(Material::Named("smooth_edges")) {}
 
-void Compositor::DrawPicture(int width, int height, bool still) {
-  samples_ = still || !IsSoftware(deviceName_) ? kSamples : 1;
+void Compositor::DrawPicture(int width, int height) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
   DrawList::BeginPicture();
   // The overlay is gathered first, so that cameras leave out what it has embedded.
@@ -57,12 +53,12 @@ void Compositor::DrawPicture(int width, int height, bool still) {
     Surface& surface = Fit(painter_.uploads().SurfaceOf(*target),
                            Vec2(target->width(), target->height()) * pixelScale);
     DrawShot(shot, surface);
-    surface.Resolve();
   }
 
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
   DrawScreen(shots, overlay);
+  painter_.EndPicture();
 }
 
 Compositor::Shot Compositor::Gather(const Ref<Camera>& camera, float pixelScale) const {
@@ -99,9 +95,8 @@ void Compositor::UpdateShadows(const std::vector<Shot>& shots) {
 Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size) const {
   const int width = math::Max(math::RoundToInt(size.x), 1);
   const int height = math::Max(math::RoundToInt(size.y), 1);
-  if (!surface || surface->width() != width || surface->height() != height ||
-      surface->smooth() != (samples_ > 1)) {
-    surface.emplace(width, height, samples_);
+  if (!surface || surface->width() != width || surface->height() != height) {
+    surface.emplace(width, height);
   }
   return *surface;
 }
@@ -118,34 +113,45 @@ void Compositor::DrawShot(const Shot& shot, Surface& surface) {
   surface.Bind();
   if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
   painter_.Draw(shot.list, pass);
-  if (camera.imageEffect) painter_.Filter(surface, *camera.imageEffect);
+  if (!camera.imageEffect) return;
+  // A picture cannot be read while it is drawn into, so the effect reads a copy.
+  const Surface& copy = Fit(scratch_, size);
+  surface.CopyTo(copy);
+  surface.Bind();
+  painter_.Filter(copy, *camera.imageEffect);
 }
 
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay) {
   const Rect whole = Whole(*screen_);
-  // Flat panels gain nothing from several samples, and would pay for each of them.
-  const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
+  const Pass interface{.lighting = Lighting::Studio(Quat()),
+                       .viewport = whole,
+                       .clipScale = whole.size() / Screen::size(),
+                       .counted = RenderPass::Interface};
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
-  // A menu's one camera often shows nothing but its colour.
+  // A menu's one camera often shows nothing but its colour, and flat panels have no edges to
+  // smooth: they are drawn as they are.
   const bool blank =
       shots.empty() || (shots.size() == 1 && covered && shots[0].list.items().empty() &&
                         !shots[0].list.camera()->imageEffect);
+  const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
+  screen_->Bind();
+  picture_ = &*screen_;
   if (flat && blank) {
-    screen_->BindResolved();
     painter_.Clear(whole, covered ? BackgroundOf(*shots[0].list.camera()) : Color::Black());
-  } else {
-    screen_->Bind();
-    if (!covered) painter_.Clear(whole, Color::Black());
-    for (const Shot& shot : shots) DrawShot(shot, *screen_);
-    if (flat) screen_->Resolve();
+    painter_.Draw(overlay, interface);
+    return;
   }
 
-  flat ? screen_->BindResolved() : screen_->Bind();
-  if (!flat) painter_.Clear(whole, std::nullopt);
-  painter_.Draw(overlay, {.lighting = Lighting::Studio(Quat()),
-                          .viewport = whole,
-                          .clipScale = whole.size() / Screen::size()});
-  if (!flat) screen_->Resolve();
+  if (!covered) painter_.Clear(whole, Color::Black());
+  for (const Shot& shot : shots) DrawShot(shot, *screen_);
+  painter_.Clear(whole, std::nullopt);
+  Pass masked = interface;
+  masked.masksSmoothing = true;
+  painter_.Draw(overlay, masked);
+
+  const Surface& smoothed = Fit(smoothed_, whole.size());
+  smoothed.Bind();
+  if (smoothEdges_ && painter_.Filter(*screen_, *smoothEdges_)) picture_ = &smoothed;
 }
 
 }  // namespace engine::gl

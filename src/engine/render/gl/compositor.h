@@ -19,11 +19,11 @@ class Compositor {
 
   const std::string& deviceName() const { return deviceName_; }
   Painter& painter() { return painter_; }
-  // Empty before the first picture.
-  const std::optional<Surface>& screen() const { return screen_; }
+  // The finished picture; none before the first.
+  const Surface* picture() const { return picture_; }
 
-  // Smoothing doubles a software driver's work, so it smooths only a `still` picture.
-  void DrawPicture(int width, int height, bool still);
+  // Draws the shadow maps, the cameras and the overlay, and smooths the edges of the world.
+  void DrawPicture(int width, int height);
 
  private:
   // One camera's part of the picture.
@@ -39,11 +39,16 @@ class Compositor {
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
 
   std::string deviceName_;
-  int samples_ = 1;
+  Asset<Material> smoothEdges_;
   Painter painter_;
   SunShadows shadows_;
   Sky sky_;
+  // Where the picture is drawn, and where it is smoothed to.
   std::optional<Surface> screen_;
+  std::optional<Surface> smoothed_;
+  // For image effects, which read what their camera has drawn.
+  std::optional<Surface> scratch_;
+  const Surface* picture_ = nullptr;
 };
 
 }  // namespace engine::gl

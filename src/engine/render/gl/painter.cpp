@@ -1,5 +1,8 @@
 #include "engine/render/gl/painter.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/time.h"
 
 namespace engine::gl {
@@ -82,8 +85,34 @@ void SetBlend(Blend blend) {
   }
 }
 
+// The alpha of a picture that is to be smoothed says how much each pixel may change. Panels and
+// type take it away where they cover; glows and shades leave it.
+void MaskSmoothing(Blend blend) {
+  if (blend == Blend::Opaque) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+  } else if (blend == Blend::Alpha) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
 bool Reaches(const ShadowLayer& layer, const Bounds& box) {
   return layer.view && layer.view->Sees(box);
+}
+
+double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Which pass an item of a camera's list belongs to.
+RenderPass PassOf(const DrawList::Item& item, const Shader& shader) {
+  if (!item.opaque) return RenderPass::Transparent;
+  const auto cutout = [](const std::vector<std::string>& names) {
+    return std::ranges::find(names, "CUTOUT") != names.end();
+  };
+  return cutout(shader.defines) || cutout(item.style.material->keywords()) ? RenderPass::AlphaTested
+                                                                           : RenderPass::Opaque;
 }
 
 }  // namespace
@@ -97,8 +126,25 @@ Painter::Painter() {
 
 void Painter::BeginPicture() {
   stats_ = {};
+  current_ = RenderPass::Opaque;
+  if (timed_) {
+    glFinish();
+    passStart_ = NowMilliseconds();
+  }
   uploads_.DropExpired();
   programs_.DropExpired();
+}
+
+void Painter::EndPicture() { Enter(current_); }
+
+void Painter::Enter(RenderPass pass) {
+  if (timed_) {
+    glFinish();
+    const double now = NowMilliseconds();
+    stats_[current_].milliseconds += now - passStart_;
+    passStart_ = now;
+  }
+  current_ = pass;
 }
 
 void Painter::Prepare(const DrawList& list) {
@@ -129,6 +175,8 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
   if (!shader) return;
+  const RenderPass counted = pass.counted ? *pass.counted : PassOf(item, *shader);
+  if (counted != current_) Enter(counted);
   std::vector<std::string> keywords = material.keywords();
   if (!item.style.texture && !material.GetTexture()) keywords.emplace_back("PLAIN");
   if (shader->receivesShadows) {
@@ -156,7 +204,10 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
 }
 
 void Painter::SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass) {
-  SetBlend(shader.blend == Blend::Opaque && item.tint.a < 1 ? Blend::Alpha : shader.blend);
+  const Blend blend =
+      shader.blend == Blend::Opaque && item.tint.a < 1 ? Blend::Alpha : shader.blend;
+  SetBlend(blend);
+  if (pass.masksSmoothing && !item.mesh) MaskSmoothing(blend);
   Switch(GL_CULL_FACE, shader.cull != Cull::None);
   glCullFace(shader.cull == Cull::Front ? GL_FRONT : GL_BACK);
   Switch(GL_DEPTH_TEST, item.depthTested && shader.depthTest != DepthTest::Always);
@@ -188,24 +239,29 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   stats_.triangles += indexCount / 3;
   ++stats_.drawCalls;
+  stats_[current_].triangles += indexCount / 3;
+  ++stats_[current_].drawCalls;
   unflushedTriangles_ += indexCount / 3;
   if (unflushedTriangles_ < kTrianglesPerFlush) return;
   unflushedTriangles_ = 0;
   glFlush();
 }
 
-void Painter::Filter(Surface& surface, const Material& material) {
+bool Painter::Filter(const Surface& source, const Material& material) {
   const Program* program =
       material.shader() ? programs_.Find(*material.shader(), material.keywords()) : nullptr;
-  if (!program) return;
-  surface.Resolve();
-  surface.Bind();
+  if (!program) return false;
+  Enter(RenderPass::PostProcessing);
   glUseProgram(program->id());
   glUniform1f((*program)[Uniform::Time], Time::now());
-  SetProperties(*program, material, surface.texture());
-  for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
+  SetProperties(*program, material, source.texture());
+  for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) {
+    glDisable(test);
+  }
+  glDepthMask(GL_FALSE);
   uploads_.Bind(screenTriangle_);
   Issue(0, screenTriangle_.indices.size());
+  return true;
 }
 
 }  // namespace engine::gl

@@ -25,6 +25,11 @@ struct Pass {
   ShadowLayer stillShadows;
   ShadowLayer movingShadows;
   Asset<Shader> replacement;
+  // What the stats count it as; unset, each item says by its material.
+  std::optional<RenderPass> counted;
+  // Over a picture that is to be smoothed: flat parts lower its alpha where they cover it, so
+  // that smoothing leaves them as they are.
+  bool masksSmoothing = false;
 };
 
 // Turns draw lists into OpenGL calls.
@@ -35,14 +40,21 @@ class Painter {
   Uploads& uploads() { return uploads_; }
   const DrawStats& stats() const { return stats_; }
   void BeginPicture();
+  // Closes the last pass's account.
+  void EndPicture();
+  // Waits for the device whenever the pass changes, to time each one.
+  void TimePasses(bool on) { timed_ = on; }
+  // Counts what follows as part of that pass.
+  void Enter(RenderPass pass);
 
   // Sends the list's textures ahead, since painting one may itself draw.
   void Prepare(const DrawList& list);
   // Clears the depth inside `area`, and the colour if there is one.
   void Clear(const Rect& area, std::optional<Color> color);
   void Draw(const DrawList& list, const Pass& pass);
-  // Passes a multisampled surface's image through a material. Unchanged if its shader is broken.
-  void Filter(Surface& surface, const Material& material);
+  // Draws `source`'s picture through a material into the surface that is bound. Nothing if the
+  // material's shader is broken.
+  bool Filter(const Surface& source, const Material& material);
 
  private:
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
@@ -54,6 +66,9 @@ class Painter {
   Uploads uploads_;
   Mesh screenTriangle_;
   DrawStats stats_;
+  RenderPass current_ = RenderPass::Opaque;
+  bool timed_ = false;
+  double passStart_ = 0;
   int passCount_ = 0;
   int unflushedTriangles_ = 0;
 };

@@ -28,7 +28,8 @@ void DrawMap(Painter& painter, const DrawList& list, std::optional<ShadowMap>& m
   map->Begin();
   // The rim stays clear, since it is repeated for all that lies outside the map.
   painter.Draw(list, {.viewport = Rect(0, 0, size, size).Expanded(-1),
-                      .replacement = Shader::Find("shadow_depth")});
+                      .replacement = Shader::Find("shadow_depth"),
+                      .counted = RenderPass::Shadows});
 }
 
 // The view that the whole map stands for, when `drawn` covers all of it but the rim.

@@ -11,10 +11,9 @@ void Allocate(GLuint texture, GLenum format, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Attach(GLenum place, GLuint buffer, GLenum format, int samples, int width, int height) {
+void Attach(GLenum place, GLuint buffer, GLenum format, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width,
-                                   height);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
 }
 
@@ -26,29 +25,20 @@ void Use(GLuint framebuffer, int width, int height) {
 
 }  // namespace
 
-Surface::Surface(int width, int height, int samples) : width_(width), height_(height) {
+Surface::Surface(int width, int height) : width_(width), height_(height) {
   Allocate(texture_, GL_RGBA8, width, height);
-  BindResolved();
+  Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (samples > 1) {
-    samples_.emplace();
-    Bind();
-    Attach(GL_COLOR_ATTACHMENT0, samples_->color, GL_RGBA8, samples, width, height);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, samples, width, height);
+  Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, width, height);
 }
 
-void Surface::Bind() const { Use(samples_ ? samples_->framebuffer : resolved_, width_, height_); }
+void Surface::Bind() const { Use(framebuffer_, width_, height_); }
 
-void Surface::BindResolved() const { Use(resolved_, width_, height_); }
-
-void Surface::Resolve() const {
-  if (!samples_) return;
-  BindResolved();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_->framebuffer);
+void Surface::CopyTo(const Surface& other) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
