@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "desktop/window_manager.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/prelude.h"
@@ -15,6 +16,8 @@ namespace desktop {
 namespace {
 
 constexpr int kMouseFinger = 0;
+// The way that one notch of the mouse wheel scrolls, in the game's pixels.
+constexpr float kWheelNotch = 120;
 constexpr int kPausedWaitMilliseconds = 200;
 // Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.92f;
@@ -90,13 +93,14 @@ Window::Window(const WindowOptions& options) : interactive_(options.interactive)
   OpenVideo();
   gl::RequestContextKind();
   const PixelSize size = options.size.value_or(UsualSize());
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_.reset(SDL_CreateWindow("Marksfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) Fail("the game needs a window with OpenGL ES 3.0");
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.width, kSmallest.height);
+  // As F11 does, so that the window can come back from it.
+  if (options.fullscreen) ToggleFullscreen();
   // A late picture is shown at once where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   Display::UseCurrentContext();
@@ -168,6 +172,14 @@ void Window::HandleInput(const SDL_Event& event) {
       return Input::Move(ToScreen({touch.x, touch.y}), FingerOf(touch));
     case SDL_FINGERUP:
       return Input::Release(FingerOf(touch));
+    case SDL_MOUSEWHEEL: {
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      return Input::Turn(MouseToScreen(x, y),
+                         Vec2(event.wheel.preciseX, event.wheel.preciseY) * flip * kWheelNotch);
+    }
     case SDL_KEYDOWN:
       return PassKeyOn(event.key);
     case SDL_TEXTINPUT:
@@ -176,8 +188,28 @@ void Window::HandleInput(const SDL_Event& event) {
 }
 
 void Window::ToggleFullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (windowed_) {
+    // Back from filling the display by hand.
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowed_->width, windowed_->height);
+    SDL_SetWindowPosition(window, windowed_->x, windowed_->y);
+    windowed_.reset();
+    return;
+  }
+  const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  if (fullscreen || HasWindowManager(window)) {
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+  Placement& windowed = windowed_.emplace(Placement{});
+  SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+  SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
 }
 
 Vec2 Window::ToScreen(Vec2 fraction) const {

@@ -60,6 +60,11 @@ class Window {
 
   bool interactive_;
   bool closed_ = false;
+  // Where the window stood while it fills the display by hand, for want of a window manager.
+  struct Placement {
+    int x, y, width, height;
+  };
+  std::optional<Placement> windowed_;
   std::unique_ptr<SDL_Window, Closer> window_;
   std::unique_ptr<void, Closer> context_;
 };

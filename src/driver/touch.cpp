@@ -22,6 +22,13 @@ void MoveCommand(const Arguments& arguments) { FingerMove(PointAt(arguments, 0))
 void UpCommand(const Arguments&) { FingerUp(); }
 void BackCommand(const Arguments&) { PressBack(); }
 
+// wheel X Y NOTCHES: up is positive, as one notch of a mouse wheel scrolls.
+void WheelCommand(const Arguments& arguments) {
+  constexpr float kNotch = 120;
+  Input::Turn(PointAt(arguments, 0), Vec2(0, arguments.Number(2) * kNotch));
+  Run::current().Step();
+}
+
 void DragCommand(const Arguments& arguments) {
   Drag(PointAt(arguments, 0), PointAt(arguments, 2), arguments.Number(4, kUsualDragSeconds));
 }
@@ -43,6 +50,7 @@ REGISTER_COMMAND("move", MoveCommand);
 REGISTER_COMMAND("up", UpCommand);
 REGISTER_COMMAND("drag", DragCommand);
 REGISTER_COMMAND("back", BackCommand);
+REGISTER_COMMAND("wheel", WheelCommand);
 REGISTER_STATE("texts", Texts);
 REGISTER_STATE("buttons", Buttons);
 

@@ -22,6 +22,8 @@ struct InputState {
   bool backQueued = false;
   std::string typed;
   std::string typedQueued;
+  WheelTurn wheel;
+  WheelTurn wheelQueued;
 };
 
 InputState state;
@@ -56,6 +58,7 @@ void TakeInput() {
   if (!state.touches.empty()) state.pointer = state.touches.front().position;
   state.back = std::exchange(state.backQueued, false);
   state.typed = std::exchange(state.typedQueued, {});
+  state.wheel = std::exchange(state.wheelQueued, {});
 }
 
 void ForgetInput() { state = {}; }
@@ -81,6 +84,8 @@ bool Input::backPressed() { return state.back; }
 
 const std::string& Input::typedText() { return state.typed; }
 
+const WheelTurn& Input::wheel() { return state.wheel; }
+
 void Input::Press(Vec2 position, int finger) {
   state.queue.push_back({TouchPhase::Began, finger, position});
 }
@@ -101,5 +106,10 @@ void Input::CancelTouches() {
 void Input::PressBack() { state.backQueued = true; }
 
 void Input::Type(std::string_view text) { state.typedQueued += text; }
+
+void Input::Turn(Vec2 position, Vec2 amount) {
+  state.wheelQueued.position = position;
+  state.wheelQueued.amount += amount;
+}
 
 }  // namespace engine

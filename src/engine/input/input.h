@@ -20,6 +20,12 @@ struct Touch {
   bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
+// A turn of the mouse wheel, in screen pixels: up and right are positive.
+struct WheelTurn {
+  Vec2 position;
+  Vec2 amount;
+};
+
 // The fingers and the back key, as they are in this frame. The mouse is a finger too. A touch is
 // seen to begin in one frame and to end in a later one, however short it was.
 class Input {
@@ -36,6 +42,8 @@ class Input {
   static bool backPressed();
   // What was typed since the last frame, in UTF-8; "\b" stands for backspace and "\n" for enter.
   static const std::string& typedText();
+  // How far the wheel turned since the last frame, and where the pointer stood.
+  static const WheelTurn& wheel();
 
   // For the window and the script driver. These take effect from the next frame on.
   static void Press(Vec2 position, int finger = 0);
@@ -44,6 +52,7 @@ class Input {
   static void CancelTouches();
   static void PressBack();
   static void Type(std::string_view text);
+  static void Turn(Vec2 position, Vec2 amount);
 };
 
 }  // namespace engine

@@ -42,8 +42,9 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*method)(const PointerE
 bool StopsTouches(const SceneObject& object) {
   return std::ranges::any_of(object.componentList(), [](const Ref<Component>& component) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    return component->enabled() && ((graphic && graphic->raycastTarget) ||
-                                    component.As<PointerHandler>() || component.As<DragHandler>());
+    return component->enabled() &&
+           ((graphic && graphic->raycastTarget) || component.As<PointerHandler>() ||
+            component.As<DragHandler>() || component.As<WheelHandler>());
   });
 }
 
@@ -103,12 +104,23 @@ void DispatchTouches() {
   }
 }
 
+// The wheel goes to what lies under the pointer, finger or none.
+void DispatchWheel() {
+  const WheelTurn& wheel = Input::wheel();
+  if (wheel.amount.sqrLength() == 0) return;
+  const std::vector<Ref<SceneObject>> hits = Ui::Raycast(wheel.position);
+  if (hits.empty()) return;
+  Tell(NearestWith<WheelHandler>(hits[0]), &WheelHandler::OnWheel,
+       {wheel.position, wheel.amount, wheel.position, hits[0]});
+}
+
 void ForgetGesture() { gesture.reset(); }
 
 }  // namespace
 
 REGISTER_COMPONENT(EventTrigger);
 REGISTER_FRAME_STEP(Phase::Input, 10, DispatchTouches);
+REGISTER_FRAME_STEP(Phase::Input, 11, DispatchWheel);
 REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetGesture);
 
 std::vector<Ref<SceneObject>> Ui::Raycast(Vec2 screen) {

@@ -39,6 +39,15 @@ class DragHandler {
   ~DragHandler() = default;
 };
 
+// The same for the mouse wheel; the event's delta is how far it turned, in screen pixels.
+class WheelHandler {
+ public:
+  virtual void OnWheel(const PointerEvent& event) {}
+
+ protected:
+  ~WheelHandler() = default;
+};
+
 // Turns presses and drags into events.
 class EventTrigger : public Component, public PointerHandler, public DragHandler {
  public:

@@ -78,6 +78,18 @@ void ScrollArea::OnDrag(const PointerEvent& event) {
   content->SetAnchoredPosition(position - Overshoot(position) * (1 - give));
 }
 
+void ScrollArea::OnWheel(const PointerEvent& event) {
+  if (dragging_ || !content) return;
+  // How far the view moves: right and up are positive. Down also means right in a row.
+  const bool row = horizontal && !vertical;
+  const Vec2 view(event.delta.x - (row ? event.delta.y : 0), event.delta.y);
+  const Vec2 way = Ui::ScreenToLocal(content->parent(), event.position + view) -
+                   Ui::ScreenToLocal(content->parent(), event.position);
+  const Vec2 position = content->anchoredPosition() - way * Axes();
+  velocity = {};
+  content->SetAnchoredPosition(position - Overshoot(position));
+}
+
 void ScrollArea::OnDisable() {
   dragging_ = false;
   velocity = {};

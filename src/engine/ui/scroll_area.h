@@ -8,7 +8,7 @@ namespace engine {
 enum class ScrollLimit { Elastic, Clamped, None };
 
 // Lets a finger drag and fling `content` behind its parent, the viewport, which usually has a Mask.
-class ScrollArea : public Component, public DragHandler {
+class ScrollArea : public Component, public DragHandler, public WheelHandler {
  public:
   static void Describe(Type<ScrollArea>& type);
 
@@ -23,6 +23,9 @@ class ScrollArea : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override { dragging_ = false; }
+  // Moves the content as far as the wheel turned, without going past its ends. Up shows what lies
+  // above; in an area that only scrolls sideways, down shows what lies to the right.
+  void OnWheel(const PointerEvent& event) override;
 
   Ref<SceneObject> content;
   bool horizontal = false;

@@ -67,3 +67,11 @@ void PageView::OnEndDrag(const PointerEvent& event) {
   if (step == 0) step = math::FloorToInt(std::abs(offset) + sensitivity) * (offset > 0 ? 1 : -1);
   PageTo(std::max(std::min(currentPageIndex + step, pages - 1), 0));
 }
+
+void PageView::OnWheel(const PointerEvent& event) {
+  if (isDrag) return;
+  // Down, or right, shows the next page.
+  const float turn = event.delta.y - event.delta.x;
+  const int step = turn < 0 ? 1 : -1;
+  PageTo(std::clamp(currentPageIndex + step, 0, std::max(rowCount() - 1, 0)));
+}

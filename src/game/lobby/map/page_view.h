@@ -2,8 +2,9 @@
 
 #include "game/lobby/map/scrollable_area_controller.h"
 
-// A horizontal area whose cells are whole pages. A drag snaps to a page.
-class PageView : public ScrollableAreaController, public DragHandler {
+// A horizontal area whose cells are whole pages. A drag snaps to a page, and the mouse wheel turns
+// one page at a time.
+class PageView : public ScrollableAreaController, public DragHandler, public WheelHandler {
  public:
   static void Describe(Type<PageView>& type);
 
@@ -20,6 +21,7 @@ class PageView : public ScrollableAreaController, public DragHandler {
   void Update() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
   void initialPosList();
   void updatePos();
   void SetPageIndex(int index);

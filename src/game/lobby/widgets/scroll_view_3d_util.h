@@ -4,8 +4,8 @@
 #include "engine/ui/pointer.h"
 
 // A carousel over a row of items that stand SingleItemWidth apart under `transContent`. Its arrows,
-// or a swipe over its object, move it by one item.
-class ScrollView3DUtil : public Component, public DragHandler {
+// a swipe over its object or a notch of the mouse wheel move it by one item.
+class ScrollView3DUtil : public Component, public DragHandler, public WheelHandler {
  public:
   enum class MoveDirection { None, Left, Right };
 
@@ -30,6 +30,9 @@ class ScrollView3DUtil : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override {
+    OnArrow(event.delta.y - event.delta.x < 0 ? 1 : -1);
+  }
   void OnArrow(int step);
   void MoveToNext();
   bool CanStep(int step) const;
