@@ -32,7 +32,7 @@ void ShowLost(int score) {
                        .winLose = Orv::Data::WinOrLose::Lose,
                        .phase = Orv::Data::ShootPhase::Fail});
   Scenes::FindComponent<GameView>()->showWinOrlose(
-      Detached([level] { LevelEntry::Start({.level = level}); }));
+      Detached([](auto level) { LevelEntry::Start({.level = level}); }, level));
 }
 
 void ShowGift(int dollars) {
@@ -74,7 +74,7 @@ void Layout(const Arguments& arguments) {
     ShowGift(number);
   } else if (name == "ad-notice") {
     UIManager::OnPlayInterstitialAd(
-        Detached([number] { LevelEntry::OpenPanel(LevelEntry::RecordOf(number)); }));
+        Detached([](auto number) { LevelEntry::OpenPanel(LevelEntry::RecordOf(number)); }, number));
   } else if (name == "no-ad-tip") {
     CreateObject<UITips>("UnPack/UITips")->PlayAnimation(TipType::NoAds);
   } else if (name == "restore") {

@@ -63,11 +63,25 @@ struct Bound {
   F function;
 };
 
-// For a lambda that captures only values and Refs, where there is no object to bind to. Never
-// capture `this` or a reference here.
-template <class F>
-Bound<F> Detached(F function) {
-  return {Binding(), std::move(function)};
+// For a call where there is no object to bind to: a function that captures nothing, and the values
+// to pass it first, copied as Bind copies them: `Detached([](Ref<Icon> icon) { ... }, icon)`. A
+// lambda that captures anything, `this` above all, does not compile here, and neither does a raw
+// pointer among the values: hand over Refs and values.
+template <class F, class... Values>
+concept Detachable = (std::is_empty_v<F> || std::is_function_v<std::remove_pointer_t<F>>) &&
+                     !(std::is_pointer_v<Values> || ...);
+
+template <class F, class... Values>
+  requires Detachable<F, Values...>
+auto Detached(F function, Values... values) {
+  if constexpr (sizeof...(Values) == 0) {
+    return Bound<F>{Binding(), std::move(function)};
+  } else {
+    auto call = [function, values...]<class... Args>(Args&&... args)
+      requires std::is_invocable_v<const F&, const Values&..., Args...>
+    { return function(values..., std::forward<Args>(args)...); };
+    return Bound<decltype(call)>{Binding(), std::move(call)};
+  }
 }
 
 template <class Signature>

@@ -29,12 +29,14 @@ Ref<SceneObject> CreateObject(std::string_view path, const Ref<SceneObject>& par
 
 TaskHandle CreateObjectAsync(std::string_view path, Action<Ref<SceneObject>> created) {
   return ResLoaderMgr::Instance().LoadAsync(
-      path, Detached([created](const Ref<SceneObject>& source) { created(Instantiate(source)); }));
+      path,
+      Detached([](auto created, const Ref<SceneObject>& source) { created(Instantiate(source)); },
+               created));
 }
 
 void LoadScene(std::string_view name, Action<> done) {
   ResLoaderMgr::LoadSceneAsync(name, Orv::Loader::ResCacheMode::Prefab, {},
-                               Detached([done](const std::string&) { done(); }));
+                               Detached([](auto done, const std::string&) { done(); }, done));
 }
 
 void Notify(std::string_view name) {

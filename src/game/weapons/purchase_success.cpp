@@ -114,7 +114,7 @@ Task PurchaseSuccess::ShowUnlockAnim() {
   RewardAnim->Restart(kClip);
   PlaySound("SE_CLASSIC_RESULT_WIN");
   for (const SoundCue& cue : kUnlockCues)
-    CallAfter(cue.seconds, Detached([cue] { PlaySound(cue.sound); }));
+    CallAfter(cue.seconds, Detached([](auto cue) { PlaySound(cue.sound); }, cue));
   CallAfter(kFlashSeconds, Bind([this] { FrameImage->PlayAnimation(); }));
   co_await Seconds(RewardAnim->Length(kClip));
   RewardRoot->SetActive(false);

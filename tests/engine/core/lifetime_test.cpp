@@ -50,6 +50,17 @@ struct Record : Object {
   int value = 9;
 };
 
+// A call without an owner may hold Refs and values, and nothing that can dangle.
+struct Holder {
+  auto CapturesThis() {
+    return [this] { (void)this; };
+  }
+};
+static_assert(Detachable<void (*)()>);
+static_assert(Detachable<decltype([](const Ref<Panel>&, int) {}), Ref<Panel>, int>);
+static_assert(!Detachable<decltype(Holder().CapturesThis())>);
+static_assert(!Detachable<decltype([](Panel*) {}), Panel*>);
+
 // Every test here also proves that nothing is left in memory.
 class LifetimeTest : public EngineTest {
  protected:
@@ -94,7 +105,7 @@ TEST_F(LifetimeTest, CallsAndTasksThatOutliveTheirOwnerReadItsFields) {
 
 TEST_F(LifetimeTest, ARefUsedAfterASceneLoadEndsOneCallback) {
   WriteContent("scenes/Other.yaml", "{}");
-  Timers::After(0.5f, Detached([panel = MakePanel()] { panel->Pay(); }));
+  Timers::After(0.5f, Detached([](auto panel) { panel->Pay(); }, MakePanel()));
   Timers::After(0.5f, [] { seen.push_back(1); });
   Scenes::Load("Other");
   RunSeconds(1);
@@ -134,10 +145,13 @@ TEST_F(LifetimeTest, AnErrorInANestedTaskEndsTheWholeTaskAndNamesItsObject) {
 
 TEST_F(LifetimeTest, ARepeatingCallCanCancelItself) {
   auto panel = MakePanel();
-  panel->CallEvery(0, 0.5f, Detached([panel] {
-                     if (seen.size() == 2) panel->CancelCalls();
-                     panel->Pay();
-                   }));
+  panel->CallEvery(0, 0.5f,
+                   Detached(
+                       [](auto panel) {
+                         if (seen.size() == 2) panel->CancelCalls();
+                         panel->Pay();
+                       },
+                       panel));
   RunSeconds(5);
   EXPECT_EQ(seen.size(), 3u);
 }

@@ -32,11 +32,13 @@ TEST_F(MessagingTest, TheBusChecksArgumentTypes) {
 
 TEST_F(MessagingTest, ListenersMayComeGoAndFailDuringABroadcast) {
   const auto ear = MakeOwned<Ear>();
-  EventBus::Add("E", Detached([removed = ear.ref()] {
-                  EventBus::Remove("E", removed.get());
-                  EventBus::Add("E", [] { heard += "late "; });
-                  throw std::runtime_error("deaf");
-                }));
+  EventBus::Add("E", Detached(
+                         [](auto removed) {
+                           EventBus::Remove("E", removed.get());
+                           EventBus::Add("E", [] { heard += "late "; });
+                           throw std::runtime_error("deaf");
+                         },
+                         ear.ref()));
   EventBus::Add("E", ear->Bind(&Ear::Ring));
   EventBus::Add("E", [] { heard += "last "; });
   EventBus::Broadcast("E");

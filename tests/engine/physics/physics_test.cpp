@@ -110,7 +110,7 @@ TEST_F(PhysicsTest, ARagdollsLimbHangsAtItsLimitAndItsTimeEndsOnce) {
     const auto figure = Spawn(kFigure);
     const auto ragdoll = figure->GetComponent<Ragdoll>();
     const auto ear = figure->AddComponent<Ear>();
-    ragdoll->onTimeEnd.Add(Detached([ear] { ear->heard += "end;"; }));
+    ragdoll->onTimeEnd.Add(Detached([](auto ear) { ear->heard += "end;"; }, ear));
     ragdoll->bones()[0].body->freezePosition = ragdoll->bones()[0].body->freezeRotation = true;
     if (locked) ragdoll->LockBend(1, 0, 20);
     ragdoll->Fall(1, {});

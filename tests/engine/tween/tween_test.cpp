@@ -18,7 +18,7 @@ REGISTER_COMPONENT(Swatch);
 class TweenTest : public EngineTest {
  protected:
   Action<> Note(char letter) {
-    return Detached([this, letter] { notes += letter; });
+    return box->Bind([this, letter] { notes += letter; });
   }
   float x() const { return box->localPosition().x; }
 
@@ -119,11 +119,10 @@ TEST_F(TweenTest, KillingAnObjectsTweensTakesThoseOfItsComponents) {
 }
 
 TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
-  Tween::DelayedCall(0, Detached([this] {
-                       Tween::KillAll();
-                       for (int i = 0; i < 100; ++i)
-                         Tween::DelayedCall(0, i == 0 ? Note('n') : nullptr);
-                     }));
+  Tween::DelayedCall(0, box->Bind([this] {
+    Tween::KillAll();
+    for (int i = 0; i < 100; ++i) Tween::DelayedCall(0, i == 0 ? Note('n') : nullptr);
+  }));
   Tween::DelayedCall(0, Note('x'));
   RunFrames(1);
   EXPECT_EQ(notes, "");

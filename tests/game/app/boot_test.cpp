@@ -54,7 +54,8 @@ TEST_F(BootTest, ANewPlayerGoesStraightToTheFirstLevel) {
   Boot();
   const auto entered = std::make_shared<std::vector<int>>();
   EventBus::RemoveAllOf(Scenes::FindComponent<UIManager>().get());
-  EventBus::Add<int>("ENTER_LEVEL", Detached([entered](int level) { entered->push_back(level); }));
+  EventBus::Add<int>("ENTER_LEVEL",
+                     Detached([](auto entered, int level) { entered->push_back(level); }, entered));
   const auto view = Scenes::FindComponent<SplashView>();
   view->LoginBtn();
   view->LoginBtn();

@@ -12,7 +12,7 @@ TEST_F(LoaderTest, TheCacheIsKeyedByFileAndAnswersInsideTheCall) {
   WriteContent("templates/thing.yaml", "tag: x");
   ResLoaderMgr& loader = ResLoaderMgr::Instance();
   const auto calls = std::make_shared<int>();
-  const auto count = Detached([calls](const Ref<SceneObject>&) { ++*calls; });
+  const auto count = Detached([](auto calls, const Ref<SceneObject>&) { ++*calls; }, calls);
   loader.LoadAsync("thing", count, ResCacheMode::Cache);
   loader.LoadAsync("nothing", count);
   EXPECT_EQ(*calls, 0);

@@ -59,7 +59,8 @@ TEST_F(AppRules, ADragEndsAtItsLastPointUnlessItIsUndone) {
   const auto input = Spawn("InputManager: {}")->GetComponent<InputManager>();
   const auto trace = std::make_shared<std::string>();
   const auto note = [trace](char kind) {
-    return Detached([trace, kind](Vec3 at) { *trace += Format("{0}{1} ", kind, at.x); });
+    return Detached([](auto trace, auto kind, Vec3 at) { *trace += Format("{0}{1} ", kind, at.x); },
+                    trace, kind);
   };
   input->SetEvent(note('?'), note('?'), note('?'));
   input->SetEvent(note('s'), {}, note('e'));

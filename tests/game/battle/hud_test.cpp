@@ -77,7 +77,7 @@ TEST_P(BulletBonusTest, PaysTenForEachCountedBulletAndEndsTheMatchOnce) {
       ->OpenControllerr<BattleNormalPanelUICtrl>(Tarsk::GlobalConstans::UITag::BattleNormal);
   const auto ends = std::make_shared<int>(0);
   BattleDataSource& battle = BattleDataSource::Instance();
-  battle.matchEnd = Detached([ends] { ++*ends; });
+  battle.matchEnd = Detached([](auto ends) { ++*ends; }, ends);
 
   battle.settlementBullet();
   battle.settlementBullet();
@@ -189,7 +189,7 @@ TEST_F(HudTest, AnItemCellIsOnlySelectedWhenOwnedAndATimedItemEndsOnce) {
   EXPECT_EQ(cell->selectItemID, kSlowDown);
 
   const auto ends = std::make_shared<int>(0);
-  EventBus::Add("CANCEL_ANIM_SLOW_DOWN", Detached([ends] { ++*ends; }));
+  EventBus::Add("CANCEL_ANIM_SLOW_DOWN", Detached([](auto ends) { ++*ends; }, ends));
   cell->CountDown({});
   cell->OnPause(true);
   RunSeconds(5);
@@ -203,8 +203,8 @@ TEST_F(HudTest, AnItemCellIsOnlySelectedWhenOwnedAndATimedItemEndsOnce) {
 TEST_F(HudTest, ABurstOfIconsCallsBackOnceWhenTheLastHasArrived) {
   const auto burst = Show("hud/attribute_burst")->GetComponent<UIFlyCurrencyImprove>();
   const auto calls = std::make_shared<int>(0);
-  burst->FlyCurrency({100, 900, 0}, Detached([calls] { ++*calls; }));
-  burst->FlyCurrency({}, Detached([calls] { *calls += 10; }));
+  burst->FlyCurrency({100, 900, 0}, Detached([](auto calls) { ++*calls; }, calls));
+  burst->FlyCurrency({}, Detached([](auto calls) { *calls += 10; }, calls));
   RunSeconds(1);
   EXPECT_TRUE(burst->isPlaying());
   RunSeconds(1);

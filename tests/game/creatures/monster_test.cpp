@@ -169,7 +169,7 @@ children:
 TEST_F(MonsterTest, ADroppedItemIsHandedOverOnce) {
   const auto buffs = std::make_shared<std::vector<int>>();
   EventBus::Add<int>(AutoRotation::kPickedUpEvent,
-                     Detached([buffs](int id) { buffs->push_back(id); }));
+                     Detached([](auto buffs, int id) { buffs->push_back(id); }, buffs));
   const auto item = Spawn("AutoRotation: {mItemID: 7, mScale: 2}");
   RunSeconds(5.3f);
   item->GetComponent<AutoRotation>()->PickUp();

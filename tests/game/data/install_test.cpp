@@ -29,7 +29,9 @@ class InstallTest : public EngineTest {
   // Answers the callbacks that ran.
   std::string Install() {
     const auto calls = std::make_shared<std::string>();
-    const auto note = [&](const char* name) { return Detached([=] { *calls += name; }); };
+    const auto note = [&](const char* name) {
+      return Detached([](auto calls, auto name) { *calls += name; }, calls, std::string(name));
+    };
     CopyOnInstall::ApplicationOn(host, DataCore::Instance(), {}, note("finished"), note("no copy"),
                                  note("error"));
     RunFrames(3);
@@ -38,7 +40,8 @@ class InstallTest : public EngineTest {
 
   bool LoadTables() {
     const auto done = std::make_shared<bool>();
-    host->StartTask(DataManager::Instance().GetTableData(Detached([=] { *done = true; })));
+    host->StartTask(
+        DataManager::Instance().GetTableData(Detached([](auto done) { *done = true; }, done)));
     RunFrames(3);
     return *done;
   }

@@ -7,7 +7,7 @@ namespace {
 class AimTest : public ShooterTest {
  protected:
   void Touch(Hand hand) {
-    aim->curHandLike = Detached([hand] { return hand; });
+    aim->curHandLike = Detached([](auto hand) { return hand; }, hand);
     aim->Init(-3, 3, -3, 3, player, {-20, 20}, {-10, 10});
     aim->OnReset();
     Input::Press(kStart);

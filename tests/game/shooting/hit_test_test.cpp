@@ -123,8 +123,8 @@ class FlightTest : public ShooterTest {
  protected:
   FlightTest() {
     ArrowManager::getInstance({}, 1)->getArrow(
-        Detached([this](Ref<ArrowObject> loaded) { arrow = loaded; }));
-    shooter->camTrack->CameraTrackFinished = Detached([this] { ++finished; });
+        shooter->Bind([this](Ref<ArrowObject> loaded) { arrow = loaded; }));
+    shooter->camTrack->CameraTrackFinished = shooter->Bind([this] { ++finished; });
     RunFrames(10);
   }
 

@@ -95,8 +95,9 @@ TEST_F(ShootingRules, EveryArmFinishesARefillFromAnyState) {
       RunSeconds(1);
       const auto calls = std::make_shared<std::string>();
       arm->OnRelax();
-      arm->OnWeaponFill(3, Detached([calls](int count) { *calls += ToString(count); }),
-                        Detached([calls] { *calls += " filled"; }));
+      arm->OnWeaponFill(3,
+                        Detached([](auto calls, int count) { *calls += ToString(count); }, calls),
+                        Detached([](auto calls) { *calls += " filled"; }, calls));
       RunSeconds(3);
       EXPECT_EQ(*calls, "3 filled") << id;
       EXPECT_TRUE(arm->IsIdle()) << id;

@@ -80,13 +80,13 @@ void Global::InitContrastTest() {
 
 void Global::InitKetrova() {
   const int group = Prefs::GetInt(ContrastTest::CONTRAST_TEST_KEY());
-  const auto takeUserId = [group](const std::string& id) {
+  const auto takeUserId = [](int group, const std::string& id) {
     GlobalDataSource::Instance().SetUserId(id);
     KetrovaProxy::LogEvent(Format("groupID_{0}", group),
                            ketrova::Parameters{{"groupID", ToString(group)}});
   };
   KetrovaProxy::Init(KetrovaProxy::BANNER_STYLE_STANDALONE_BOTTOM, 1, group, false,
-                     &TakeRemoteConfig, Detached(takeUserId));
+                     &TakeRemoteConfig, Detached(takeUserId, group));
 }
 
 void Global::ReadFinished() {

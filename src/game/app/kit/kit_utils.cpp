@@ -57,7 +57,7 @@ void PlayEffect(const Ref<SceneObject>& prefab, Vec3 pos, float durtion) {
     system->Play();
     durtion = std::max(durtion, system->duration);
   }
-  pellam::Game::DelayedCall(Detached([effect] { Destroy(effect); }), durtion);
+  pellam::Game::DelayedCall(Detached([](auto effect) { Destroy(effect); }, effect), durtion);
 }
 
 void PlayEffectWithName(std::string_view effectName, Vec3 pos, float durtion) {

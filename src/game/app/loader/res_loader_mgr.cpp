@@ -121,9 +121,9 @@ TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, std::string_view asset
 TaskHandle ResLoaderMgr::LoadAsync(std::string_view file, Action<Ref<SceneObject>> jobdone,
                                    ResCacheMode mode) {
   return LoadAsync(file, {}, mode, {},
-                   Detached([jobdone](const Ref<SceneObject>& loaded, const auto&, const auto&) {
-                     jobdone(loaded);
-                   }));
+                   Detached([](auto jobdone, const Ref<SceneObject>& loaded, const auto&,
+                               const auto&) { jobdone(loaded); },
+                            jobdone));
 }
 
 TaskHandle ResLoaderMgr::LoadAssetsAsync(std::string_view file, Names assetNames,

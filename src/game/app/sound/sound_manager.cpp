@@ -21,22 +21,22 @@ MuteType SoundManager::muteType() {
 
 void SoundManager::Play(std::string_view name, MuteType mask, bool loop, float volume) {
   if (IsMuted(mask)) return;
-  const auto play = [mask, loop, volume](const Asset<AudioClip>& clip) {
+  const auto play = [](MuteType mask, bool loop, float volume, const Asset<AudioClip>& clip) {
     if (MuteTypeCls::check(mask, MuteType::SoundEff)) {
       SoundEngine::Instance()->PlayClip(clip, AUDIO_FX_MUSK, loop, volume);
     } else {
       SoundEngine::Instance()->PlayClipForce(clip, AUDIO_BGM_MUSK, loop, volume);
     }
   };
-  SoundLoader::Instance().LoadAsync(name, ResCacheMode::Cache, Detached(play));
+  SoundLoader::Instance().LoadAsync(name, ResCacheMode::Cache, Detached(play, mask, loop, volume));
 }
 
 void SoundManager::PlayBGM(std::string_view name, bool loop) {
   if (IsMuted(MuteType::BG)) return;
-  const auto play = [loop](const Asset<AudioClip>& clip) {
+  const auto play = [](bool loop, const Asset<AudioClip>& clip) {
     SoundEngine::Instance()->PlayClipForce(clip, AUDIO_BGM_MUSK, loop, 1);
   };
-  SoundLoader::Instance().LoadAsync(name, ResCacheMode::No_Cache, Detached(play));
+  SoundLoader::Instance().LoadAsync(name, ResCacheMode::No_Cache, Detached(play, loop));
 }
 
 void SoundManager::PlayClip(const Asset<AudioClip>& clip, bool loop, MuteType mask) {

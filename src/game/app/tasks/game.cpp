@@ -1,7 +1,5 @@
 #include "game/app/tasks/game.h"
 
-namespace {
-
 Task CallLater(Action<> callback, float seconds) {
   co_await Seconds(seconds);
   RunGuarded(callback);
@@ -11,8 +9,6 @@ Task CallWhen(Condition predicate, Action<> callback) {
   co_await Until([predicate] { return predicate(); });
   RunGuarded(callback);
 }
-
-}  // namespace
 
 TaskHandle pellam::Game::DelayedCall(Action<> callback, float delaySec) {
   return instance()->StartTask(CallLater(std::move(callback), delaySec));

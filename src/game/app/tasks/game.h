@@ -2,6 +2,11 @@
 
 #include "game/app/singleton.h"
 
+// Every timed call of the game is one of these engine tasks, whichever face started it: it waits in
+// game time, and even for 0 it calls back in a later frame. An error in the callback is logged.
+Task CallLater(Action<> callback, float seconds);
+Task CallWhen(Condition predicate, Action<> callback);
+
 namespace pellam {
 
 // The host of timed calls. They outlive the scene that asked for them, and wait in game time.

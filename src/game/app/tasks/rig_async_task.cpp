@@ -1,7 +1,9 @@
 #include "game/app/tasks/rig_async_task.h"
 
-#include <list>
 #include <mutex>
+#include <vector>
+
+#include "game/app/tasks/game.h"
 
 namespace Orv::Util {
 
@@ -9,76 +11,71 @@ namespace {
 
 constexpr float kShortestDelay = 0.0001f;
 
-// Kept apart from the component, which only the main thread may touch.
-class Queue {
+// What workers hand over, kept apart from the component, which only the main thread may touch.
+class Inbox {
  public:
-  struct DelayedQueueItem {
-    float time;
-    std::function<void()> action;
+  struct Item {
+    float delay;
+    std::function<void()> function;
   };
-  using Batch = std::list<DelayedQueueItem>;
 
-  void Add(std::function<void()> action, float delay) {
+  void Add(std::function<void()> function, float delay) {
     const std::lock_guard lock(mutex);
-    (delay > kShortestDelay ? _delayed : _actions).push_back({mTime + delay, std::move(action)});
+    items.push_back({delay, std::move(function)});
   }
 
-  // The immediate actions, then the due ones, each in the order they were queued.
-  Batch TakeDue(float now) {
+  std::vector<Item> Take() {
     const std::lock_guard lock(mutex);
-    mTime = now;
-    Batch due = std::exchange(_actions, {});
-    for (auto item = _delayed.begin(); item != _delayed.end();) {
-      const auto candidate = item++;
-      if (candidate->time <= now) due.splice(due.end(), _delayed, candidate);
-    }
-    return due;
+    return std::exchange(items, {});
   }
 
-  void Restart(float now) {
+  void Clear() {
     const std::lock_guard lock(mutex);
-    mTime = now;
-    _actions.clear();
-    _delayed.clear();
+    items.clear();
   }
 
  private:
   std::mutex mutex;
-  float mTime = 0;
-  Batch _actions;
-  Batch _delayed;
+  std::vector<Item> items;
 };
 
-Queue queue;
+Inbox inbox;
 
-void EmptyQueue() { queue.Restart(0); }
+void EmptyInbox() { inbox.Clear(); }
+
+Task StartNextFrame(Task routine) {
+  co_await NextFrame();
+  co_await std::move(routine);
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(RigAsyncTask);
-REGISTER_FRAME_STEP(Phase::Reset, -50, EmptyQueue);
+REGISTER_FRAME_STEP(Phase::Reset, -50, EmptyInbox);
 
 void RigAsyncTask::QueueOnMainThread(Action<> action, float delay) {
-  Instance();
-  queue.Add([action = std::move(action)] { RunGuarded(action); }, delay);
+  Instance()->StartTask(CallLater(std::move(action), delay));
 }
 
 void RigAsyncTask::QueueFromWorker(std::function<void()> function, float delay) {
-  if (function) queue.Add(std::move(function), delay);
+  if (function) inbox.Add(std::move(function), delay);
 }
 
-Framework::CoroutineNode RigAsyncTask::addCoroutine(Task routine) {
-  return Instance()->scheduler.StartCoroutine(std::move(routine));
+TaskHandle RigAsyncTask::addCoroutine(Task routine) {
+  return Instance()->StartTask(StartNextFrame(std::move(routine)));
 }
 
-void RigAsyncTask::OnAwake() {
-  JoinBootObject();
-  queue.Restart(Time::now());
-}
+void RigAsyncTask::OnAwake() { JoinBootObject(); }
 
 void RigAsyncTask::Update() {
-  for (const auto& item : queue.TakeDue(Time::now())) Guarded(this, item.action);
-  scheduler.UpdateAllCoroutines(Time::frame(), Time::now());
+  for (Inbox::Item& item : inbox.Take()) {
+    const Action<> call = Detached([](auto function) { function(); }, std::move(item.function));
+    if (item.delay > kShortestDelay) {
+      QueueOnMainThread(call, item.delay);
+    } else {
+      Guarded(this, call);
+    }
+  }
 }
 
 }  // namespace Orv::Util

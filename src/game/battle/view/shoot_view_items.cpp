@@ -130,10 +130,13 @@ void ShootView::ChangeWeapon(int weaponID) {
   const int usual = Profile().GetWeaponInUse(weaponType);
   Profile().SetWeaponInUse(weaponID);
   PlaySound(Tarsk::GlobalConstans::SE_READY);
-  StartTask(StaticObjectManager::SwapWeapon(weaponID, false, false, Detached([usual](bool swapped) {
-                                              swapped ? UIManager::SetCurrUseWeapon(usual)
-                                                      : Profile().SetWeaponInUse(usual);
-                                            })));
+  StartTask(StaticObjectManager::SwapWeapon(weaponID, false, false,
+                                            Detached(
+                                                [](auto usual, bool swapped) {
+                                                  swapped ? UIManager::SetCurrUseWeapon(usual)
+                                                          : Profile().SetWeaponInUse(usual);
+                                                },
+                                                usual)));
 }
 
 void ShootView::CheckSwitchWeaponIcon() {

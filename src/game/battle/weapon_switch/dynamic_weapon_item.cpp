@@ -113,7 +113,8 @@ void DynamicWeaponItem::OnComplete() {
   PlaySound("SE_READY");
   // The battle's view runs the swap, which must finish even if this panel is closed meanwhile.
   ShootMediator::current()->baseView->StartTask(StaticObjectManager::SwapWeapon(
-      weaponID, false, false, Detached([weaponID, previous](bool swapped) {
-        swapped ? NoteTrial(weaponID, previous) : TakeInHand(previous);
-      })));
+      weaponID, false, false,
+      Detached([](auto weaponID, auto previous,
+                  bool swapped) { swapped ? NoteTrial(weaponID, previous) : TakeInHand(previous); },
+               weaponID, previous)));
 }

@@ -171,7 +171,8 @@ void ZombieBeAttackContrl::AttackedDropDown(const Ref<SceneObject>& limb) {
     body->kinematic = false;
     body->AddForce(kLimbForce);
   }
-  Timers::After(kLimbSeconds, Detached([limb] { limb->SetActive(false); }), limb.get());
+  Timers::After(kLimbSeconds, Detached([](auto limb) { limb->SetActive(false); }, limb),
+                limb.get());
 }
 
 void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootData& data) {

@@ -184,10 +184,14 @@ void QuitView::QuitApplication() {
 void QuitView::Repaly() {
   const Ref<ShootMediator> battle = ShootMediator::current();
   if (isClosing() || !battle) return;
-  CallAfter(kReplaySeconds, Detached([battle, level = battle->challenge->ID] {
-              if (battle)
-                battle->OnReplay(Detached([level](const std::string&) { worker(level); }));
-            }));
+  CallAfter(kReplaySeconds,
+            Detached(
+                [](auto battle, auto level) {
+                  if (battle)
+                    battle->OnReplay(
+                        Detached([](auto level, const std::string&) { worker(level); }, level));
+                },
+                battle, battle->challenge->ID));
   GiveUp(LevelResultType::Reset, PyxExt::LevelUIStep::ClickReplay);
 }
 

@@ -53,15 +53,19 @@ Ref<EnterViewPanelForUseItem> OpenPanel(const StageWrapperData& record, LevelWor
 void OpenPanelSoon(int level, LevelWorker work) {
   const StageWrapperData record = RecordOf(level);
   if (!record.challengeData) return;
-  Tween::DelayedCall(kPanelDelaySeconds, Detached([record, work, scene = Scenes::activeName()] {
-                       if (Scenes::activeName() != scene || StaticObjectManager::isLoading())
-                         return;
-                       // Meanwhile the player may have opened a level, or got as far as its advice.
-                       if (Scenes::FindComponent<EnterViewPanelForUseItem>() ||
-                           Scenes::FindComponent<LeveLEnterInfo_Pop>())
-                         return;
-                       OpenPanel(record, work);
-                     }));
+  Tween::DelayedCall(kPanelDelaySeconds,
+                     Detached(
+                         [](auto record, auto work, auto scene) {
+                           if (Scenes::activeName() != scene || StaticObjectManager::isLoading())
+                             return;
+                           // Meanwhile the player may have opened a level, or got as far as its
+                           // advice.
+                           if (Scenes::FindComponent<EnterViewPanelForUseItem>() ||
+                               Scenes::FindComponent<LeveLEnterInfo_Pop>())
+                             return;
+                           OpenPanel(record, work);
+                         },
+                         record, work, Scenes::activeName()));
 }
 
 bool HasStamina() {

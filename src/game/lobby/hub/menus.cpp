@@ -17,7 +17,9 @@ class GameEnterCtrl : public Component {
     animation->Play(name);
     if (!loop) return;
     const float period = animation->Length(name) + interval;
-    animation->CallEvery(period, period, Detached([animation, name] { animation->Play(name); }));
+    animation->CallEvery(
+        period, period,
+        Detached([](auto animation, auto name) { animation->Play(name); }, animation, name));
   }
 
   // The button only needs to look pressed.

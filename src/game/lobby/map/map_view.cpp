@@ -106,8 +106,9 @@ void MapView::AnimateSign() {
   if (!animation) return;
   animation->Restart(kSignShowClip);
   animation->CancelCalls();
-  animation->CallAfter(animation->Length(kSignShowClip) + kPauseBeforeJump,
-                       Detached([animation] { animation->Play("CurLevelSignJump"); }));
+  animation->CallAfter(
+      animation->Length(kSignShowClip) + kPauseBeforeJump,
+      Detached([](auto animation) { animation->Play("CurLevelSignJump"); }, animation));
 }
 
 void MapView::LateUpdate() {

@@ -43,8 +43,8 @@ void TaskOverTipControl::CreatTipUI(const std::string& content) {
   tip->SetName(std::string(kTipName));
   tip->Find("BG/Text")->GetComponent<Text>()->SetText(content);
 
-  const auto putAway = [tip] {
+  const auto putAway = [](const Ref<SceneObject>& tip) {
     if (tip && tip->activeSelf()) EnsurePool()->Push(tip);
   };
-  pellam::Game::DelayedCall(Detached(putAway), SelfDestoryTime);
+  pellam::Game::DelayedCall(Detached(putAway, tip), SelfDestoryTime);
 }

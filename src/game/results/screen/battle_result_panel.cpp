@@ -37,12 +37,12 @@ void OpenEntryOrRating(int level) {
 void OnPhysicalVauleNone(int wanted) {
   const int level = std::min<int>(wanted, std::ssize(Tables().ChallengeData) - 1);
   if (pellam::ContrastTest::AddGameMate() && !UIManager::UIGetItems.empty()) {
-    UIManager::OnItemGetComplete = Detached([level] { OpenEntryOrRating(level); });
+    UIManager::OnItemGetComplete = Detached([](auto level) { OpenEntryOrRating(level); }, level);
     return;
   }
   UIManager::CancelCurrCoroutine();
-  UIManager::cor =
-      pellam::Game::DelayedCall(Detached([level] { OpenEntryOrRating(level); }), kEntryPanelDelay);
+  UIManager::cor = pellam::Game::DelayedCall(
+      Detached([](auto level) { OpenEntryOrRating(level); }, level), kEntryPanelDelay);
 }
 
 }  // namespace

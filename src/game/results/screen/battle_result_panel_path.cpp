@@ -149,7 +149,8 @@ Task BattleResultPanel::ArrowAnim() {
   constexpr float kArrowGap = 0.05f;
   Arrows->SetActive(true);
   for (const Ref<SceneObject>& arrow : Arrows->children()) {
-    CallAfter(arrow->siblingIndex() * kArrowGap, Detached([arrow] { arrow->SetActive(true); }));
+    CallAfter(arrow->siblingIndex() * kArrowGap,
+              Detached([](auto arrow) { arrow->SetActive(true); }, arrow));
   }
   co_await Seconds(0.6f);
   Slot->Child(0)->SetActive(false);

@@ -65,9 +65,11 @@ void FailPanel::OnClickReplay() {
   if (!view) return;
   const int level = Orv::Data::PlayerProxy::instance().param().choosenFieldID;
   Global::SetCurrLevel(level);
-  view->mMediator->OnReplay(Detached([level](const std::string&) {
-    PyxExt::LogLevelReplay(level);
-    LogFirstLevelsStep(PyxExt::LevelUIStep::ClickReplay);
-    LevelEntry::Start({.level = level});
-  }));
+  view->mMediator->OnReplay(Detached(
+      [](auto level, const std::string&) {
+        PyxExt::LogLevelReplay(level);
+        LogFirstLevelsStep(PyxExt::LevelUIStep::ClickReplay);
+        LevelEntry::Start({.level = level});
+      },
+      level));
 }

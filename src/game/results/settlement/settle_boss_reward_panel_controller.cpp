@@ -214,10 +214,12 @@ void Panel::ShowWeaponPanel(int weaponID) {
   const auto show = CreateObject<RewardWeaponPanel>("UnPack/ModelShowPanel");
   show->GetComponent<Canvas>()->sortOrder = 1;
   show->OnInitDirect(weaponID, stage->At("Stand")->anchoredPosition().y);
-  show->closeAction = Detached([stage] {
-    engine::Destroy(stage);
-    ShowPanelKit(true);
-    ClosePanel();
-  });
+  show->closeAction = Detached(
+      [](auto stage) {
+        engine::Destroy(stage);
+        ShowPanelKit(true);
+        ClosePanel();
+      },
+      stage);
   ShowPanelKit(false);
 }

@@ -104,15 +104,16 @@ void AdRewardPanel::OnClickBack() {
 void AdRewardPanel::OnPlayAd() {
   if (RewardedAdRequest::IsRunning(object())) return;
   pellam::PyxExt::LogAd2Weapon(curAdWeaponId, curAdRewardCount, sumAdRewardCount);
-  const auto explain = [currency = CurrWeaponItem->currentcyType] {
+  const auto explain = [](auto currency) {
     Global::TipOfNoEnoughCoin()->OnCoinInsufficient(currency);
   };
-  RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::AD_2_WEAPON,
-                                      .spinner = btnAdLoad,
-                                      .label = btnAd->object()->At("Icon"),
-                                      .showsNoAdTip = false,
-                                      .onReward = Bind(&AdRewardPanel::OnAdRewarded),
-                                      .onFailure = Detached(explain)});
+  RewardedAdRequest::Begin(object(),
+                           {.type = pellam::RewardedAdType::AD_2_WEAPON,
+                            .spinner = btnAdLoad,
+                            .label = btnAd->object()->At("Icon"),
+                            .showsNoAdTip = false,
+                            .onReward = Bind(&AdRewardPanel::OnAdRewarded),
+                            .onFailure = Detached(explain, CurrWeaponItem->currentcyType)});
 }
 
 void AdRewardPanel::OnAdRewarded() {
@@ -173,10 +174,13 @@ Task AdRewardPanel::FlyDollar() {
   for (const Ref<SceneObject>& icon : AnimItems) {
     icon->SetPosition(AnimStartPos->position());
     icon->SetActive(true);
-    Tween::Move(icon, AnimEndPos->position(), kDollarFlightSeconds).OnComplete(Detached([icon] {
-      icon->SetActive(false);
-      PlaySound("SE_GETCURRENCY");
-    }));
+    Tween::Move(icon, AnimEndPos->position(), kDollarFlightSeconds)
+        .OnComplete(Detached(
+            [](auto icon) {
+              icon->SetActive(false);
+              PlaySound("SE_GETCURRENCY");
+            },
+            icon));
     co_await Seconds(kDollarInterval);
   }
   co_await Seconds(kDollarFlightSeconds);

@@ -47,5 +47,6 @@ void PlaySettleFx(const Ref<SceneObject>& effect) {
   const Vec3 angles = effect->localEuler();
   right->SetLocalPosition({-place.x, place.y, place.z});
   right->SetLocalEuler({angles.x, -angles.y, -angles.z});
-  Tween::DelayedCall(right, kSecondEffectDelay, Detached([right] { right->SetActive(true); }));
+  Tween::DelayedCall(right, kSecondEffectDelay,
+                     Detached([](auto right) { right->SetActive(true); }, right));
 }

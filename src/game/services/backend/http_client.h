@@ -43,13 +43,15 @@ class HttpClient : public PersistentSingleton<HttpClient> {
   void Get(const std::string& url, const Json& record,
            std::type_identity_t<Action<int, std::string, T>> callback) {
     Get(url, record,
-        Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
+        Detached([](auto callback, const std::string& text) { OnJsonRespond<T>(text, callback); },
+                 callback));
   }
   template <class T>
   void Post(const std::string& url, const Json& record,
             std::type_identity_t<Action<int, std::string, T>> callback) {
     Post(url, record,
-         Detached([callback](const std::string& text) { OnJsonRespond<T>(text, callback); }));
+         Detached([](auto callback, const std::string& text) { OnJsonRespond<T>(text, callback); },
+                  callback));
   }
 
  private:

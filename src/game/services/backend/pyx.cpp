@@ -113,19 +113,25 @@ void Pyx::RequestGeo() {
 }
 
 void Pyx::TryGeo1(Action<std::string> onSuccess, Action<> onFail) {
-  Get(BackendSettings::Current().firstGeoService, Detached([=](const std::string& answer) {
-        Log::Info("Geo1 OK: {0}", answer);
-        const auto geo = FromJson<IPAPIGeo>(answer);
-        geo && geo->status == "success" ? onSuccess(geo->countryCode) : onFail();
-      }));
+  Get(BackendSettings::Current().firstGeoService,
+      Detached(
+          [](auto onSuccess, auto onFail, const std::string& answer) {
+            Log::Info("Geo1 OK: {0}", answer);
+            const auto geo = FromJson<IPAPIGeo>(answer);
+            geo && geo->status == "success" ? onSuccess(geo->countryCode) : onFail();
+          },
+          onSuccess, onFail));
 }
 
 void Pyx::TryGeo2(Action<std::string> onSuccess, Action<> onFail) {
-  Get(BackendSettings::Current().secondGeoService, Detached([=](const std::string& answer) {
-        Log::Info("Geo2 OK: {0}", answer);
-        const auto geo = FromJson<IPInfoGeo>(answer);
-        geo && !geo->country.empty() ? onSuccess(geo->country) : onFail();
-      }));
+  Get(BackendSettings::Current().secondGeoService,
+      Detached(
+          [](auto onSuccess, auto onFail, const std::string& answer) {
+            Log::Info("Geo2 OK: {0}", answer);
+            const auto geo = FromJson<IPInfoGeo>(answer);
+            geo && !geo->country.empty() ? onSuccess(geo->country) : onFail();
+          },
+          onSuccess, onFail));
 }
 
 void Pyx::TryGeo3() {
@@ -143,11 +149,11 @@ void Pyx::UpdateGeo(const std::string& country) {
 }
 
 void Pyx::GetCurCountry(Action<std::string> callback) {
-  const auto report = [callback](const std::string& country) {
+  const auto report = [](const Action<std::string>& callback, const std::string& country) {
     callback(country);
     Log::Error("------------>{0}", country);
   };
-  TryGeo1(Detached(report), nullptr);
+  TryGeo1(Detached(report, callback), nullptr);
 }
 
 void Pyx::RequestDatetime() {
@@ -168,11 +174,13 @@ void Pyx::LogEvent(const PyxEvent& event, Action<bool> respond) {
       Format("?id={0}&ad={1}&pf={2}&ab={3}&gv={4}&ec={5}&ed={6}&ts={7}&gm={8}", escape(event.uid),
              escape(event.ad_id), event.pf, event.abtest_id, escape(event.game_ver), event.evt_code,
              escape(event.evt_data), event.addtime, event.pyx_ver);
-  Get(BackendUrl(URI) + query, Detached([event, respond](const std::string& answer) {
-        const bool accepted = answer == "OK";
-        if (!accepted) PushResendEvt(event);
-        respond(accepted);
-      }));
+  Get(BackendUrl(URI) + query, Detached(
+                                   [](auto event, auto respond, const std::string& answer) {
+                                     const bool accepted = answer == "OK";
+                                     if (!accepted) PushResendEvt(event);
+                                     respond(accepted);
+                                   },
+                                   event, respond));
 }
 
 void Pyx::ResendEvent() {
@@ -194,9 +202,12 @@ std::optional<PyxEvent> Pyx::TryPopResendEvt() {
 void Pyx::ReportAdImp() {
   const auto line = TryPopLine(kImpressionsKey, '\n');
   if (!line) return;
-  Get(BackendUrl(URI_IMP) + "?" + *line, Detached([line](const std::string& answer) {
-        if (!EqualsIgnoreCase(Trim(answer), "OK")) PushLine(kImpressionsKey, *line, '\n');
-      }));
+  Get(BackendUrl(URI_IMP) + "?" + *line, Detached(
+                                             [](auto line, const std::string& answer) {
+                                               if (!EqualsIgnoreCase(Trim(answer), "OK"))
+                                                 PushLine(kImpressionsKey, *line, '\n');
+                                             },
+                                             line));
 }
 
 void Pyx::PushLine(const std::string& key, const std::string& line, char delimiter) {

@@ -126,9 +126,11 @@ void ArmController::OnWeaponFill(int costBullets, Action<int> onFillEnterOnce,
                                  Action<> onFillExitOnce) {
   if (mShooter && !Orv::Util::InputHelper::IsPress()) mShooter->checkCrossHair = false;
   if (hasAnimator())
-    armView->Fill(costBullets,
-                  Detached([onFillEnterOnce, costBullets] { onFillEnterOnce(costBullets); }),
-                  std::move(onFillExitOnce));
+    armView->Fill(
+        costBullets,
+        Detached([](auto onFillEnterOnce, auto costBullets) { onFillEnterOnce(costBullets); },
+                 onFillEnterOnce, costBullets),
+        std::move(onFillExitOnce));
 }
 
 void ArmController::OnIdle(Action<> onIdleOnce) {
@@ -248,7 +250,7 @@ void ArmController::PlayFireSound() {
 void ArmController::PlayFillBulletsSound(int loopCount, float delay, float interval) {
   const auto playAfter = [&](const char* sound, int bullets) {
     CallAfter(delay + static_cast<float>(bullets) * interval,
-              Detached([sound] { PlaySound(sound); }));
+              Detached([](const std::string& sound) { PlaySound(sound); }, std::string(sound)));
   };
   if (hasFillOpenSound) {
     PlaySound(constants::gun_S686_open);

@@ -194,6 +194,7 @@ void LocalMoveCamera::playMaterialSE(const ShootData& shootData, const Ref<Arrow
   }
   const Vec3 point =
       shootData.fireDestPos + Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), 0};
-  CallAfter(Random::Range(0, kMaxSplashDelay),
-            Detached([surface, point] { PlaySurface(surface, point); }));
+  CallAfter(
+      Random::Range(0, kMaxSplashDelay),
+      Detached([](auto surface, auto point) { PlaySurface(surface, point); }, surface, point));
 }

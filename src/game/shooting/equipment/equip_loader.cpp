@@ -41,9 +41,11 @@ Ref<SceneObject> EquipLoader::Place(const Templates& models, const Ref<SceneObje
 
 void EquipLoader::loadSkin(const Ref<SceneObject>& Obj) {
   ResLoaderMgr::LoadAssetsAsync(assetImg_file_path, assetImg_names,
-                                Detached([Obj](const Templates& skins, const std::string&) {
-                                  if (Obj) Paint(Obj, TextureOf(skins));
-                                }));
+                                Detached(
+                                    [](auto Obj, const Templates& skins, const std::string&) {
+                                      if (Obj) Paint(Obj, TextureOf(skins));
+                                    },
+                                    Obj));
 }
 
 Asset<Texture> EquipLoader::TextureOf(const Templates& skins) {

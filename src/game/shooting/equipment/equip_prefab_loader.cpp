@@ -17,13 +17,15 @@ void EquipPrefabLoader::skip(std::span<const std::string> skin_path) const {
 
 void EquipPrefabLoader::LoadAsync(const Ref<SceneObject>& root, Loaded OnLoaded) const {
   if (mPrefabPath.empty()) return;
-  ResLoaderMgr::Instance().LoadAsync(mPrefabPath,
-                                     Detached([root, OnLoaded](const Ref<SceneObject>& model) {
-                                       const Ref<SceneObject> copy = Instantiate(model);
-                                       copy->SetLocalPosition({});
-                                       KilnUtils::AddChild(copy, root);
-                                       OnLoaded(copy);
-                                     }));
+  ResLoaderMgr::Instance().LoadAsync(
+      mPrefabPath, Detached(
+                       [](auto root, auto OnLoaded, const Ref<SceneObject>& model) {
+                         const Ref<SceneObject> copy = Instantiate(model);
+                         copy->SetLocalPosition({});
+                         KilnUtils::AddChild(copy, root);
+                         OnLoaded(copy);
+                       },
+                       root, OnLoaded));
 }
 
 void ArrowLoader::LoadAsync(const Ref<SceneObject>& root, Loaded OnLoaded) const {

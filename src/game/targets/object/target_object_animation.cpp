@@ -202,7 +202,7 @@ void TargetObject::playEffect(TargetEffStatus status, Vec3 pos, int scoreIdx, in
     const Asset<AudioClip> clip = audioPool.getTargetEffect(TargetEffStatus::HitBase, scoreIdx);
     if (clip && sequnce > 0) {
       Orv::Util::RigAsyncTask::QueueOnMainThread(
-          Detached([clip] { PlayClip(clip); }),
+          Detached([](auto clip) { PlayClip(clip); }, clip),
           static_cast<float>(sequnce) * kSecondsBetweenHitSounds);
     } else {
       PlayClip(clip);

@@ -161,9 +161,11 @@ void TargetObject::InitData() {
   if (!targetCtrl) {
     InitBoard();
   } else if (const Ref<Referee> battle = mediator()) {
-    targetCtrl->OnAutoDestory = Detached([battle] {
-      if (battle) battle->OnTargetAutoDestory();
-    });
+    targetCtrl->OnAutoDestory = Detached(
+        [](auto battle) {
+          if (battle) battle->OnTargetAutoDestory();
+        },
+        battle);
   }
 }
 

@@ -230,7 +230,7 @@ void TargetHoneyFlyingEffect_mossbrook::ReleaseBees(Vec3 hitPoint) {
     const Ref<HeadPointDraw> headPoint = victim->m_shape->shape.headPoint;
     const Ref<SceneObject> head = headPoint->object();
     Tarsk::WorkControl::StepWorkingClass::Run(
-        Detached([swarm, head] { return swarm && head; }),
+        Detached([](auto swarm, auto head) { return swarm && head; }, swarm, head),
         MakeOwned<Move>(swarm, head, FlyingSpeed, headPoint->GetRange(),
                         Bind(&TargetHoneyFlyingEffect_mossbrook::EndAction, victim, swarm, head)));
   }
@@ -248,9 +248,9 @@ void TargetHoneyFlyingEffect_mossbrook::EndAction(Ref<TargetObject> victim, Ref<
   const auto stings = settled->GetOrAddComponent<ContinuousAttackScript>();
   stings->ResetData();
   stings->SetData(attackCount, attackInterval, true,
-                  Detached([victim, offset, head, round = curRound] {
-                    DeadByBeeAttack(victim, offset, head, round);
-                  }));
+                  Detached([](auto victim, auto offset, auto head,
+                              auto round) { DeadByBeeAttack(victim, offset, head, round); },
+                           victim, offset, head, curRound));
   Destroy(swarm);
   StopSound();
   Howl(*victim);
