@@ -2,13 +2,7 @@
 
 // Which mode the battle in play belongs to, for the pieces that play differently in it.
 
-class DungonManager {
- public:
-  // The battle is a cell of the dungeon map.
-  static inline bool IsDungon = false;
-  // What each weapon may fire in one dungeon.
-  static constexpr int kBulletsPerWeapon = 10;
-};
+#include "game/modes/dungeon/dungon_manager.h"
 
 class RankingManager {
  public:

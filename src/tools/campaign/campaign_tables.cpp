@@ -142,6 +142,7 @@ void CampaignTables::AddLevel(const LevelPlan& plan) {
   AddPay(plan, level);
   level.SetAll(plan.recipe["level"]);
   AddChallenge(plan);
+  AddDungeonTerms(plan, level);
   fields.Add(plan.number)
       .Set("RoundFactorGroupID", plan.number)
       .Set("FieldShapeID", plan.viewpoint->id)
@@ -156,6 +157,19 @@ void CampaignTables::AddChallenge(const LevelPlan& plan) {
       .Set("ConstraintType", plan.isTimed() ? kTimeLimit : kBulletLimit)
       .Set("ConstraintValue", plan.isTimed() ? seconds : challenge.bullets)
       .Set("Condition", std::vector(challenge.thresholds.begin(), challenge.thresholds.end()));
+}
+
+// A level that the dungeon's cells play again is won there with the silver score, which must lie
+// within the ten bullets that a dungeon gun carries.
+void CampaignTables::AddDungeonTerms(const LevelPlan& plan, Record& level) const {
+  constexpr int kDungeonBullets = 10;
+  constexpr size_t kSilver = 1;
+  const DataNode rewards = description.levels["dungeon"][std::to_string(plan.number)];
+  if (!rewards) return;
+  const Challenge challenge = ChallengeOf(plan);
+  if (plan.isTimed() || challenge.bullets > kDungeonBullets)
+    rewards.Fail("A dungeon level must be untimed and need at most ten bullets");
+  level.Set("dungonCondition", challenge.thresholds[kSilver]).Set("dungonBattleRewards", rewards);
 }
 
 // Animals share the row of their species, so that tasks can name them.

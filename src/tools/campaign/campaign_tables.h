@@ -21,6 +21,7 @@ class CampaignTables {
   Record& AddTarget(int id, const Target& target);
   void AddLevel(const LevelPlan& plan);
   void AddChallenge(const LevelPlan& plan);
+  void AddDungeonTerms(const LevelPlan& plan, Record& level) const;
   void AddPieces(const LevelPlan& plan, Record& level);
   int RowFor(const LevelPlan& plan, size_t index);
   float PayFor(const LevelPlan& plan) const;
