@@ -1,4 +1,5 @@
 #include "../results/results_fixture.h"
+#include "game/modes/dungeon/dungon_controller.h"
 #include "game/weapons/talent_controller.h"
 
 namespace {
@@ -100,15 +101,17 @@ TEST_F(TalentDrawTest, APressThatCannotRaiseAnythingSpendsNothing) {
   Press(screen, "Draw");
   EXPECT_TRUE(DrawEnabled(screen));
 
-  // Short of points, with no dungeon to open.
+  // Short of points, the dungeon opens in its place, where points are won.
   Destroy(screen->object());
   Band(1, 5, 50, {"2:5"});
   Profile().SetTalentPoint(0);
   TestTables().Talent.Put({.ID = 2, .talentInfo = "44012", .increaseParam = 3, .maxLevel = 20});
   screen = Open();
   Press(screen, "Draw");
-  EXPECT_TRUE(screen);
-  EXPECT_TRUE(DrawEnabled(screen));
+  RunFrames();
+  ExpectError("GetDungonMapByID");
+  EXPECT_FALSE(screen);
+  EXPECT_TRUE(Scenes::FindComponent<DungonController>());
   EXPECT_EQ(Profile().GetDrawTalentCount(), 0);
   EXPECT_EQ(Profile().GetTalentPoint(), 0);
   EXPECT_EQ(Profile().GetTalentSkills(2), 10);
