@@ -64,11 +64,11 @@ void WeaponPartShow::Show(int weaponID) {
   }
 }
 
-void WeaponPoint::Start() {
+void WeaponPoint::OnCreate() {
   EventBus::Add<Ref<SceneObject>>(MSG_WEAPON_POINT, Bind(&WeaponPoint::SetChild));
 }
 
 void WeaponPoint::SetChild(const Ref<SceneObject>& model) {
-  model->SetParent(object());
+  model->SetParent(object(), Keep::Local);
   model->SetLocalPosition({});
 }

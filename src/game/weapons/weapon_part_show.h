@@ -49,5 +49,6 @@ class WeaponPoint : public Component {
   void SetChild(const Ref<SceneObject>& model);
 
  private:
-  void Start() override;
+  // Before the first frame, for a screen that shows its first model as it starts.
+  void OnCreate() override;
 };
