@@ -51,3 +51,8 @@ void ShowPicture(const Ref<Image>& image, const Asset<Sprite>& picture) {
   image->SetSprite(picture);
   image->SetNativeSize();
 }
+
+void FitPicture(const Ref<Image>& image, const Asset<Sprite>& picture) {
+  image->object()->SetActive(static_cast<bool>(picture));
+  image->SetSprite(picture);
+}

@@ -18,3 +18,5 @@ Asset<Sprite> LevelItemPicture(int itemId);
 
 // Shows the image with the picture at its own size, or hides it if there is no picture.
 void ShowPicture(const Ref<Image>& image, const Asset<Sprite>& picture);
+// The same in the rectangle that the layout gave the image, so that every picture fits its frame.
+void FitPicture(const Ref<Image>& image, const Asset<Sprite>& picture);

@@ -23,12 +23,6 @@ constexpr float kCollectSpinSeconds = 50;
 constexpr float kCollectScale = 0.2f;
 constexpr float kCollectSeconds = 0.5f;
 
-// The picture keeps the rectangle that the card gives it.
-void Fit(const Ref<Image>& image, const Asset<Sprite>& picture) {
-  image->object()->SetActive(static_cast<bool>(picture));
-  image->SetSprite(picture);
-}
-
 std::string Times(int count) { return Format("x{0}", count); }
 
 }  // namespace
@@ -79,14 +73,14 @@ void LotteryRewardItem::OnInit(int id) {
   textCount->SetText(Times(row->RewardCount));
   if (row->RewardType == kMateFragments) {
     levelImg->object()->SetActive(false);
-    Fit(iconMate, MateEquipmentPicture(row->RewardID));
+    FitPicture(iconMate, MateEquipmentPicture(row->RewardID));
   } else if (row->RewardType == kWeaponFragments) {
     const auto weapon = Tables().GetWeaponByid(row->RewardID);
     const int grade = weapon ? weapon->grade : -1;
     const bool graded = grade >= 0 && grade < std::ssize(gradeImgs);
     levelImg->object()->SetActive(graded);
     if (graded) levelImg->SetSprite(gradeImgs[grade]);
-    Fit(iconWeapon, WeaponPicture(row->RewardID));
+    FitPicture(iconWeapon, WeaponPicture(row->RewardID));
   }
   Grant(id);
 }

@@ -13,12 +13,6 @@ constexpr int kBestFragments = 5;
 constexpr Vec3 kBounceScale{1.2f, 1.2f, 1};
 constexpr float kBounceSeconds = 0.1f;
 
-// The picture keeps the rectangle that the layout gave it, so that every one fits the frame.
-void Fit(const Ref<Image>& image, const Asset<Sprite>& picture) {
-  image->object()->SetActive(static_cast<bool>(picture));
-  image->SetSprite(picture);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(SlotMachineItem);
@@ -47,9 +41,9 @@ void SlotMachineItem::InitState(RewardItemData data, int id) {
 
   Icon->SetActive(data.Type == Dollars);
   itemBg->SetActive(data.Type == LevelItem);
-  if (data.Type == WeaponFagments) Fit(IconWeapon, WeaponPicture(data.Id));
-  if (data.Type == MateFragments) Fit(IconEquipment, MateEquipmentPicture(data.Id));
-  if (data.Type == LevelItem) Fit(IconEquipment, LevelItemPicture(data.Id));
+  if (data.Type == WeaponFagments) FitPicture(IconWeapon, WeaponPicture(data.Id));
+  if (data.Type == MateFragments) FitPicture(IconEquipment, MateEquipmentPicture(data.Id));
+  if (data.Type == LevelItem) FitPicture(IconEquipment, LevelItemPicture(data.Id));
 
   StateImgTxt->SetActive(data.IsFragments());
   StateTxt_Txt->object()->SetActive(!data.IsFragments());
