@@ -276,20 +276,26 @@ void DungonController::OpenBoxCanvas() {
   if (!bossAwardPrefab || !bossAward) return;
   const BossAward award = *bossAward;
   AddAwardCard(Detached(
-      [award](Ref<DungonBossAwardItemCtrl> card) { card->InitPointData(award.talentNum); }));
-  AddAwardCard(
-      Detached([award](Ref<DungonBossAwardItemCtrl> card) { card->InitGoldData(award.gold); }));
+      [](BossAward won, Ref<DungonBossAwardItemCtrl> card) { card->InitPointData(won.talentNum); },
+      award));
+  AddAwardCard(Detached(
+      [](BossAward won, Ref<DungonBossAwardItemCtrl> card) { card->InitGoldData(won.gold); },
+      award));
   if (award.weaponFragmentID > 0) {
     const int before = Profile().GetFragmentCounts(award.weaponFragmentID);
-    AddAwardCard(Detached([award, before](Ref<DungonBossAwardItemCtrl> card) {
-      card->InitWeaponData(award.weaponFragmentID, before, award.weaponFragmentCount);
-    }));
+    AddAwardCard(Detached(
+        [](BossAward won, int had, Ref<DungonBossAwardItemCtrl> card) {
+          card->InitWeaponData(won.weaponFragmentID, had, won.weaponFragmentCount);
+        },
+        award, before));
   }
   if (award.equipFragmentID > 0) {
     const int before = Profile().GetEquipmentFragments(award.equipFragmentID);
-    AddAwardCard(Detached([award, before](Ref<DungonBossAwardItemCtrl> card) {
-      card->InitFragmentData(award.equipFragmentID, before, award.equipFragmentCount);
-    }));
+    AddAwardCard(Detached(
+        [](BossAward won, int had, Ref<DungonBossAwardItemCtrl> card) {
+          card->InitFragmentData(won.equipFragmentID, had, won.equipFragmentCount);
+        },
+        award, before));
   }
 }
 

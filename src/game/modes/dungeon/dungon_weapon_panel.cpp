@@ -166,7 +166,7 @@ void DungonWeaponPanel::OnClickGet() {
     tips->maxCount = 1;
     tips->InitPos(1);
     tips->OnComplete =
-        Detached([weaponID] { EventBus::Broadcast("ADD_DUNGON_OWN_GUN", weaponID); });
+        Detached([](int gun) { EventBus::Broadcast("ADD_DUNGON_OWN_GUN", gun); }, weaponID);
     tips->OnInIt({.count = 1, .itemId = weaponID, .type = UIGetTips::Other}, {});
   } else {
     EventBus::Broadcast("ADD_DUNGON_OWN_GUN", weaponID);
