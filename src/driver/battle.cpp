@@ -114,7 +114,12 @@ void LoadLevel(int level) {
 void AwaitTurn() {
   constexpr char kPastTheBoss[] = "BossShowPanel/CloseBtn";
   Run::current().Await(
-      "the player's turn", [&] { return CanShoot() || !BattleRuns() || FindActive(kPastTheBoss); },
+      "the player's turn",
+      [&] {
+        // A battle that is still loading is on its way to the player's turn.
+        const bool over = !BattleRuns() && !StaticObjectManager::isLoading();
+        return CanShoot() || over || FindActive(kPastTheBoss);
+      },
       kLongestEntrance);
   if (!BattleRuns() || !FindActive(kPastTheBoss)) return;
   Tap(kPastTheBoss);

@@ -5,15 +5,11 @@
 #include "game/modes/dungeon/dungon_bullets_panel.h"
 #include "game/modes/dungeon/dungon_settle_panel.h"
 #include "game/modes/mode_flags.h"
+#include "game/modes/ranking/ranking_settle_panel.h"
 
 // What a battle needs of the modes that it can be played in. A mode's screens derive from these.
 
 class PlayerInfo;
-
-class RankingSettlePanel : public Component {
- public:
-  virtual void ShowWinOrFail(Ref<PlayerInfo> player, bool isWin, Action<> callBack) = 0;
-};
 
 // The view of a room battle.
 class PracticeShootView : public BaseShootView {

@@ -140,6 +140,8 @@ void CampaignTables::AddLevel(const LevelPlan& plan) {
   }
   AddPieces(plan, level);
   AddPay(plan, level);
+  // A step of the time trial ends as soon as it reaches silver; a timed level is never one.
+  if (!plan.isTimed()) level.Set("rankTargetScore", ChallengeOf(plan).thresholds[1]);
   level.SetAll(plan.recipe["level"]);
   AddChallenge(plan);
   AddDungeonTerms(plan, level);

@@ -12,6 +12,7 @@
 #include "game/data/util/utils.h"
 #include "game/lobby/hub/game_view.h"
 #include "game/lobby/ui_manager.h"
+#include "game/modes/ranking/ranking_manager.h"
 #include "game/services/contrast_test.h"
 #include "game/weapons/talent_controller.h"
 
@@ -100,6 +101,7 @@ void UIBookMarkPanel::StartRanking() {
   Prefs::SetInt(Leader_Board_Unlock, 1);
   Profile().SetRankActRefreshTime(pellam::Utils::mTimestamp(WallClock::Today()));
   Profile().SetRankActRound(1);
+  RankingManager::Instance().InitRankingData();
 }
 
 void UIBookMarkPanel::Start() {
