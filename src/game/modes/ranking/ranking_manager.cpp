@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/frame.h"
-#include "engine/math/random.h"
 #include "engine/system/wall_clock.h"
 #include "game/app/global.h"
 #include "game/data/profile/player.h"
@@ -26,7 +25,7 @@ constexpr int kJitterTo = 5;
 constexpr float kSerialShare = 0.3f;
 constexpr char kPrizeCause[] = "ranking gold";
 
-int Jitter() { return Random::Range(kJitterFrom, kJitterTo); }
+int Jitter() { return RankingManager::Instance().random().Range(kJitterFrom, kJitterTo); }
 
 int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
@@ -66,11 +65,11 @@ void RankingManager::RandomAllPlayerRobot() {
     std::vector<pellam::RankRobotDefine> left = robots;
     // A period with fewer robots than draws gives what it has.
     for (int draw = 0; draw < RankingPeriodPerCount && !left.empty(); ++draw) {
-      const auto picked = left.begin() + Random::Range(0, std::ssize(left));
+      const auto picked = left.begin() + draws.Range(0, std::ssize(left));
       const pellam::RankRobotDefine robot = *picked;
       left.erase(picked);
       drawn.push_back(
-          {.RankingSerNum = Random::Value() <= kSerialShare ? robot.robotSerNum : robot.robotName,
+          {.RankingSerNum = draws.Value() <= kSerialShare ? robot.robotSerNum : robot.robotName,
            .Country = robot.robotCountry,
            .ConsumeTime = Sum(robot.baseTime, Jitter()),
            .RobotRefreshCount = 0,

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "game/app/singleton.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
@@ -76,6 +77,9 @@ class RankingManager : public Singleton<RankingManager> {
   // "1h 02min 05s" for elapsed times; "2d 01h" or "1h 30min " for the time left in a round.
   static std::string ParseTimeSeconds(int t, bool hasSec);
 
+  // The time trial's own chance, so that its draws never shift those of the rest of the game.
+  RandomSource& random() { return draws; }
+
   // The level drawn for the current step; 0 for none.
   int curLv = 0;
 
@@ -87,4 +91,5 @@ class RankingManager : public Singleton<RankingManager> {
   std::vector<std::pair<int, std::vector<pellam::RankRobotDefine>>> mRobotDict;
   int mPreTime = 0;
   int mRefrehRankingStep = RefreshRankingStepSeconds;
+  RandomSource draws = Random::Stream("ranking");
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/random.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/ui/ui.h"
 #include "game/app/app.h"
@@ -27,8 +26,9 @@ constexpr char kSerialPrefix[] = "ID:";
 constexpr int kSerialDigits = 8;
 
 std::string RandCode(int digits) {
-  std::string code = ToString(Random::Range(1, 10));
-  while (std::ssize(code) < digits) code += ToString(Random::Range(0, 10));
+  RandomSource& random = RankingManager::Instance().random();
+  std::string code = ToString(random.Range(1, 10));
+  while (std::ssize(code) < digits) code += ToString(random.Range(0, 10));
   return code;
 }
 
@@ -222,7 +222,7 @@ void RankingLvItem::OnClick() {
   const auto step = Tables().GetRankingDataByID(curLv);
   if (!step || step->LeaderboardLevels.empty() || !mRankingPanel) return;
   int& level = RankingManager::Instance().curLv;
-  if (level == 0) level = Random::Pick(step->LeaderboardLevels);
+  if (level == 0) level = RankingManager::Instance().random().Pick(step->LeaderboardLevels);
   PlaySound("UI_BUTTON");
   const auto enter = CreateObject<RankingLevelEnter>("Prefabs/UI/RankingLeveLEnter");
   enter->OnInit(curLv, level);
