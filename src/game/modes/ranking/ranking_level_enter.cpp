@@ -22,7 +22,7 @@ constexpr char kCloseClip[] = "DungonDisappearAni";
 constexpr char kEnterClip[] = "RankingLeveLEnterBtnAni";
 constexpr float kPressedAlpha = 0.6f;
 constexpr float kAdWatchdogSeconds = 5;
-constexpr int kStepText = 113005;
+constexpr int kStepText = 116005;
 
 }  // namespace
 

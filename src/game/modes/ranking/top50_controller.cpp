@@ -17,7 +17,7 @@ REGISTER_COMPONENT(RankingCellController);
 namespace {
 
 constexpr int kRulesText = 30006;
-constexpr int kNotEnoughText = 113030;
+constexpr int kNotEnoughText = 116030;
 constexpr float kOffAlpha = 0.7f;
 constexpr float kMedalPlaceY = -3.5f;
 constexpr float kPlainPlaceY = 1;
