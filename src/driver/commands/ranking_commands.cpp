@@ -12,10 +12,14 @@
 namespace driver {
 namespace {
 
-// Types into the field that is being edited, as a keyboard would; "\n" ends the editing.
+// Types into the field that is being edited, as a keyboard would: "\b" takes back a character and
+// "\n" ends the editing.
 void TypeText(const Arguments& arguments) {
   std::string text = arguments.Rest(0);
-  for (size_t found; (found = text.find("\\n")) != std::string::npos;) text.replace(found, 2, "\n");
+  for (const auto& [written, key] : {std::pair{"\\b", "\b"}, std::pair{"\\n", "\n"}}) {
+    for (size_t found; (found = text.find(written)) != std::string::npos;)
+      text.replace(found, 2, key);
+  }
   Input::Type(text);
   Run::current().Step();
 }
