@@ -92,11 +92,11 @@ void Compositor::UpdateShadows(const std::vector<Shot>& shots) {
   shadows_.Update(painter_, received ? Environment::current() : nullptr, casters);
 }
 
-Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size) const {
+Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size, bool depth) const {
   const int width = math::Max(math::RoundToInt(size.x), 1);
   const int height = math::Max(math::RoundToInt(size.y), 1);
   if (!surface || surface->width() != width || surface->height() != height) {
-    surface.emplace(width, height);
+    surface.emplace(width, height, depth);
   }
   return *surface;
 }
@@ -115,7 +115,7 @@ void Compositor::DrawShot(const Shot& shot, Surface& surface) {
   painter_.Draw(shot.list, pass);
   if (!camera.imageEffect) return;
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
-  const Surface& copy = Fit(scratch_, size);
+  const Surface& copy = Fit(scratch_, size, /*depth=*/false);
   surface.CopyTo(copy);
   surface.Bind();
   painter_.Filter(copy, *camera.imageEffect);
@@ -149,7 +149,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   masked.masksSmoothing = true;
   painter_.Draw(overlay, masked);
 
-  const Surface& smoothed = Fit(smoothed_, whole.size());
+  const Surface& smoothed = Fit(smoothed_, whole.size(), /*depth=*/false);
   smoothed.Bind();
   if (smoothEdges_ && painter_.Filter(*screen_, *smoothEdges_)) picture_ = &smoothed;
 }

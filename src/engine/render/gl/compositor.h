@@ -34,7 +34,7 @@ class Compositor {
 
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
-  Surface& Fit(std::optional<Surface>& surface, Vec2 size) const;
+  Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
   void DrawShot(const Shot& shot, Surface& surface);
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
 

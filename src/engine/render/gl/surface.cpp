@@ -25,13 +25,13 @@ void Use(GLuint framebuffer, int width, int height) {
 
 }  // namespace
 
-Surface::Surface(int width, int height) : width_(width), height_(height) {
+Surface::Surface(int width, int height, bool depth) : width_(width), height_(height) {
   Allocate(texture_, GL_RGBA8, width, height);
   Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, width, height);
+  if (depth) Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, width, height);
 }
 
 void Surface::Bind() const { Use(framebuffer_, width_, height_); }

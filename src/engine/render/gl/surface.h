@@ -4,10 +4,11 @@
 
 namespace engine::gl {
 
-// An image to draw into, with depth and stencil, that can be read as a texture.
+// An image to draw into, with depth and stencil unless told otherwise, that can be read as a
+// texture.
 class Surface {
  public:
-  Surface(int width, int height);
+  Surface(int width, int height, bool depth = true);
 
   int width() const { return width_; }
   int height() const { return height_; }
