@@ -1,7 +1,7 @@
 // What the renderer does without a graphics device.
 
 #include "engine/render/camera.h"
-#include "engine/render/cameras/camera_brain.h"
+#include "engine/render/cameras/camera_director.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/cloth.h"
 #include "engine/render/effects/particle_system.h"
@@ -132,14 +132,14 @@ TEST_F(RenderTest, ATrailFadesAndAFlagFollowsTheWind) {
   EXPECT_NEAR(flag->bounds().min().x, -flag->size.x, 0.8f);
 }
 
-TEST_F(RenderTest, ABlendListLeadsTheCameraThroughItsEntriesEachTimeItIsShown) {
-  const Ref<SceneObject> eye = Spawn("{Camera: {}, CameraBrain: {}}");
+TEST_F(RenderTest, ACameraSequenceLeadsTheCameraThroughItsEntriesEachTimeItIsShown) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {}, CameraDirector: {}}");
   static std::vector<std::string> activated;
   activated.clear();
-  eye->GetComponent<CameraBrain>()->activated.Add(
+  eye->GetComponent<CameraDirector>()->activated.Add(
       [](Ref<VirtualCamera> camera) { activated.push_back(camera->object()->name()); });
   const Ref<SceneObject> show = Spawn(R"(
-BlendListCamera: {instructions: [{camera: Fly, hold: 2}, {camera: Orbit, blend: 1}]}
+CameraSequence: {instructions: [{camera: Fly, hold: 2}, {camera: Orbit, blend: 1}]}
 children:
   Deer: {at: [10, 0, 30]}
   Path: {SmoothPath: {waypoints: [[0, 0, 0], [0, 0, 20]]}}

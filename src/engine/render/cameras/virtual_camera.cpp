@@ -13,7 +13,7 @@ std::vector<Ref<VirtualCamera>>& EnabledVirtualCameras() {
 }  // namespace
 
 REGISTER_COMPONENT(VirtualCamera);
-REGISTER_COMPONENT(BlendListCamera);
+REGISTER_COMPONENT(CameraSequence);
 
 CameraPose CameraPose::Blend(const CameraPose& from, const CameraPose& to, float progress) {
   const float t = math::SmoothStep(0, 1, progress);
@@ -36,7 +36,7 @@ Ref<VirtualCamera> VirtualCamera::Foremost() {
   Ref<VirtualCamera> best;
   for (const Ref<VirtualCamera>& camera : EnabledVirtualCameras()) {
     const Ref<SceneObject>& parent = camera->object()->parent();
-    if (parent && parent->ComponentInParents<BlendListCamera>()) continue;
+    if (parent && parent->ComponentInParents<CameraSequence>()) continue;
     if (!best || camera->priority >= best->priority) best = camera;
   }
   return best;
@@ -57,24 +57,24 @@ CameraPose VirtualCamera::UpdatePose() {
   return {object()->position(), object()->rotation(), fieldOfView};
 }
 
-void BlendListCamera::Instruction::Describe(Type<Instruction>& type) {
+void CameraSequence::Instruction::Describe(Type<Instruction>& type) {
   type.Field("camera", &Instruction::camera)
       .Field("hold", &Instruction::hold)
       .Field("blend", &Instruction::blend);
 }
 
-void BlendListCamera::Describe(Type<BlendListCamera>& type) {
-  type.Extends<VirtualCamera>().Field("instructions", &BlendListCamera::instructions);
+void CameraSequence::Describe(Type<CameraSequence>& type) {
+  type.Extends<VirtualCamera>().Field("instructions", &CameraSequence::instructions);
 }
 
-void BlendListCamera::OnEnable() {
+void CameraSequence::OnEnable() {
   VirtualCamera::OnEnable();
   current_ = 0;
   elapsed_ = 0;
 }
 
-void BlendListCamera::LateUpdate() {
-  // One entry a frame at most, so that the brain announces each of them.
+void CameraSequence::LateUpdate() {
+  // One entry a frame at most, so that the director announces each of them.
   if (current_ + 1 < instructions.size()) {
     const float length = instructions[current_].blend + instructions[current_].hold;
     if (elapsed_ >= length) {
@@ -85,12 +85,12 @@ void BlendListCamera::LateUpdate() {
   elapsed_ += Time::delta();
 }
 
-Ref<VirtualCamera> BlendListCamera::live() {
+Ref<VirtualCamera> CameraSequence::live() {
   const bool listed = current_ < instructions.size() && instructions[current_].camera;
   return listed ? instructions[current_].camera : Ref<VirtualCamera>(this);
 }
 
-CameraPose BlendListCamera::UpdatePose() {
+CameraPose CameraSequence::UpdatePose() {
   if (live().get() == this) return VirtualCamera::UpdatePose();
   const Instruction& now = instructions[current_];
   const CameraPose pose = now.camera->UpdatePose();

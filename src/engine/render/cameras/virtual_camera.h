@@ -20,12 +20,12 @@ struct CameraPose {
 // follows, or on a path.
 enum class CameraBody { Free, Follow, Dolly };
 
-// A point of view that draws nothing itself. A CameraBrain gives the real camera the pose of the
+// A point of view that draws nothing itself. A CameraDirector gives the real camera the pose of the
 // enabled one with the highest priority; among equals, of the one enabled last.
 class VirtualCamera : public Component {
  public:
   static void Describe(Type<VirtualCamera>& type);
-  // Those below a blend list are left to that list.
+  // Those below a sequence are left to it.
   static Ref<VirtualCamera> Foremost();
 
   // The camera that is really being looked through: this one, or a list's current entry.
@@ -53,7 +53,7 @@ class VirtualCamera : public Component {
 
 // Goes through its child cameras in turn, from the first each time it is enabled, and stays with
 // the last.
-class BlendListCamera : public VirtualCamera {
+class CameraSequence : public VirtualCamera {
  public:
   struct Instruction {
     static void Describe(Type<Instruction>& type);
@@ -65,7 +65,7 @@ class BlendListCamera : public VirtualCamera {
     float blend = 0;
   };
 
-  static void Describe(Type<BlendListCamera>& type);
+  static void Describe(Type<CameraSequence>& type);
 
   Ref<VirtualCamera> live() override;
   CameraPose UpdatePose() override;

@@ -1,7 +1,7 @@
 #include "game/shooting/cameras/camera_animation_mode.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/cameras/camera_brain.h"
+#include "engine/render/cameras/camera_director.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "game/app/kit/ui_base_controller.h"
 
@@ -22,8 +22,8 @@ Ref<Camera> CameraAnimationModeBase::camera() const {
   return showCamera ? showCamera : Camera::main();
 }
 
-Ref<CameraBrain> CameraAnimationModeBase::EnsureBrain() const {
-  return camera()->object()->GetOrAddComponent<CameraBrain>();
+Ref<CameraDirector> CameraAnimationModeBase::EnsureDirector() const {
+  return camera()->object()->GetOrAddComponent<CameraDirector>();
 }
 
 void CameraAnimationModeBase::Update() {
@@ -43,8 +43,8 @@ void CameraAnimationOrbit::Describe(Type<CameraAnimationOrbit>& type) {
 
 void CameraAnimationOrbit::Begin() {
   if (!lookTarget) return;
-  s_brain = EnsureBrain();
-  s_brain->activated.Add(Bind(&CameraAnimationOrbit::ControlSwitch));
+  s_director = EnsureDirector();
+  s_director->activated.Add(Bind(&CameraAnimationOrbit::ControlSwitch));
   const Vec3 towardsCamera =
       (camera()->object()->position() - lookTarget->position()).normalized() * distance;
   aroundStartPos = towardsCamera + startOffset;
@@ -61,7 +61,7 @@ void CameraAnimationOrbit::Update() {
 }
 
 void CameraAnimationOrbit::OnDisable() {
-  if (s_brain) s_brain->activated.RemoveAllOf(this);
+  if (s_director) s_director->activated.RemoveAllOf(this);
   Destroy(s_rig);
   s_currentControl = nullptr;
   s_controllGroup.clear();
@@ -90,7 +90,7 @@ void CameraAnimationMode1::CreatVirtualCamera(const Ref<SceneObject>& rig, float
     return BindWeak(
         [this, offset] { return lookTarget ? lookTarget->position() + offset : offset; });
   };
-  const Ref<BlendListCamera> list = rig->AddComponent<BlendListCamera>();
+  const Ref<CameraSequence> list = rig->AddComponent<CameraSequence>();
   s_controllGroup = {
       std::make_shared<PathCameraAnimationControl>(rig, lookTarget,
                                                    BindWeak([this] { return startPos; }),
@@ -140,7 +140,7 @@ void CameraAnimationMode3::Describe(Type<CameraAnimationMode3>& type) {
 }
 
 void CameraAnimationMode3::Begin() {
-  EnsureBrain();
+  EnsureDirector();
   if (!virtualCamera || !lookTarget) return;
   virtualCamera->lookAt = lookTarget;
   virtualCamera->fieldOfView = camera()->fieldOfView;

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Camera;
-class CameraBrain;
+class CameraDirector;
 }  // namespace engine
 
 namespace Tarsk {
@@ -25,7 +25,7 @@ class CameraAnimationModeBase : public Component {
 
  protected:
   Ref<Camera> camera() const;
-  Ref<CameraBrain> EnsureBrain() const;
+  Ref<CameraDirector> EnsureDirector() const;
   void Update() override;
 
  private:
@@ -44,7 +44,7 @@ class CameraAnimationMode0 : public CameraAnimationModeBase {
   float stageTime = 0;
 
  private:
-  void Begin() override { EnsureBrain(); }
+  void Begin() override { EnsureDirector(); }
 };
 
 // A show that builds its stages round a target.
@@ -74,7 +74,7 @@ class CameraAnimationOrbit : public CameraAnimationModeBase {
   void Begin() override;
 
   Ref<SceneObject> s_rig;
-  Ref<CameraBrain> s_brain;
+  Ref<CameraDirector> s_director;
 };
 
 // Flies to an animal, circles it and flies back to the player, who turns with the camera.

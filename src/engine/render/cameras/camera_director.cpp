@@ -1,4 +1,4 @@
-#include "engine/render/cameras/camera_brain.h"
+#include "engine/render/cameras/camera_director.h"
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -6,31 +6,31 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<CameraBrain>>& EnabledBrains() {
-  static std::vector<Ref<CameraBrain>> brains;
-  return brains;
+std::vector<Ref<CameraDirector>>& EnabledDirectors() {
+  static std::vector<Ref<CameraDirector>> directors;
+  return directors;
 }
 
 }  // namespace
 
-REGISTER_COMPONENT(CameraBrain);
-REGISTER_FRAME_STEP(Phase::Effects, 0, CameraBrain::DriveAll);
+REGISTER_COMPONENT(CameraDirector);
+REGISTER_FRAME_STEP(Phase::Effects, 0, CameraDirector::DriveAll);
 
-void CameraBrain::Describe(Type<CameraBrain>& type) {
-  type.Field("blendSeconds", &CameraBrain::blendSeconds);
+void CameraDirector::Describe(Type<CameraDirector>& type) {
+  type.Field("blendSeconds", &CameraDirector::blendSeconds);
 }
 
-void CameraBrain::OnEnable() { EnabledBrains().emplace_back(this); }
+void CameraDirector::OnEnable() { EnabledDirectors().emplace_back(this); }
 
-void CameraBrain::OnDisable() { std::erase(EnabledBrains(), Ref<CameraBrain>(this)); }
+void CameraDirector::OnDisable() { std::erase(EnabledDirectors(), Ref<CameraDirector>(this)); }
 
-void CameraBrain::DriveAll() {
-  for (const Ref<CameraBrain>& brain : std::vector(EnabledBrains())) {
-    if (brain) Guarded(brain.get(), [&] { brain->Drive(); });
+void CameraDirector::DriveAll() {
+  for (const Ref<CameraDirector>& director : std::vector(EnabledDirectors())) {
+    if (director) Guarded(director.get(), [&] { director->Drive(); });
   }
 }
 
-void CameraBrain::Drive() {
+void CameraDirector::Drive() {
   const Ref<VirtualCamera> foremost = VirtualCamera::Foremost();
   if (!foremost) {
     foremost_ = live_ = nullptr;

@@ -6,15 +6,15 @@ namespace engine {
 
 // Gives the camera on its object the pose of the foremost virtual camera. While there is none, it
 // leaves the camera alone.
-class CameraBrain : public Component {
+class CameraDirector : public Component {
  public:
-  static void Describe(Type<CameraBrain>& type);
+  static void Describe(Type<CameraDirector>& type);
   // Runs in every frame, after the late updates.
   static void DriveAll();
 
   const Ref<VirtualCamera>& live() const { return live_; }
 
-  // A virtual camera has become live, which it also does when a blend list turns to it. It has not
+  // A virtual camera has become live, which it also does when a sequence turns to it. It has not
   // been placed yet.
   Event<Ref<VirtualCamera>> activated{this};
   // The seconds of easing from one virtual camera to another; 0 cuts.
