@@ -1,4 +1,5 @@
 #include "desktop/services/local_store.h"
+#include "engine/messaging/event_bus.h"
 #include "engine/system/files.h"
 #include "engine/ui/button.h"
 #include "game/app/app.h"
@@ -55,6 +56,20 @@ TEST_F(StoreTest, AnUnknownProductLeadsToTheAdvertisementOffer) {
   RunFrames(5);
   EXPECT_TRUE(offer->interactable());
   EXPECT_TRUE(Scenes::Find("RemoveAdsPanel(Clone)"));
+}
+
+TEST_F(StoreTest, TheBannerClosesBeforeItsPurchaseIsLogged) {
+  Open("remove_banner");
+  desktop::LocalStore::mode = desktop::LocalStore::Mode::Ok;
+  std::vector<std::string> loggedAtClose;
+  const Ref<SceneObject> ear = SceneObject::Create("Ear");
+  EventBus::Add("CloseBanner", ear->Bind([&] { loggedAtClose = sdk.events; }));
+  OfferButton()->Click();
+  RunSeconds(3);
+  desktop::LocalStore::mode = desktop::LocalStore::Mode::Ask;
+  EXPECT_TRUE(AdManager::NoForcedBanner());
+  EXPECT_EQ(loggedAtClose, std::vector<std::string>{"Remove_Banner_Click"});
+  EXPECT_EQ(sdk.events.back(), "EVT_IAP_remove_banner TYPE=RemoveBanner LEVEL=0 Success=True");
 }
 
 TEST_F(StoreTest, AFailureWithoutAProductIsLoggedUnderThePanelsOwn) {

@@ -70,7 +70,24 @@ bool Material::HasKeyword(std::string_view keyword) const {
   return std::ranges::find(keywords_, keyword) != keywords_.end();
 }
 
+void Material::SetKeywords(std::vector<std::string> keywords) {
+  keywords_ = std::move(keywords);
+  drawKeywords_ = {};
+}
+
+const std::vector<std::string>& Material::KeywordsForDraw(unsigned drawKeywords) const {
+  std::optional<std::vector<std::string>>& kept = drawKeywords_.at(drawKeywords);
+  if (!kept) {
+    kept = keywords_;
+    for (size_t bit = 0; bit < kDrawKeywords.size(); ++bit) {
+      if (drawKeywords & (1U << bit)) kept->emplace_back(kDrawKeywords[bit]);
+    }
+  }
+  return *kept;
+}
+
 void Material::SetKeyword(std::string_view keyword, bool on) {
+  drawKeywords_ = {};
   std::erase(keywords_, keyword);
   if (on) keywords_.emplace_back(keyword);
 }

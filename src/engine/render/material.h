@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,14 +59,23 @@ class Material {
   // Keywords reach the shader as preprocessor definitions.
   bool HasKeyword(std::string_view keyword) const;
   void SetKeyword(std::string_view keyword, bool on);
-  void SetKeywords(std::vector<std::string> keywords) { keywords_ = std::move(keywords); }
+  void SetKeywords(std::vector<std::string> keywords);
   const std::vector<std::string>& keywords() const { return keywords_; }
+
+  // Those that a draw may add, each a bit of `drawKeywords` below.
+  static constexpr std::array<std::string_view, 3> kDrawKeywords = {"PLAIN", "STILL_SHADOWS",
+                                                                    "MOVING_SHADOWS"};
+  // The keywords followed by the chosen draw keywords, in that order. Each of the eight lists is
+  // made when it is first asked for, and kept until the keywords change.
+  const std::vector<std::string>& KeywordsForDraw(unsigned drawKeywords) const;
 
  private:
   Asset<Shader> shader_;
   Shader::Values values_;
   std::map<std::string, Asset<Texture>, std::less<>> textures_;
   std::vector<std::string> keywords_;
+  mutable std::array<std::optional<std::vector<std::string>>, 1 << kDrawKeywords.size()>
+      drawKeywords_;
 };
 
 }  // namespace engine

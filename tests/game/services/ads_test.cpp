@@ -101,6 +101,21 @@ TEST_F(AdsTest, AnAdvertisementThatOutlastsTheWatchdogIsAnsweredOnce) {
                                       "EVT_RWD_CallBoss groupID=0 LEVEL=0"}));
 }
 
+TEST_F(AdsTest, ARewardIsGivenBeforeItIsLogged) {
+  Start();
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  std::vector<std::string> loggedAtReward;
+  RewardedAdRequest::Begin(
+      SceneObject::Create("Panel"),
+      {.type = RewardedAdType::BAG, .onReward = BindWeak([&] { loggedAtReward = sdk.events; })});
+  RunFrames(2);
+  EndRewardedAd(true);
+  EXPECT_EQ(loggedAtReward, std::vector<std::string>{});
+  EXPECT_EQ(sdk.events,
+            (std::vector<std::string>{"EVT_REWARDEDAD_SUCCESS groupID=0 TYPE=BAG LEVEL=0",
+                                      "EVT_RWD_BAG groupID=0 LEVEL=0"}));
+}
+
 struct RoomView : PracticeShootView {
   void TransitionFx(float, Action<>) override {}
   void PlayerRelive() override { fates.push_back(true); }

@@ -177,13 +177,13 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   if (!shader) return;
   const RenderPass counted = pass.counted ? *pass.counted : PassOf(item, *shader);
   if (counted != current_) Enter(counted);
-  std::vector<std::string> keywords = material.keywords();
-  if (!item.style.texture && !material.GetTexture()) keywords.emplace_back("PLAIN");
+  unsigned drawKeywords = 0;
+  if (!item.style.texture && !material.GetTexture()) drawKeywords |= 1U;
   if (shader->receivesShadows) {
-    if (Reaches(pass.stillShadows, item.bounds)) keywords.emplace_back("STILL_SHADOWS");
-    if (Reaches(pass.movingShadows, item.bounds)) keywords.emplace_back("MOVING_SHADOWS");
+    if (Reaches(pass.stillShadows, item.bounds)) drawKeywords |= 2U;
+    if (Reaches(pass.movingShadows, item.bounds)) drawKeywords |= 4U;
   }
-  Program* program = programs_.Find(*shader, keywords);
+  Program* program = programs_.Find(*shader, material.KeywordsForDraw(drawKeywords));
   if (!program) return;
 
   glUseProgram(program->id());

@@ -174,16 +174,20 @@ void Panel::SetLoading(bool loading) {
 
 void Panel::PlayAD() {
   if (s_isLoading) return;
-  SetLoading(true);
+  s_isLoading =
+      RewardedAdRequest::Begin(p_root, {.type = pellam::RewardedAdType::BossRewardAD,
+                                        .spinner = s_adBtnLoading,
+                                        .label = s_adBtnNormal,
+                                        .showsNoAdTip = false,
+                                        .onReward = BindWeak(&Panel::OnAdAnswered, true),
+                                        .onFailure = BindWeak(&Panel::OnAdAnswered, false)});
   PlaySound("UI_BUTTON");
-  pellam::AdManager::instance->TryPlayRewardAd(pellam::RewardedAdType::BossRewardAD,
-                                               BindWeak(&Panel::OnAdAnswered));
 }
 
 void Panel::AbandonAd() {
   if (!s_isLoading) return;
   SetLoading(false);
-  pellam::AdManager::instance->CancelPlayRewardAd();
+  RewardedAdRequest::Cancel(p_root);
 }
 
 void Panel::OnAdAnswered(bool rewarded) {

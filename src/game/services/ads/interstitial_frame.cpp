@@ -48,4 +48,7 @@ void InterstitialFrame_Control::Buy() {
   StartPurchase();
 }
 
-void InterstitialFrame_Control::OnBought() { Close(); }
+void InterstitialFrame_Control::OnBought() {
+  LogPurchase();
+  Close();
+}

@@ -89,8 +89,9 @@ void RewardedAdRequest::Answer(bool rewarded) {
     return;
   }
   if (answered.skipsNextInterstitial) AdManager::instance->IsSkipNextINTER_Ad = true;
-  pellam::PyxExt::LogRewardedAd("", answered.type);
+  // The reward first: the log tells of a reward that has been given.
   answered.onReward();
+  pellam::PyxExt::LogRewardedAd("", answered.type);
 }
 
 void RewardedAdRequest::Abandon() {

@@ -41,7 +41,9 @@ void RemoveBannerCtrl::CloseBanner() {
 
 void RemoveBannerCtrl::OnBought() {
   btn->SetInteractable(true);
+  // The banner goes first, and this offer with it; then the purchase is logged.
   EventBus::Broadcast("CloseBanner");
+  LogPurchase();
 }
 
 void RemoveBannerCtrl::OnNotBought(bool explained) {
@@ -83,10 +85,6 @@ void RemoveAdsPanelCtrl::OnCreate() {
   ad_loading->SetActive(false);
 }
 
-void RemoveAdsPanelCtrl::OnDestroy() {
-  if (waitingForAd && AdManager::instance) AdManager::instance->CancelPlayRewardAd();
-}
-
 void RemoveAdsPanelCtrl::CloseUI() {
   PlaySound("UI_BUTTON");
   Destroy(object());
@@ -95,24 +93,18 @@ void RemoveAdsPanelCtrl::CloseUI() {
 void RemoveAdsPanelCtrl::PlayAD() {
   PyxExt::LogRemoveBannerWatchAD();
   PlaySound("UI_BUTTON");
-  SetWaiting(true);
-  AdManager::instance->TryPlayRewardAd(pellam::RewardedAdType::RemoveBanner,
-                                       Bind(&RemoveAdsPanelCtrl::OnAdResult));
+  // A failure leaves the panel open, with no message.
+  RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::RemoveBanner,
+                                      .spinner = ad_loading,
+                                      .label = ad_btnIcon,
+                                      .buttons = {mask_btn, close_btn, ad_btn},
+                                      .showsNoAdTip = false,
+                                      .onReward = Bind(&RemoveAdsPanelCtrl::OnAdRewarded)});
 }
 
-void RemoveAdsPanelCtrl::OnAdResult(bool success) {
-  // A scene change may have taken the panel while the advertisement played; the reward still holds.
-  if (alive()) SetWaiting(false);
-  if (!success) return;
+void RemoveAdsPanelCtrl::OnAdRewarded() {
   AdManager::SetRemoveBannerTime(pellam::Utils::timestamp());
   AdManager::SetNoForcedBanner(1);
   EventBus::Broadcast("CloseBanner");
   Destroy(object());
-}
-
-void RemoveAdsPanelCtrl::SetWaiting(bool waiting) {
-  waitingForAd = waiting;
-  SetAdSpinner(ad_loading, waiting);
-  ad_btnIcon->SetActive(!waiting);
-  for (const Ref<Button>& button : {mask_btn, close_btn, ad_btn}) button->SetInteractable(!waiting);
 }

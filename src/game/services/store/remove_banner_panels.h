@@ -35,12 +35,10 @@ class RemoveAdsPanelCtrl : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   void CloseUI();
   void PlayAD();
-  void OnAdResult(bool success);
-  void SetWaiting(bool waiting);
+  void OnAdRewarded();
 
   Ref<Button> mask_btn;
   Ref<Button> close_btn;
@@ -50,5 +48,4 @@ class RemoveAdsPanelCtrl : public Component {
   Ref<Text> title;
   Ref<Text> tips;
   Ref<Text> btnTips;
-  bool waitingForAd = false;
 };

@@ -38,10 +38,12 @@ bool SellingPanel::StartPurchase() {
 }
 
 void SellingPanel::PurchaseSuccess(const Product& product) {
-  if (product.definition.id != ProductId()) return;
+  if (product.definition.id == ProductId()) OnBought();
+}
+
+void SellingPanel::LogPurchase() const {
   const float price = Tables().GetPurchaseProductByID(productRow)->Price;
   PyxExt::LogInAppPurchase(ProductId(), PurchaseType::RemoveBanner, price, true);
-  OnBought();
 }
 
 void SellingPanel::PurchaseError(const std::optional<Product>& product,

@@ -16,6 +16,8 @@ class SellingPanel : public Component {
   void ListenToStore();
   // False when the store cannot sell the product; no answer follows then.
   bool StartPurchase();
+  // Logs the purchase as made. OnBought calls it where its panel tells of the purchase.
+  void LogPurchase() const;
 
  private:
   // The product has already been granted.
