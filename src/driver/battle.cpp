@@ -18,6 +18,8 @@
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/local/player_proxy.h"
+#include "game/modes/rooms/practice_shoot_view.h"
+#include "game/modes/rooms/room_hud.h"
 #include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
@@ -66,6 +68,11 @@ Json BattleState() {
   state.Set("targetsAlive",
             static_cast<int>(battle->baseView->targetMgr->foundRealTarget(player.curRound).size()));
   state.Set("round", player.curRound);
+  if (const auto room = battle->baseView.As<PracticeShootView>()) {
+    state.Set("hp", player.curHp);
+    state.Set("lifeBar", room->lifeBar() ? room->lifeBar()->shown() : 0);
+    state.Set("paused", room->isPaused());
+  }
   state.Set("ended", battle->ended());
   state.Set("grade", std::string(EnumName(Orv::Data::PlayerProxy::instance().shootParam().phase)));
   state.Set("wind", WindManager::Instance().getActivatedWind().length());

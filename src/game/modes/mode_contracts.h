@@ -10,16 +10,3 @@
 // What a battle needs of the modes that it can be played in. A mode's screens derive from these.
 
 class PlayerInfo;
-
-// The view of a room battle.
-class PracticeShootView : public BaseShootView {
- public:
-  virtual void TransitionFx(float seconds, Action<> done) = 0;
-  // The two answers to the relive offer.
-  virtual void PlayerRelive() = 0;
-  virtual void PlayerRealDead() = 0;
-  // Its shooter spends a bullet with each shot.
-  bool spendsBulletOnFire() const override { return true; }
-  // For a zombie that has been shot in the head.
-  virtual void OnHeadShot() {}
-};

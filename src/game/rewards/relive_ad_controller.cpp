@@ -1,4 +1,5 @@
 #include "game/rewards/relive_ad_controller.h"
+#include "game/modes/rooms/practice_shoot_view.h"
 
 #include "game/modes/mode_contracts.h"
 #include "game/services/ads/ad_manager.h"

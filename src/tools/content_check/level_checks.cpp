@@ -16,6 +16,7 @@ using Orv::Util::Utils::ToVector3;
 constexpr int kTimeLimit = 1;
 constexpr int kShotgun = 2;
 constexpr int kStartingPower = 100;
+constexpr int kRoomBattle = 1;
 constexpr float kNavigationSlack = 0.5f;
 // Even the smallest target reaches this high.
 constexpr Vec3 kAboveFoot{0, 1, 0};
@@ -121,6 +122,16 @@ void CheckPlaces(const RowCheck& row, const LevelDefine& level, const FieldShape
   row.Expect(walkers <= level.useRouteList.size(), "some of its animals share a route");
 }
 
+// A room-battle stage has no score, wind or bullet count: its monsters come to the hunter along
+// the ways of the room, and it is won when all of them are down.
+void CheckRoomStage(const RowCheck& row, const LevelDefine& level) {
+  row.Expect(!level.assignBeast.empty(), "a room-battle stage needs monsters");
+  for (const Row<TargetDataDefine> target : TargetsOf(level)) {
+    row.Expect(target->Life > 0, Format("target {0} starts without life", target->ID));
+    row.Expect(target->fakeTarget == 0, Format("target {0} cannot be fought", target->ID));
+  }
+}
+
 // What a player would notice as the same level twice.
 auto LookOf(const LevelDefine& level) {
   std::set<std::string> models;
@@ -138,6 +149,10 @@ int CheckLevels() {
   };
   for (const LevelDefine& level : tables.Level) {
     const RowCheck row("Level", level.ID);
+    if (level.gameType == kRoomBattle) {
+      CheckRoomStage(row, level);
+      continue;
+    }
     CheckRules(row, level, *tables.ChallengeData.Find(level.ID));
     CheckGoldIsInReach(row, level, *tables.ChallengeData.Find(level.ID));
     if (const auto before = tables.Level.Find(level.ID - 1); before && level.gameType == 0) {

@@ -19,6 +19,7 @@ using namespace pellam;
 constexpr int kWeaponItem = 1;
 constexpr int kLevelItem = 2;
 constexpr int kFirstAttributeText = 43100;
+constexpr int kRoomBattle = 1;
 
 bool IsNone(std::string_view name) { return name.empty() || name == "none"; }
 
@@ -45,6 +46,8 @@ void CheckLevel(const TableData& tables, const LevelDefine& level) {
   for (const int type : level.AttributeTypeData) {
     row.Names(tables.Language, kFirstAttributeText + type, "AttributeTypeData");
   }
+  // A room-battle stage is not on the map, so it shows no animal.
+  if (level.gameType == kRoomBattle) return;
   row.Expect(!level.AnimalIcon.empty(), "it has no AnimalIcon");
   row.NamesTemplate("UISprite/AnimalIcon/{0}", level.AnimalIcon);
 }

@@ -6,7 +6,7 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
-#include "game/modes/mode_contracts.h"
+#include "game/modes/rooms/practice_shoot_view.h"
 #include "game/rewards/relive_ad_controller.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
@@ -117,7 +117,6 @@ TEST_F(AdsTest, ARewardIsGivenBeforeItIsLogged) {
 }
 
 struct RoomView : PracticeShootView {
-  void TransitionFx(float, Action<>) override {}
   void PlayerRelive() override { fates.push_back(true); }
   void PlayerRealDead() override { fates.push_back(false); }
 

@@ -1,4 +1,5 @@
 #include "game/battle/flow/shoot.h"
+#include "game/modes/rooms/practice_shoot_view.h"
 
 #include "game/app/app.h"
 #include "game/app/framework/core.h"
@@ -78,7 +79,7 @@ void Shoot::WalkToTheEndOfRoom(const Ref<SceneObject>& endPos, float moveSpeed, 
   if (isPlayCameraAni && cameraAni) cameraAni->Play(kWalkClip);
   CallAfter(seconds * kShareBeforeTransition, Bind([this, callBack] {
               if (!praView) return;
-              praView->TransitionFx(1, Bind([this, callBack] {
+              praView->TransitionFx(true, Bind([this, callBack] {
                                       Tween::KillAllOf(object());
                                       callBack();
                                     }));

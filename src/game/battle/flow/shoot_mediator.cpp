@@ -1,4 +1,5 @@
 #include "game/battle/flow/shoot_mediator.h"
+#include "game/modes/rooms/practice_shoot_view.h"
 
 #include "game/app/framework/mediator_plug.h"
 #include "game/app/global_data_source.h"

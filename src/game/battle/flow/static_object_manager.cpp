@@ -89,7 +89,7 @@ void PlaceRig(const pellam::LevelDefine& level, const Ref<ArmController>& arm, i
                   Quat::Euler(level.rotX, level.rotY, level.rotZ))
           ->GetComponent<Shoot>();
   const Ref<Shooter> shooter = rig->mTranShooter->GetComponent<Shooter>();
-  rig->Init(GameType::TargetPractice);
+  rig->Init(Orv::Data::PlayerProxy::instance().param().gameType);
   shooter->camTrack->SetOriginalPos();
   PutInHands(arm, shooter, weaponID);
 }
@@ -107,10 +107,9 @@ void Park(const Ref<SceneObject>& equipment) {
 void StaticObjectManager::LoadBattleField(int levelId, GameType gameType) {
   if (loading) return;
   Global::SetCurrLevel(levelId);
-  if (gameType != GameType::TargetPractice) return pellam::PyxExt::LogWeaponUse(0);
   isSwaping = false;
   loading = true;
-  CoroutineProvider::Instance()->StartTask(LoadOrAbandon(LoadLevel(levelId)));
+  CoroutineProvider::Instance()->StartTask(LoadOrAbandon(LoadLevel(levelId, gameType)));
 }
 
 Task StaticObjectManager::LoadOrAbandon(Task load) {
@@ -135,16 +134,20 @@ void StaticObjectManager::AbandonBattle() {
   LoadScene(SceneName::GameScene, [] { EventBus::Broadcast("LoadingProgress", false); });
 }
 
-Task StaticObjectManager::LoadLevel(int levelId) {
+Task StaticObjectManager::LoadLevel(int levelId, GameType gameType) {
   const auto level = Tables().GetLevelByID(levelId);
   const auto shape =
       Tables().GetFieldShapeDataByID(Tables().GetFieldDataByID(levelId)->FieldShapeID);
   if (Tables().GetChallengeDataByID(levelId)->Condition.size() < kFewestThresholds) {
     throw std::runtime_error("its challenge has fewer than three thresholds");
   }
-  const auto type = static_cast<WeaponType>(level->fittedWeapon);
-  pellam::WeaponAttributeData::instance().currentUseWeaponType = type;
-  const int weaponID = ChooseWeapon(type);
+  // A room battle is fought with the machine gun.
+  const bool inRoom = gameType == GameType::ActualCombat;
+  const auto type = inRoom ? WeaponType::Machinegun : static_cast<WeaponType>(level->fittedWeapon);
+  pellam::WeaponAttributeData& attributes = pellam::WeaponAttributeData::instance();
+  attributes.currentUseWeaponType = type;
+  const int weaponID = inRoom ? UIManager::machineGunId : ChooseWeapon(type);
+  attributes.battleWeaponID = inRoom ? weaponID : -1;
   pellam::PyxExt::LogWeaponUse(weaponID);
   co_await LoadFieldBeforeJumpScene(static_cast<LoadMethod>(shape->LoadMethod), shape->ResourceName,
                                     weaponID, type, level);

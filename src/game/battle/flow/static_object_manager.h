@@ -32,7 +32,7 @@ class StaticObjectManager : public BattleStage {
   static void CanAllowSceneActivation();
 
  private:
-  static Task LoadLevel(int levelId);
+  static Task LoadLevel(int levelId, GameType gameType);
   static Task LoadOrAbandon(Task load);
 
   static inline std::optional<SceneLoad> loadScene;

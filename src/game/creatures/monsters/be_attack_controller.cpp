@@ -29,7 +29,7 @@ constexpr float kYellHeadStart = 3;
 constexpr int kBossLimbHits = 4;
 constexpr Vec3 kLimbForce{0, 0, 1000};
 constexpr float kLimbSeconds = 1;
-constexpr int kHeadShotScore = 1;
+constexpr char kHead[] = "Head";
 
 void PlayUnlessPlaying(const Ref<AudioSource>& source) {
   if (source && source->clip && !source->playing()) Debris::Sound(source);
@@ -98,6 +98,10 @@ void BeAttackController::Start() {
 
 float BeAttackController::death(const ShootResultPtr& sr, const ShootDataPtr& data) {
   ShutDown();
+  if (const Ref<Referee> battle = targetObj->mediator(); battle && targetObj->isRealTarget) {
+    ++battle->player()->kill;
+    EventBus::Broadcast(SkillBulletController::kCheckMatchEndEvent);
+  }
   return kMonsterDeathSeconds;
 }
 
@@ -147,6 +151,7 @@ void ZombieBeAttackContrl::Yell() {
 
 float ZombieBeAttackContrl::death(const ShootResultPtr& sr, const ShootDataPtr& data) {
   ShutDown();
+  if (sr && data && targetObj->mediator()) MonsterDeadByType(*sr, *data);
   return kZombieDeathSeconds;
 }
 
@@ -175,10 +180,17 @@ void ZombieBeAttackContrl::AttackedDropDown(const Ref<SceneObject>& limb) {
                 limb.get());
 }
 
+// Every part of a zombie scores alike, so the head is known by its collider.
+bool ZombieBeAttackContrl::IsHeadShot(const ShootResult& sr) {
+  if (!sr.hitCollider) return false;
+  const Ref<ColliderInfo> part = sr.hitCollider->GetComponent<ColliderInfo>();
+  return part ? part->mCollider == ColliderTag::Head : sr.hitCollider->object()->name() == kHead;
+}
+
 void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootData& data) {
   const Ref<Referee> mediator = targetObj->mediator();
   ++mediator->player()->kill;
-  if (sr.hitScore == kHeadShotScore) mediator->OnHeadShot();
+  if (IsHeadShot(sr)) mediator->OnHeadShot();
   if (const Ref<LifebarManager> bars = mediator->lifeBars(); bars && !hasBeenBoomKilled) {
     bars->CreatFloatText(sr, data, targetObj);
   }

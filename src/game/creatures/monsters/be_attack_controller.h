@@ -59,6 +59,7 @@ class ZombieBeAttackContrl : public MonsterPlayer {
   void SetAttackCount(ColliderTag colliderTag, const Ref<Collider>& collider);
   void AttackedDropDown(const Ref<SceneObject>& limb);
   void MonsterDeadByType(const ShootResult& sr, const ShootData& data);
+  static bool IsHeadShot(const ShootResult& sr);
   void StopSoundOnDie();
   void CloseColliderOnDie();
 

@@ -20,6 +20,7 @@ WeaponAttributeData& WeaponAttributeData::instance() {
 }
 
 int WeaponAttributeData::CurrentUseWeaponID() const {
+  if (battleWeaponID >= 0) return battleWeaponID;
   return Profile().GetWeaponInUse(currentUseWeaponType);
 }
 

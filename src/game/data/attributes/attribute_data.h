@@ -83,6 +83,8 @@ class WeaponAttributeData : public AttributeDataBaseClass {
 
   // The type that the loaded level is played with.
   WeaponTypeId currentUseWeaponType = WeaponTypeId::kRifle;
+  // A room battle hands every player the same gun, in use or not; -1 elsewhere.
+  int battleWeaponID = -1;
 
  private:
   float Share(int attributeType);

@@ -9,6 +9,9 @@ enum class Hand { LeftHand, RightHand };
 enum class GameMode { Watch, Play };
 enum class GameType { TargetPractice, ActualCombat };
 
+// Room-battle stage n is level kRoomStageBase + n of the tables, apart from the campaign's.
+inline constexpr int kRoomStageBase = 18000;
+
 namespace Orv::Data {
 
 enum class WinOrLose { Win, Lose };

@@ -47,7 +47,10 @@ void PlayerProxy::changeParam(GameType type) {
     pellam::PyxExt::LogLevel(level);
   }
   const bool newMedal = RaiseMedal(level, campaign ? phase : ShootPhase::None);
-  if (newLevel || newMedal) Save();
+  const int stage = level - kRoomStageBase;
+  const bool newStage = type == GameType::ActualCombat && stage > maxLevelPractice();
+  if (newStage) SetMaxLevelPractice(stage);
+  if (newLevel || newMedal || newStage) Save();
 }
 
 void PlayerProxy::StoreWin() {
@@ -68,6 +71,7 @@ LocalUserData PlayerProxy::WithWin(LocalUserData data) const {
   const int level = _param.choosenFieldID;
   if (_param.gameType != GameType::TargetPractice) {
     if (!levelMedalHelper.Find(level)) data.user.levelMedal.push_back({level, 0});
+    data.user.levelPractice = std::max(data.user.levelPractice, level - kRoomStageBase);
     return data;
   }
   data.user.level = std::max(data.user.level, level);

@@ -1,7 +1,9 @@
 #include "game/lobby/hub/cs_game_view.h"
 
+#include "engine/messaging/event_bus.h"
 #include "game/app/loader/res_loader_mgr.h"
 #include "game/data/local/player_proxy.h"
+#include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/level_entry.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
 #include "game/lobby/ui_manager.h"
@@ -12,6 +14,25 @@ void CsGameView::Describe(Type<CsGameView>& type) {
   type.Method("ShowMainPanel", &CsGameView::ShowMainPanel)
       .Method("showWinOrlose", &CsGameView::showWinOrlose)
       .Method("DoJobPractice", &CsGameView::DoJobPractice);
+}
+
+void CsGameView::Start() {
+  EventBus::Add<>("ENTER_LEVEL_CS", Bind([this] { OnEnterCSLevel(0); }));
+  ShowMainPanel();
+}
+
+int CsGameView::NextStage() {
+  const int next = Orv::Data::PlayerProxy::instance().maxLevelPractice() + 1;
+  for (int stage = next; stage > 0; --stage) {
+    if (Tables().GetChallengeDataByID(kRoomStageBase + stage)) return stage;
+  }
+  return 0;
+}
+
+// The lobby panel's button names no stage, so it starts the next one.
+void CsGameView::OnEnterCSLevel(int stageId) {
+  const int stage = stageId > 0 ? stageId : NextStage();
+  if (stage > 0) DoJobPractice(kRoomStageBase + stage);
 }
 
 void CsGameView::ShowMainPanel() {
@@ -33,6 +54,6 @@ void CsGameView::loadFinished(Ref<SceneObject> panel) {
   screen->showWinOrLose(mParam);
 }
 
-void CsGameView::DoJobPractice(int stageId) {
+void CsGameView::PlayStage(int stageId) {
   LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat, .hand = Hand::RightHand});
 }

@@ -4,6 +4,7 @@
 #include "game/data/local/battle_parameters.h"
 
 class CsGameView;
+class GameView;
 
 // What the room battle's hub needs of its result screen.
 class RoomResultScreen : public Component {
@@ -11,6 +12,8 @@ class RoomResultScreen : public Component {
   virtual void showWinOrLose(const Orv::Data::PlayerShootParam& result) = 0;
 
   Ref<CsGameView> csView;
+  // The lobby's view, which shows what follows.
+  Ref<GameView> gameView;
 };
 
 // The hub of the room-battle mode. It opens that mode's screens in the interface's orientation.
@@ -21,10 +24,15 @@ class CsGameView : public Component {
   void ShowMainPanel();
   // With the last battle's result as it stands now.
   void showWinOrlose();
-  void DoJobPractice(int stageId);
+  void DoJobPractice(int stageId) { PlayStage(stageId); }
+  static void PlayStage(int stageId);
+  // The stage after the highest one won, or the last one.
+  static int NextStage();
 
  private:
+  void Start() override;
   void loadFinished(Ref<SceneObject> panel);
+  void OnEnterCSLevel(int stageId);
 
   Orv::Data::PlayerShootParam mParam;
 };

@@ -71,7 +71,7 @@ std::vector<StageWrapperData> GameMediator::InitLevel() {
   std::vector<StageWrapperData> allChallenges;
   for (const pellam::ChallengeDataDefine& challenge : Tables().ChallengeData) {
     const auto level = Tables().GetLevelByID(challenge.ID);
-    if (level && level->gameType != static_cast<int>(Global::GameType::DungeonExpedition)) {
+    if (level && level->gameType == static_cast<int>(Global::GameType::Common)) {
       allChallenges.push_back(LevelEntry::RecordOf(challenge.ID));
     }
   }

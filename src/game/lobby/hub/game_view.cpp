@@ -7,11 +7,13 @@
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/dialogs/mute_switches.h"
+#include "game/lobby/hub/cs_game_view.h"
 #include "game/lobby/hub/game_bg_view.h"
 #include "game/lobby/hub/game_mediator.h"
 #include "game/lobby/map/map_view.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/battle_result_panel.h"
+#include "game/results/settlement/settle_panel_of_golds.h"
 #include "game/rewards/widgets/currency_ani_ctrl.h"
 #include "game/rewards/widgets/ui_get_tips.h"
 #include "game/services/contrast_test.h"
@@ -21,6 +23,9 @@ using pellam::ContrastTest;
 using Tab = UIBookMarkPanel::UIBtnType;
 
 namespace {
+
+constexpr char kRoomResultPanel[] = "Unpack/Dungeon/BattleResultPanelVertical";
+constexpr char kRoomSettlement[] = "Unpack/Dungeon/SettlementPanelPractice";
 
 // The settings move into the place of the rating button when that is gone.
 constexpr Vec2 kRatingButtonStep{0, 100};
@@ -104,11 +109,16 @@ void GameView::showWinOrlose(Action<> tryMore) {
   bGView->showWinOrLoseBg(mParam);
   enterLevelJob = std::move(tryMore);
 
-  const char* path = proxy.param().gameType == GameType::TargetPractice
-                         ? "Unpack/BattleResultPanel"
-                         : "Unpack/Dungeon/SettlementPanelPractice";
+  const char* path = proxy.param().gameType == GameType::TargetPractice ? "Unpack/BattleResultPanel"
+                                                                        : kRoomResultPanel;
   if (!Resources::Template(path)) return Notify("ready");
   Orv::Loader::ResLoaderMgr::Instance().LoadAsync(path, BindWeak(&GameView::loadFinished));
+}
+
+void GameView::ShowRoomSettlement() {
+  if (!Resources::Template(kRoomSettlement)) return Notify("ready");
+  Orv::Loader::ResLoaderMgr::Instance().LoadAsync(kRoomSettlement,
+                                                  BindWeak(&GameView::loadFinished));
 }
 
 void GameView::loadFinished(Ref<SceneObject> panel) {
@@ -118,6 +128,12 @@ void GameView::loadFinished(Ref<SceneObject> panel) {
   screen->StretchToParent();
   if (const auto result = screen->GetComponent<BattleResultPanel>())
     result->ShowWinOrLose(mParam, enterLevelJob);
+  if (const auto golds = screen->GetComponent<SettlePanelOfGolds>())
+    golds->showWinOrLose(mParam, enterLevelJob);
+  if (const auto rooms = screen->GetComponent<RoomResultScreen>()) {
+    rooms->gameView = this;
+    rooms->showWinOrLose(mParam);
+  }
 }
 
 void GameView::ReturnToMap() {

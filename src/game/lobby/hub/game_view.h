@@ -25,6 +25,8 @@ class GameView : public Component {
   void registerMediator();
   void showLevels(const std::vector<StageWrapperData>& challenges, LevelWorker worker);
   void showWinOrlose(Action<> tryMore);
+  // After a room battle's result: the box of gold that it found.
+  void ShowRoomSettlement();
   // Brings the hub and the tab bar back after a result screen.
   void ReturnToMap();
   // Flies the items that were gained since the last visit to the tab bar.

@@ -1,5 +1,7 @@
 #include "game/modes/rooms/battle_room_manager.h"
 
+#include "game/data/tables/data_manager.h"
+
 std::vector<int> BattleRoomInfo::GetTargets(int waveIndex) const {
   const auto wave = mAllWaveEnemys.find(waveIndex);
   return wave == mAllWaveEnemys.end() ? std::vector<int>() : wave->second;
@@ -59,4 +61,12 @@ float BattleRoomManager::GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>&
 std::vector<int> BattleRoomManager::GetTargets(int roomIndex, int waveIndex) const {
   if (roomIndex < 1 || roomIndex >= std::ssize(roomList)) return {};
   return roomList[roomIndex].GetTargets(waveIndex);
+}
+
+void BattleRoomManager::BuildRooms(int levelId) {
+  roomList.clear();
+  mCurRoomIndex = 0;
+  BattleRoomInfo& room = roomList.emplace_back();
+  if (const auto level = Tables().GetLevelByID(levelId))
+    room.mAllWaveEnemys[0] = level->assignBeast;
 }

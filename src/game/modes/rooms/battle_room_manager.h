@@ -34,6 +34,9 @@ class BattleRoomManager : public Object, public Singleton<BattleRoomManager> {
   // "1.5&2&-3"; anything else gives zero.
   static Vec3 GetVecterFromStr(std::string_view info);
 
+  // Starts a battle afresh: the stage is one room, whose first wave is the level's monsters.
+  void BuildRooms(int levelId);
+
   int curRoomIndex() const { return mCurRoomIndex; }
   void ChangeRoom() { ++mCurRoomIndex; }
   bool isFinishAllRoom() const { return std::ssize(roomList) == mCurRoomIndex + 1; }

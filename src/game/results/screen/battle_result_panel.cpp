@@ -35,7 +35,7 @@ void OpenEntryOrRating(int level) {
 }
 
 void OnPhysicalVauleNone(int wanted) {
-  const int level = std::min<int>(wanted, std::ssize(Tables().ChallengeData) - 1);
+  const int level = std::min(wanted, Global::MaxLevel);
   if (pellam::ContrastTest::AddGameMate() && !UIManager::UIGetItems.empty()) {
     UIManager::OnItemGetComplete = Detached([](auto level) { OpenEntryOrRating(level); }, level);
     return;

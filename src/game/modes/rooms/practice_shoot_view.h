@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/anim/animation.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "game/battle/flow/base_shoot_view.h"
+
+class CrosshairsMonitor;
+class HeadShotCtrl;
+class PausePanelManager;
+class PlayerHpBarCtrl;
+class PlayerInfo;
+
+// The root panel of a room battle. Monsters come at the player, who fires a machine gun and has a
+// life bar; the panel keeps the player's health, refills the clip, pauses and moves from room to
+// room.
+class PracticeShootView : public BaseShootView {
+ public:
+  static constexpr char kHitPlayerEvent[] = "HIT_PLAYER";
+  static constexpr char kCheckFireAnimEvent[] = "CHECK_FIRE_ANIM";
+  static constexpr char kCheckMatchEndEvent[] = "CHECK_MATCHEND";
+  static constexpr char kAddPlayerBuffEvent[] = "ADD_PLAYER_BUFF";
+  static constexpr char kEndAwardRoomEvent[] = "End_AwardRoom";
+  static constexpr char btnName[] = "btnChange";
+
+  static void Describe(Type<PracticeShootView>& type);
+
+  // Loading and leaving.
+  void StartLoad(Action<> finished, Row<pellam::ChallengeDataDefine> challengeCfg,
+                 Row<pellam::FieldDataDefine> fieldCfg,
+                 Row<pellam::FieldShapeDataDefine> fieldShapeCfg) override;
+  void loadUI(Row<pellam::ChallengeDataDefine> challengeCfg) override;
+  void LoadScene(const std::string& sceneFileName, Row<pellam::FieldDataDefine> fieldCfg,
+                 Row<pellam::FieldShapeDataDefine> fieldShapeCfg) override;
+  void RegisterUI() override;
+  bool ForceQuitWork();
+
+  // Rounds and rooms.
+  void RoundStart() override;
+  void OnShooterAimStatusChanged(Shooter::Aiming_Status status) override;
+  int GetMaxRound(int challengeID) override;
+  void OnRoundChanged();
+  void ResetPlayerRound();
+  void MonsterAutoActive();
+  void OnChangeRoom();
+  // Fades to black before `doJob`, or runs it at once and lifts the mask.
+  void TransitionFx(bool isBlack, Action<> doJob);
+
+  // Health. The two answers to the relive offer.
+  void OnPlayerBeAttack(int damage, bool isZombie);
+  virtual void PlayerRelive();
+  virtual void PlayerRealDead();
+  void ShowCurHp();
+
+  // The gun.
+  void ShowCurBullets() override;
+  void InitFireAnimLength() override;
+  void OnModifyShootSpeed(float rate) override;
+  // Each shot spends a bullet when it leaves the gun.
+  bool spendsBulletOnFire() const override { return true; }
+  void ShootFinished();
+  // True when the clip needs no refill.
+  bool ManualChangeClip();
+  void OnChangeMagazine();
+  void OnFillBullets(int costBullets);
+  void OnFillBulletsEnd() override;
+
+  // The widgets.
+  void OnHeadShot();
+  void OnClickPause();
+  bool isPaused() const { return isPause; }
+  Ref<PlayerHpBarCtrl> lifeBar() const { return playHp; }
+
+ private:
+  void OnCreate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  PlayerInfo& player() const;
+  int BulletsRemaining() const;
+  void ArmWithRowPower();
+  void SetInput(bool on);
+  void SetCrossHair();
+  void RaiseArm();
+  void PlayCrosshair(int bowAnim);
+  void PlayCrosshairAfterRefill();
+  void OnCheckFireAnimUpdate();
+  void OnCheckMatchend();
+  void AwardRoomMatchend();
+  void CheckRoomCleared();
+  void UpdateRoundTimer();
+  void UpdateAwardRoomEnd();
+  void PauseNow();
+  void ResumeNow();
+
+  Ref<CrosshairsMonitor> crosshair;
+  Ref<Text> remainBullets;
+  Ref<Animation> attackedAni;
+  Ref<Button> btn_Pause;
+  Ref<Button> btn_changeMagazine;
+  Ref<Image> mask;
+  Ref<Image> magazineClipImg;
+  Ref<Animation> clipAnimation;
+  Ref<PausePanelManager> pausePanelMgr;
+  Ref<SceneObject> levelBg;
+  Ref<Text> levelText;
+  Ref<PlayerHpBarCtrl> playHp;
+  Ref<HeadShotCtrl> headShotCtrl;
+  Ref<SceneObject> pawPrint;
+  std::string playerHitSound;
+  std::string playerDeadSound;
+  std::string playerWinSound;
+  std::string playerWalkSound;
+
+  float mChangeRoundTime = 0;
+  float mRoundDeltaTime = 0;
+  float mFireAnimLength = 0;
+  float mFireAnimDeltaTime = 0;
+  bool mCheckFireAnim = false;
+  bool mIsMatching = false;
+  bool mChangingRoom = false;
+  bool isPause = false;
+  bool mLoaded = false;
+  // The call that stops the clock once the pause panel is open, and the one that gives the
+  // controls back after it has closed.
+  Tween mPauseCall;
+  Tween mResumeCall;
+  Tween mMaskFade;
+  Tween mFillTween;
+  Tween mCountTween;
+};
