@@ -49,13 +49,12 @@ void RankingManager::InitRankingData() {
 void RankingManager::RefreshRobotDict() {
   mRobotDict.clear();
   for (const pellam::RankRobotDefine& robot : Tables().RankRobot) {
-    auto period =
-        std::ranges::find(mRobotDict, robot.periodNum, &decltype(mRobotDict)::value_type::first);
-    if (period == mRobotDict.end())
-      period = mRobotDict.insert(mRobotDict.end(), {robot.periodNum, {}});
-    if (std::ranges::find(period->second, robot.id, &pellam::RankRobotDefine::id) ==
-        period->second.end())
-      period->second.push_back(robot);
+    auto period = std::ranges::find_if(
+        mRobotDict, [&](const auto& entry) { return entry.first == robot.periodNum; });
+    if (period == mRobotDict.end()) period = mRobotDict.insert(period, {robot.periodNum, {}});
+    std::vector<pellam::RankRobotDefine>& robots = period->second;
+    if (std::ranges::none_of(robots, [&](const auto& known) { return known.id == robot.id; }))
+      robots.push_back(robot);
   }
 }
 

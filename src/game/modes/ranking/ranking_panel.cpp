@@ -24,6 +24,8 @@ namespace {
 
 constexpr char kSerialPrefix[] = "ID:";
 constexpr int kSerialDigits = 8;
+// The progress map has a point for every fifth step.
+constexpr int kStepsPerPoint = 5;
 
 std::string RandCode(int digits) {
   RandomSource& random = RankingManager::Instance().random();
@@ -246,8 +248,9 @@ void RankMapCtrl::Redraw() {
   const int won = RankingManager::WonSteps();
   goFlag->SetActive(won < RankingManager::StepCount);
   goMial->SetActive(won >= RankingManager::StepCount);
-  const size_t point =
-      std::min<size_t>(won / 5, std::min(mPointTrans.size(), mSliderConfig.size()) - 1);
+  const size_t points = std::min(mPointTrans.size(), mSliderConfig.size());
+  if (points == 0) return;
+  const size_t point = std::min<size_t>(won / kStepsPerPoint, points - 1);
   goCurPos->SetPosition(mPointTrans.at(point)->position());
   mImgSlider->SetFill(mSliderConfig.at(point));
 }
