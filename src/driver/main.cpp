@@ -40,6 +40,17 @@ void DescribeOptions(CLI::App& app, driver::Options& options) {
       "The A/B group's feature list, such as 6,7,9");
   app.add_option("--content", options.content, "Test content to lay over the game's")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--file-fault", options.fileFault,
+                 "kill@N, fail@N or full@N: a fault at file step N")
+      ->check([](const Text& text) {
+        const std::vector<std::string> parts = SplitNonEmpty(text, '@');
+        const bool known =
+            parts.size() == 2 && (parts[0] == "kill" || parts[0] == "fail" || parts[0] == "full");
+        return known && ParseInt(parts[1]).value_or(0) > 0 ? ""
+                                                           : "expected kill@N, fail@N or full@N";
+      });
+  app.add_option("--file-steps", options.fileSteps, "Lists the file steps in this file");
+  app.add_option("--ledger-trace", options.ledgerTrace, "Traces the state's ledger in this file");
   app.add_flag("--window", options.window, "Show the run at normal speed");
   app.add_flag("--keep-going", options.keepGoing, "Let unexpected errors fail only the end");
   app.add_flag("--verbose", options.verbose, "Print the whole log");

@@ -1,11 +1,14 @@
 #include "driver/run.h"
 
+#include <csignal>
+
 #include "desktop/frame_pacer.h"
 #include "desktop/window.h"
 #include "driver/commands.h"
 #include "engine/assets/content.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
+#include "engine/system/files.h"
 #include "engine/system/paths.h"
 #include "engine/system/wall_clock.h"
 #include "game/services/contrast_test.h"
@@ -25,6 +28,28 @@ DeviceFacts ScriptedDevice() {
           .processorMegahertz = 2800,
           .graphicsName = "Scripted Graphics",
           .graphicsMegabytes = 2048};
+}
+
+// Counts the file steps under the data folder, and breaks the one that the options name.
+void InjectFileFaults(const Options& options) {
+  if (options.fileFault.empty() && options.fileSteps.empty()) return;
+  const std::vector<std::string> fault = SplitNonEmpty(options.fileFault, '@');
+  const std::string mode = fault.empty() ? "" : fault[0];
+  const int at = fault.size() == 2 ? ParseInt(fault[1]).value_or(0) : 0;
+  const std::string folder =
+      std::filesystem::absolute(options.launch.dataFolder).lexically_normal();
+  auto steps = std::make_shared<int>(0);
+  Files::InjectFaults([=, log = options.fileSteps](Files::Step step, const Files::Path& path) {
+    const std::string file = std::filesystem::absolute(path).lexically_normal().string();
+    if (!file.starts_with(folder)) return false;
+    const int number = ++*steps;
+    if (!log.empty()) {
+      std::ignore = Files::Append(
+          log, Format("{0} {1} {2}\n", number, static_cast<int>(step), file.substr(folder.size())));
+    }
+    if (number == at && mode == "kill") std::raise(SIGKILL);
+    return mode == "full" ? number >= at && at > 0 : number == at;
+  });
 }
 
 }  // namespace
@@ -58,6 +83,7 @@ Run::Run(Options options) : options_(std::move(options)) {
     Content::AddOverlay(options_.content);
     Paths::SetPackaged(Paths::ResourceRoot() / "packaged-test");
   }
+  InjectFileFaults(options_);
   launch_ = std::make_unique<desktop::Launch>(options_.launch);
   if (options_.window) {
     viewer_ = std::make_unique<Viewer>(desktop::PixelSize{options_.width, options_.height});
@@ -70,6 +96,8 @@ Run::~Run() {
 }
 
 Run& Run::current() { return *currentRun; }
+
+bool Run::exists() { return currentRun != nullptr; }
 
 void Run::Boot() {
   if (!std::exchange(booted_, true)) launch_->Boot();

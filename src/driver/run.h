@@ -23,6 +23,13 @@ struct Options {
   std::optional<std::vector<int>> metas;
   // Test content to lie over the game's, with the test tables.
   std::filesystem::path content;
+  // A fault at one step of the file writes under the data folder, counted from 1: "kill@N" ends
+  // the process there, "fail@N" fails that step alone, "full@N" fails it and every later one.
+  std::string fileFault;
+  // Gets a line for each file step under the data folder.
+  std::filesystem::path fileSteps;
+  // Gets the state's "ledger" at the end of each frame where it has changed.
+  std::filesystem::path ledgerTrace;
   bool window = false;
   bool keepGoing = false;
   bool verbose = false;
@@ -37,6 +44,7 @@ class Run {
   ~Run();
 
   static Run& current();
+  static bool exists();
 
   const Options& options() const { return options_; }
   ErrorWatch& errors() { return errors_; }

@@ -95,12 +95,14 @@ TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
-TEST_F(LocalUserTest, AShortSaltIsFilledWithZeros) {
+TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamage) {
+  SaveQueue::Flush();
   ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
-  const std::string salt("0123456789\0\0\0\0", 14);
-  ASSERT_TRUE(
-      Files::Write(file, Crypto::EncryptStringAES(R"({"user":{"level":7}})", SharedSecret, salt)));
-  EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 7);
+  const LocalIOManager fresh(dataFolder());
+  ExpectError("salt.bin is damaged and is set aside: it holds 10 bytes, not 14");
+  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin.damaged").bytes, "0123456789");
+  SaveQueue::Flush();
+  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes.size(), 14u);
 }
 
 }  // namespace

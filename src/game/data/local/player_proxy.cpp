@@ -59,12 +59,6 @@ void PlayerProxy::StoreWin() {
   Save();
 }
 
-int PlayerProxy::ReachedLevel() const {
-  const bool waits = _sParam.phase != ShootPhase::None && _sParam.winLose == WinOrLose::Win &&
-                     _param.gameType == GameType::TargetPractice;
-  return waits ? std::max(maxlevel(), _param.choosenFieldID) : maxlevel();
-}
-
 LocalUserData PlayerProxy::WithWin(LocalUserData data) const {
   data.user.levelMedal = levelMedalHelper.values();
   if (!winStored) return data;

@@ -33,8 +33,6 @@ class PlayerProxy {
   // Saves the waiting result's win ahead of changeParam, so that it lands in the same change as
   // the coins that it pays: a kill then keeps both or neither. Does nothing without a won result.
   void StoreWin();
-  // The highest level, counting a won result that waits for changeParam.
-  int ReachedLevel() const;
 
   // The setters' changes are saved by the next win, pause or quit.
   int16_t MuteType() const { return uData.user.mute; }

@@ -12,7 +12,7 @@ class salt {
 
   explicit salt(const std::filesystem::path& folder) : saltPath(folder / SALT_NAME) {}
 
-  // Reads the file, which is cut or filled with zeros to the right length, or creates it.
+  // Reads the file, or creates it. A file of another length is damaged, and is set aside.
   std::string getSalt() const;
 
  private:
