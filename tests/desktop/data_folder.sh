@@ -32,7 +32,8 @@ read-only() {
   return $status
 }
 
-fingerprint() { find "$data" -type f -exec cksum {} + | sort; }
+# A save's previous version may be made again from it, with the same content.
+fingerprint() { find "$data" -type f ! -name '*.prev' -exec cksum {} + | sort; }
 
 # The failed writes are logged errors, so these runs end in failure: what they printed tells more.
 check_unwritable() {

@@ -12,8 +12,16 @@ namespace {
 // The products that the player has bought for good.
 struct Receipts {
   static std::filesystem::path File() { return Paths::Persistent() / "store.json"; }
+  // A damaged file is set aside, so that its receipts can still be rescued.
   static Receipts Read() {
-    return FromJson<Receipts>(SaveQueue::Read(File()).bytes).value_or(Receipts());
+    Receipts receipts;
+    SaveQueue::Load(File(), [&receipts](std::string_view bytes) -> std::optional<std::string> {
+      std::optional<Receipts> read = FromJson<Receipts>(bytes);
+      if (!read) return "it is not a list of receipts";
+      receipts = std::move(*read);
+      return std::nullopt;
+    });
+    return receipts;
   }
 
   void Fields(auto& field) { field("owned", owned); }

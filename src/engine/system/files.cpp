@@ -165,6 +165,30 @@ FileResult Files::SetAside(const Path& path) {
   return Move(path, aside);
 }
 
+Path Files::PreviousOf(const Path& path) { return path.string() + ".prev"; }
+
+// A hard link costs no copy; a file system without them gets one.
+FileResult Files::KeepPrevious(const Path& path) {
+  const Path previous = PreviousOf(path);
+  const Path temporary = previous.string() + ".tmp";
+  unlink(temporary.c_str());
+  if (!Allowed(Step::Link, path)) return Outcome("keep the previous version of", path, LastError());
+  if (link(path.c_str(), temporary.c_str()) != 0) {
+    if (errno == ENOENT) return {};
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP) {
+      return Outcome("keep the previous version of", path, LastError());
+    }
+    const FileContent content = Read(path);
+    return content ? Write(previous, content.bytes) : FileResult(content);
+  }
+  if (!Allowed(Step::Rename, path) || rename(temporary.c_str(), previous.c_str()) != 0) {
+    const std::error_code reason = LastError();
+    unlink(temporary.c_str());
+    return Outcome("keep the previous version of", path, reason);
+  }
+  return {};
+}
+
 FileResult Files::CreateFolder(const Path& path) {
   std::error_code code;
   fs::create_directories(path, code);

@@ -42,6 +42,10 @@ class Files {
   static FileResult Remove(const Path& path);
   // Renames a damaged file to "<name>.damaged", numbered if that is taken.
   static FileResult SetAside(const Path& path);
+  // "<name>.prev", which KeepPrevious fills with what the file holds before it is written again.
+  static Path PreviousOf(const Path& path);
+  // Makes the file's content its previous generation, unless there is no file.
+  static FileResult KeepPrevious(const Path& path);
   static FileResult CreateFolder(const Path& path);
 
   static bool Exists(const Path& path);
@@ -53,7 +57,18 @@ class Files {
   static bool IsSafeRelative(const Path& path);
 
   // Lets tests fail a write: `shouldFail` is asked before each step. Pass {} to end that.
-  enum class Step { CreateFolder, Open, Write, Check, Sync, Close, Rename, SyncFolder, Remove };
+  enum class Step {
+    CreateFolder,
+    Open,
+    Write,
+    Check,
+    Sync,
+    Close,
+    Rename,
+    SyncFolder,
+    Remove,
+    Link
+  };
   static void InjectFaults(std::function<bool(Step step, const Path& path)> shouldFail);
 };
 

@@ -23,16 +23,12 @@ std::optional<Store> loaded;
 
 Store Load() {
   Store store{Paths::Persistent() / kFileName};
-  const FileContent content = SaveQueue::Read(store.file);
-  if (content.missing()) return store;
-
-  if (std::optional<Json> json = Json::Parse(content.bytes); json && json->isObject()) {
+  SaveQueue::Load(store.file, [&store](std::string_view bytes) -> std::optional<std::string> {
+    std::optional<Json> json = Json::Parse(bytes);
+    if (!json || !json->isObject()) return "it is not a JSON object";
     store.values = std::move(*json);
-    return store;
-  }
-  const FileResult moved = Files::SetAside(store.file);
-  Log::Warning("{0} is damaged and is set aside; the preferences start afresh", store.file);
-  if (!moved) Log::Error(moved.error);
+    return std::nullopt;
+  });
   return store;
 }
 

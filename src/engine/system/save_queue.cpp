@@ -259,6 +259,13 @@ class Writer {
     }
   }
 
+  static FileResult KeepPreviousAndWrite(const Save& save) {
+    if (save.path.extension() != ".prev") {
+      if (FileResult kept = Files::KeepPrevious(save.path); !kept) return kept;
+    }
+    return Files::Write(save.path, *save.bytes);
+  }
+
   struct Applied {
     FileResult result;
     Path path;  // The file that failed.
@@ -276,8 +283,7 @@ class Writer {
       journalOnDisk_ = true;
     }
     for (const Save& save : change.saves) {
-      FileResult result =
-          save.bytes ? Files::Write(save.path, *save.bytes) : Files::Remove(save.path);
+      FileResult result = save.bytes ? KeepPreviousAndWrite(save) : Files::Remove(save.path);
       if (!result) return {std::move(result), save.path};
     }
     // The next write into the folder syncs the removal with its own rename.
@@ -368,5 +374,43 @@ bool SaveQueue::Flush() {
 bool SaveQueue::healthy() { return Writer::Get().healthy(); }
 
 void SaveQueue::Abandon() { Writer::Get().Abandon(); }
+
+SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
+  const std::string name = path.filename().string();
+  const auto tryFile = [&](const FileContent& file, std::string& reason) {
+    if (file.missing()) return false;
+    if (!file) throw UnreadableSave(file.error);
+    std::optional<std::string> damage = use(file.bytes);
+    if (!damage) return true;
+    reason = std::move(*damage);
+    return false;
+  };
+  const FileContent current = Read(path);
+  std::string reason;
+  if (tryFile(current, reason)) return Loaded::Current;
+
+  const bool damaged = !current.missing();
+  const bool setAside = !damaged || SetAside(path);
+  std::string older;
+  const FileContent previous = Files::Read(Files::PreviousOf(path));
+  if (tryFile(previous, older)) {
+    Log::Error(damaged ? "{0} is damaged ({1}) and is set aside; its previous version is used"
+                       : "{0} is missing; its previous version is used",
+               name, reason);
+    if (!setAside) return Loaded::Stuck;
+    // Put back at once, so that the next start finds the file.
+    Write(path, previous.bytes);
+    return Loaded::Previous;
+  }
+  if (!damaged) return Loaded::Missing;
+  Log::Error("{0} is damaged and is set aside: {1}", name, reason);
+  return setAside ? Loaded::Damaged : Loaded::Stuck;
+}
+
+bool SaveQueue::SetAside(const Path& path) {
+  const FileResult moved = Files::SetAside(path);
+  if (!moved) Log::Error(moved.error);
+  return static_cast<bool>(moved);
+}
 
 }  // namespace engine

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/system/files.h"
 
 namespace engine {
+
+// A saved file that is there but cannot be read at all, as when a folder stands in its place or
+// it may not be read: it is left alone, and the game does not start.
+struct UnreadableSave : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // Saves files on a thread of its own, so that saving after every change never stalls a frame.
 // The saves of one frame are one change: they reach the disk all together or not at all, whatever
@@ -35,9 +45,23 @@ class SaveQueue {
   static bool Flush();
   // False while a failed save waits for its next try.
   static bool healthy();
+  // How a saved file was loaded. Previous: the file was damaged or missing, and its previous
+  // version was used. Damaged: so were both, and the file was set aside. Stuck: a damaged file
+  // could not be set aside, and must not be written over.
+  enum class Loaded { Current, Previous, Missing, Damaged, Stuck };
+  // Answers why the bytes are damaged, or nothing once it has taken them.
+  using Reader = std::function<std::optional<std::string>(std::string_view bytes)>;
+  // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
+  // version is used in its place; either way one logged line names the file, so one damaged file
+  // costs at most its last change. Throws UnreadableSave for a file that cannot be read.
+  static Loaded Load(const std::filesystem::path& path, const Reader& use);
+
   // Gives up the saves that have failed and forgets the folder, as the end of a run does. Call
   // Flush first to keep what can be kept.
   static void Abandon();
+
+ private:
+  static bool SetAside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -165,12 +165,15 @@ void Global::SoundEffStop(std::string_view clipName) {
   if (SoundManager::Instance().IsPlaying(clipName)) SoundManager::Instance().Stop(clipName);
 }
 
+// The mark is kept in the profile too, so that losing prefs.json never converts again. A profile
+// from before that holds no coins any more: converting it would only wipe its dollars.
 void Global::ReplacementOfmonetarySystem() {
-  if (!Prefs::Has(kCoinsConvertedKey)) {
+  if (!Prefs::Has(kCoinsConvertedKey) && !Profile().CoinsConverted() && Profile().coins() != 0) {
     Profile().SetDollars(math::ToInt(kDollarsPerOldCoin * Profile().coins()), "old user gold");
     Profile().SetCoins(0);
-    Prefs::SetInt(kCoinsConvertedKey, 1);
   }
+  if (!Profile().CoinsConverted()) Profile().SetCoinsConverted();
+  Prefs::SetInt(kCoinsConvertedKey, 1);
   const std::vector<int>& schedule = UIManager::rewardWeaponList;
   const int earned = Orv::Data::PlayerProxy::instance().maxlevel() / kLevelsPerRewardWeapon;
   for (int i = 0; i < earned && i < std::ssize(schedule); ++i) Profile().SetWeaponOwn(schedule[i]);

@@ -160,18 +160,68 @@ TEST_F(StorageTest, PreferencesComeBackWithTheirKinds) {
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
-  int lines = 0;
-  const int listener = Log::AddListener(
-      [&](LogLevel, const std::string& line) { lines += Contains(line, "prefs.json"); });
   for (const char* damage : {"{\"a\": 1", "[1]"}) {
     ASSERT_TRUE(Files::Write(prefs, damage));
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("a", 7), 7);
+    ExpectError("prefs.json is damaged and is set aside: it is not a JSON object");
   }
-  Log::RemoveListener(listener);
-  EXPECT_EQ(lines, 2);
   EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged").bytes, "{\"a\": 1");
   EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged2").bytes, "[1]");
+}
+
+// Each kind of damage, to the file alone or to its previous version too: one logged line names the
+// file, and at most its last change is lost.
+TEST_F(StorageTest, ADamagedSaveFallsBackOnItsPreviousVersion) {
+  const auto valid = [](std::string_view bytes) -> std::optional<std::string> {
+    if (bytes.starts_with("good")) return std::nullopt;
+    return "it is not good";
+  };
+  const auto flip = [](std::string bytes) { return bytes.replace(0, 1, "h"); };
+  const std::pair<const char*, std::function<void(const Path&)>> damages[] = {
+      {"cut", [](const Path& file) { ASSERT_TRUE(Files::Write(file, "go")); }},
+      {"flipped", [&](const Path& file) { ASSERT_TRUE(Files::Write(file, flip("good 2"))); }},
+      {"emptied", [](const Path& file) { ASSERT_TRUE(Files::Write(file, "")); }},
+      {"lost", [](const Path& file) { ASSERT_TRUE(Files::Remove(file)); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    for (const bool both : {false, true}) {
+      SCOPED_TRACE(Format("{0}{1}", damage, both ? ", with its previous version" : ""));
+      ASSERT_TRUE(Files::Remove(dataFolder()));
+      SaveQueue::Write(save, "good 1");
+      RunFrames();
+      SaveQueue::Write(save, "good 2");
+      ASSERT_TRUE(SaveQueue::Flush());
+      apply(save);
+      if (both) apply(Files::PreviousOf(save));
+
+      std::string loaded;
+      const SaveQueue::Loaded outcome = SaveQueue::Load(save, [&](std::string_view bytes) {
+        const std::optional<std::string> damage = valid(bytes);
+        if (!damage) loaded = bytes;
+        return damage;
+      });
+      const std::vector<std::string> errors = TakeErrors();
+      if (both && std::string_view(damage) == "lost") {
+        EXPECT_EQ(outcome, SaveQueue::Loaded::Missing);
+        EXPECT_TRUE(errors.empty());
+        continue;
+      }
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(errors[0].starts_with("save.bin is ")) << errors[0];
+      EXPECT_EQ(outcome, both ? SaveQueue::Loaded::Damaged : SaveQueue::Loaded::Previous);
+      EXPECT_EQ(loaded, both ? "" : "good 1");
+      ASSERT_TRUE(SaveQueue::Flush());
+      if (!both) EXPECT_EQ(Files::Read(save).bytes, "good 1");
+    }
+  }
+}
+
+TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {
+  ASSERT_TRUE(Files::CreateFolder(save));
+  EXPECT_THROW(SaveQueue::Load(save, [](std::string_view) { return std::nullopt; }),
+               UnreadableSave);
+  EXPECT_TRUE(Files::IsFolder(save));
 }
 
 TEST_F(StorageTest, AFolderHasOneLockHolder) {

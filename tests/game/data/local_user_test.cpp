@@ -55,6 +55,12 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 
+TEST_F(LocalUserTest, OnlyTheFirstStartMissesTheFile) {
+  SaveQueue::Flush();
+  EXPECT_TRUE(Files::Exists(file));
+  EXPECT_EQ(PlayerProxy(store).maxlevel(), 0);
+}
+
 TEST_F(LocalUserTest, AFailedWriteKeepsTheOldFileAndIsMadeUpForAtPause) {
   Finish(1, ShootPhase::Copper);
   Pause();
@@ -87,6 +93,8 @@ TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
       {Crypto::EncryptStringAES("{\"user\"", SharedSecret, salt), "JSON"},
   };
   for (const auto& [bytes, error] : cases) {
+    SaveQueue::Flush();
+    ASSERT_TRUE(Files::Remove(Files::PreviousOf(file)));
     ASSERT_TRUE(Files::Write(file, bytes));
     EXPECT_EQ(PlayerProxy(store).maxlevel(), 0);
     ExpectError(error);
@@ -95,14 +103,17 @@ TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
-TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamage) {
-  SaveQueue::Flush();
+// A damaged salt would make every encrypted file look like another device's.
+TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamageAndItsCopyServes) {
+  Finish(6, ShootPhase::Gold);
+  Pause();
+  const std::string original = Files::Read(dataFolder() / "salt.bin").bytes;
   ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
-  const LocalIOManager fresh(dataFolder());
-  ExpectError("salt.bin is damaged and is set aside: it holds 10 bytes, not 14");
+  EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 6);
+  ExpectError("salt.bin is damaged (it holds 10 bytes, not 14) and is set aside; its previous");
   EXPECT_EQ(Files::Read(dataFolder() / "salt.bin.damaged").bytes, "0123456789");
   SaveQueue::Flush();
-  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes.size(), 14u);
+  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes, original);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
+#include "game/app/global.h"
 #include "game/data/attributes/cache_data_class.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/version_upgrade_adapter.h"
@@ -59,9 +61,11 @@ TEST_F(PlayerTest, TheCatalogueIsAddedLockedAndTheNextBestWeaponTakesOver) {
   ExpectSaved();
 }
 
-TEST_F(PlayerTest, TheUpgradeSwapsARetiredWeaponAndAddsNoOthers) {
+TEST_F(PlayerTest, TheUpgradeSwapsARetiredWeaponAndRetiresTheOthers) {
   VersionUpgradeAdapter::CheckWeapons();
-  EXPECT_THAT(player.weapons().keys(), ElementsAre(1, 23));
+  EXPECT_THAT(player.weapons().keys(), ElementsAre(1, 23, 3, 5, 9, 19));
+  for (const int retired : {3, 5, 9, 19}) EXPECT_TRUE(player.IsWeaponInactive(retired));
+  EXPECT_TRUE(player.IsWeaponOwn(1));
 
   tables.Weapon.Put({.id = 5});
   player.SetWeaponOwn(5);
@@ -70,6 +74,20 @@ TEST_F(PlayerTest, TheUpgradeSwapsARetiredWeaponAndAddsNoOthers) {
   EXPECT_EQ(player.GetWeaponInUse(0), 31);
   EXPECT_TRUE(player.IsWeaponOwn(31));
   EXPECT_TRUE(player.IsWeaponInactive(5));
+}
+
+// Losing prefs.json must never convert again.
+TEST_F(PlayerTest, TheOldCoinsAreConvertedOnceInAProfilesLife) {
+  player.SetCoins(5);
+  Global::ReplacementOfmonetarySystem();
+  EXPECT_EQ(player.dollars(), 1500);
+  EXPECT_EQ(player.coins(), 0);
+  player.SetDollars(5000, "test");
+  Prefs::RemoveAll();
+  player.SetCoins(5);
+  Global::ReplacementOfmonetarySystem();
+  EXPECT_EQ(player.dollars(), 5000);
+  ExpectSaved();
 }
 
 TEST_F(PlayerTest, IdsWithoutARowChangeNothing) {

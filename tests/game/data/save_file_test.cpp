@@ -55,11 +55,13 @@ TEST_F(SaveFileTest, UnknownFieldsOpenEnumsAndMapOrderSurviveALoadAndSave) {
   EXPECT_EQ(Saved(), weapon(5, 2) + weapon(1, 7) + weapon(3, 0) + Bytes({24, 2}) + unknown);
 }
 
-TEST_F(SaveFileTest, AnEmptyFileIsAProfileOfDefaults) {
+// Nothing that the game saves is ever empty, so an empty file is damage.
+TEST_F(SaveFileTest, AnEmptyFileIsDamaged) {
   ASSERT_TRUE(Files::Write(file, ""));
   const Player player(file);
-  EXPECT_EQ(player.GetWeaponInUse(0), -1);
-  EXPECT_FALSE(player.IsFirstLogin());
+  ExpectError("player.bin is damaged and is set aside: it is empty");
+  EXPECT_EQ(player.GetWeaponInUse(0), 1);
+  EXPECT_TRUE(player.IsFirstLogin());
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {

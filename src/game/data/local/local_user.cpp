@@ -19,9 +19,8 @@ void LocalUserData::FromJson(std::string_view text) {
   engine::ReadJsonValue((*record)["user"], user);
 }
 
-LocalUserData LocalUserManager::load() const {
-  return ioMgr.ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT)
-      .value_or(LocalUserData());
+std::optional<LocalUserData> LocalUserManager::load() const {
+  return ioMgr.ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT);
 }
 
 void LocalUserManager::save(const LocalUserData& data) const {

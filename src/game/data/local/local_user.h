@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/data/local/battle_parameters.h"
@@ -60,8 +61,8 @@ class LocalUserManager {
  public:
   explicit LocalUserManager(const Orv::Data::LocalIOManager& store) : ioMgr(store) {}
 
-  // A new player's record when there is no usable file.
-  LocalUserData load() const;
+  // None when there is no usable file.
+  std::optional<LocalUserData> load() const;
   // Through the save queue, with the other files that change in the same frame.
   void save(const LocalUserData& data) const;
 

@@ -10,11 +10,13 @@ namespace Orv::Data {
 PlayerProxy& PlayerProxy::instance() { return DataCore::Instance().getNetworkProxy<PlayerProxy>(); }
 
 PlayerProxy::PlayerProxy(const LocalIOManager& store)
-    : local(store),
-      uData(local.load()),
-      _param{.hand = LocalUser::hand},
-      _backup(LocalUserCmp::CheapCopy(uData.user)) {
+    : local(store), _param{.hand = LocalUser::hand} {
+  std::optional<LocalUserData> stored = local.load();
+  if (stored) uData = std::move(*stored);
   for (const MedalData& medal : uData.user.levelMedal) levelMedalHelper[medal.ID] = medal;
+  _backup = LocalUserCmp::CheapCopy(uData.user);
+  // A new player's record is written at once, so that only the first start misses the file.
+  if (!stored) Save();
 }
 
 void PlayerProxy::create(int arm, int bow, int crosshair, int arrow, int field, Hand whichhand,

@@ -1,26 +1,28 @@
 #include "game/data/local/salt.h"
 
-#include "engine/core/log.h"
+#include "engine/core/format.h"
 #include "engine/system/crypto.h"
 #include "engine/system/save_queue.h"
-#include "game/data/util/damaged_file.h"
 
 using namespace engine;
 
 std::string salt::getSalt() const {
-  const FileContent file = SaveQueue::Read(saltPath);
-  if (file && file.bytes.size() == SALT_LENGTH) return file.bytes;
-  if (!file.missing()) {
-    SetDamagedFileAside(
-        saltPath,
-        file ? Format("it holds {0} bytes, not {1}", file.bytes.size(), SALT_LENGTH) : file.error);
-  }
-  return generateSalt();
+  std::string bytes;
+  SaveQueue::Load(saltPath, [&bytes](std::string_view stored) -> std::optional<std::string> {
+    if (stored.size() != SALT_LENGTH) {
+      return Format("it holds {0} bytes, not {1}", stored.size(), SALT_LENGTH);
+    }
+    bytes = stored;
+    return std::nullopt;
+  });
+  return bytes.empty() ? generateSalt() : bytes;
 }
 
-// Through the queue, so that nothing encrypted with it reaches the disk before it.
+// Through the queue, so that nothing encrypted with it reaches the disk before it. It is never
+// written again, so its previous version is written with it.
 std::string salt::generateSalt() const {
   std::string bytes = crypto::RandomBytes(SALT_LENGTH);
   SaveQueue::Write(saltPath, bytes);
+  SaveQueue::Write(Files::PreviousOf(saltPath), bytes);
   return bytes;
 }

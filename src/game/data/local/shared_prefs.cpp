@@ -4,7 +4,6 @@
 #include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
 #include "game/data/local/salt.h"
-#include "game/data/util/damaged_file.h"
 #include "shared_secret.h"
 
 using namespace engine;
@@ -41,21 +40,21 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
 
 bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& object,
                             bool decrypt) const {
-  const FileContent file = SaveQueue::Read(path);
-  if (file.missing()) {
-    Log::Error("Could not find file {0}", path.filename());
-    return false;
-  }
-  try {
-    if (!file) throw std::runtime_error(file.error);
-    std::string text(WithoutByteOrderMark(file.bytes));
-    if (decrypt) text = Crypto::DecryptStringAES(text, SharedSecret, _salt);
-    object.FromJson(WithoutByteOrderMark(text));
-    return true;
-  } catch (const std::exception& error) {
-    SetDamagedFileAside(path, error.what());
-    return false;
-  }
+  bool taken = false;
+  const auto loaded =
+      SaveQueue::Load(path, [&](std::string_view bytes) -> std::optional<std::string> {
+        try {
+          std::string text(WithoutByteOrderMark(bytes));
+          if (decrypt) text = Crypto::DecryptStringAES(text, SharedSecret, _salt);
+          object.FromJson(WithoutByteOrderMark(text));
+          taken = true;
+          return std::nullopt;
+        } catch (const std::exception& error) {
+          return error.what();
+        }
+      });
+  if (loaded == SaveQueue::Loaded::Missing) Log::Error("Could not find file {0}", path.filename());
+  return taken;
 }
 
 }  // namespace Orv::Data

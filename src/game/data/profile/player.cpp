@@ -3,10 +3,10 @@
 #include "engine/system/save_queue.h"
 #include "game/app/device/device_info.h"
 #include "game/app/singleton.h"
+#include "game/data/local/data_core.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/save/entries.h"
 #include "game/data/save/save_format.h"
-#include "game/data/util/damaged_file.h"
 
 namespace pellam {
 
@@ -31,12 +31,18 @@ void Player::LoadInfo() {
   if (!ReadSave()) StartAfresh();
 }
 
+// An empty file is no profile: nothing that the game saves is ever empty.
 bool Player::ReadSave() {
-  const engine::FileContent file = engine::SaveQueue::Read(_persistFile);
-  if (file.missing()) return false;
-  if (file && data::ParseSave(file.bytes, *_info)) return true;
-  readOnly = !SetDamagedFileAside(_persistFile, file ? "it is not a saved profile" : file.error);
-  return false;
+  bool parsed = false;
+  const auto loaded = engine::SaveQueue::Load(
+      _persistFile, [&](std::string_view bytes) -> std::optional<std::string> {
+        if (bytes.empty()) return "it is empty";
+        if (!data::ParseSave(bytes, *_info)) return "it is not a saved profile";
+        parsed = true;
+        return std::nullopt;
+      });
+  readOnly = loaded == engine::SaveQueue::Loaded::Stuck;
+  return parsed;
 }
 
 // The starting weapons are not reported to the tasks, which would ask for this unfinished profile.
@@ -53,8 +59,12 @@ void Player::StartAfresh() {
   SaveInfo();
 }
 
+// What a won battle pays lands in the same change as the level that it was won on, so that a kill
+// keeps both or neither.
 void Player::SaveInfo() {
-  if (!readOnly) engine::SaveQueue::Write(_persistFile, _info->SerializeAsString());
+  if (readOnly) return;
+  if (Singleton<Orv::Data::DataCore>::HasInstance()) playerProxy().StoreWin();
+  engine::SaveQueue::Write(_persistFile, _info->SerializeAsString());
 }
 
 Orv::Data::PlayerProxy& Player::playerProxy() { return Orv::Data::PlayerProxy::instance(); }

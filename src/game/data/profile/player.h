@@ -48,7 +48,7 @@ class Player {
   engine::OrderedMap<int, WeaponState> weapons() const;
   void SetWeaponOwn(int weaponID);
   void SetWeaponInStock(int weaponID);
-  // Retires a weapon that the profile holds. Not saved by itself.
+  // Retires a weapon, adding its entry if the profile lacks one. Not saved by itself.
   void DeactivateWeapon(int weaponID);
   bool IsWeaponOwn(int weaponID) const;
   bool IsOwnWeapon(int weaponID) const { return IsWeaponOwn(weaponID); }
@@ -110,6 +110,9 @@ class Player {
   void SetHp(int value);
   int coins() const;
   void SetCoins(int value);
+  // Whether the old coins have been turned into dollars, which happens once in a profile's life.
+  bool CoinsConverted() const;
+  void SetCoinsConverted();
   int dollars() const;
   void SetDollars(int value, std::string_view cause);
   int diamonds() const;

@@ -20,6 +20,13 @@ void Player::SetCoins(int value) {
   SaveInfo();
 }
 
+bool Player::CoinsConverted() const { return _info->coinsconverted(); }
+
+void Player::SetCoinsConverted() {
+  _info->set_coinsconverted(true);
+  SaveInfo();
+}
+
 int Player::dollars() const { return _info->dollars(); }
 
 void Player::SetDollars(int value, std::string_view cause) {

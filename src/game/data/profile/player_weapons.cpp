@@ -41,8 +41,7 @@ void Player::SetWeaponInStock(int weaponID) {
 }
 
 void Player::DeactivateWeapon(int weaponID) {
-  if (auto* entry = FindEntry(*_info->mutable_weapons(), weaponID))
-    entry->set_value(data::Inactive);
+  SetValue(_info->mutable_weapons(), weaponID, data::Inactive);
 }
 
 bool Player::IsWeaponOwn(int weaponID) const {
