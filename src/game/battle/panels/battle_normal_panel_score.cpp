@@ -1,5 +1,8 @@
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/tables/data_manager.h"
+#include "game/modes/mode_flags.h"
 #include "game/rewards/ui_fly_currency.h"
 
 namespace {
@@ -10,6 +13,13 @@ constexpr float s_fixedOffset = 12;
 constexpr float kLeastFillForGlow = 0.1f;
 constexpr float kAttributeShareOfGold = 0.8f;
 constexpr size_t kStars = 3;
+
+// A step of the time trial ends at its level's own target, not at the top grade.
+int StepTarget() {
+  const auto level =
+      Tables().GetLevelByID(Orv::Data::PlayerProxy::instance().param().choosenFieldID);
+  return level ? level->rankTargetScore : 0;
+}
 
 float LineX(float fill) {
   return math::Lerp(s_startPosArray.front(), s_startPosArray.back(), fill);
@@ -81,7 +91,7 @@ void BattleNormalPanelUICtrl::SetScore() {
   const std::vector<int> thresholds = BattleDataSource::starScoreArray();
   const bool hasCrown = thresholds.size() > kStars;
   const int top = thresholds.at(hasCrown ? kStars : kStars - 1);
-  mScoreContent->SetText(Format("{0}/{1}", score, top));
+  mScoreContent->SetText(Format("{0}/{1}", score, RankingManager::IsRanking ? StepTarget() : top));
   SetFill(s_targetProgress);
   s_crownImage->SetSprite(BattleDataSource::crownSpriteArray()[hasCrown && score >= top]);
   SetStar();
