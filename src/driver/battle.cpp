@@ -72,6 +72,7 @@ Json BattleState() {
     state.Set("hp", player.curHp);
     state.Set("lifeBar", room->lifeBar() ? room->lifeBar()->shown() : 0);
     state.Set("paused", room->isPaused());
+    state.Set("timeScale", Time::scale());
   }
   state.Set("ended", battle->ended());
   state.Set("grade", std::string(EnumName(Orv::Data::PlayerProxy::instance().shootParam().phase)));

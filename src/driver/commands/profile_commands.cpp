@@ -62,6 +62,10 @@ void Give(const Arguments& arguments) {
   } else if (what == "weapon") {
     Profile().SetWeaponOwn(amount);
     Profile().SetWeaponInUse(amount);
+  } else if (what == "rooms") {
+    // give rooms N: the room-battle stages won so far.
+    PlayerProxy::instance().SetMaxLevelPractice(amount);
+    PlayerProxy::instance().asyncSave({});
   } else if (what == "keys") {
     Profile().SetKeys(amount);
   } else if (what == "task-points") {

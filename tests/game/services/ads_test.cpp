@@ -7,6 +7,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
 #include "game/modes/rooms/practice_shoot_view.h"
+#include "game/results/settlement/open_gold_box_ctrl.h"
 #include "game/rewards/relive_ad_controller.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
@@ -15,6 +16,7 @@
 #include "game/services/fake_sdk.h"
 #include "game/services/sdk/event_agent.h"
 #include "game/services/sdk/ketrova_proxy.h"
+#include "game/weapons/weapon_exhibition_data.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
 
@@ -252,3 +254,76 @@ TEST_F(AdsTest, ANewDayResetsBothRoomBattleCounters) {
 }
 
 }  // namespace
+
+namespace rooms {
+
+TEST_F(AdsTest, TheGoldBoxPaysFourTimesItsGoldOnlyForAWatchedAdvertisement) {
+  Start();
+  Profile().SetDollars(0, "test");
+  const auto screen = Instantiate(Resources::Template("Unpack/Dungeon/SettlementPanelPractice"));
+  const auto box = screen->ComponentAt<OpenGoldBoxCtrl>("Body");
+  RunFrames(2);
+  box->golds = 25;
+  int handedOver = 0;
+  box->OnReceivedGolds = BindWeak([&] { ++handedOver; });
+  const auto four = screen->ComponentAt<Button>("Body/Four");
+  four->Click();
+  RunSeconds(4);
+  EXPECT_EQ(Profile().dollars(), 0);
+  EXPECT_TRUE(four->interactable());
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  four->Click();
+  four->Click();
+  RunSeconds(1);
+  EndRewardedAd(true);
+  RunSeconds(1.5f);
+  EXPECT_EQ(Profile().dollars(), 100);
+  EXPECT_EQ(screen->ComponentAt<Text>("Body/Card/Gold/Amount")->text(), "100");
+  EXPECT_EQ(handedOver, 0);
+  RunSeconds(1);
+  EXPECT_EQ(handedOver, 1);
+}
+
+TEST_F(AdsTest, DailyGoldCountsItsStepsAndStartsAgainTheNextDay) {
+  Start();
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  Orv::Data::PlayerProxy::instance().SetMaxLevelPractice(3);
+  ExpectError("usr.bin");
+  Profile().SetTodayCount(0);
+  Profile().SetTodayTime("");
+  const auto panel = Instantiate(Resources::Template("UnPack/Dungeon/DailyGoldPanel"));
+  RunFrames(2);
+  const auto watch = [&] {
+    panel->ComponentAt<Button>("Card/Watch")->Click();
+    RunSeconds(1);
+    EndRewardedAd(true);
+  };
+  const auto done = [&](std::string_view cell) {
+    return panel->At(Format("Card/Steps/{0}/Done", cell))->activeSelf();
+  };
+  watch();
+  watch();
+  EXPECT_TRUE(done("One") && done("Two"));
+  EXPECT_FALSE(done("Three"));
+  EXPECT_TRUE(panel->At("Card/Steps/Three/Now")->activeSelf());
+  EXPECT_FLOAT_EQ(panel->ComponentAt<Slider>("Card/Progress")->value(), 0.5f);
+  for (int more = 0; more < 3; ++more) watch();
+  EXPECT_EQ(Profile().TodayCount(), 5);
+  EXPECT_FLOAT_EQ(panel->ComponentAt<Slider>("Card/Progress")->fill(), 1);
+  EXPECT_FALSE(tarsk::CSAdManager::Instance().CanPlayTodayGoldAD());
+  EXPECT_EQ(Profile().TodayTime(), WallClock::Today().ToString());
+  WallClock::SetVirtual(1767268800 + 24 * 3600);
+  EXPECT_TRUE(tarsk::CSAdManager::Instance().CanPlayTodayGoldAD());
+  EXPECT_EQ(Profile().TodayCount(), 0);
+}
+
+TEST_F(AdsTest, TheLobbyShowsEachMachineGunInItsPose) {
+  using Type = WeaponExhibitionData::ExhibitionModelType;
+  EXPECT_EQ(WeaponExhibitionData::GetModelData(41, Type::MainPanelBuy).scale, Vec3::One() * 0.9f);
+  EXPECT_EQ(WeaponExhibitionData::GetModelData(40, Type::MainPanelBuy).scale, Vec3::One());
+  EXPECT_EQ(WeaponExhibitionData::GetModelData(1000, Type::MainPanelExhibition).scale, Vec3::One());
+  EXPECT_EQ(WeaponExhibitionData::GetModelData(39, Type::MainPanelBuy).scale, Vec3());
+  ExpectError("Model data error:weaponId:39::MainPanelBuy");
+}
+
+}  // namespace rooms

@@ -91,7 +91,7 @@ void RewardedAdRequest::Answer(bool rewarded) {
   if (answered.skipsNextInterstitial) AdManager::instance->IsSkipNextINTER_Ad = true;
   // The reward first: the log tells of a reward that has been given.
   answered.onReward();
-  pellam::PyxExt::LogRewardedAd("", answered.type);
+  if (answered.logsReward) pellam::PyxExt::LogRewardedAd("", answered.type);
 }
 
 void RewardedAdRequest::Abandon() {

@@ -25,6 +25,8 @@ struct RewardedAdOffer {
   bool skipsNextInterstitial = false;
   // Whether a failure shows "PLEASE TRY AGAIN LATER".
   bool showsNoAdTip = true;
+  // Whether a reward is reported to analytics.
+  bool logsReward = true;
   Action<> onReward;
   // No advertisement came in time, it failed, or the player skipped it.
   Action<> onFailure;
