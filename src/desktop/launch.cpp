@@ -6,6 +6,7 @@
 #include "desktop/services/local_store.h"
 #include "engine/prelude.h"
 #include "engine/system/device.h"
+#include "engine/system/files.h"
 #include "engine/system/folder_lock.h"
 #include "engine/system/paths.h"
 #include "engine/system/save_queue.h"
@@ -15,13 +16,38 @@ namespace desktop {
 Launch::Launch(const LaunchOptions& options) {
   if (!options.dataFolder.empty()) Paths::SetPersistent(options.dataFolder);
   if (!options.language.empty()) Device::SetLocale(options.language);
-  lock_ = std::make_unique<FolderLock>(Paths::Persistent());
+  const std::filesystem::path folder = Paths::Persistent();
+  lock_ = std::make_unique<FolderLock>(folder);
   if (lock_->refused()) {
     throw std::runtime_error(
-        Format("another copy of the game is running on the data folder {0}", Paths::Persistent()));
+        Format("another copy of the game is running on the data folder {0}", folder));
+  }
+  if (!lock_->failure().empty()) {
+    throw std::runtime_error(
+        Format("the data folder {0} cannot be used: {1}", folder, lock_->failure()));
   }
   // A change that a kill cut short is completed before anything is read.
-  SaveQueue::Open(Paths::Persistent());
+  try {
+    SaveQueue::Open(folder);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(Format("the saves cannot be read: {0}", error.what()));
+  }
+  RefuseUnreadableSaves(folder);
+}
+
+// A save that is there but cannot be read is not damaged: it is left alone, and the game does
+// not start over it, since starting afresh would soon write over it.
+void Launch::RefuseUnreadableSaves(const std::filesystem::path& folder) {
+  for (const std::filesystem::path& entry : Files::List(folder)) {
+    const std::string kind = entry.extension().string();
+    if (kind != ".bin" && kind != ".json" && kind != ".prev" && kind != ".journal") continue;
+    const FileContent content = Files::Read(entry);
+    if (content || content.missing()) continue;
+    throw std::runtime_error(Format(
+        "the saved file {0} cannot be read ({1}), so the game does not start. It is left as it "
+        "is: make it a readable file again, then start the game",
+        entry, content.code.message()));
+  }
 }
 
 Launch::~Launch() {

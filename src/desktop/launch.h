@@ -20,7 +20,7 @@ struct LaunchOptions {
 class Launch {
  public:
   // Takes the data folder. Throws std::runtime_error, with a message for the player, when another
-  // copy of the game has it.
+  // copy of the game has it, when it cannot be made or locked, or when a save in it cannot be read.
   explicit Launch(const LaunchOptions& options);
   // Quits as when the window is closed: the game saves, and its objects are destroyed.
   ~Launch();
@@ -29,6 +29,8 @@ class Launch {
   void Boot();
 
  private:
+  static void RefuseUnreadableSaves(const std::filesystem::path& folder);
+
   std::unique_ptr<engine::FolderLock> lock_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -13,12 +14,16 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
-  // Another copy holds the folder. A folder that cannot be locked at all is not refused.
+  // Another copy holds the folder.
   bool refused() const { return refused_; }
+  // Why the folder could not be made or locked at all, as when it may be written but not read;
+  // empty when it is locked or refused. Two copies could then run on it, so the game does not.
+  const std::string& failure() const { return failure_; }
 
  private:
   int descriptor_ = -1;
   bool refused_ = false;
+  std::string failure_;
 };
 
 }  // namespace engine

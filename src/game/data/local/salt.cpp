@@ -18,6 +18,12 @@ std::string salt::getSalt() const {
   return bytes.empty() ? generateSalt() : bytes;
 }
 
+std::optional<std::string> salt::getCopy(const std::string& bytes) const {
+  FileContent copy = SaveQueue::Read(Files::PreviousOf(saltPath));
+  if (!copy || copy.bytes.size() != SALT_LENGTH || copy.bytes == bytes) return std::nullopt;
+  return std::move(copy.bytes);
+}
+
 // Through the queue, so that nothing encrypted with it reaches the disk before it. It is never
 // written again, so its previous version is written with it.
 std::string salt::generateSalt() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class salt {
 
   // Reads the file, or creates it. A file of another length is damaged, and is set aside.
   std::string getSalt() const;
+  // The copy that is written with the salt, if it differs from `bytes`: one of the two is damaged.
+  std::optional<std::string> getCopy(const std::string& bytes) const;
 
  private:
   std::string generateSalt() const;

@@ -22,14 +22,38 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 SharedPrefs::SharedPrefs(const std::filesystem::path& deviceFolder)
-    : _salt(salt(deviceFolder).getSalt()) {}
+    : _salt(std::make_shared<Salt>()) {
+  const salt stored(deviceFolder);
+  _salt->file = deviceFolder / salt::SALT_NAME;
+  _salt->bytes = stored.getSalt();
+  _salt->copy = stored.getCopy(_salt->bytes);
+}
+
+// A flipped bit in the salt cannot be seen in it, only in what it fails to open.
+std::string SharedPrefs::Decrypt(std::string_view text, const std::filesystem::path& path) const {
+  const std::scoped_lock lock(_salt->lock);
+  try {
+    return Crypto::DecryptStringAES(text, SharedSecret, _salt->bytes);
+  } catch (const std::exception&) {
+    if (!_salt->copy) throw;
+    std::string opened = Crypto::DecryptStringAES(text, SharedSecret, *_salt->copy);
+    Log::Error("{0} is damaged, since only its copy opens {1}; the copy is used", salt::SALT_NAME,
+               path.filename());
+    _salt->bytes = *std::exchange(_salt->copy, std::nullopt);
+    SaveQueue::Write(_salt->file, _salt->bytes);
+    return opened;
+  }
+}
 
 bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject& object,
                             bool encrypt) const {
   try {
     std::string text = object.ToJson();
     if (text.empty()) return false;
-    if (encrypt) text = Crypto::EncryptStringAES(text, SharedSecret, _salt);
+    if (encrypt) {
+      const std::scoped_lock lock(_salt->lock);
+      text = Crypto::EncryptStringAES(text, SharedSecret, _salt->bytes);
+    }
     SaveQueue::Write(path, std::move(text));
     return true;
   } catch (const std::exception& error) {
@@ -45,7 +69,7 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
       SaveQueue::Load(path, [&](std::string_view bytes) -> std::optional<std::string> {
         try {
           std::string text(WithoutByteOrderMark(bytes));
-          if (decrypt) text = Crypto::DecryptStringAES(text, SharedSecret, _salt);
+          if (decrypt) text = Decrypt(text, path);
           object.FromJson(WithoutByteOrderMark(text));
           taken = true;
           return std::nullopt;

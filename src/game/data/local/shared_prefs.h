@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "game/data/local/data_object.h"
@@ -20,7 +23,18 @@ class SharedPrefs {
   bool loadValue(const std::filesystem::path& path, DataObject& object, bool decrypt) const;
 
  private:
-  std::string _salt;
+  // The salt, shared by every copy of the store. Its copy, when the two differ, takes its place
+  // if the salt opens nothing that the copy opens.
+  struct Salt {
+    std::filesystem::path file;
+    std::mutex lock;
+    std::string bytes;
+    std::optional<std::string> copy;
+  };
+
+  std::string Decrypt(std::string_view text, const std::filesystem::path& path) const;
+
+  std::shared_ptr<Salt> _salt;
 };
 
 }  // namespace Orv::Data

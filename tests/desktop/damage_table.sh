@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Each saved file of a player who has come some way is cut short, has a bit flipped, is emptied,
+# or has a folder in its place, and the game starts on it. It must start, keep the campaign (at
+# most one level is lost) and the dollars, and log one line that names the file; or refuse to
+# start with a message that names it, leaving it as it was. A folder that can be written but not
+# read, and a data path through a file, are refused too.
+set -euo pipefail
+build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
+dev=$build/marksfield-dev
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+
+# Two sessions, so that every file has a previous version.
+printf 'give level 8\ngive dollars 3000\nlogin\ncampaign +1\n' |
+  "$dev" --data-dir "$work/base" --script - --seed 1 >/dev/null 2>&1
+printf 'store ok\nlogin\ncampaign +1\n' | "$dev" --data-dir "$work/base" --script - --seed 2 >/dev/null 2>&1
+probe='await Login\nstate ledger.level\nstate ledger.dollars\n'
+read -r level dollars < <(printf "$probe" | "$dev" --data-dir "$work/base" --script - | tr '\n' ' '; echo)
+
+damage() { # FILE KIND
+  case $2 in
+    cut) truncate -s $(($(stat -c %s "$1") / 2)) "$1" ;;
+    flipped) printf '\x5a' | dd of="$1" bs=1 seek=$(($(stat -c %s "$1") / 2)) conv=notrunc status=none ;;
+    emptied) : >"$1" ;;
+    folder) rm "$1" && mkdir "$1" ;;
+  esac
+}
+
+failures=0 rows=0
+fail() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+
+for file in player.bin prefs.json usr.bin salt.bin store.json; do
+  [ -f "$work/base/$file" ] || continue
+  for kind in cut flipped emptied folder; do
+    rows=$((rows + 1))
+    case=$work/$file-$kind
+    cp -r "$work/base" "$case"
+    damage "$case/$file" $kind
+    status=0
+    printf "$probe" | "$dev" --data-dir "$case" --script - --keep-going >"$case.out" 2>"$case.log" || status=$?
+    named=$(grep -c "^error: .*$file" "$case.log" || true)
+    if [ $kind = folder ]; then
+      grep -q "saved file .*$file cannot be read" "$case.log" && [ -d "$case/$file" ] ||
+        fail "$file $kind: not refused, or not left alone: $(head -c 300 "$case.log")"
+      continue
+    fi
+    read -r got_level got_dollars < <(tr '\n' ' ' <"$case.out") || true
+    if ((${got_level:-0} < level - 1 || ${got_dollars:-0} < dollars / 2)); then
+      fail "$file $kind: the start found level ${got_level:-none} and ${got_dollars:-no} dollars, not $level and $dollars"
+    elif ((named > 1)) || { ((named == 0)) && ! cmp -s "$case.out" <(printf '%s\n' "$level" "$dollars"); }; then
+      fail "$file $kind: $named lines name the file: $(head -c 300 "$case.log")"
+    fi
+  done
+done
+
+# A folder that can be written but not read could not be locked; a path through a file no folder.
+unprivileged=()
+((EUID != 0)) || unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-dac_override,-dac_read_search)
+cp -r "$work/base" "$work/write-only" && chmod 300 "$work/write-only"
+printf "$probe" | "${unprivileged[@]}" "$dev" --data-dir "$work/write-only" --script - >/dev/null 2>"$work/log" &&
+  fail "A folder that cannot be read was used."
+grep -q 'cannot be used' "$work/log" || fail "The write-only folder was refused without a reason: $(cat "$work/log")"
+chmod 700 "$work/write-only"
+cp -r "$work/base" "$work/private" && chmod 000 "$work/private/player.bin"
+printf "$probe" | "${unprivileged[@]}" "$dev" --data-dir "$work/private" --script - >/dev/null 2>"$work/log" &&
+  fail "A profile that cannot be read was used."
+grep -q 'player.bin cannot be read (Permission denied)' "$work/log" || fail "No reason: $(cat "$work/log")"
+touch "$work/file"
+printf "$probe" | "$dev" --data-dir "$work/file/data" --script - >/dev/null 2>"$work/log" &&
+  fail "A data path through a file was used."
+grep -q 'Not a directory' "$work/log" || fail "No reason: $(cat "$work/log")"
+
+echo "damage table: $rows damaged files and 3 unusable folders"
+echo "$((rows + 3 - failures)) passed, $failures failed"
+((failures == 0))
