@@ -72,9 +72,6 @@ void Give(const Arguments& arguments) {
     Profile().AddTaskPoint(amount);
   } else if (what == "talent-points") {
     Profile().SetTalentPoint(amount);
-  } else if (what == "mate-fragments") {
-    // give mate-fragments PIECE N: as a reward box would, so the mate screen flies them in.
-    Profile().AddEquipmentFragments(amount, arguments.Integer(2));
   } else if (what == "weapon-fragments") {
     Profile().SetFragmentCounts(amount, arguments.Integer(2));
   } else if (what == "draw") {
@@ -87,6 +84,14 @@ void Give(const Arguments& arguments) {
   }
   // A returning player's coins were converted long ago; doing it now would wipe the dollars.
   Prefs::SetInt("MONETARY_SYSTEM_REAPLACE", 1);
+}
+
+// mate-fragments PIECE N: fragments of a mate's piece, won as a reward wins them, so that the mate
+// screen flies them in. After login, when the tables are there.
+void MateFragments(const Arguments& arguments) {
+  const int piece = arguments.Integer(0);
+  if (!Tables().GetMateEquipmentByID(piece)) throw ScriptError("there is no piece {0}", piece);
+  Profile().AddEquipmentFragments(piece, arguments.Integer(1));
 }
 
 // Puts in use the least weapon and upgrade that a level recommends.
@@ -119,6 +124,7 @@ Json ReadMaxLevel() { return PlayerProxy::instance().maxlevel(); }
 
 REGISTER_SETUP_COMMAND("give", Give);
 REGISTER_COMMAND("arm-for", ArmFor);
+REGISTER_COMMAND("mate-fragments", MateFragments);
 REGISTER_STATE("profile", ReadProfile);
 REGISTER_STATE("maxLevel", ReadMaxLevel);
 
