@@ -20,6 +20,7 @@
 #include "game/lobby/entry/level_entry.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
+#include "game/modes/rooms/practice_shoot_view.h"
 #include "game/results/physical_contrl.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
@@ -101,7 +102,11 @@ void QuitView::Start() {
 }
 
 void QuitView::Update() {
-  if (Input::backPressed() && !UIManager::isEnterShop) showQuit_View();
+  if (Input::backPressed() && !UIManager::isEnterShop) {
+    // A room battle has a pause of its own, which the back key opens and closes.
+    const Ref<PracticeShootView> room = Scenes::FindComponent<PracticeShootView>();
+    room ? room->OnClickPause() : showQuit_View();
+  }
   if (isClosing()) return;
   // A shot that was in the air can decide the battle behind the dialog, and a load can finish.
   if (ShootQuit->activeSelf() && (!InBattle() || IsBattleDecided())) CanelShootQuit();
