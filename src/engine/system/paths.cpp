@@ -1,7 +1,12 @@
 #include "engine/system/paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/system/files.h"
 
@@ -42,13 +47,28 @@ Settings& Chosen() {
   return settings;
 }
 
+// $HOME, or else the account's home as the system has it. Never the working folder, which changes
+// from one start to the next: a start without any home is refused.
+Path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && Path(home).is_absolute()) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && Path(found->pw_dir).is_absolute()) {
+    return found->pw_dir;
+  }
+  throw std::runtime_error(
+      "the account has no home folder, so the saves have no place; set HOME or choose a data "
+      "folder");
+}
+
 // The game's folder in the one that `variable` names, or else in the home folder's `usual` one.
 Path UserFolder(const char* variable, const char* usual) {
   if (const char* base = std::getenv(variable); base && Path(base).is_absolute()) {
     return Path(base) / kFolderName;
   }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::absolute(Path(home ? home : "") / usual / kFolderName);
+  return HomeFolder() / usual / kFolderName;
 }
 
 Path DefaultResourceRoot() {

@@ -9,7 +9,8 @@ namespace engine {
 class Paths {
  public:
   // The player's files: "marksfield" in $XDG_DATA_HOME or ~/.local/share, unless set. Writing a
-  // file there creates it.
+  // file there creates it. Without $HOME the account's home is asked of the system; throws
+  // std::runtime_error if there is none.
   static std::filesystem::path Persistent();
   static void SetPersistent(const std::filesystem::path& folder);
   // For files that may be lost between runs.

@@ -9,6 +9,7 @@
 #include "game/battle/flow/static_object_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/purchase_tip.h"
 #include "game/rewards/draw/reward_random_info.h"
@@ -40,10 +41,6 @@ bool Holds(const auto& list, int value) { return std::ranges::find(list, value) 
 int ReadOrCreate(const std::string& key) {
   if (!Prefs::Has(key)) Prefs::SetInt(key, 0);
   return Prefs::GetInt(key);
-}
-
-int CappedSum(int a, int b) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
 std::vector<int> WeaponRewardSchedule() {
@@ -150,7 +147,7 @@ void UIManager::SetTempCoins(int coins) {
   Prefs::SetInt(kTempCoinsKey, coins);
 }
 
-void UIManager::AddTempCoins(int coins) { SetTempCoins(CappedSum(TempCoins(), coins)); }
+void UIManager::AddTempCoins(int coins) { SetTempCoins(pellam::data::Sum(TempCoins(), coins)); }
 
 int UIManager::TempDiamonds() { return ReadOrCreate(kTempDiamondsKey); }
 
@@ -163,8 +160,8 @@ bool UIManager::HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() !=
 
 void UIManager::HandleTempCurrency() {
   if (!HasTempCurrency()) return;
-  Profile().SetDollars(CappedSum(Profile().dollars(), TempCoins()), "handle temp currency");
-  Profile().SetDiamonds(CappedSum(Profile().diamonds(), TempDiamonds()));
+  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), TempCoins()), "handle temp currency");
+  Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), TempDiamonds()));
   OnClearCurrency();
 }
 

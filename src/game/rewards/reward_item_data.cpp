@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
 #include "game/rewards/widgets/ui_get_tips.h"
@@ -10,7 +11,7 @@
 namespace {
 
 void AddWeaponFragments(int weaponId, int count, std::vector<int>& completedWeapons) {
-  const int total = Profile().GetFragmentCounts(weaponId) + count;
+  const int total = pellam::data::Sum(Profile().GetFragmentCounts(weaponId), count);
   Profile().SetFragmentCounts(weaponId, total);
   const auto weapon = Tables().GetWeaponByid(weaponId);
   if (!weapon || total < weapon->maxFragmentCount || Profile().IsWeaponOwn(weaponId)) return;
@@ -25,7 +26,7 @@ void CreditReward(const RewardItemData& reward, std::string_view dollarCause,
                   std::vector<int>& completedWeapons) {
   switch (reward.Type) {
     case RewardItemType::Dollars:
-      Profile().SetDollars(Profile().dollars() + reward.Count, dollarCause);
+      Profile().SetDollars(pellam::data::Sum(Profile().dollars(), reward.Count), dollarCause);
       break;
     case RewardItemType::WeaponFagments:
       AddWeaponFragments(reward.Id, reward.Count, completedWeapons);
@@ -47,7 +48,7 @@ void CreditReward(const RewardItemData& reward, std::string_view dollarCause,
 int GetAppendCount(const std::vector<RewardItemData>& rewards, int positions, int id) {
   int total = 0;
   for (int i = 0; i < positions && i < std::ssize(rewards); ++i) {
-    if (rewards[i].Id == id) total += rewards[i].Count;
+    if (rewards[i].Id == id) total = pellam::data::Sum(total, rewards[i].Count);
   }
   return total;
 }

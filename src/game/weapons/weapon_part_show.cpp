@@ -3,6 +3,7 @@
 #include "engine/messaging/event_bus.h"
 #include "engine/render/renderer.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/services/contrast_test.h"
 
@@ -49,7 +50,7 @@ void WeaponPartShow::Show(int weaponID) {
   for (const pellam::WeaponPartDefine& row : Tables().WeaponPart) {
     if (row.weaponID != weaponID) continue;
     if (row.equipLevel <= level) reached.push_back(row.partType);
-    if (row.equipLevel == level + 1) next = row.partType;
+    if (row.equipLevel == pellam::data::Sum(level, 1)) next = row.partType;
   }
   for (const auto& [partType, weaponPart] : parts) {
     const auto renderer = weaponPart->ComponentInChildren<MeshRenderer>(Search::All);

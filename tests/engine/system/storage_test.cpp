@@ -1,8 +1,12 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <future>
 
 #include "engine/system/files.h"
 #include "engine/system/folder_lock.h"
+#include "engine/system/paths.h"
 #include "engine/system/prefs.h"
 #include "engine/system/save_queue.h"
 #include "support/engine_test.h"
@@ -222,6 +226,21 @@ TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {
   EXPECT_THROW(SaveQueue::Load(save, [](std::string_view) { return std::nullopt; }),
                UnreadableSave);
   EXPECT_TRUE(Files::IsFolder(save));
+}
+
+// The working folder changes from one start to the next, so it would start a new profile each time.
+TEST_F(StorageTest, WithoutAHomeTheAccountsHomeFromTheSystemServes) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string dataHome = data ? data : "";
+  unsetenv("HOME");
+  unsetenv("XDG_DATA_HOME");
+  Paths::SetPersistent({});
+  const Path folder = Paths::Persistent();
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  if (data) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  Paths::SetPersistent(dataFolder());
+  EXPECT_EQ(folder, Path(getpwuid(getuid())->pw_dir) / ".local/share/marksfield");
 }
 
 TEST_F(StorageTest, AFolderHasOneLockHolder) {

@@ -8,6 +8,7 @@
 #include "game/data/attributes/cache_data_class.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/version_upgrade_adapter.h"
+#include "game/data/save/entries.h"
 #include "game/data/save/save_format.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
@@ -121,6 +122,12 @@ TEST_F(PlayerTest, CountsKeepToTheirLimits) {
   player.ConsumeLevelItem(4);
   EXPECT_EQ(player.GetLevelItemCountByID(4), 0);
   ExpectSaved();
+
+  // A reward on a balance near the top stops there, whatever multiplies it.
+  EXPECT_EQ(data::Sum(INT_MAX - 5, 100), INT_MAX);
+  EXPECT_EQ(data::Sum(INT_MIN + 5, -100), INT_MIN);
+  EXPECT_EQ(data::Product(3, INT_MAX / 2), INT_MAX);
+  EXPECT_EQ(data::Product(-3, INT_MAX / 2), INT_MIN);
 }
 
 TEST_F(PlayerTest, UpgradeLevelsBecomeTheFiguresOfAHit) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/strings.h"
 #include "game/data/save/PlayerInfo.pb.h"
+#include "game/data/save/entries.h"
 
 // The save's maps are lists of key-value entries (see PlayerInfo.proto). These make them read like
 // maps that keep their order.
@@ -58,6 +59,7 @@ inline int Saturated(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 inline int Sum(int a, int b) { return Saturated(int64_t{a} + b); }
+inline int Product(int a, int b) { return Saturated(int64_t{a} * b); }
 
 // One malformed character in a text would make the whole save unreadable.
 inline std::string WellFormed(std::string_view text) {

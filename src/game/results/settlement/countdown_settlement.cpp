@@ -4,6 +4,7 @@
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/battle_result_panel.h"
 #include "game/results/settlement/level_pay.h"
@@ -56,8 +57,9 @@ void CountdownSettlement::OnSettleCurrency(Orv::Data::PlayerShootParam param) {
   if (param.getCurrencies.empty()) Log::Error("No data have been collected");
   for (const Currency& collected : param.getCurrencies) {
     const auto kind = static_cast<Global::CurrencyType>(collected.type);
-    if (kind == Global::CurrencyType::Dollar) dollars += collected.value;
-    if (kind == Global::CurrencyType::Diamond) diamonds += collected.value;
+    if (kind == Global::CurrencyType::Dollar) dollars = pellam::data::Sum(dollars, collected.value);
+    if (kind == Global::CurrencyType::Diamond)
+      diamonds = pellam::data::Sum(diamonds, collected.value);
   }
   AddBonuses();
   if (HasGoldBuff(LevelInPlay())) ShowButtons(false);
@@ -66,13 +68,14 @@ void CountdownSettlement::OnSettleCurrency(Orv::Data::PlayerShootParam param) {
 void CountdownSettlement::AddBonuses() {
   const int skill = static_cast<int>(Global::MateSkillType::AddGoldsOutput);
   if (const auto mate = UIManager::GetGameMateBySkillType(skill)) {
-    dollars += math::ToInt(std::ceil(mate->skillResult * dollars));
+    dollars = pellam::data::Sum(dollars, math::ToInt(std::ceil(mate->skillResult * dollars)));
   }
   if (!pellam::ContrastTest::AddDungeonExpedition()) return;
   const auto talent = Tables().GetTalentByID(kCoinTalent);
   const int level = Profile().GetTalentSkills(kCoinTalent);
   if (talent && level > 0) {
-    dollars += math::ToInt(std::ceil(level * dollars * talent->increaseParam * 0.01f));
+    dollars = pellam::data::Sum(
+        dollars, math::ToInt(std::ceil(level * dollars * talent->increaseParam * 0.01f)));
   }
 }
 
@@ -117,8 +120,8 @@ void CountdownSettlement::OnDouble() {
   Tween::DelayedCall(object(), length, Bind([this, factor] {
                        CountUp(dollarText, dollars, dollars * factor, kRecountSeconds);
                        CountUp(diamondText, diamonds, diamonds * factor, kRecountSeconds);
-                       dollars *= factor;
-                       diamonds *= factor;
+                       dollars = pellam::data::Product(dollars, factor);
+                       diamonds = pellam::data::Product(diamonds, factor);
                        ShowButtons(true);
                      }));
 }
@@ -140,13 +143,15 @@ bool CountdownSettlement::SetCurrency(int multiple) {
   clickToReceive->SetInteractable(false);
   doubleReward->SetInteractable(false);
   if (inBattle()) {
-    UIManager::AddTempCoins(multiple * dollars);
-    UIManager::SetTempDiamonds(UIManager::TempDiamonds() + multiple * diamonds);
+    UIManager::AddTempCoins(pellam::data::Product(multiple, dollars));
+    UIManager::SetTempDiamonds(
+        pellam::data::Sum(UIManager::TempDiamonds(), pellam::data::Product(multiple, diamonds)));
     return true;
   }
   currencyAniCtrl->PlayCurrencyAni(currencyAniCtrl->object()->position(), multiple * dollars,
                                    "level double gold");
-  Profile().SetDiamonds(Profile().diamonds() + multiple * diamonds);
+  Profile().SetDiamonds(
+      pellam::data::Sum(Profile().diamonds(), pellam::data::Product(multiple, diamonds)));
   if (isWinPanel && battleResultPanel) battleResultPanel->SetCurrency();
   return true;
 }
@@ -164,7 +169,7 @@ void CountdownSettlement::ReceiveDoubleCurrency() {
 
 void CountdownSettlement::OnAdWatched() {
   if (!SetCurrency(kAdMultiple)) return;
-  Profile().SetRewardAdViews(Profile().rewardAdViews() + 1);
+  Profile().SetRewardAdViews(pellam::data::Sum(Profile().rewardAdViews(), 1));
   Tween::DelayedCall(object(), ShowBadge(buff_4_New, 0.8f), Bind([this] {
                        PlaySound("SE_SCORE_SHOW");
                        CountUp(dollarText, dollars, kAdMultiple * dollars, kAdRecountSeconds);

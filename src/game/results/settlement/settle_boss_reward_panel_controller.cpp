@@ -3,6 +3,7 @@
 #include "game/app/kit/ui_base_controller.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/purchase_tip.h"
 #include "game/rewards/box/reward_weapon_panel.h"
@@ -72,7 +73,7 @@ int Panel::Item::Award() {
   root->At("Open/Btn")->SetActive(true);
   if (data.rewardType == kLevelItem) Profile().AddLevelItem(data.rewardID, data.rewardCount);
   if (data.rewardType == kDollars && data.rewardID == 0) {
-    Profile().SetDollars(Profile().dollars() + data.rewardCount, "boss宝箱奖励");
+    Profile().SetDollars(pellam::data::Sum(Profile().dollars(), data.rewardCount), "boss宝箱奖励");
   }
   if (data.rewardType != kWeapon) return 0;
   Profile().SetWeaponOwn(data.rewardID);

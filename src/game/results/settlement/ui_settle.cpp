@@ -2,6 +2,7 @@
 
 #include "engine/system/prefs.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/lobby/dialogs/to_evaluate.h"
 #include "game/lobby/hub/game_bg_view.h"
 #include "game/results/widgets/count_up.h"
@@ -42,8 +43,8 @@ void UISettle::PlayfigureAni(float length) {
 
 void UISettle::ReceiveCurrency() {
   clickToReceive->SetInteractable(false);
-  Profile().SetDollars(Profile().dollars() + dollars, "uisettle gold");
-  Profile().SetDiamonds(Profile().diamonds() + diamonds);
+  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollars), "uisettle gold");
+  Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), diamonds));
   Prefs::SetInt("AlreadyReceived", 1);
   if (const auto hub = Scenes::FindComponent<GameBGView>()) hub->Refresh();
   const Ref<ToEvaluate> prompt = ToEvaluate::Open();

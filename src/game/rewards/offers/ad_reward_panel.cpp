@@ -6,6 +6,7 @@
 #include "engine/system/prefs.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/util/utils.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
 #include "game/lobby/purchase_tip.h"
@@ -117,7 +118,7 @@ void AdRewardPanel::OnPlayAd() {
 }
 
 void AdRewardPanel::OnAdRewarded() {
-  const int watched = Prefs::GetInt(Global::adRewardCount) + 1;
+  const int watched = pellam::data::Sum(Prefs::GetInt(Global::adRewardCount), 1);
   Prefs::SetInt(Global::adRewardCount, watched);
   // The carousel may have been dragged on meanwhile, so its page says nothing about what is earned.
   if (watched >= UIManager::GetAdRewardUnlockCount(curAdWeaponId)) {
@@ -163,7 +164,7 @@ void AdRewardPanel::OnPurchaseClose() {
 }
 
 void AdRewardPanel::AddDollars(int dollars) {
-  Profile().SetDollars(Profile().dollars() + dollars, "ad reward");
+  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollars), "ad reward");
   dollarTxt->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
   StartTask(FlyDollar());
 }
@@ -196,7 +197,9 @@ void AdRewardPanel::CheckCountDown() {
   if (!UIManager::IsOpenAdRewardFun()) return;
 
   const int unlockedAt = Prefs::GetInt(Global::adRewardTime);
-  totalTime = unlockedAt > 0 ? unlockedAt + UIManager::AdRewardCD - pellam::Utils::timestamp() : 0;
+  totalTime = unlockedAt > 0 ? pellam::data::Saturated(int64_t{unlockedAt} + UIManager::AdRewardCD -
+                                                       int64_t{pellam::Utils::timestamp()})
+                             : 0;
   IsCountDown = totalTime > 0;
   CountDown(totalTime);
   if (IsCountDown) StartTask(StartTime());

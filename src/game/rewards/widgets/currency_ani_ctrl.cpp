@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/lobby/map/challenge_item.h"
 #include "game/lobby/ui_manager.h"
 
@@ -52,7 +53,7 @@ void CurrencyAniCtrl::PlayCurrencyAni(Vec3 position) { Play(position, BankPendin
 
 void CurrencyAniCtrl::PlayCurrencyAni(Vec3 position, int coins, const std::string& reason) {
   const Credit credit{Profile().dollars(), coins};
-  if (coins != 0) Profile().SetDollars(credit.before + coins, reason);
+  if (coins != 0) Profile().SetDollars(pellam::data::Sum(credit.before, coins), reason);
   Play(position, {.coins = credit});
 }
 
@@ -70,8 +71,10 @@ CurrencyAniCtrl::Payment CurrencyAniCtrl::BankPending() {
   const Credit coins{Profile().dollars(), UIManager::TempCoins()};
   const Credit diamonds{Profile().diamonds(), UIManager::TempDiamonds()};
   if (coins.amount != 0)
-    Profile().SetDollars(coins.before + coins.amount, "pass challenge level gold");
-  if (diamonds.amount != 0) Profile().SetDiamonds(diamonds.before + diamonds.amount);
+    Profile().SetDollars(pellam::data::Sum(coins.before, coins.amount),
+                         "pass challenge level gold");
+  if (diamonds.amount != 0)
+    Profile().SetDiamonds(pellam::data::Sum(diamonds.before, diamonds.amount));
   UIManager::OnClearCurrency();
   return {coins, diamonds};
 }
@@ -139,7 +142,7 @@ void CurrencyAniCtrl::CountUp(const Ref<Text>& counter, Credit credit) {
   // Only the gain is tweened: a float could not hold a large balance exactly.
   Tween::Value(0, credit.amount, kCountSeconds, Bind([counter, credit](float gained) {
                  if (counter)
-                   counter->SetText(
-                       Global::CurrencyScaleConversion(credit.before + math::RoundToInt(gained)));
+                   counter->SetText(Global::CurrencyScaleConversion(
+                       pellam::data::Sum(credit.before, math::RoundToInt(gained))));
                }));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/messaging/event_bus.h"
 #include "engine/system/prefs.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/data/util/utils.h"
 #include "game/services/ads/ad_manager.h"
@@ -66,7 +67,7 @@ void AdPerception::OnAppStartup() {
 }
 
 void AdPerception::IncreaseAppStartupCount() {
-  Prefs::SetInt(kStartupCountKey, appStartupCount() + 1);
+  Prefs::SetInt(kStartupCountKey, pellam::data::Sum(appStartupCount(), 1));
 }
 
 void AdPerception::LoadAD() {

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/hub/game_bg_view.h"
 #include "game/lobby/hub/game_view.h"
@@ -91,7 +92,7 @@ void AdBlockPanel::Start() {
 }
 
 void AdBlockPanel::SetCoinText(int coins) {
-  Profile().SetDollars(Profile().dollars() + coins, "ad block");
+  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), coins), "ad block");
   coinText->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
 }
 
