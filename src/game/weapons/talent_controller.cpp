@@ -231,8 +231,7 @@ void TalentController::OnPressBtn() {
   const int points = Profile().GetTalentPoint();
   if (points < mCostPoint) return OpenDungeon();
 
-  const int total = TalentDraw::TotalWeight(*rates);
-  const int drawn = TalentDraw::Pick(*rates, total > 0 ? Random::Range(0, total) : 0);
+  const int drawn = GetRandomTalent(*rates, TalentDraw::TotalWeight(*rates));
   const int index = drawn - 1;
   if (index < 0 || index >= CellCount()) {
     Log::Error("Talent {0} has no cell on the talent screen", drawn);
@@ -242,6 +241,10 @@ void TalentController::OnPressBtn() {
   Profile().SetTalentPoint(points - mCostPoint);
   Profile().AddTalentSkills(drawn);
   StartSpin(drawn);
+}
+
+int TalentController::GetRandomTalent(const TalentDraw::Rates& rates, int maxRate) {
+  return TalentDraw::Pick(rates, maxRate > 0 ? Random::Range(0, maxRate) : 0);
 }
 
 void TalentController::CancelDraw() { drawBtn->SetInteractable(true); }

@@ -91,6 +91,8 @@ class TalentController : public Component {
   void Start() override;
   void Update() override;
 
+  // The talent that a roll below maxRate draws from the rates; 0 for none.
+  static int GetRandomTalent(const TalentDraw::Rates& rates, int maxRate);
   void RefreshUI();
   void GetCostPoint();
   // Ends a press that spends nothing.
