@@ -72,6 +72,16 @@ TEST_F(LotteryTest, EveryCardOfADrawShowsTheOneRowLeft) {
   EXPECT_TRUE(LotteryPanelContrl::GetRewardsInfo(10).empty());
 }
 
+TEST_F(LotteryTest, AMateCardPaysEquipmentUntilItIsComplete) {
+  for (const int id : {1, 2, 3}) Profile().SetFragmentCounts(id, kFull);
+  TestTables().MateEquipment.Put({.ID = 501, .maxFragmentCount = 6});
+  TestTables().RewardDatas.Put(
+      {.ID = 4, .RewardID = 501, .RewardType = 1, .RewardCount = 4, .RewardWeights = 5});
+  Draw(LotteryType::Lottery_3);
+  EXPECT_EQ(Profile().GetEquipmentFragments(501), 6);
+  EXPECT_TRUE(LotteryPanelContrl::GetValidRewardDatas().empty());
+}
+
 TEST_F(LotteryTest, CardsPayWhenMadeAndADoublingPaysAgainWithinTheSet) {
   Profile().SetFragmentCounts(1, kFull);
   Profile().SetFragmentCounts(3, kFull);

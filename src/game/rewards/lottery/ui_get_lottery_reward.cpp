@@ -115,16 +115,14 @@ void UIGetLotteryReward::OnInit(LotteryType type) {
   }
   goLottery10->SetActive(true);
   delayTime = kRevealInterval10;
-  for (int i = 0; i < std::ssize(mLotteryRewardItems); ++i) {
-    const bool secondRow = i == kSecondRowCard;
-    mLotteryRewardItems[i]->OnShow(delayTime * i, Bind([this, secondRow](Ref<LotteryRewardItem>) {
-                                     if (!secondRow) return;
-                                     ltdContent = Tween::LocalMoveY(
-                                         lottery10Content,
-                                         lottery10Content->localPosition().y + kSecondRowLift,
-                                         kSecondRowSeconds);
-                                   }));
-  }
+  for (int i = 0; i < std::ssize(mLotteryRewardItems); ++i)
+    mLotteryRewardItems[i]->OnShow(delayTime * i, Bind(&UIGetLotteryReward::LiftSecondRow));
+}
+
+void UIGetLotteryReward::LiftSecondRow(const Ref<LotteryRewardItem>& item) {
+  if (IndexOf(*item) != kSecondRowCard) return;
+  ltdContent = Tween::LocalMoveY(
+      lottery10Content, lottery10Content->localPosition().y + kSecondRowLift, kSecondRowSeconds);
 }
 
 void UIGetLotteryReward::ShowBtn(const Ref<LotteryRewardItem>& item) {
@@ -139,10 +137,7 @@ void UIGetLotteryReward::HidePanel(const Ref<LotteryRewardItem>& item) {
   Close();
 }
 
-void UIGetLotteryReward::Close() {
-  RewardedAdRequest::Cancel(object());
-  Destroy(object());
-}
+void UIGetLotteryReward::Close() { Destroy(object()); }
 
 void UIGetLotteryReward::CollectAll(float interval) {
   for (int i = 0; i < std::ssize(mLotteryRewardItems); ++i) {

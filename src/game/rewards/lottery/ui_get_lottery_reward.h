@@ -31,6 +31,8 @@ class UIGetLotteryReward : public Component {
   void OnDestroy() override;
 
   std::vector<Ref<LotteryRewardItem>> CreatLotteryRewardItems();
+  // The sixth card starts the second row, which the grid lifts into view.
+  void LiftSecondRow(const Ref<LotteryRewardItem>& item);
   void OnClickBtnGet3();
   void OnClickBtn3Ad();
   void OnAdComplete();
