@@ -1,3 +1,4 @@
+#include "engine/system/text_encoding.h"
 #include "engine/system/crypto.h"
 #include "engine/system/device.h"
 #include "engine/system/json.h"
@@ -98,6 +99,19 @@ TEST(Device, ReadsLocalesAndFacts) {
   EXPECT_FALSE(Contains(Device::facts().system, "-"));
   EXPECT_GT(Device::facts().memoryMegabytes, 0);
   EXPECT_GT(Device::facts().processorMegahertz, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextEncodingTest, ChineseGoesToGb2312AndBackAndWhatItCannotHoldIsRefused) {
+  const std::string gb = TextEncoding::FromUtf8("房间ID", "GB2312");
+  EXPECT_EQ(gb, "\xB7\xBF\xBC\xE4ID");
+  EXPECT_EQ(TextEncoding::ToUtf8(gb, "GB2312"), "房间ID");
+  EXPECT_THROW(TextEncoding::FromUtf8("🦌", "GB2312"), std::runtime_error);
+  EXPECT_THROW(TextEncoding::ToUtf8("\xB7", "GB2312"), std::runtime_error);
+  EXPECT_THROW(TextEncoding::FromUtf8("a", "NO-SUCH-ENCODING"), std::runtime_error);
 }
 
 }  // namespace
