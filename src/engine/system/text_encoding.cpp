@@ -32,7 +32,8 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
     if (inLeft == 0) flushing = true;
   }
   iconv_close(converter);
-  if (failed) throw std::runtime_error(Format("the text cannot be converted from {0} to {1}", from, to));
+  if (failed)
+    throw std::runtime_error(Format("the text cannot be converted from {0} to {1}", from, to));
   return result;
 }
 

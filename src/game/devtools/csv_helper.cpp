@@ -33,8 +33,7 @@ std::string TwoDecimals(float value) {
 Vec3 ParseVector(std::string_view text) {
   const std::vector<std::string> parts = Split(text, CSVHelper::mSubSeparate);
   if (parts.size() < 3) throw CsvError(Format("\"{0}\" has fewer than three parts", text));
-  return {ParseNumber<float>(parts[0]), ParseNumber<float>(parts[1]),
-          ParseNumber<float>(parts[2])};
+  return {ParseNumber<float>(parts[0]), ParseNumber<float>(parts[1]), ParseNumber<float>(parts[2])};
 }
 
 std::string WriteVector(Vec3 value) {
@@ -232,9 +231,8 @@ std::string CSVHelper::SetArrayToVecter3(const std::optional<std::vector<Vec3>>&
 
 std::string CSVHelper::GetTypeName(std::string_view type) {
   static const std::map<std::string_view, std::string_view> kWords = {
-      {"Int32", "int"},      {"Single", "float"},     {"Boolean", "bool"},
-      {"String", "string"},  {"Int32[]", "int[]"},    {"Single[]", "float[]"},
-      {"String[]", "string[]"}};
+      {"Int32", "int"},     {"Single", "float"},     {"Boolean", "bool"},     {"String", "string"},
+      {"Int32[]", "int[]"}, {"Single[]", "float[]"}, {"String[]", "string[]"}};
   const auto found = kWords.find(type);
   return std::string(found == kWords.end() ? type : found->second);
 }

@@ -133,10 +133,10 @@ namespace detail {
 template <class Value>
 struct CsvField;
 
-#define TARSK_CSV_FIELD(Type, reader, writer)                                    \
-  template <>                                                                    \
-  struct CsvField<Type> {                                                        \
-    static Type Read(std::string_view field) { return CSVHelper::reader(field); } \
+#define TARSK_CSV_FIELD(Type, reader, writer)                                        \
+  template <>                                                                        \
+  struct CsvField<Type> {                                                            \
+    static Type Read(std::string_view field) { return CSVHelper::reader(field); }    \
     static std::string Write(const Type& value) { return CSVHelper::writer(value); } \
   }
 TARSK_CSV_FIELD(int, GetInt, SetInt);

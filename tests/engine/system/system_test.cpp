@@ -1,7 +1,7 @@
-#include "engine/system/text_encoding.h"
 #include "engine/system/crypto.h"
 #include "engine/system/device.h"
 #include "engine/system/json.h"
+#include "engine/system/text_encoding.h"
 #include "engine/system/wall_clock.h"
 #include "support/engine_test.h"
 

@@ -43,7 +43,8 @@ TEST_F(CsvHelperTest, ATableComesBackUnchangedThroughItsFileInGb2312) {
   EXPECT_EQ(file.bytes.find("简单"), std::string::npos) << "written as GB2312, not UTF-8";
 
   EXPECT_EQ(CSVHelper::ReadCSV("Rooms"), *text);
-  const tarsk::CSVTable<RoomBuid> read = CSVHelper::GetTableData<RoomBuid>(CSVHelper::ReadCSV("Rooms"));
+  const tarsk::CSVTable<RoomBuid> read =
+      CSVHelper::GetTableData<RoomBuid>(CSVHelper::ReadCSV("Rooms"));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read.begin()->first, 2) << "in the order written";
   EXPECT_EQ(read.at(1), Room(1));
@@ -89,8 +90,8 @@ TEST_F(CsvHelperTest, ABadLineIsDroppedAloneAndCountsItsEmptyNeighbours) {
   ExpectError("CSVHelper GetTableData the table is empty:2");
   EXPECT_TRUE(CSVHelper::GetTableData<RoomBuid>("id,\nid,").empty());
 
-  const auto rooms =
-      CSVHelper::GetTableData<RoomBuid>(header + "5,1,2\r\n\r\n5,9,9\r\n,4,4\r\n6,x,1\r\n7,2,3\r\n");
+  const auto rooms = CSVHelper::GetTableData<RoomBuid>(
+      header + "5,1,2\r\n\r\n5,9,9\r\n,4,4\r\n6,x,1\r\n7,2,3\r\n");
   ExpectError("CSVHelper GetTableData exception in line:4");
   ExpectError("CSVHelper GetTableData exception in line:6");
   ASSERT_EQ(rooms.size(), 3u);
@@ -139,7 +140,8 @@ TEST_F(CsvHelperTest, AFileWithoutAFinalLineBreakKeepsItsLastCharacter) {
 }
 
 TEST_F(CsvHelperTest, ColumnsAreGatheredByTheirHeader) {
-  const auto columns = CSVHelper::ReadDataToDict({"id,name,id", "ids,names,ids", "1,a,2", "", "3,b,4"}, 2);
+  const auto columns =
+      CSVHelper::ReadDataToDict({"id,name,id", "ids,names,ids", "1,a,2", "", "3,b,4"}, 2);
   EXPECT_EQ(columns.at("id"), (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(columns.at("name"), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(CSVHelper::ReadDataToDict({"id"}, 2).empty());
