@@ -46,11 +46,15 @@ enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
 std::optional<std::string> RunAes(Direction direction, std::string_view input, std::string_view key,
                                   std::string_view vector) {
-  if (key.size() != kAesKeyBytes || vector.size() != kAesBlockBytes) return std::nullopt;
+  if ((key.size() != kAesKeyBytes && key.size() != kAes128KeyBytes) ||
+      vector.size() != kAesBlockBytes) {
+    return std::nullopt;
+  }
+  const EVP_CIPHER* cipher = key.size() == kAesKeyBytes ? EVP_aes_256_cbc() : EVP_aes_128_cbc();
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
       EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key),
-                                       In(vector), direction) == 1,
+  Require(context && EVP_CipherInit_ex(context.get(), cipher, nullptr, In(key), In(vector),
+                                       direction) == 1,
           "set up the cipher");
 
   std::string output(input.size() + kAesBlockBytes, '\0');

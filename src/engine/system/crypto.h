@@ -10,6 +10,7 @@ namespace engine::crypto {
 
 inline constexpr size_t kAesBlockBytes = 16;
 inline constexpr size_t kAesKeyBytes = 32;
+inline constexpr size_t kAes128KeyBytes = 16;
 
 // From the system's secure source, whatever the run's seed.
 std::string RandomBytes(size_t count);
@@ -17,7 +18,8 @@ std::string RandomBytes(size_t count);
 std::string DeriveKey(std::string_view secret, std::string_view salt, int iterations,
                       size_t keyBytes);
 
-// AES-256 in CBC mode with PKCS #7 padding. Throws for a key or vector of the wrong size.
+// AES in CBC mode with PKCS #7 padding: AES-256 for a key of 32 bytes, AES-128 for one of 16.
+// Throws for a key or vector of another size.
 std::string EncryptAes(std::string_view plain, std::string_view key, std::string_view vector);
 // None for wrong sizes or bad padding, which is how a wrong key usually shows.
 std::optional<std::string> DecryptAes(std::string_view cipher, std::string_view key,

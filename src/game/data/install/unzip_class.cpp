@@ -83,4 +83,34 @@ bool UnZipClass::UnZip(const std::filesystem::path& ZippedFile,
   return complete;
 }
 
+std::optional<std::vector<std::pair<std::string, std::string>>> UnZipClass::ReadAll(
+    std::string_view bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_error_fini(&error);
+  if (!source) return std::nullopt;
+  zip_error_init(&error);
+  const Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error),
+                        zip_discard);
+  zip_error_fini(&error);
+  if (!archive) {
+    zip_source_free(source);
+    return std::nullopt;
+  }
+  std::vector<std::pair<std::string, std::string>> entries;
+  const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+  try {
+    for (zip_uint64_t index = 0; index < count; ++index) {
+      const char* name = zip_get_name(archive.get(), index, 0);
+      if (!name) return std::nullopt;
+      if (std::string_view(name).ends_with('/')) continue;
+      entries.emplace_back(name, ReadEntry(archive.get(), index));
+    }
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  return entries;
+}
+
 }  // namespace Orv::Util

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Orv::Util {
 
@@ -13,6 +17,10 @@ class UnZipClass {
   // whether all were written.
   static bool UnZip(const std::filesystem::path& ZippedFile,
                     const std::filesystem::path& TargetFile, std::string_view exclude = {});
+  // Every file of an archive held in memory, by its path in the archive, in the archive's order.
+  // None when the archive or one of its files is damaged or too large.
+  static std::optional<std::vector<std::pair<std::string, std::string>>> ReadAll(
+      std::string_view bytes);
 };
 
 }  // namespace Orv::Util
