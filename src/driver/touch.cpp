@@ -4,7 +4,9 @@
 #include "driver/find.h"
 #include "driver/run.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/world_graphics.h"
 
 namespace driver {
 namespace {
@@ -35,6 +37,38 @@ void DragCommand(const Arguments& arguments) {
 
 Json Texts() { return ToJsonValue(Ui::VisibleTexts()); }
 
+// The height of a name in the world, as the main camera shows it.
+std::optional<float> HeightOnScreen(const WorldText& label) {
+  const Ref<Camera> camera = Camera::main();
+  const SceneObject& object = *label.object();
+  if (!camera || label.text().empty() || !label.activeAndEnabled()) return std::nullopt;
+  const float height = label.size / label.pixelsPerUnit * object.worldScale().y;
+  const Vec3 foot = camera->WorldToScreen(object.position());
+  const Vec3 head = camera->WorldToScreen(object.position() + camera->object()->up() * height);
+  if (foot.z <= 0 || !Screen::safeArea().Contains(foot.xy())) return std::nullopt;
+  return std::abs(head.y - foot.y);
+}
+
+// The smallest letters on the screen, in its pixels, of the interface and of names in the world.
+Json SmallestText() {
+  std::pair<std::string, float> smallest{"", std::numeric_limits<float>::max()};
+  for (const auto& text : Ui::VisibleTextSizes()) {
+    if (text.second < smallest.second) smallest = text;
+  }
+  for (const Ref<SceneObject>& root : Scenes::roots()) {
+    root->Visit(Search::Active, [&](SceneObject& each) {
+      const Ref<WorldText> label = each.GetComponent<WorldText>();
+      const std::optional<float> height = label ? HeightOnScreen(*label) : std::nullopt;
+      if (height && *height < smallest.second) smallest = {label->text(), *height};
+    });
+  }
+  if (smallest.first.empty()) return {};
+  Json state = Json::Object();
+  state.Set("text", smallest.first);
+  state.Set("size", std::round(smallest.second * 10) / 10);
+  return state;
+}
+
 Json Buttons() {
   Json::Array paths;
   for (const Ref<SceneObject>& control : Ui::ReachableControls())
@@ -52,6 +86,7 @@ REGISTER_COMMAND("drag", DragCommand);
 REGISTER_COMMAND("back", BackCommand);
 REGISTER_COMMAND("wheel", WheelCommand);
 REGISTER_STATE("texts", Texts);
+REGISTER_STATE("smallestText", SmallestText);
 REGISTER_STATE("buttons", Buttons);
 
 void FingerDown(Vec2 position) {

@@ -7,6 +7,7 @@
 #include "driver/run.h"
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
+#include "engine/ui/pointer.h"
 
 namespace driver {
 namespace {
@@ -24,6 +25,16 @@ void AwaitGone(const Arguments& arguments) {
   Run::current().Await(
       name + " to go", [&] { return FindAll(name).empty(); },
       arguments.Number(1, Run::kUsualPatience));
+}
+
+// Nothing of a later canvas is drawn over that object.
+void ExpectClear(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  const Ref<SceneObject> object = FindActive(name);
+  if (!object) throw ScriptError("there is no active object '{0}'", name);
+  std::vector<std::string> over;
+  for (const Ref<SceneObject>& each : Ui::DrawnOver(object)) over.push_back(PlainPath(*each));
+  if (!over.empty()) throw ScriptError("{0} is drawn over it", Join(over, ", "));
 }
 
 void ShiftClock(const Arguments& arguments) {
@@ -123,6 +134,7 @@ REGISTER_COMMAND("await-gone", AwaitGone);
 REGISTER_COMMAND("await-state", AwaitState);
 REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
+REGISTER_COMMAND("expect-clear", ExpectClear);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);
 REGISTER_COMMAND("scene", LoadScene);

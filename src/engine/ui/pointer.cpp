@@ -166,19 +166,51 @@ bool Ui::Contains(const Ref<SceneObject>& object, Vec2 screen) {
 
 std::vector<std::string> Ui::VisibleTexts() {
   std::vector<std::string> texts;
+  for (const auto& [text, size] : VisibleTextSizes()) texts.push_back(text);
+  return texts;
+}
+
+std::vector<std::pair<std::string, float>> Ui::VisibleTextSizes() {
+  std::vector<std::pair<std::string, float>> texts;
   for (const Ref<Canvas>& canvas : Canvas::Stack()) {
     WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
       const Ref<Text> label = object.GetComponent<Text>();
-      if (label && label->enabled() && !label->text().empty() &&
-          label->alpha() * state.tint.a > 0 && object.worldScale().x != 0 &&
-          canvas->ScreenRectOf(object).Expanded(1).Overlaps(
-              state.clip.value_or(Screen::safeArea()))) {
-        texts.push_back(ShapedText::WithoutMarkup(label->text()));
+      if (!label || !label->enabled() || label->text().empty() ||
+          label->alpha() * state.tint.a <= 0 || object.worldScale().x == 0) {
+        return true;
+      }
+      const Rect onScreen = canvas->ScreenRectOf(object);
+      if (onScreen.Expanded(1).Overlaps(state.clip.value_or(Screen::safeArea()))) {
+        const float scale = object.rect().height > 0 ? onScreen.height / object.rect().height : 0;
+        texts.emplace_back(ShapedText::WithoutMarkup(label->text()), label->fittedSize() * scale);
       }
       return true;
     });
   }
   return texts;
+}
+
+std::vector<Ref<SceneObject>> Ui::DrawnOver(const Ref<SceneObject>& object) {
+  const Ref<Canvas> own = Canvas::Of(object);
+  if (!own) return {};
+  const Rect area = own->ScreenRectOf(*object).Expanded(-1);
+  const std::vector<Ref<Canvas>> stack = Canvas::Stack();
+  auto above = std::ranges::find(stack, own);
+  std::vector<Ref<SceneObject>> found;
+  for (above = above == stack.end() ? above : std::next(above); above != stack.end(); ++above) {
+    const Canvas& canvas = **above;
+    WalkCanvas(canvas, [&](SceneObject& each, const CanvasState& state) {
+      const Ref<Graphic> graphic = each.GetComponent<Graphic>();
+      if (graphic && graphic->enabled() && graphic->color().a * state.tint.a > 0 &&
+          each.worldScale().x != 0 &&
+          canvas.ScreenRectOf(each).Overlaps(state.clip.value_or(Screen::safeArea())) &&
+          canvas.ScreenRectOf(each).Overlaps(area)) {
+        found.emplace_back(&each);
+      }
+      return true;
+    });
+  }
+  return found;
 }
 
 std::vector<Ref<SceneObject>> Ui::ReachableControls() {

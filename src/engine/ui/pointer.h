@@ -83,6 +83,10 @@ class Ui {
 
   // Without markup, from the bottom to the top.
   static std::vector<std::string> VisibleTexts();
+  // The same with the height of their letters on the screen, in screen pixels.
+  static std::vector<std::pair<std::string, float>> VisibleTextSizes();
+  // What the canvases above the object's own draw over its rectangle.
+  static std::vector<Ref<SceneObject>> DrawnOver(const Ref<SceneObject>& object);
   // The interactable controls that a touch on their centre would reach.
   static std::vector<Ref<SceneObject>> ReachableControls();
 };

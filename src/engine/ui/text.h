@@ -21,6 +21,8 @@ class Text : public Graphic, public TextStyle {
   // On one line, and when wrapped to the rectangle's width.
   float preferredWidth() { return block_.Measure(text_, *this, 0).x; }
   float preferredHeight() { return block_.Measure(text_, *this, object()->size().x).y; }
+  // The size of the letters once they are fitted to the rectangle, in its own units.
+  float fittedSize() { return block_.FittedSize(text_, *this, object()->rect().size()); }
 
   // Sizes the object as fitWidth and fitHeight ask. It happens by itself every frame.
   void FitObject();

@@ -49,6 +49,12 @@ Vec2 TextBlock::Measure(const std::string& text, const TextStyle& style, float w
   return style.size > 0 ? SetAt(style.size, style, width).extent : Vec2();
 }
 
+float TextBlock::FittedSize(const std::string& text, const TextStyle& style, Vec2 room) {
+  if (text.empty() || style.size <= 0) return 0;
+  Shape(text, style);
+  return BestFit(style, room).size;
+}
+
 void TextBlock::Paint(Brush& brush, const std::string& text, const TextStyle& style,
                       const Rect& area, Color color) {
   if (text.empty() || style.size <= 0) return;

@@ -32,6 +32,8 @@ class TextBlock {
  public:
   // In a rectangle that is `width` wide; 0 for any width.
   Vec2 Measure(const std::string& text, const TextStyle& style, float width);
+  // The size that the letters take to fit a rectangle of that size.
+  float FittedSize(const std::string& text, const TextStyle& style, Vec2 room);
   void Paint(Brush& brush, const std::string& text, const TextStyle& style, const Rect& area,
              Color color);
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/grading.h"
 #include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/hud/touch_tips_manager.h"
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
@@ -115,6 +116,7 @@ bool ShootMediator::OfferRevive() {
       CurPlayer->weaponType() == WeaponType::Shotgun)
     return false;
   view->goCancel()->SetActive(false);
+  view->tipsMgr->Hide();
   view->mResurrectPanel->OnFail(BindWeak(&ShootMediator::OnPlayAD),
                                 BindWeak(&ShootMediator::PhysiclVauleReduceOfFail));
   view->mResurrectPanel->OnShow();

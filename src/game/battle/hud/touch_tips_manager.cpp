@@ -25,6 +25,11 @@ void TouchTipsManager::tryShowTips(Vec3 screenTouchPos) {
   blinking = StartTask(Blink());
 }
 
+void TouchTipsManager::Hide() {
+  blinking.Stop();
+  touchTipsRect->object()->parent()->SetActive(false);
+}
+
 Task TouchTipsManager::Blink() {
   const Ref<SceneObject> goTips = touchTipsRect->object()->parent();
   goTips->SetActive(true);

@@ -10,6 +10,8 @@ class TouchTipsManager : public Component {
 
   void tryShowTips(Vec3 screenTouchPos);
   void interrupt() { bInterrupt = true; }
+  // Puts the hint away at once, for a panel that covers the battle.
+  void Hide();
   bool isAnimated() const { return blinking.running(); }
 
   // Runs when the blinking ends after an interrupt. Bind it weakly.

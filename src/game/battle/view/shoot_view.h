@@ -210,6 +210,8 @@ class ShootView : public BaseShootView {
   void OnDungonBulletsDeclined();
 
   void ClearHud();
+  // Hides what no panel should show over: the touch hint and the wind.
+  void CoverHud();
   void HideWind();
   void SlideBarsAway();
   void OpenSettle(Result result, Action<> callBack);

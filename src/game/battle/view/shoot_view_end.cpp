@@ -6,6 +6,7 @@
 #include "game/battle/hud/count_down_start.h"
 #include "game/battle/hud/mate_skill_contrl.h"
 #include "game/battle/hud/target_state_contrl_ui.h"
+#include "game/battle/hud/touch_tips_manager.h"
 #include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/view/shoot_view.h"
@@ -37,6 +38,12 @@ void ShootView::ClearHud() {
   targetStateContrlUI->OnGameOver();
   weaponDepot()->SetInteractable(false);
   goCancel()->SetActive(false);
+  CoverHud();
+}
+
+void ShootView::CoverHud() {
+  tipsMgr->Hide();
+  HideWind();
 }
 
 void ShootView::HideWind() {
@@ -58,6 +65,7 @@ void ShootView::QuitBattleAni(Result result, Action<> callBack) {
   ClearHud();
   BattleDataSource& battle = BattleDataSource::Instance();
   if (!battle.bossRewardData) return OpenSettle(std::move(result), std::move(callBack));
+  SlideBarsAway();
   battle.bossRewardEndCallback = std::move(callBack);
   Tarsk::UIBaseController::Instance()->OpenControllerr<SettleBossRewardPanelController>(
       Tarsk::GlobalConstans::UITag::SettleBossReward);
@@ -137,6 +145,8 @@ void ShootView::FadeOutThen(Action<> start) {
 }
 
 void ShootView::OnFail(Action<> callback) {
+  CoverHud();
+  SlideBarsAway();
   CreateObject<FailPanel>("UnPack/FailPanel")
       ->OnInit(Orv::Data::PlayerProxy::instance(), this, std::move(callback));
 }
