@@ -38,6 +38,58 @@ int CheckTexts() {
   return static_cast<int>(PackagedTables().Language.size());
 }
 
+// Each language names a level, and the hearts, one way. The texts that speak of them hold one of
+// that language's forms of the word.
+struct OneName {
+  std::vector<int> texts;
+  std::vector<std::pair<std::string_view, std::vector<std::string_view>>> forms;
+};
+
+const OneName kLevel{{41001, 50001, 60004, 60022, 80024, 81004, 81008, 81018, 108001, 108003,
+                      109007, 112022, 112023},
+                     {{"en", {"level", "Level", "LEVEL"}},
+                      {"de", {"Level", "LEVEL"}},
+                      {"fr", {"niveau", "Niveau", "NIVEAU"}},
+                      {"es", {"nivel", "Nivel", "NIVEL"}},
+                      {"pt", {"fase", "Fase", "FASE"}},
+                      {"ru", {"уров", "Уров", "УРОВ"}},
+                      {"cnzh", {"关"}},
+                      {"jp", {"ステージ"}},
+                      {"kr", {"스테이지"}}}};
+
+const OneName kHearts{{108020, 108022, 44014, 116008},
+                      {{"en", {"heart", "Heart", "HEART"}},
+                       {"de", {"Herz", "HERZ"}},
+                       {"fr", {"cœur", "CŒUR"}},
+                       {"es", {"corazon", "corazón", "CORAZON"}},
+                       {"pt", {"coraç", "CORAÇ"}},
+                       {"ru", {"серд", "Серд", "СЕРД"}},
+                       {"cnzh", {"体力"}},
+                       {"jp", {"スタミナ"}},
+                       {"kr", {"체력"}}}};
+
+int CheckOneName(const OneName& name) {
+  int checked = 0;
+  for (const int id : name.texts) {
+    const RowCheck row("Language", id);
+    const auto text = PackagedTables().Language.Find(id);
+    if (!row.Expect(static_cast<bool>(text), "is missing")) continue;
+    for (const auto& [language, forms] : name.forms) {
+      const auto column = std::ranges::find_if(
+          kLanguages, [&](const auto& each) { return each.first == language; });
+      const std::string& cell = (*text).*(column->second);
+      row.Expect(
+          std::ranges::any_of(
+              forms, [&](std::string_view form) { return cell.find(form) != std::string::npos; }),
+          Format("{0} names it otherwise: {1}", language, cell));
+      ++checked;
+    }
+  }
+  return checked;
+}
+
+int CheckLevelNames() { return CheckOneName(kLevel) + CheckOneName(kHearts); }
+
 // Text ids are known by a call or by a constant whose name ends in Text; a kFirst...Text only
 // starts a range. Sounds are known by a call or by the prefix of their family.
 int CheckSourceFile(const std::filesystem::path& file) {
@@ -74,4 +126,5 @@ int CheckNamesInCode() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK("texts", CheckTexts);
+REGISTER_CONTENT_CHECK("one-name", CheckLevelNames);
 REGISTER_CONTENT_CHECK("names-in-code", CheckNamesInCode);
