@@ -6,6 +6,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
+#include "game/modes/dungeon/dungon_controller.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ void TalentController::CancelDraw() { drawBtn->SetInteractable(true); }
 
 void TalentController::OpenDungeon() {
   // Without the dungeon the screen stays, for the lobby must not be left empty.
-  if (!OpenIfPresent("Prefabs/UI/DungonCanvas")) return CancelDraw();
+  if (!DungonController::Open()) return CancelDraw();
   if (uiBookMarkPanel) Destroy(uiBookMarkPanel->object());
   Destroy(object());
 }

@@ -1,4 +1,5 @@
 #include "../results/results_fixture.h"
+#include "game/app/kit/alert_tips.h"
 #include "game/modes/dungeon/dungon_controller.h"
 #include "game/weapons/talent_controller.h"
 
@@ -100,6 +101,9 @@ TEST_F(TalentDrawTest, APressThatCannotRaiseAnythingSpendsNothing) {
   for (int level = 0; level < 10; ++level) Profile().AddTalentSkills(2);
   Press(screen, "Draw");
   EXPECT_TRUE(DrawEnabled(screen));
+  const auto tip = Scenes::FindComponent<AlertTips>();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->object()->ComponentInChildren<Text>()->text(), "You All talent is Max level!");
 
   // Short of points, the dungeon opens in its place, where points are won.
   Destroy(screen->object());
