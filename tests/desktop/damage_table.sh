@@ -56,6 +56,15 @@ for file in player.bin prefs.json usr.bin salt.bin store.json; do
   done
 done
 
+# Damaged tables are unpacked again from the game's archive.
+rows=$((rows + 1))
+cp -r "$work/base" "$work/tables"
+tables=$(find "$work/tables" -name TableData.bin)
+truncate -s $(($(stat -c %s "$tables") / 2)) "$tables"
+printf "$probe" | "$dev" --data-dir "$work/tables" --script - --keep-going >"$work/tables.out" 2>"$work/log" || true
+cmp -s "$work/tables.out" <(printf '%s\n' "$level" "$dollars") && grep -q 'TableData.bin is unpacked again' "$work/log" ||
+  fail "Damaged tables: $(cat "$work/tables.out" "$work/log" | head -c 300)"
+
 # A folder that can be written but not read could not be locked; a path through a file no folder.
 unprivileged=()
 ((EUID != 0)) || unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-dac_override,-dac_read_search)

@@ -133,6 +133,7 @@ class Global : public Component {
   void ReadFinished();
   void InitFacade();
   void Installed();
+  void LoadTables(bool mayUnpackAgain);
   void LoadSplashPanel();
   void OnSceneChanged(const std::string& previous, const std::string& next);
 

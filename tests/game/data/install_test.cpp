@@ -41,7 +41,8 @@ class InstallTest : public EngineTest {
   bool LoadTables() {
     const auto done = std::make_shared<bool>();
     host->StartTask(
-        DataManager::Instance().GetTableData(Detached([](auto done) { *done = true; }, done)));
+        DataManager::Instance().GetTableData(Detached([](auto done) { *done = true; }, done),
+                                             Detached([] { CopyOnInstall::RepeatAtNextStart(); })));
     RunFrames(3);
     return *done;
   }

@@ -10,6 +10,7 @@
 #include "game/data/install/copy_on_install.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
+#include "game/data/tables/table_file.h"
 #include "game/results/physical_contrl.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
@@ -101,11 +102,29 @@ void Global::InitFacade() {
   Core::GameFSM->registerStateReceiver(GetComponent<BGMusic>());
 }
 
-void Global::Installed() {
-  StartTask(DataManager::Instance().GetTableData([] {
+void Global::Installed() { LoadTables(true); }
+
+// Damaged tables are unpacked again from the game's own archive; if that copy is damaged too, the
+// game says so and goes no further.
+void Global::LoadTables(bool mayUnpackAgain) {
+  const auto loaded = [] {
     GamePredata::InitData();
     Notify(OrvCore::EventsEnum::STARTUP);
-  }));
+  };
+  const auto damaged = Bind([this, mayUnpackAgain] {
+    Orv::Data::CopyOnInstall::RepeatAtNextStart();
+    if (!mayUnpackAgain) {
+      Log::Error("The game's own copy of {0} is damaged too; the game cannot start",
+                 pellam::table_file::kFileName);
+      CreateObject("UnPack/DataDamagedRoot");
+      return;
+    }
+    Log::Error("{0} is unpacked again from the game's archive", pellam::table_file::kFileName);
+    const Action<> again = Bind([this] { LoadTables(false); });
+    Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, again, again,
+                                            [] { CreateObject("UnPack/RoomIsFullRoot"); });
+  });
+  StartTask(DataManager::Instance().GetTableData(loaded, damaged));
   Prefs::SetString(kInstalledVersionKey, Application::version());
 }
 

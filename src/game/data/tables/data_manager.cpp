@@ -14,7 +14,7 @@ std::filesystem::path DataManager::DefaultPath() {
   return DeviceInfo::PersistRootPath() / "ReadWritePath/Config/";
 }
 
-Task DataManager::GetTableData(Action<> completion) {
+Task DataManager::GetTableData(Action<> completion, Action<> damaged) {
   const WebRequest request = WebRequest::Get(WebRequest::FileAddress(DefaultPath() / kFileName));
   co_await request;
 
@@ -26,8 +26,7 @@ Task DataManager::GetTableData(Action<> completion) {
     Log::Error("Datamanager GetTableData:{0}", error.what());
   }
   if (!tables) {
-    // Otherwise a damaged file would keep the game from starting until its next update.
-    Orv::Data::CopyOnInstall::RepeatAtNextStart();
+    damaged();
     co_return;
   }
   csvData = std::move(tables);
@@ -39,7 +38,7 @@ void DataManager::InitData() { csvData = LoadDataByFile(kFileName); }
 std::unique_ptr<TableData> DataManager::Stream2Config(std::string_view bytes) {
   const auto body = pellam::table_file::CheckedBody(bytes);
   if (!body) {
-    Log::Error("combine file crack!");
+    Log::Error("combine file crack! {0} is damaged", kFileName);
     return nullptr;
   }
   auto tables = std::make_unique<TableData>();

@@ -14,7 +14,8 @@ class DataManager : public Object, public Singleton<DataManager> {
   static std::filesystem::path DefaultPath();
 
   // Runs `completion` only if the tables were loaded. Otherwise the reason is logged.
-  Task GetTableData(Action<> completion);
+  // Runs `completion` once the tables are read, or `damaged` if the file is missing or damaged.
+  Task GetTableData(Action<> completion, Action<> damaged);
   // The same without waiting. Errors pass to the caller.
   void InitData();
 
