@@ -27,6 +27,7 @@ void DungonBulletsPanel::Describe(Type<DungonBulletsPanel>& type) {
       .Field("mBtnImg", &Self::mBtnImg)
       .Field("BtnLoading", &Self::BtnLoading)
       .Field("icon_ad", &Self::icon_ad)
+      .Field("adButton", &Self::adButton)
       .Field("textTitle", &Self::textTitle)
       .Method("OnClickBtn", &Self::OnClickBtn)
       .Method("OnClickClose", &Self::OnClickClose);
@@ -55,7 +56,7 @@ void DungonBulletsPanel::OnInitGetByAD(int count, int weaponID) {
   curUseWeapon = weaponID;
   textTitle->SetText(Global::GetLanguage(kAdText));
   mBtnImg->SetSprite(icon_ad);
-  mBtnImg->SetNativeSize();
+  if (adButton) btnGet->GetComponent<Image>()->SetSprite(adButton);
 }
 
 void DungonBulletsPanel::OnClickBtn() {

@@ -33,6 +33,8 @@ class DungonBulletsPanel : public Component {
   Ref<Image> mBtnImg;
   Ref<SceneObject> BtnLoading;
   Asset<Sprite> icon_ad;
+  // The get button watches an advertisement only in a battle, and looks it.
+  Asset<Sprite> adButton;
   Ref<Text> textTitle;
 
   BulletPanleType type = BulletPanleType::RewardSupply;

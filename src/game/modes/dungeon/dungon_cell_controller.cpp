@@ -73,9 +73,10 @@ void DungonCellController::OnCreate() {
 
 void DungonCellController::InitData(const DungonCell& cell) {
   if (mCellMove) {
-    mCellMove->delay = Random::Range(0.0f, 0.5f);
-    mCellMove->during = Random::Range(2.5f, 3.5f);
-    mCellMove->offset = {0, Random::Range(10.0f, 15.0f)};
+    RandomSource& looks = DungonManager::Instance().looks;
+    mCellMove->delay = looks.Range(0.0f, 0.5f);
+    mCellMove->during = looks.Range(2.5f, 3.5f);
+    mCellMove->offset = {0, looks.Range(10.0f, 15.0f)};
   }
   object()->SetAnchoredPosition({cell.pos.x, cell.pos.y});
   RefreshCell(&cell);

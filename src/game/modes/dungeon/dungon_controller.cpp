@@ -159,6 +159,8 @@ void DungonController::ShowCompletion() {
   passLvPanel->SetActive(true);
   mLeftTime = 0;
   expiredTime->SetText("");
+  // No countdown runs on a beaten map, so its frame goes too.
+  if (const Ref<SceneObject> frame = expiredTime->object()->parent()) frame->SetActive(false);
 }
 
 void DungonController::ShowCountdown(int seconds) {
@@ -397,6 +399,8 @@ void DungonController::OnClickBtnTalent() { LeaveFor(static_cast<int>(Tab::BtnTa
 
 void DungonController::LeaveFor(int tab) {
   PlaySound("UI_BUTTON");
+  // The level map opens at the player's own level, not at the dungeon's last battle.
+  Global::SetCurrLevel(0);
   const auto bar = CreateObject<UIBookMarkPanel>("Prefabs/UI/UIBookMarkPanel");
   bar->OnInit();
   if (static_cast<Tab>(tab) != Tab::BtnTargetPractice) bar->OnInitByType(static_cast<Tab>(tab));

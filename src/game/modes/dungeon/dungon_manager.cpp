@@ -16,6 +16,8 @@ namespace {
 constexpr int kSeriesLength = 10;
 constexpr int kRepeatFrom = 5;
 
+RandomSource& Chance() { return DungonManager::Instance().chance; }
+
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
 
 // A GunFactory turns into a supply once there is no gun left to take.
@@ -56,7 +58,7 @@ void DrawInto(std::vector<Row<pellam::WeaponDefine>>& offer,
               const std::vector<Row<pellam::WeaponDefine>>& from, size_t count) {
   const size_t wanted = offer.size() + std::min(count, from.size());
   while (offer.size() < wanted) {
-    const auto& weapon = from.at(Random::Range(0, static_cast<int>(from.size())));
+    const auto& weapon = from.at(Chance().Range(0, static_cast<int>(from.size())));
     if (std::ranges::find(offer, weapon) == offer.end()) offer.push_back(weapon);
   }
 }
@@ -86,7 +88,7 @@ void DungonCell::RandomLevel() {
   dungonType = TypeOf(*kind, Profile().IsOwnAllWeapon());
   const std::vector<int>& levels = kind->dungonLevels;
   if (levels.size() == 1) levelID = levels[0];
-  if (levels.size() > 1) levelID = levels[Random::Range(0, static_cast<int>(levels.size()))];
+  if (levels.size() > 1) levelID = levels[Chance().Range(0, static_cast<int>(levels.size()))];
 }
 
 void DungonCell::SetPassCell(const std::vector<int>& passed, int standIndex) {
@@ -174,7 +176,7 @@ void DungonManager::RefreshDungon() {
   profile.SetDungonStandInfoID(1);
   const int round = profile.GetDungonRound();
   const int next =
-      round < kSeriesLength ? round + 1 : Random::Range(kRepeatFrom, kSeriesLength + 1);
+      round < kSeriesLength ? round + 1 : Chance().Range(kRepeatFrom, kSeriesLength + 1);
   if (round == 0 || beaten) {
     profile.SetDungonMapID(next);
     profile.SetDungonRound(pellam::data::Sum(round, 1));
@@ -335,7 +337,7 @@ void DungonManager::RandomEquipAward(const pellam::DungonKindsDefine& kind, Boss
     return;
   }
   std::tie(award.equipFragmentID, award.equipFragmentCount) =
-      found[Random::Range(0, static_cast<int>(found.size()))];
+      found[Chance().Range(0, static_cast<int>(found.size()))];
 }
 
 void DungonManager::RandomWeaponAward(const pellam::DungonKindsDefine& kind, BossAward& award) {
@@ -346,7 +348,7 @@ void DungonManager::RandomWeaponAward(const pellam::DungonKindsDefine& kind, Bos
     return;
   }
   std::tie(award.weaponFragmentID, award.weaponFragmentCount) =
-      found[Random::Range(0, static_cast<int>(found.size()))];
+      found[Chance().Range(0, static_cast<int>(found.size()))];
 }
 
 bool DungonManager::IsEquipFull(int equipID) {

@@ -131,4 +131,10 @@ class DungonManager : public Singleton<DungonManager> {
   void OpenAround(const DungonCell& stand, bool drawSights);
 
   OrderedMap<int, DungonCell> dungonDict;
+
+ public:
+  // The dungeon's own draws, so that opening its map never shifts the game's other chances.
+  RandomSource chance = Random::Stream("dungeon");
+  // And those of how its cells look.
+  RandomSource looks = Random::Stream("dungeon cells");
 };

@@ -38,7 +38,8 @@ void DungonOwnWeaponItemCtrl::Describe(Type<DungonOwnWeaponItemCtrl>& type) {
 void DungonOwnWeaponItemCtrl::OnCreate() {
   bgBtn->onClick.Add(Bind(&DungonOwnWeaponItemCtrl::OnPressBtn));
   BtnLoading->SetActive(false);
-  adSprite->SetActive(false);
+  // An item made in a hidden strip is created when it first shows, after it was filled.
+  if (mWeaponID == 0) adSprite->SetActive(false);
 }
 
 void DungonOwnWeaponItemCtrl::InitData(int weaponID) {
