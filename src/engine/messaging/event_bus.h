@@ -12,17 +12,75 @@
 
 namespace engine {
 
+// The name of an event and the types of what it carries. Each is declared once, beside its owner:
+//
+//   inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
+template <class... Args>
+struct EventName {
+  constexpr explicit EventName(const char* text) : name(text) {}
+  std::string_view name;
+};
+
 // Named events between parts of the game that do not know each other:
 //
-//   EventBus::Add<int>("ENTER_LEVEL", Bind(&Hub::Enter));
-//   EventBus::Broadcast("ENTER_LEVEL", stageId);
+//   EventBus::Add(kEnterLevel, Bind(&Hub::Enter));
+//   EventBus::Broadcast(kEnterLevel, stageId);
 //
-// Sender and listener must agree on the exact argument types (texts travel as std::string, objects
-// as Ref); a mismatch is logged as an error. A listener that names no types ignores the arguments.
-// A listener goes when its owner is destroyed, and at each single scene load unless its event is
-// permanent. Main thread only.
+// With an EventName, a listener or a broadcast of the wrong types does not compile. By a bare name,
+// sender and listener must agree on the exact argument types (texts travel as std::string, objects
+// as Ref), and a mismatch is logged as an error. A listener that takes nothing ignores the
+// arguments. A listener goes when its owner is destroyed, and at each single scene load unless its
+// event is permanent. Main thread only.
 class EventBus {
  public:
+  template <class... Args>
+  static void Add(const EventName<Args...>& event, std::type_identity_t<Action<Args...>> listener) {
+    Add<Args...>(event.name, std::move(listener));
+  }
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void Add(const EventName<Args...>& event, Action<> listener) {
+    Add<>(event.name, std::move(listener));
+  }
+  template <class... Args>
+  static void AddPermanent(const EventName<Args...>& event,
+                           std::type_identity_t<Action<Args...>> listener) {
+    AddPermanent<Args...>(event.name, std::move(listener));
+  }
+  template <class... Args>
+    requires(sizeof...(Args) > 0)
+  static void AddPermanent(const EventName<Args...>& event, Action<> listener) {
+    AddPermanent<>(event.name, std::move(listener));
+  }
+  template <class... Args>
+  static void Remove(const EventName<Args...>& event,
+                     const std::type_identity_t<Action<Args...>>& listener) {
+    Remove<Args...>(event.name, listener);
+  }
+  template <class... Args>
+  static void Remove(const EventName<Args...>& event, const Object* owner) {
+    Remove(event.name, owner);
+  }
+  template <class... Args, class... Values>
+    requires(sizeof...(Args) == sizeof...(Values) &&
+             (std::is_convertible_v<const Values&, Args> && ...))
+  static void Broadcast(const EventName<Args...>& event, const Values&... values) {
+    const std::tuple<Args...> arguments(static_cast<Args>(values)...);
+    Deliver(event.name, typeid(arguments), &arguments);
+  }
+  template <class... Args>
+  static void MarkPermanent(const EventName<Args...>& event) {
+    MarkPermanent(event.name);
+  }
+  template <class... Args>
+  static bool IsPermanent(const EventName<Args...>& event) {
+    return IsPermanent(event.name);
+  }
+  template <class... Args>
+  static bool HasListeners(const EventName<Args...>& event) {
+    return HasListeners(event.name);
+  }
+
   template <class... Args>
   static void Add(std::string_view event, std::type_identity_t<Action<Args...>> listener) {
     const auto call = [listener](const void* arguments) {

@@ -30,6 +30,26 @@ TEST_F(MessagingTest, TheBusChecksArgumentTypes) {
   EXPECT_EQ(heard, "1a ring ring ring ");
 }
 
+constexpr EventName<int, std::string> kHeard{"E"};
+template <class Listener>
+concept Hears = requires(Listener listener) { EventBus::Add(kHeard, listener); };
+template <class... Values>
+concept Tells = requires(Values... values) { EventBus::Broadcast(kHeard, values...); };
+static_assert(Hears<Action<int, std::string>> && Hears<Action<>>);
+static_assert(!Hears<Action<float, std::string>> && !Hears<Action<int>>);
+static_assert(Tells<int, const char*> && !Tells<int> && !Tells<std::string, int>);
+
+TEST_F(MessagingTest, ANamedEventCarriesItsTypesToBothKindsOfListener) {
+  const auto ear = MakeOwned<Ear>();
+  EventBus::Add(kHeard, ear->Bind(&Ear::Hear));
+  EventBus::Add(kHeard, ear->Bind(&Ear::Ring));
+  EventBus::Broadcast(kHeard, 1, "a");
+  EventBus::Broadcast("E", 2, "b");
+  EventBus::Remove(kHeard, ear.get());
+  EventBus::Broadcast(kHeard, 3, "c");
+  EXPECT_EQ(heard, "1a ring 2b ring ");
+}
+
 TEST_F(MessagingTest, ListenersMayComeGoAndFailDuringABroadcast) {
   const auto ear = MakeOwned<Ear>();
   EventBus::Add("E", Detached(

@@ -1,4 +1,5 @@
 #include "game/battle/crosshair/crosshair_object.h"
+#include "game/targets/field/field_manager.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/shooting/game_predata.h"
@@ -14,8 +15,8 @@ void CrosshairObject::OnCreate() { s_localLayerIndex = object()->layer(); }
 
 void CrosshairObject::Start() {
   mCurStatus = Bow_Anim::intro;
-  EventBus::AddPermanent("CameraAnimationStart", BindWeak([this] { SetLayer(nothingLayerIndex); }));
-  EventBus::AddPermanent("CameraAnimationEnd", BindWeak([this] { SetLayer(s_localLayerIndex); }));
+  EventBus::AddPermanent(kCameraShowStart, BindWeak([this] { SetLayer(nothingLayerIndex); }));
+  EventBus::AddPermanent(kCameraShowEnd, BindWeak([this] { SetLayer(s_localLayerIndex); }));
 }
 
 void CrosshairObject::Play(Bow_Anim status, std::optional<float> speed) {

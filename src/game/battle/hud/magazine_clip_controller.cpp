@@ -48,10 +48,8 @@ void MagazineClipController::Describe(Type<MagazineClipController>& type) {
 
 void MagazineClipController::OnCreate() {
   if (!InDungeon()) return;
-  EventBus::AddPermanent("ON_UPDATE_BULLET_COUNT",
-                         Bind(&MagazineClipController::OnEnableUpdateBullets));
-  EventBus::AddPermanent("REFRESH_BULLET_COUNT",
-                         Bind(&MagazineClipController::RefreshBulletsCount));
+  EventBus::AddPermanent(kUpdateBulletCount, Bind(&MagazineClipController::OnEnableUpdateBullets));
+  EventBus::AddPermanent(kRefreshBulletCount, Bind(&MagazineClipController::RefreshBulletsCount));
 }
 
 bool MagazineClipController::isTimed() const {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/app/global.h"
 #include "game/data/tables/table_data.h"
 
 class PlayerInfo;
+
+inline constexpr EventName<bool> kUpdateBulletCount{"ON_UPDATE_BULLET_COUNT"};
+inline constexpr EventName<> kRefreshBulletCount{"REFRESH_BULLET_COUNT"};
 
 // The root panel's bullet count: one number for a rifle, the clip over the reserve for a shotgun,
 // and the weapon's stock in the dungeon.

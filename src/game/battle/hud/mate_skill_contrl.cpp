@@ -37,8 +37,8 @@ void MateSkillContrl::OnCreate() {
   if (PlayerProxy::instance().maxlevel() > kLevelsBeforeFirstMate)
     UIManager::SetMateOwn(kFirstMate);
   btn_removeWind->object()->SetActive(false);
-  EventBus::AddPermanent("ON_SHOW_SKILLINFO", Bind(&MateSkillContrl::OnShowSkillInfo));
-  EventBus::AddPermanent("ON_SHOW_SKILL_BTN", Bind(&MateSkillContrl::ShowRemoveWindBtn));
+  EventBus::AddPermanent(kShowSkillInfo, Bind(&MateSkillContrl::OnShowSkillInfo));
+  EventBus::AddPermanent(kShowSkillButton, Bind(&MateSkillContrl::ShowRemoveWindBtn));
 }
 
 void MateSkillContrl::Start() {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
+
+inline constexpr EventName<> kShowSkillInfo{"ON_SHOW_SKILLINFO"};
+inline constexpr EventName<> kShowSkillButton{"ON_SHOW_SKILL_BTN"};
 
 // Lists the skills of the collected mates, and offers the one that stills the wind for a shot.
 class MateSkillContrl : public Component {

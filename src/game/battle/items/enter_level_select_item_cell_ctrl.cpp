@@ -1,4 +1,5 @@
 #include "game/battle/items/enter_level_select_item_cell_ctrl.h"
+#include "game/battle/view/shoot_view.h"
 
 #include "engine/anim/animation.h"
 #include "engine/messaging/event_bus.h"
@@ -31,7 +32,7 @@ void EnterLevelSelectItemCellCtrl::Describe(Type<EnterLevelSelectItemCellCtrl>& 
 void EnterLevelSelectItemCellCtrl::OnCreate() {
   bgBtn->onClick.Add(Bind(&EnterLevelSelectItemCellCtrl::OnClickBgBtn));
   EventBus::AddPermanent<int>("ADSelectItem", Bind(&EnterLevelSelectItemCellCtrl::ShowSelectItem));
-  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON",
+  EventBus::AddPermanent<bool>(kAimCancelHideBuffIcon,
                                Bind(&EnterLevelSelectItemCellCtrl::AimCancelHideBuff));
 }
 
@@ -128,7 +129,7 @@ void EnterLevelSelectItemCellCtrl::Tick() {
   countDownBorder->SetFill(math::InverseLerp(0, mItemData.itemParam1, --mLastTime));
   if (mLastTime >= 0) return;
   IsUpdate = false;
-  EventBus::Broadcast("CANCEL_ANIM_SLOW_DOWN", 1.0f);
+  EventBus::Broadcast(kCancelSlowDown, 1.0f);
   Tween::Scale(object(), 0, kShrinkSeconds).OnComplete(Bind([this] {
     object()->SetActive(false);
   }));

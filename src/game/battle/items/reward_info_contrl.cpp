@@ -69,8 +69,7 @@ void RewardInfoContrl::Describe(Type<RewardInfoContrl>& type) {
 }
 
 void RewardInfoContrl::OnCreate() {
-  EventBus::AddPermanent<bool>("AIM_CANCEL_HIDE_BUFF_ICON",
-                               Bind(&RewardInfoContrl::AimCancelHideBuff));
+  EventBus::AddPermanent<bool>(kAimCancelHideBuffIcon, Bind(&RewardInfoContrl::AimCancelHideBuff));
 }
 
 void RewardInfoContrl::Start() {

@@ -46,11 +46,11 @@ void BattleNormalLevelItemCtrl::OnClickLevelItem() {
   BattleDataSource& battle = BattleDataSource::Instance();
   if (IsItem(battle.activeLevelItemID)) {
     // The panel only answers for the item that is armed, so it is told first.
-    EventBus::Broadcast("LevelItemSelect", false);
+    EventBus::Broadcast(kLevelItemSelect, false);
     battle.activeLevelItemID = 0;
   } else if (number > 0) {
     battle.activeLevelItemID = levelItemID;
-    EventBus::Broadcast("LevelItemSelect", true);
+    EventBus::Broadcast(kLevelItemSelect, true);
   } else {
     battle.wantBuyLevelItemID = levelItemID;
     Tarsk::UIBaseController::Instance()->OpenControllerr<BuyLevelItemController>(

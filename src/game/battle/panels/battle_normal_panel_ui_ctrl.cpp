@@ -86,10 +86,10 @@ void BattleNormalPanelUICtrl::MessageSet() {
   Listen(UIMessageContent::OpenDANGERActive, [this] { SetDANGERActive(true); });
   Listen(UIMessageContent::CloseDANGERActive, [this] { SetDANGERActive(false); });
 
-  EventBus::AddPermanent<bool>("ShowCallBossBtn", BindWeak(&Panel::ShowCallBoss));
-  EventBus::AddPermanent<bool>("ShowBattle", BindWeak(&Panel::ShowBattle));
-  EventBus::AddPermanent<int>("LevelItemRefresh", BindWeak(&Panel::OnLevelItemRefresh));
-  EventBus::AddPermanent<bool>("LevelItemSelect", BindWeak(&Panel::OnLevelItemSelect));
+  EventBus::AddPermanent<bool>(kShowCallBossBtn, BindWeak(&Panel::ShowCallBoss));
+  EventBus::AddPermanent<bool>(kShowBattle, BindWeak(&Panel::ShowBattle));
+  EventBus::AddPermanent<int>(kLevelItemRefresh, BindWeak(&Panel::OnLevelItemRefresh));
+  EventBus::AddPermanent<bool>(kLevelItemSelect, BindWeak(&Panel::OnLevelItemSelect));
 }
 
 void BattleNormalPanelUICtrl::OnEnter() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <array>
 
 #include "engine/tween/tween.h"
@@ -113,3 +115,7 @@ class BattleNormalPanelUICtrl : public Tarsk::UISubController {
   Ref<Image> s_DANGER_Effect;
   float s_DANGER_timer = 0;
 };
+
+inline constexpr EventName<bool> kShowBattle{"ShowBattle"};
+
+inline constexpr EventName<bool> kShowCallBossBtn{"ShowCallBossBtn"};

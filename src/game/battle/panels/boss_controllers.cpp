@@ -1,4 +1,5 @@
 #include "game/battle/panels/boss_controllers.h"
+#include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
@@ -36,7 +37,7 @@ Vec3 VectorOr(const std::vector<float>& cell, Vec3 fallback) {
 
 // The stage is drawn under all panels, so those of the battle have to make way.
 void ShowBattle(bool shown) {
-  EventBus::Broadcast("ShowBattle", shown);
+  EventBus::Broadcast(kShowBattle, shown);
   if (const Ref<ShootMediator> battle = ShootMediator::current()) {
     battle->baseView->object()->GetOrAddComponent<CanvasGroup>()->SetAlpha(shown ? 1 : 0);
   }
@@ -205,7 +206,7 @@ void BossCallController::CallBoss() {
   // The battle goes on behind this panel, and may be over by now.
   if (ShootMediator::current()->ended()) return;
   BattleDataSource::Instance().targetManager->LoadTargetToRound(boss, Global::currLevel());
-  EventBus::Broadcast("ShowCallBossBtn", false);
+  EventBus::Broadcast(kShowCallBossBtn, false);
   UIBaseController::Instance()->OpenControllerr<BossWaringController>(UITag::BossWaring);
   BattleDataSource::Send(Tarsk::GlobalConstans::UIMessageContent::InitFrisbeeData);
 }

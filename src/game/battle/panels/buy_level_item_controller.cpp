@@ -61,7 +61,7 @@ void BuyLevelItemController::Grant() {
   const int itemID = std::exchange(battle.wantBuyLevelItemID, 0);
   Profile().AddLevelItem(itemID, kItemsPerAd);
   Close();
-  EventBus::Broadcast("LevelItemRefresh", itemID);
+  EventBus::Broadcast(kLevelItemRefresh, itemID);
   battle.activeLevelItemID = itemID;
-  EventBus::Broadcast("LevelItemSelect", true);
+  EventBus::Broadcast(kLevelItemSelect, true);
 }

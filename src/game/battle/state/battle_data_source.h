@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <array>
 
 #include "engine/anim/animation.h"
@@ -19,6 +21,9 @@ struct BossReward {
   int rewardID = 0;
   int rewardCount = 0;
 };
+
+inline constexpr EventName<int> kLevelItemRefresh{"LevelItemRefresh"};
+inline constexpr EventName<bool> kLevelItemSelect{"LevelItemSelect"};
 
 // The blackboard that a battle's parts write and its panels read. It lasts for the whole run.
 class BattleDataSource : public Tarsk::SingleDataClass<BattleDataSource> {

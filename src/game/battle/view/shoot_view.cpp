@@ -101,7 +101,7 @@ bool ShootView::isTimed() const { return mMediator->isTimed(); }
 bool ShootView::hasWaves() const { return mMediator->MaxRound > 0; }
 
 void ShootView::OnCreate() {
-  EventBus::AddPermanent<float>("CANCEL_ANIM_SLOW_DOWN", Bind(&ShootView::CancelSlowDown));
+  EventBus::AddPermanent<float>(kCancelSlowDown, Bind(&ShootView::CancelSlowDown));
   if (itemEffect) itemEffect->SetAlpha(0);
   if (useItemListTran) useItemListTran->SetActive(false);
   if (gunAttributeInfo) gunAttributeInfo->SetActive(false);
@@ -123,7 +123,7 @@ void ShootView::StartLoad(Action<> finished, Row<pellam::ChallengeDataDefine> ch
   weaponType = static_cast<Global::WeaponType>(level->fittedWeapon);
   const Ref<LevelFlockController> flock = CreateFlock(*level, *fieldShapeCfg);
   LoadScene("BG/" + ToLower(fieldShapeCfg->ResourceName), fieldCfg, fieldShapeCfg);
-  if (flock) EventBus::Broadcast("GetLevelFlock", flock);
+  if (flock) EventBus::Broadcast(LevelFlockController::kReadyEvent, flock);
   loadUI(challengeCfg);
   PrventMultipleCall::reset();
 }
@@ -201,7 +201,7 @@ void ShootView::Start() {
   UIManager::HandleTempCurrency();
   UIManager::UIGetItems.clear();
   if (btnMateSkillInfo && pellam::ContrastTest::AddGameMate()) {
-    btnMateSkillInfo->onClick.Add([] { EventBus::Broadcast("ON_SHOW_SKILLINFO"); });
+    btnMateSkillInfo->onClick.Add([] { EventBus::Broadcast(kShowSkillInfo); });
   }
   CreatePanelKit();
   BattleDataSource::Instance().OpenBattleUI(Global::Enum_ConstraintType::Count);

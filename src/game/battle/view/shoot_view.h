@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/anim/animation.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -29,6 +31,9 @@ class UIProgressTip;
 class UIShootResult;
 class UIWind_Indicator;
 struct LevelItemsDefine;
+
+inline constexpr EventName<float> kCancelSlowDown{"CANCEL_ANIM_SLOW_DOWN"};
+inline constexpr EventName<bool> kAimCancelHideBuffIcon{"AIM_CANCEL_HIDE_BUFF_ICON"};
 
 // The root panel of a level. It sets up field, targets and wind, runs the rounds, waves and clock
 // as the mediator decides, holds every widget of the heads-up display, and opens the panel of the

@@ -174,7 +174,7 @@ void ShootView::OnShotGunAim() {
 void ShootView::AimCancel(bool enable) {
   if (enable != goCancel()->activeInHierarchy()) {
     goCancel()->SetActive(enable);
-    EventBus::Broadcast("AIM_CANCEL_HIDE_BUFF_ICON", !enable);
+    EventBus::Broadcast(kAimCancelHideBuffIcon, !enable);
   }
   btn_weapon->SetActive(!enable && s_oldBtn_weaponActive);
 }
@@ -267,7 +267,7 @@ void ShootView::OnDungonBulletsReceived() {
     DragProcessor::IsActivated = true;
     shooter->isFillingBullet = false;
   }
-  EventBus::Broadcast("REFRESH_BULLET_COUNT");
+  EventBus::Broadcast(kRefreshBulletCount);
 }
 
 void ShootView::OnDungonBulletsDeclined() {
@@ -280,5 +280,5 @@ void ShootView::OnDungonBulletsDeclined() {
                                               shooter->isFillingBullet = false;
                                             })));
   pauseCtrl->PauseOrStart(false);
-  EventBus::Broadcast("ON_CHANGE_WEAPON_ICON", weaponType);
+  EventBus::Broadcast(kChangeWeaponIcon, weaponType);
 }

@@ -1,4 +1,5 @@
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
+#include "game/battle/hud/magazine_clip_controller.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
@@ -46,13 +47,13 @@ int WeaponSystermEnter::WeaponInHand(Global::WeaponType type) {
 void WeaponSystermEnter::OnCreate() {
   Init();
   if (DungonManager::IsDungon)
-    EventBus::AddPermanent<Global::WeaponType>("ON_CHANGE_WEAPON_ICON",
+    EventBus::AddPermanent<Global::WeaponType>(kChangeWeaponIcon,
                                                Bind(&WeaponSystermEnter::OnChangeWepaon));
 }
 
 void WeaponSystermEnter::Start() {
   btnImg->SetSprite(weapon_Type == Global::WeaponType::Shotgun ? shotGun : rifle);
-  if (DungonManager::IsDungon) EventBus::Broadcast("ON_CHANGE_WEAPON_ICON", weapon_Type);
+  if (DungonManager::IsDungon) EventBus::Broadcast(kChangeWeaponIcon, weapon_Type);
 }
 
 void WeaponSystermEnter::Init() {
@@ -99,16 +100,16 @@ void WeaponSystermEnter::OnClick() {
 }
 
 void WeaponSystermEnter::OnPanelOpened() {
-  if (DungonManager::IsDungon) EventBus::Broadcast("ON_UPDATE_BULLET_COUNT", false);
+  if (DungonManager::IsDungon) EventBus::Broadcast(kUpdateBulletCount, false);
   view->pauseCtrl->PauseOrStart(true);
 }
 
 void WeaponSystermEnter::Resume() {
-  if (DungonManager::IsDungon) EventBus::Broadcast("ON_CHANGE_WEAPON_ICON", weapon_Type);
+  if (DungonManager::IsDungon) EventBus::Broadcast(kChangeWeaponIcon, weapon_Type);
   view->pauseCtrl->PauseOrStart(false);
 }
 
 void WeaponSystermEnter::OnPanelClosed() {
-  if (DungonManager::IsDungon) EventBus::Broadcast("ON_UPDATE_BULLET_COUNT", true);
+  if (DungonManager::IsDungon) EventBus::Broadcast(kUpdateBulletCount, true);
   Tween::AnchoredMoveX(object(), 0, kSlideBackSeconds);
 }

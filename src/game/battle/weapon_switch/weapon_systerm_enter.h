@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/app/global.h"
 
 class ShootView;
 
+inline constexpr EventName<Global::WeaponType> kChangeWeaponIcon{"ON_CHANGE_WEAPON_ICON"};
 // The weapon button of a battle. It keeps the list of the weapons that the player may switch to.
 class WeaponSystermEnter : public Component {
  public:

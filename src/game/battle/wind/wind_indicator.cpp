@@ -1,4 +1,5 @@
 #include "game/battle/wind/wind_indicator.h"
+#include "game/battle/hud/mate_skill_contrl.h"
 
 #include "engine/messaging/event_bus.h"
 
@@ -75,7 +76,7 @@ Task UIWind_Indicator::FadeIn() {
                .Wait(0.8f)
                .Call(BindWeak(&UIWind_Indicator::FadeOut));
   ltd.Kill();
-  ltd = Tween::DelayedCall(kSkillButtonDelay, [] { EventBus::Broadcast("ON_SHOW_SKILL_BTN"); });
+  ltd = Tween::DelayedCall(kSkillButtonDelay, [] { EventBus::Broadcast(kShowSkillButton); });
 }
 
 void UIWind_Indicator::FadeOut() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <array>
 
 #include "engine/prelude.h"
@@ -14,7 +16,7 @@ class LevelFlockController : public Component {
   enum class RandomPosType { None, LeftRight, FrontBack };
 
   // Broadcast with a Ref<LevelFlockController> once the level's targets stand.
-  static constexpr char kReadyEvent[] = "GetLevelFlock";
+  static constexpr EventName<Ref<LevelFlockController>> kReadyEvent{"GetLevelFlock"};
   // Birds steer on one frame in so many.
   static constexpr int updateDivisor = 3;
   static constexpr char Anim_Fly[] = "Fly";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/anim/animator.h"
 #include "engine/prelude.h"
 
@@ -11,8 +13,8 @@ class MonsterAnimController : public Component {
   enum class MonsterAnimType { Idle, Move, Attack, Death };
 
   // The events that a zombie's clips send.
-  static constexpr char kEmitBulletEvent[] = "ZOMBIE_Emit_Bullet";
-  static constexpr char kReadyToAttackEvent[] = "ZOMBIE_READY_TO_ATTACK";
+  static constexpr EventName<> kEmitBulletEvent{"ZOMBIE_Emit_Bullet"};
+  static constexpr EventName<> kReadyToAttackEvent{"ZOMBIE_READY_TO_ATTACK"};
 
   static void Describe(Type<MonsterAnimController>& type);
 

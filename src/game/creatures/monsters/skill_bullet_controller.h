@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/audio/audio_source.h"
 #include "game/targets/animation_player.h"
 
@@ -17,7 +19,7 @@ struct SkillBulletObj {
 // The look and sound of such a projectile, which is a target itself.
 class SkillBulletController : public AnimationPlayer {
  public:
-  static constexpr char kCheckMatchEndEvent[] = "CHECK_MATCHEND";
+  static constexpr EventName<> kCheckMatchEndEvent{"CHECK_MATCHEND"};
 
   static void Describe(Type<SkillBulletController>& type);
   // Plays the effect where the node's descendant `attachName` is.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 
 class TargetManager;
@@ -8,7 +10,7 @@ class TargetManager;
 class AutoRotation : public Component {
  public:
   // Broadcast with the item's id.
-  static constexpr char kPickedUpEvent[] = "ADD_PLAYER_BUFF";
+  static constexpr EventName<int> kPickedUpEvent{"ADD_PLAYER_BUFF"};
 
   static void Describe(Type<AutoRotation>& type);
 

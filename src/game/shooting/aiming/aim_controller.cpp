@@ -1,4 +1,5 @@
 #include "game/shooting/aiming/aim_controller.h"
+#include "game/shooting/grenade/grenade_attack_range_ctrl.h"
 
 #include "engine/input/input.h"
 #include "engine/messaging/event_bus.h"
@@ -104,7 +105,7 @@ void AimController::Drift() {
     velocity += AnglesOf(moved) * Orv::Util::InputHelper::TouchDeltaRev() * kDriftGain;
   }
   Turn(velocity);
-  EventBus::Broadcast("GRENADE_MOVE_EFFECT", lastRotation, freePitch.x, freePitch.y);
+  EventBus::Broadcast(kGrenadeMoveEffect, lastRotation, freePitch.x, freePitch.y);
 }
 
 void AimController::Turn(Vec3 degrees) {

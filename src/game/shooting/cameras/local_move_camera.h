@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "game/shooting/shot/shoot_data.h"
 
@@ -7,6 +9,9 @@ namespace engine {
 class Camera;
 }
 class ArrowObject;
+
+inline constexpr EventName<float, bool> kShootDone{"SHOOT_DONE"};
+inline constexpr EventName<float> kShootMiss{"SHOOT_MISS"};
 
 // Shows a shot from outside: it rides beside the projectile or watches it go, lingers on the
 // impact, and then reports that the shot is over. That happens even when its camera is off.

@@ -75,10 +75,10 @@ void SpendLevelItem() {
   BattleDataSource& battle = BattleDataSource::Instance();
   const int item = battle.activeLevelItemID;
   if (item < 1) return;
-  EventBus::Broadcast("LevelItemSelect", false);
+  EventBus::Broadcast(kLevelItemSelect, false);
   pellam::PyxExt::LogConsumeLevelItem(item, "HitNull");
   Profile().ConsumeLevelItem(item);
-  EventBus::Broadcast("LevelItemRefresh", item);
+  EventBus::Broadcast(kLevelItemRefresh, item);
   battle.activeLevelItemID = battle.wantBuyLevelItemID = 0;
 }
 
@@ -105,12 +105,12 @@ void LocalMoveCamera::OnCollision(const Ref<TargetObject>& target, const Ref<Arr
   }
   arrow->stopArrowEffect(ArrowState::fly);
   arrow->ResetParent();
-  if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_DONE", depth, stopped);
+  if (data->weaponType != Machinegun) EventBus::Broadcast(kShootDone, depth, stopped);
 }
 
 void LocalMoveCamera::OnMiss(const Ref<ArrowObject>& arrow, const ShootDataPtr& data, float depth) {
   StartTask(coUpdateMiss(data, arrow, depth));
-  if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_MISS", depth);
+  if (data->weaponType != Machinegun) EventBus::Broadcast(kShootMiss, depth);
   SpendLevelItem();
 }
 

@@ -33,7 +33,7 @@ void ArcheryAdapter::Start() {
   EventBus::AddPermanent<Ref<AimController>, Shooter::Shoot_Status, bool>(
       "BATTLE_RESET",
       Bind([this](Ref<AimController> aim, Shooter::Shoot_Status, bool) { MountBullet(aim); }));
-  EventBus::AddPermanent<ShootDataPtr>("SHOOT_GO", Bind([this](const ShootDataPtr& data) {
+  EventBus::AddPermanent<ShootDataPtr>(kShootGo, Bind([this](const ShootDataPtr& data) {
                                          if (currBullet) currBullet->OnFire(data);
                                        }));
   const auto forward = [this](std::string_view event, void (BulletController::*handler)()) {

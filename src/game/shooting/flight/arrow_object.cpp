@@ -1,4 +1,5 @@
 #include "game/shooting/flight/arrow_object.h"
+#include "game/shooting/shooter/shooter.h"
 
 #include "engine/anim/animation.h"
 #include "engine/messaging/event_bus.h"
@@ -153,7 +154,7 @@ void ArrowObject::Land(const ShootDataPtr& data, Vec3 endPos, const Ref<TargetMa
   KilnAnimUtility::SetSpeed(m_aniShape, kSpinClip, MagicNum::ARROW_FLIGHT_ROTATE_SPEED);
   if (data->weaponType != Global::WeaponType::Shotgun) EventBus::Broadcast("Play");
   // The animals of a new player's first levels take no fright.
-  if (Orv::Data::PlayerProxy::instance().maxlevel() > 1) EventBus::Broadcast("AlertBatch");
+  if (Orv::Data::PlayerProxy::instance().maxlevel() > 1) EventBus::Broadcast(kAlertBatch);
 }
 
 void ArrowObject::tryPhysicalCollision(EnvMaterials hitted, HitObjectType objType,

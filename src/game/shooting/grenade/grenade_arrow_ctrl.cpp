@@ -51,7 +51,7 @@ void GrenadeArrowCtrl::Describe(Type<GrenadeArrowCtrl>& type) {
 void GrenadeArrowCtrl::OnCreate() {
   EventBus::AddPermanent<Ref<Collider>>(kTouchEvent,
                                         Bind(&GrenadeArrowCtrl::ArrowCollisionDestroy));
-  EventBus::AddPermanent("GRENADE_SHOW_EFFECT", Bind(&GrenadeArrowCtrl::AimCancel));
+  EventBus::AddPermanent(kGrenadeShowEffect, Bind(&GrenadeArrowCtrl::AimCancel));
 }
 
 void GrenadeArrowCtrl::Start() {

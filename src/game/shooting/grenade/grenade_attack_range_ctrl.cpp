@@ -21,9 +21,9 @@ void GrenadeAttackRangeCtrl::Describe(Type<GrenadeAttackRangeCtrl>& type) {
 
 void GrenadeAttackRangeCtrl::OnCreate() {
   mPs = object()->ComponentsInChildren<ParticleSystem>(Search::All);
-  EventBus::AddPermanent<Vec3, float, float>("GRENADE_MOVE_EFFECT",
+  EventBus::AddPermanent<Vec3, float, float>(kGrenadeMoveEffect,
                                              Bind(&GrenadeAttackRangeCtrl::MoveEffect));
-  EventBus::AddPermanent("GRENADE_SHOW_EFFECT", Bind(&GrenadeAttackRangeCtrl::RestoreEffectPos));
+  EventBus::AddPermanent(kGrenadeShowEffect, Bind(&GrenadeAttackRangeCtrl::RestoreEffectPos));
 }
 
 void GrenadeAttackRangeCtrl::ShowEffect(bool show, float distance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -7,6 +9,9 @@
 namespace engine {
 class ParticleSystem;
 }
+
+inline constexpr EventName<Vec3, float, float> kGrenadeMoveEffect{"GRENADE_MOVE_EFFECT"};
+inline constexpr EventName<> kGrenadeShowEffect{"GRENADE_SHOW_EFFECT"};
 
 // Marks the spot on the ground where the grenade will land.
 class GrenadeAttackRangeCtrl : public Component {

@@ -68,7 +68,7 @@ void Shooter::OnCreate() {
   arrowFxMgr = MakeOwned<ArrowEffectManager>();
   input->SetEvent(BindWeak(&Shooter::OnInput), BindWeak(&Shooter::OnInputIng),
                   BindWeak(&Shooter::OnInputEnd));
-  EventBus::AddPermanent("AlertBatch", Bind(&Shooter::AlertBatch));
+  EventBus::AddPermanent(kAlertBatch, Bind(&Shooter::AlertBatch));
 }
 
 void Shooter::Update() {

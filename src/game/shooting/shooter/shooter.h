@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,10 @@ class LocalMoveCamera;
 class ShotHost;
 class ShotTracer;
 
+inline constexpr EventName<> kAlertBatch{"AlertBatch"};
+inline constexpr EventName<> kReuseBullet{"REUSE_BULLET"};
+
+inline constexpr EventName<ShootDataPtr> kShootGo{"SHOOT_GO"};
 // The player's hands and eyes in a battle. It turns touches into drawing, aiming and firing, has
 // each shot decided and launched, and gets ready again when the battle tells it to.
 class Shooter : public Component {

@@ -193,7 +193,7 @@ Task Shooter::BowShootAnim(ShootDataPtr data) {
     armCtrl->PlayFireSound();
     armCtrl->OnShootGo(*data, aimCtrl);
   }
-  if (data->weaponType != Machinegun) EventBus::Broadcast("SHOOT_GO", data);
+  if (data->weaponType != Machinegun) EventBus::Broadcast(kShootGo, data);
   if (baseView && baseView->spendsBulletOnFire() &&
       mCurPlayer->gameType == GameType::ActualCombat) {
     mCurPlayer->CostBullet();
@@ -269,7 +269,7 @@ bool Shooter::getNewOrResetArrow(bool hitted, EnvMaterials missTag, HitObjectTyp
 
 void Shooter::resetPreArrow() {
   if (bowCtrl && bowCtrl->arrowObj) bowCtrl->arrowObj->final_to = nullptr;
-  if (!Holds(Machinegun)) EventBus::Broadcast("REUSE_BULLET");
+  if (!Holds(Machinegun)) EventBus::Broadcast(kReuseBullet);
 }
 
 void Shooter::getNewArrow() {

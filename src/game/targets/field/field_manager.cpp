@@ -24,8 +24,6 @@ namespace {
 using Orv::Data::CommonDefines::IsEmptyString;
 using Tarsk::GlobalConstans::UITag;
 
-constexpr char kShowStartEvent[] = "CameraAnimationStart";
-constexpr char kShowEndEvent[] = "CameraAnimationEnd";
 constexpr char kEntranceTag[] = "amsound";
 constexpr std::string_view kEntranceFolder = pellam::ContrastTest::persistentBanner
                                                  ? "Prefabs/Environment/Environment/"
@@ -82,8 +80,8 @@ void Introduce(const TargetObject& target) {
 
 FieldManager::FieldManager() {
   if (BattleStage::goField) mField = BattleStage::goField->GetComponent<IBaseField>();
-  EventBus::AddPermanent(kShowStartEvent, BindWeak(&FieldManager::CameraAnimationStart));
-  EventBus::AddPermanent(kShowEndEvent, BindWeak(&FieldManager::CameraAnimationEnd));
+  EventBus::AddPermanent(kCameraShowStart, BindWeak(&FieldManager::CameraAnimationStart));
+  EventBus::AddPermanent(kCameraShowEnd, BindWeak(&FieldManager::CameraAnimationEnd));
 }
 
 void FieldManager::Destroy() {
@@ -230,12 +228,12 @@ void FieldManager::PutShowAway() {
   if (pool && s_VirtualCameraMode) pool->Push(s_VirtualCameraMode->object());
 }
 
-void FieldManager::CameraAnimationStartCall() { EventBus::Broadcast(kShowStartEvent); }
+void FieldManager::CameraAnimationStartCall() { EventBus::Broadcast(kCameraShowStart); }
 
 void FieldManager::CameraAnimationEndCall(ShowDone jobdone) {
   jobdone(Shoot_Res_Status::AttendAnim);
   AttendAnimOk = true;
-  EventBus::Broadcast(kShowEndEvent);
+  EventBus::Broadcast(kCameraShowEnd);
   if (const auto panels = Tarsk::UIBaseController::Instance()) {
     panels->CloseController(UITag::AnimalInformationUI);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <string>
 
 #include "engine/prelude.h"
@@ -20,6 +22,9 @@ class CameraAnimationModeBase;
 class Shooter;
 class TargetObject;
 enum class End_Device;
+
+inline constexpr EventName<> kCameraShowStart{"CameraAnimationStart"};
+inline constexpr EventName<> kCameraShowEnd{"CameraAnimationEnd"};
 
 // Sets one battle's field up: its sound, its particles and its wind, and the entrance show that the
 // shooter waits for. Make it once the field is loaded.

@@ -7,6 +7,7 @@
 #include "game/app/util/kiln_anim_utility.h"
 #include "game/battle/overhead/float_damage_text.h"
 #include "game/battle/overhead/hp_manager.h"
+#include "game/battle/state/battle_data_source.h"
 #include "game/creatures/buffs/buff_manager.h"
 #include "game/data/attributes/cache_data_class.h"
 #include "game/data/profile/player.h"
@@ -88,10 +89,10 @@ void TargetObject::CreateBuff(int attackValue) {
   const int item = battle.activeLevelItemID;
   if (item <= 0 || !BuffMgr) return;
 
-  EventBus::Broadcast("LevelItemSelect", false);
+  EventBus::Broadcast(kLevelItemSelect, false);
   pellam::PyxExt::LogConsumeLevelItem(item, "HitTarget");
   Profile().ConsumeLevelItem(item);
-  EventBus::Broadcast("LevelItemRefresh", item);
+  EventBus::Broadcast(kLevelItemRefresh, item);
   battle.activeLevelItemID = battle.wantBuyLevelItemID = 0;
   BuffMgr->AddBuff(item, attackValue);
 }
