@@ -18,6 +18,7 @@
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/local/player_proxy.h"
+#include "game/lobby/ui_manager.h"
 #include "game/modes/rooms/practice_shoot_view.h"
 #include "game/modes/rooms/room_hud.h"
 #include "game/shooting/player_info.h"
@@ -115,7 +116,7 @@ bool InLobby() {
 void LoadLevel(int level) {
   Run& run = Run::current();
   run.Await("the lobby", InLobby);
-  EventBus::Broadcast("ENTER_LEVEL", level);
+  EventBus::Broadcast(kEnterLevel, level);
   run.Await("the level to load", [] { return !StaticObjectManager::isLoading(); });
 }
 

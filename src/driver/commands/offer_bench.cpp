@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/services/ads/ad_manager.h"
+#include "game/services/ads/ad_perception.h"
 #include "game/services/ads/rewarded_ad_request.h"
 #include "game/services/store/my_iap_manager.h"
 
@@ -14,7 +15,7 @@ class OfferBench : public Component {
     MyIapManager::Init();
     ButtonAt("Watch")->onClick.Add(Bind(&OfferBench::Watch));
     ButtonAt("Play")->onClick.Add(Bind(&OfferBench::Play));
-    ButtonAt("Win")->onClick.Add([] { EventBus::Broadcast("BATTLE_END", 1); });
+    ButtonAt("Win")->onClick.Add([] { EventBus::Broadcast(pellam::kBattleEnd, 1); });
   }
 
   void Update() override {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 // What nearly every screen needs of the application frame, and short forms of the commonest calls.
 
 #include "engine/prelude.h"
@@ -35,3 +37,7 @@ void LoadScene(std::string_view name, Action<> done = {});
 
 // Sends a named notification (see OrvCore::EventsEnum) through the application's facade.
 void Notify(std::string_view name);
+
+// A panel or a flight has stopped the battle's action, or lets it go on.
+inline constexpr EventName<> kPause{"Pause"};
+inline constexpr EventName<> kPlay{"Play"};

@@ -1,4 +1,5 @@
 #include "game/lobby/ui_manager.h"
+#include "game/services/ads/rewarded_ad_request.h"
 
 #include <algorithm>
 
@@ -107,10 +108,10 @@ const std::map<int, std::vector<int>> UIManager::giftPack = {
 };
 
 void UIManager::OnCreate() {
-  EventBus::AddPermanent<int>("ENTER_LEVEL", Bind(&UIManager::OnEnterLevel));
+  EventBus::AddPermanent<int>(kEnterLevel, Bind(&UIManager::OnEnterLevel));
   // Room battles are entered by their own panel, so this one needs no listener here.
-  EventBus::MarkPermanent("ENTER_LEVEL_CS");
-  EventBus::AddPermanent<>("TIPS_OF_NOAD", Bind(&UIManager::TipOfNoAd));
+  EventBus::MarkPermanent(kEnterLevelCS);
+  EventBus::AddPermanent<>(kTipsOfNoAd, Bind(&UIManager::TipOfNoAd));
 }
 
 void UIManager::Start() {

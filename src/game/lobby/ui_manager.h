@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -13,6 +15,9 @@ class AdExhibitionUI;
 class InterstitialEnterPanel;
 class PurchaseTip;
 class UITips;
+
+inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
+inline constexpr EventName<int> kEnterLevelCS{"ENTER_LEVEL_CS"};
 
 // The lobby state that outlives scene changes: currency that is won but not yet banked, the offers'
 // count-downs, the reward schedules and the tab to come back to. The one component, on the boot

@@ -1,4 +1,5 @@
 #include "game/rewards/resurrection_panel.h"
+#include "game/app/app.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/battle/view/shoot_view.h"
@@ -20,11 +21,11 @@ void ResurrectionPanel::Start() {
   playAD->onClick.Add(Bind(&ResurrectionPanel::PlayMotivationalAds));
 }
 
-void ResurrectionPanel::OnEnable() { EventBus::Broadcast("Pause"); }
+void ResurrectionPanel::OnEnable() { EventBus::Broadcast(kPause); }
 
 void ResurrectionPanel::OnDisable() {
   RewardedAdRequest::Cancel(object());
-  EventBus::Broadcast("Play");
+  EventBus::Broadcast(kPlay);
 }
 
 void ResurrectionPanel::OnFail(Action<> onRevived, Action<> onGivenUp) {

@@ -1,4 +1,5 @@
 #include "game/weapons/purchase_success.h"
+#include "game/rewards/offers/ad_reward_panel.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -168,5 +169,5 @@ void PurchaseSuccess::OnClose() {
 
 void PurchaseSuccess::CloseEvent() {
   Destroy(object());
-  EventBus::Broadcast("CloseAdRewardPanel");
+  EventBus::Broadcast(kCloseAdRewardPanel);
 }

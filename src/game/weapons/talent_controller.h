@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <optional>
 #include <vector>
 
@@ -38,7 +40,7 @@ int Pick(const Rates& rates, int roll);
 // One talent on the talent screen: its icon, its level and the tips that describe it.
 class TalentSkillController : public Component {
  public:
-  static constexpr char HIDE_TALENT_TIPS[] = "HIDE_TALENT_TIPS";
+  static constexpr EventName<int> HIDE_TALENT_TIPS{"HIDE_TALENT_TIPS"};
 
   static void Describe(Type<TalentSkillController>& type);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <map>
 
 #include "engine/prelude.h"
@@ -44,7 +46,7 @@ class WeaponPartShow : public Component {
 // Where a screen mounts the weapon model that "SetWeaponPoint" hands it.
 class WeaponPoint : public Component {
  public:
-  static constexpr char MSG_WEAPON_POINT[] = "SetWeaponPoint";
+  static constexpr EventName<Ref<SceneObject>> MSG_WEAPON_POINT{"SetWeaponPoint"};
 
   void SetChild(const Ref<SceneObject>& model);
 

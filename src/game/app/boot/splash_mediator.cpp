@@ -15,7 +15,7 @@ class SplashMediator : public Mediator {
   SplashMediator(std::string name, const Ref<SceneObject>& view)
       : Mediator(std::move(name), view), splash(view->GetComponent<SplashView>()) {
     splash->login = [] { LoadScene(SceneName::GameScene); };
-    EventBus::Broadcast("UI_OPEN", pellam::UIEnum::Splash);
+    EventBus::Broadcast(pellam::kUIOpen, pellam::UIEnum::Splash);
   }
 
   std::vector<std::string> ListNotificationInterests() const override {
@@ -29,7 +29,7 @@ class SplashMediator : public Mediator {
 
   void HandleNotification(const Notification& notification) override {
     OfferLogin();
-    EventBus::Broadcast("UI_OPEN", pellam::UIEnum::Start);
+    EventBus::Broadcast(pellam::kUIOpen, pellam::UIEnum::Start);
     pellam::VersionUpgradeAdapter::CheckWeapons();
   }
 

@@ -91,7 +91,7 @@ void SplashView::LoginBtn() {
 
 void SplashView::EnterFirstLevel() {
   Profile().AddLevelItem(static_cast<int>(Constants::LevelItemType::GunClip), 1);
-  EventBus::Broadcast("ENTER_LEVEL", kFirstLevel);
+  EventBus::Broadcast(kEnterLevel, kFirstLevel);
   PyxExt::LogFirstLogin();
   Profile().SetIsFirstLogin(false);
 }

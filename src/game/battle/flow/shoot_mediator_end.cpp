@@ -1,6 +1,7 @@
 // The end of a battle: its grade, its record and the way back to the lobby.
 
 #include "engine/messaging/event_bus.h"
+#include "game/app/app.h"
 #include "game/app/global_data_source.h"
 #include "game/app/loader/res_loader_mgr.h"
 #include "game/app/tasks/rig_async_task.h"
@@ -54,7 +55,7 @@ bool ShootMediator::StopBattle() {
   }
   StopSound(Tarsk::GlobalConstans::Loud_Beepy_Alarm);
   BattleDataSource::Send(Tarsk::GlobalConstans::UIMessageContent::CloseDANGERActive);
-  EventBus::Broadcast("Pause");
+  EventBus::Broadcast(kPause);
   return true;
 }
 

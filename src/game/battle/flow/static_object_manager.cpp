@@ -1,4 +1,5 @@
 #include "game/battle/flow/static_object_manager.h"
+#include "game/lobby/dialogs/loading_view.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -131,7 +132,7 @@ void StaticObjectManager::AbandonBattle() {
   PrventMultipleCall::reset();
   safeReuse();
   Destroy(goCrossHair);
-  LoadScene(SceneName::GameScene, [] { EventBus::Broadcast("LoadingProgress", false); });
+  LoadScene(SceneName::GameScene, [] { EventBus::Broadcast(kLoadingProgress, false); });
 }
 
 Task StaticObjectManager::LoadLevel(int levelId, GameType gameType) {
@@ -174,12 +175,12 @@ Task StaticObjectManager::LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::s
 
   PlaceRig(*curLevel, arm, weaponID);
   co_await NextFrame();
-  EventBus::Broadcast("LoadingProgress", false);
+  EventBus::Broadcast(kLoadingProgress, false);
 }
 
 Task StaticObjectManager::PreLoadField(LoadMethod method, std::string shootSceneName) {
   preSceneName = Scenes::activeName();
-  EventBus::Broadcast("LoadingProgress", true);
+  EventBus::Broadcast(kLoadingProgress, true);
   co_await Seconds(kLoadingViewLead);
 
   if (method != LoadMethod::Prefab && method != LoadMethod::AssetBundle) {

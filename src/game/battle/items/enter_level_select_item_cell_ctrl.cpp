@@ -31,7 +31,7 @@ void EnterLevelSelectItemCellCtrl::Describe(Type<EnterLevelSelectItemCellCtrl>& 
 
 void EnterLevelSelectItemCellCtrl::OnCreate() {
   bgBtn->onClick.Add(Bind(&EnterLevelSelectItemCellCtrl::OnClickBgBtn));
-  EventBus::AddPermanent<int>("ADSelectItem", Bind(&EnterLevelSelectItemCellCtrl::ShowSelectItem));
+  EventBus::AddPermanent<int>(kAdSelectItem, Bind(&EnterLevelSelectItemCellCtrl::ShowSelectItem));
   EventBus::AddPermanent<bool>(kAimCancelHideBuffIcon,
                                Bind(&EnterLevelSelectItemCellCtrl::AimCancelHideBuff));
 }
@@ -81,9 +81,8 @@ void EnterLevelSelectItemCellCtrl::Select(bool selected) {
 
 void EnterLevelSelectItemCellCtrl::OnClickBgBtn() {
   if (mItemData.ID == 0 || mBtnAndMsgBlock) return;
-  if (mRequireViewAd)
-    return EventBus::Broadcast("VIEW_AD_FOR_ITEM", mItemData.ID, itemIcon->sprite());
-  if (selectItemID < 1) EventBus::Broadcast("USEITEM_CLOSE_GUIDE");
+  if (mRequireViewAd) return EventBus::Broadcast(kViewAdForItem, mItemData.ID, itemIcon->sprite());
+  if (selectItemID < 1) EventBus::Broadcast(kUseItemCloseGuide);
   Select(selectItemID < 1);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/battle/items/level_item_manager.h"
 
+inline constexpr EventName<int> kAdSelectItem{"ADSelectItem"};
+inline constexpr EventName<> kUseItemCloseGuide{"USEITEM_CLOSE_GUIDE"};
+inline constexpr EventName<int, Asset<Sprite>> kViewAdForItem{"VIEW_AD_FOR_ITEM"};
 // A level item's cell. Before a level it selects the item, or asks for an advertisement when none
 // is owned; in the battle it pops in and counts down a timed item.
 class EnterLevelSelectItemCellCtrl : public Component {

@@ -67,7 +67,7 @@ void BattleNormalPanelUICtrl::AddBulletIcon() {
 
 void BattleNormalPanelUICtrl::Settlement() {
   if (std::exchange(settling, true)) return;
-  EventBus::Broadcast("Pause");
+  EventBus::Broadcast(kPause);
   bossBtn->object()->SetActive(false);
   s_lTDescrsList.push_back(Tween::DelayedCall(
       p_root, kSecondsBeforeBonus, BindWeak(&BattleNormalPanelUICtrl::StartBulletChain)));

@@ -117,5 +117,4 @@ class BattleNormalPanelUICtrl : public Tarsk::UISubController {
 };
 
 inline constexpr EventName<bool> kShowBattle{"ShowBattle"};
-
 inline constexpr EventName<bool> kShowCallBossBtn{"ShowCallBossBtn"};

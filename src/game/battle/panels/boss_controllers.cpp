@@ -107,7 +107,7 @@ void BossShowController::OnEnter() {
   PyxExt::LogBossShow();
   attackIcon03->SetActive(false);
   ShowBattle(false);
-  EventBus::Broadcast("Pause");
+  EventBus::Broadcast(kPause);
 
   const auto boss = CurrentLevelBoss();
   if (!boss) return;
@@ -156,7 +156,7 @@ void BossShowController::OnCloseUI() {
 
 void BossShowController::OnExit() {
   ShowBattle(true);
-  EventBus::Broadcast("Play");
+  EventBus::Broadcast(kPlay);
   Orv::Util::DragProcessor::IsActivated = true;
   loadTargetCor1.Stop();
   engine::Destroy(showCamera);

@@ -26,7 +26,7 @@ void LoadingView::Describe(Type<LoadingView>& type) {
 }
 
 void LoadingView::OnCreate() {
-  EventBus::AddPermanent<bool>("LoadingProgress", Bind(&LoadingView::GetProgress));
+  EventBus::AddPermanent<bool>(kLoadingProgress, Bind(&LoadingView::GetProgress));
   goCanvas->SetActive(false);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
 
+inline constexpr EventName<bool> kLoadingProgress{"LoadingProgress"};
 // Covers the screen from "LoadingProgress" true until it is false and four real seconds have
 // passed, and then lets the battle's scene in.
 class LoadingView : public Component {

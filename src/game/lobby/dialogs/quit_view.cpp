@@ -151,7 +151,7 @@ void QuitView::FadeIn_Complete() {
   Status = QuitStatus::FadeIn_End;
   if (!StepWorkingClass::instance) return;
   s_openInPause = !StepWorkingClass::instance->canWork;
-  EventBus::Broadcast("Pause");
+  EventBus::Broadcast(kPause);
 }
 
 void QuitView::FadeOut_Complete() {
@@ -160,7 +160,7 @@ void QuitView::FadeOut_Complete() {
   // A battle that has been given up stays still, so that it cannot be lost as well.
   if (abandoned) return;
   PauseOrStart(false);
-  if (StepWorkingClass::instance && !s_openInPause) EventBus::Broadcast("Play");
+  if (StepWorkingClass::instance && !s_openInPause) EventBus::Broadcast(kPlay);
 }
 
 void QuitView::PauseOrStart(bool isPause) {

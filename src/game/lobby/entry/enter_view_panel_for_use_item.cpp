@@ -1,4 +1,5 @@
 #include "game/lobby/entry/enter_view_panel_for_use_item.h"
+#include "game/battle/items/enter_level_select_item_cell_ctrl.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -54,10 +55,10 @@ void EnterViewPanelForUseItem::Describe(Type<Self>& type) {
 
 void EnterViewPanelForUseItem::OnCreate() {
   if (adBuyItemPanel) adBuyItemPanel->object()->SetActive(false);
-  EventBus::AddPermanent<int, Asset<Sprite>>("VIEW_AD_FOR_ITEM", Bind(&Self::OpenAdBuyItemPanel));
-  EventBus::AddPermanent("USEITEM_CLOSE_GUIDE", Bind(&Self::SelectItemCloseGuide));
-  EventBus::AddPermanent("CLOSE_ROLL_ANIMATION", Bind(&Self::RandomAnimationComplete));
-  EventBus::AddPermanent("CLOSE_ROLL_UI", Bind(&Self::CloseRollerUI));
+  EventBus::AddPermanent(kViewAdForItem, Bind(&Self::OpenAdBuyItemPanel));
+  EventBus::AddPermanent(kUseItemCloseGuide, Bind(&Self::SelectItemCloseGuide));
+  EventBus::AddPermanent(kCloseRollAnimation, Bind(&Self::RandomAnimationComplete));
+  EventBus::AddPermanent(kCloseRollUI, Bind(&Self::CloseRollerUI));
 }
 
 void EnterViewPanelForUseItem::RandomAnimationComplete() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "game/lobby/entry/draw_entry_panel.h"
 
 class AdBuyItemPanel;
+
+inline constexpr EventName<> kCloseRollAnimation{"CLOSE_ROLL_ANIMATION"};
+inline constexpr EventName<> kCloseRollUI{"CLOSE_ROLL_UI"};
 
 // The panel through which the player starts a level ("UnPack/LeveLEnterInfoForUseItem"). Open it
 // with LevelEntry::OpenPanel.

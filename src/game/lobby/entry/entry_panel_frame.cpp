@@ -84,7 +84,9 @@ void EntryPanelFrame::WatchAdForPrize(std::vector<Ref<Button>> blocked, Action<>
                                       .onFailure = std::move(onFailure)});
 }
 
-void EntryPanelFrame::AnnounceBattle() { EventBus::Broadcast("UI_OPEN", pellam::UIEnum::Battle); }
+void EntryPanelFrame::AnnounceBattle() {
+  EventBus::Broadcast(pellam::kUIOpen, pellam::UIEnum::Battle);
+}
 
 void EntryPanelFrame::OnPlayBoxOpenAni() {
   ani->Play(kBoxClip);

@@ -1,4 +1,5 @@
 #include "game/lobby/entry/level_entry.h"
+#include "game/lobby/ui_manager.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
@@ -36,7 +37,7 @@ void worker(StageWrapperData record) {
   if (record.challengeData) {
     Start({.level = record.challengeData->ID});
   } else {
-    EventBus::Broadcast("ENTER_LEVEL_CS", record.stageID);
+    EventBus::Broadcast(kEnterLevelCS, record.stageID);
   }
 }
 

@@ -17,7 +17,7 @@ void CsGameView::Describe(Type<CsGameView>& type) {
 }
 
 void CsGameView::Start() {
-  EventBus::Add<>("ENTER_LEVEL_CS", Bind([this] { OnEnterCSLevel(0); }));
+  EventBus::Add(kEnterLevelCS, Bind([this] { OnEnterCSLevel(0); }));
   ShowMainPanel();
 }
 

@@ -1,4 +1,5 @@
 #include "game/lobby/hub/game_bg_view.h"
+#include "game/lobby/entry/enter_view_panel_for_use_item.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/system/prefs.h"
@@ -67,7 +68,7 @@ void GameBGView::Describe(Type<GameBGView>& type) {
 }
 
 void GameBGView::OnCreate() {
-  EventBus::AddPermanent("RefreshTaskRedPoint", Bind(&GameBGView::RefreshTaskRedPoint));
+  EventBus::AddPermanent(kRefreshTaskRedPoint, Bind(&GameBGView::RefreshTaskRedPoint));
 }
 
 void GameBGView::OnEnable() {
@@ -149,7 +150,7 @@ void GameBGView::OnClickGiftBag() {
 
 void GameBGView::EnterAdReward() {
   PlaySound("UI_BUTTON");
-  EventBus::Broadcast("CLOSE_ROLL_UI");
+  EventBus::Broadcast(kCloseRollUI);
   const Ref<SceneObject> screen = LeaveFor("UnPack/AdRewardPanel");
   if (!screen) return;
   screen->GetComponent<AdRewardPanel>()->OnShow(-1);

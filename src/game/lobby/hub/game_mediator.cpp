@@ -41,14 +41,14 @@ void GameMediator::showWinOrLose() {
   if (proxy.shootParam().winLose != Orv::Data::WinOrLose::Win) {
     // A lost battle has had its screen already.
     proxy.changeParam(proxy.param().gameType);
-    EventBus::Broadcast("UI_OPEN", UIEnum::Failure);
+    EventBus::Broadcast(pellam::kUIOpen, UIEnum::Failure);
     return ShowLevels();
   }
   RecordBattle();
-  EventBus::Broadcast("BATTLE_END", proxy.param().choosenFieldID);
+  EventBus::Broadcast(pellam::kBattleEnd, proxy.param().choosenFieldID);
   view->showWinOrlose(&GameMediator::enterLevel);
   TaskManager::Instance().Init(proxy.maxlevel());
-  EventBus::Broadcast("UI_OPEN", UIEnum::Vectory);
+  EventBus::Broadcast(pellam::kUIOpen, UIEnum::Vectory);
 }
 
 void GameMediator::RecordBattle() {
@@ -64,7 +64,7 @@ void GameMediator::RecordBattle() {
 
 void GameMediator::ShowLevels() {
   view->showLevels(InitLevel(), LevelEntry::worker);
-  EventBus::Broadcast("UI_OPEN", UIEnum::Level);
+  EventBus::Broadcast(pellam::kUIOpen, UIEnum::Level);
 }
 
 std::vector<StageWrapperData> GameMediator::InitLevel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/messaging/facade.h"
 #include "engine/prelude.h"
 #include "game/app/sound/mute_type.h"
@@ -12,7 +14,7 @@ class GameView;
 class GameMediator : public Mediator {
  public:
   // Carries the new Orv::Sound::MuteType.
-  static constexpr char kMuteChanged[] = "MuteSettingChanged";
+  static constexpr EventName<Orv::Sound::MuteType> kMuteChanged{"MuteSettingChanged"};
 
   GameMediator(std::string mediatorName, Ref<SceneObject> viewComponent);
 

@@ -196,7 +196,7 @@ void GameView::EnterShop() {
   UIManager::HandleTempCurrency();
 }
 
-void GameView::OnEnterActualCombat() { EventBus::Broadcast("ENTER_LEVEL_CS", 0); }
+void GameView::OnEnterActualCombat() { EventBus::Broadcast(kEnterLevelCS, 0); }
 
 void GameView::DoJobPractice(int stageId) {
   LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat, .hand = Hand::RightHand});

@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungon_bullets_panel.h"
+#include "game/modes/dungeon/dungon_controller.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -74,8 +75,8 @@ void DungonBulletsPanel::TakeSupply() {
   btnGet->SetInteractable(false);
   const int previous = Profile().GetDungonStandInfoID();
   DungonManager::FinishBulletCell(mCellIndex);
-  EventBus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, previous);
-  EventBus::Broadcast("REFRESH_DUNGON_OWN_BULLETS");
+  EventBus::Broadcast(kRefreshDungonCell, mCellIndex, previous);
+  EventBus::Broadcast(kRefreshDungonOwnBullets);
   Destroy(object());
 }
 

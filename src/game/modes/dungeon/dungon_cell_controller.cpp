@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungon_cell_controller.h"
+#include "game/modes/dungeon/dungon_controller.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
@@ -164,7 +165,7 @@ void DungonCellController::OnPressOpenBtn() {
 void DungonCellController::OpenBulletBox() {
   const auto panel = CreateObject<DungonBulletsPanel>("Prefabs/UI/DungonBulletsPanel");
   if (!panel) return;
-  EventBus::Broadcast("SHOW_WEAPON_CONTENT");
+  EventBus::Broadcast(kShowWeaponContent);
   panel->OnInitBySupply(mCell->infoID, mCell->rowNum);
 }
 

@@ -110,11 +110,11 @@ void DungonController::OnCreate() {
   btnWeaponClose->object()->SetActive(false);
   flyCanvas->SetActive(false);
   btnTalent->object()->SetActive(false);
-  EventBus::AddPermanent<int, int>("REFRESH_DUNGON_CELL",
+  EventBus::AddPermanent<int, int>(kRefreshDungonCell,
                                    Bind(&DungonController::OnRefreshDungonCell));
-  EventBus::AddPermanent("REFRESH_DUNGON_OWN_BULLETS", Bind(&DungonController::ResetOwnGunBullets));
-  EventBus::AddPermanent<int>("ADD_DUNGON_OWN_GUN", Bind(&DungonController::AddOwnGun));
-  EventBus::AddPermanent("SHOW_WEAPON_CONTENT", Bind(&DungonController::ShowWeaponContent));
+  EventBus::AddPermanent(kRefreshDungonOwnBullets, Bind(&DungonController::ResetOwnGunBullets));
+  EventBus::AddPermanent<int>(kAddDungonOwnGun, Bind(&DungonController::AddOwnGun));
+  EventBus::AddPermanent(kShowWeaponContent, Bind(&DungonController::ShowWeaponContent));
   mCostPoint = GetCostPoint();
   cloudTransheight = cloudTrans->size().y;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -11,6 +13,11 @@ class DungonCellController;
 class DungonOwnWeaponItemCtrl;
 class FlyingIcons;
 class UICurrencyTextChange;
+
+inline constexpr EventName<int> kAddDungonOwnGun{"ADD_DUNGON_OWN_GUN"};
+inline constexpr EventName<int, int> kRefreshDungonCell{"REFRESH_DUNGON_CELL"};
+inline constexpr EventName<> kRefreshDungonOwnBullets{"REFRESH_DUNGON_OWN_BULLETS"};
+inline constexpr EventName<> kShowWeaponContent{"SHOW_WEAPON_CONTENT"};
 
 // "Prefabs/UI/DungonCanvas", the home of the dungeon: the map of the period's cells, dragged up
 // and down, the strip of its guns, the time left, and the rewards of a won cell.

@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungon_weapon_panel.h"
+#include "game/modes/dungeon/dungon_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,23 +154,23 @@ void DungonWeaponPanel::OnClickGet() {
   const int previous = Profile().GetDungonStandInfoID();
   if (offersNothing) {
     DungonManager::FinishBulletCell(mCellIndex);
-    EventBus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, previous);
-    EventBus::Broadcast("REFRESH_DUNGON_OWN_BULLETS");
+    EventBus::Broadcast(kRefreshDungonCell, mCellIndex, previous);
+    EventBus::Broadcast(kRefreshDungonOwnBullets);
     return Destroy(object());
   }
   if (!curSelectItem) return;
   btnGet->SetInteractable(false);
   const int weaponID = curSelectItem->weapon();
   DungonManager::FinishGunFactoryCell(weaponID, mCellIndex);
-  EventBus::Broadcast("REFRESH_DUNGON_CELL", mCellIndex, previous);
+  EventBus::Broadcast(kRefreshDungonCell, mCellIndex, previous);
   if (const auto tips = CreateObject<UIGetTips>("UnPack/UIGetTips")) {
     tips->maxCount = 1;
     tips->InitPos(1);
     tips->OnComplete =
-        Detached([](int gun) { EventBus::Broadcast("ADD_DUNGON_OWN_GUN", gun); }, weaponID);
+        Detached([](int gun) { EventBus::Broadcast(kAddDungonOwnGun, gun); }, weaponID);
     tips->OnInIt({.count = 1, .itemId = weaponID, .type = UIGetTips::Other}, {});
   } else {
-    EventBus::Broadcast("ADD_DUNGON_OWN_GUN", weaponID);
+    EventBus::Broadcast(kAddDungonOwnGun, weaponID);
   }
   Destroy(object());
 }

@@ -1,4 +1,5 @@
 #include "game/modes/ranking/ranking_level_enter.h"
+#include "game/modes/ranking/ranking_panel.h"
 
 #include "engine/anim/animation.h"
 #include "engine/messaging/event_bus.h"
@@ -45,8 +46,7 @@ void RankingLevelEnter::Describe(Type<RankingLevelEnter>& type) {
 }
 
 void RankingLevelEnter::OnCreate() {
-  EventBus::AddPermanent<Action<>>("RANKING_REFRESH_ENTER_PANEL",
-                                   Bind(&RankingLevelEnter::OnActRefresh));
+  EventBus::AddPermanent(kRankingRefreshEnterPanel, Bind(&RankingLevelEnter::OnActRefresh));
   btnEnter->onClick.Add(Bind(&RankingLevelEnter::OnClickEnter));
   btnAd->onClick.Add(Bind(&RankingLevelEnter::OnClickAd));
   btnClose->onClick.Add(Bind(&RankingLevelEnter::OnClickClose));

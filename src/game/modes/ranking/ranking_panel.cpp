@@ -58,7 +58,7 @@ void RankingPanel::Describe(Type<RankingPanel>& type) {
 }
 
 void RankingPanel::OnCreate() {
-  EventBus::AddPermanent("REFRESH_RANK_PANEL_CURRENCY", Bind(&RankingPanel::SetCurrency));
+  EventBus::AddPermanent(kRefreshRankPanelCurrency, Bind(&RankingPanel::SetCurrency));
   btnLeaderboard->onClick.Add(Bind(&RankingPanel::OpenTop50));
   btnUserInfo->onClick.Add(Bind(&RankingPanel::OpenUserInfo));
 }
@@ -155,14 +155,14 @@ void RankingPanel::OnNextRoundStart() {
   for (const Ref<RankingLvItem>& item : RankingItemLvs) item->ResetItemState();
   isStartRank = false;
   textTimeConsuming->SetText(RankingManager::strTip());
-  EventBus::Broadcast("REFRESH_RANK_MAP");
+  EventBus::Broadcast(kRefreshRankMap);
   SetCurrency();
   // The prize is paid; only its panel waits for the screen that lies above.
   const Action<> show = Bind(&RankingPanel::ShowRewardPanel, prize.dollars);
   if (mTop50Controller) {
-    EventBus::Broadcast("RANKING_REFRESH_RANKING_PANEL", show);
+    EventBus::Broadcast(kRankingRefreshRankingPanel, show);
   } else if (rankingLevelEnter) {
-    EventBus::Broadcast("RANKING_REFRESH_ENTER_PANEL", show);
+    EventBus::Broadcast(kRankingRefreshEnterPanel, show);
   } else {
     show();
   }
@@ -172,7 +172,7 @@ void RankingPanel::OnRankingReset() {
   for (const Ref<RankingLvItem>& item : RankingItemLvs) item->ResetItemState();
   isStartRank = false;
   textTimeConsuming->SetText(RankingManager::strTip());
-  EventBus::Broadcast("REFRESH_RANK_MAP");
+  EventBus::Broadcast(kRefreshRankMap);
 }
 
 void RankingPanel::ShowRewardPanel(int dollars) {
@@ -241,7 +241,7 @@ void RankMapCtrl::Describe(Type<RankMapCtrl>& type) {
 }
 
 void RankMapCtrl::OnCreate() {
-  EventBus::AddPermanent("REFRESH_RANK_MAP", Bind(&RankMapCtrl::Redraw));
+  EventBus::AddPermanent(kRefreshRankMap, Bind(&RankMapCtrl::Redraw));
 }
 
 void RankMapCtrl::Redraw() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -15,6 +17,11 @@ class RankingLevelEnter;
 class RankingLvItem;
 class RankMapCtrl;
 class Top50Controller;
+
+inline constexpr EventName<Action<>> kRankingRefreshEnterPanel{"RANKING_REFRESH_ENTER_PANEL"};
+inline constexpr EventName<Action<>> kRankingRefreshRankingPanel{"RANKING_REFRESH_RANKING_PANEL"};
+inline constexpr EventName<> kRefreshRankMap{"REFRESH_RANK_MAP"};
+inline constexpr EventName<> kRefreshRankPanelCurrency{"REFRESH_RANK_PANEL_CURRENCY"};
 
 // The content of the lobby's leaderboard tab ("Prefabs/UI/RankingPanel"): the twenty steps of the
 // time trial, the attempt's time, the time left in the round and the player's card. It starts the

@@ -1,4 +1,5 @@
 #include "game/modes/ranking/ranking_reward_panel.h"
+#include "game/modes/ranking/ranking_panel.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/ui/ui.h"
@@ -24,13 +25,13 @@ void RankingRewardPanel::OnInit(int dollars) {
   goRewrad->SetActive(hasReward);
   goNoReward->SetActive(!hasReward);
   if (hasReward) textGolds->SetText(Format("x{0}", dollars));
-  EventBus::Broadcast("REFRESH_RANK_MAP");
+  EventBus::Broadcast(kRefreshRankMap);
 }
 
 void RankingRewardPanel::OnClickGet() {
   btnGet->SetInteractable(false);
   PlaySound("UI_BUTTON");
-  if (hasReward) EventBus::Broadcast("REFRESH_RANK_PANEL_CURRENCY");
+  if (hasReward) EventBus::Broadcast(kRefreshRankPanelCurrency);
   Destroy(object());
 }
 
@@ -63,6 +64,6 @@ void RankingRestPanel::OnClickGet() {
   PlaySound("UI_BUTTON");
   // Nothing is charged once the attempt has ended meanwhile, as a new round ends it.
   if (RankingManager::Instance().ResetAttempt() && mTop50Ctrl) mTop50Ctrl->OnRankReset();
-  EventBus::Broadcast("REFRESH_RANK_PANEL_CURRENCY");
+  EventBus::Broadcast(kRefreshRankPanelCurrency);
   Destroy(object());
 }

@@ -51,8 +51,7 @@ void Top50Controller::OnCreate() {
   for (size_t i = 0; i < awardList.size() && i < std::size(prizes); ++i)
     awardList[i]->SetNumber(prizes[i]);
   textTip->SetText(Global::GetLanguage(kRulesText));
-  EventBus::AddPermanent<Action<>>("RANKING_REFRESH_RANKING_PANEL",
-                                   Bind(&Top50Controller::OnRoundReset));
+  EventBus::AddPermanent(kRankingRefreshRankingPanel, Bind(&Top50Controller::OnRoundReset));
 }
 
 void Top50Controller::OpenRanking() {

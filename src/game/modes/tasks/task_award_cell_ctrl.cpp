@@ -1,4 +1,5 @@
 #include "game/modes/tasks/task_award_cell_ctrl.h"
+#include "game/modes/tasks/task_panel.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/data/profile/player.h"
@@ -52,7 +53,7 @@ void TaskAwardCellCtrl::RefreshAwardState() {
   mIsGetAwarding = true;
   CallAfter(kPresentDelay, Bind([this] {
               mIsGetAwarding = false;
-              EventBus::Broadcast("OpenTaskAward", mAwardData, object()->position());
+              EventBus::Broadcast(kOpenTaskAward, mAwardData, object()->position());
             }));
 }
 

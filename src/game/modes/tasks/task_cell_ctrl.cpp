@@ -1,4 +1,5 @@
 #include "game/modes/tasks/task_cell_ctrl.h"
+#include "game/modes/tasks/task_panel.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -114,7 +115,7 @@ void TaskCellCtrl::OnTaskEnter() {
 
 void TaskCellCtrl::ClosePanel() {
   mBtnTaskEnter->SetInteractable(false);
-  EventBus::Broadcast("CloseTaskPanel");
+  EventBus::Broadcast(kCloseTaskPanel);
 }
 
 void TaskCellCtrl::GotoLevel(int levelID) {
@@ -142,5 +143,5 @@ void TaskCellCtrl::OnTaskFinish() {
   PlaySound("UI_LEVELUP");
   pellam::PyxExt::TaskGetReward(mData->ID, mData->TaskType,
                                 tab == TaskTab::Main ? HighestLevel() : 0);
-  if (TaskManager::Instance().FinishTask(mData->ID)) EventBus::Broadcast("RefreshTask", tab);
+  if (TaskManager::Instance().FinishTask(mData->ID)) EventBus::Broadcast(kRefreshTask, tab);
 }

@@ -152,7 +152,7 @@ bool TaskManager::FinishTask(int taskID) {
   Profile().FinishTask(taskID, row->TaskType);
   Profile().AddTaskPoint(row->TaskPoint);
   Profile().SetDollars(AddUpTo(Profile().dollars(), row->TaskReward, INT_MAX), "TaskRewardEvent");
-  EventBus::Broadcast("RefreshTaskRedPoint");
+  EventBus::Broadcast(kRefreshTaskRedPoint);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
 
+inline constexpr EventName<> kRefreshTaskRedPoint{"RefreshTaskRedPoint"};
 // Draws the daily tasks, unlocks the main ones, counts what the game reports towards them and pays
 // for them. The records themselves live in the profile; the lists it answers are copies.
 class TaskManager : public Singleton<TaskManager> {

@@ -1,4 +1,5 @@
 #include "game/modes/tasks/task_panel.h"
+#include "game/modes/tasks/task_manager.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
@@ -45,11 +46,11 @@ void TaskPanel::Describe(Type<TaskPanel>& type) {
 }
 
 void TaskPanel::OnCreate() {
-  EventBus::AddPermanent<TaskTab>("TaskChoiceTab", Bind(&TaskPanel::ShowTaskList));
-  EventBus::AddPermanent<TaskTab>("RefreshTask", Bind(&TaskPanel::RefreshTask));
-  EventBus::AddPermanent<pellam::TaskAwardDefine, Vec3>("OpenTaskAward",
+  EventBus::AddPermanent<TaskTab>(kTaskChoiceTab, Bind(&TaskPanel::ShowTaskList));
+  EventBus::AddPermanent<TaskTab>(kRefreshTask, Bind(&TaskPanel::RefreshTask));
+  EventBus::AddPermanent<pellam::TaskAwardDefine, Vec3>(kOpenTaskAward,
                                                         Bind(&TaskPanel::OpenTaskAwardPanel));
-  EventBus::AddPermanent("CloseTaskPanel", Bind(&TaskPanel::OnCloseTaskPanel));
+  EventBus::AddPermanent(kCloseTaskPanel, Bind(&TaskPanel::OnCloseTaskPanel));
   mBtnClose->onClick.Add(Bind(&TaskPanel::OnCloseTaskPanelPopLevelInfo));
   mBtnMask->onClick.Add(Bind(&TaskPanel::OnCloseTaskPanelPopLevelInfo));
 }
@@ -151,7 +152,7 @@ void SubTabCtrl::Describe(Type<SubTabCtrl>& type) {
 }
 
 void SubTabCtrl::OnCreate() {
-  EventBus::AddPermanent("RefreshTaskRedPoint", Bind(&SubTabCtrl::RefreshRedPoint));
+  EventBus::AddPermanent(kRefreshTaskRedPoint, Bind(&SubTabCtrl::RefreshRedPoint));
   GetComponent<Button>()->onClick.Add(Bind([this] {
     if (mIsChoice) return;
     PlaySound("UI_BUTTON");
@@ -166,7 +167,7 @@ void SubTabCtrl::RefreshRedPoint() {
 
 void SubTabCtrl::ChoiceTab() {
   for (const Ref<SubTabCtrl>& tab : mAllTabs) tab->ShowChosen(tab->tabType == tabType);
-  EventBus::Broadcast("TaskChoiceTab", tabType);
+  EventBus::Broadcast(kTaskChoiceTab, tabType);
 }
 
 void SubTabCtrl::ShowChosen(bool chosen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/scroll_area.h"
 #include "engine/ui/ui.h"
@@ -8,6 +10,11 @@
 class CurrencyAniCtrl;
 class SubTabCtrl;
 class TaskAwardCellCtrl;
+
+inline constexpr EventName<> kCloseTaskPanel{"CloseTaskPanel"};
+inline constexpr EventName<pellam::TaskAwardDefine, Vec3> kOpenTaskAward{"OpenTaskAward"};
+inline constexpr EventName<TaskManager::TaskTab> kRefreshTask{"RefreshTask"};
+inline constexpr EventName<TaskManager::TaskTab> kTaskChoiceTab{"TaskChoiceTab"};
 
 // The daily and the main tasks, under the track of awards that their points earn
 // ("UnPack/TaskPanel").

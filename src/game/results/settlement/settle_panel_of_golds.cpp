@@ -5,6 +5,7 @@
 #include "game/app/framework/kiln_facade.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/save/entries.h"
+#include "game/lobby/ui_manager.h"
 #include "game/results/settlement/open_gold_box_ctrl.h"
 #include "game/results/widgets/settle_fx.h"
 
@@ -51,7 +52,7 @@ void SettlePanelOfGolds::PlaySettleFx() { SettleFx::PlayPair(goFx, go_fx_left, g
 
 void SettlePanelOfGolds::Worker(StageWrapperData wrapperData) {
   if (!wrapperData.challengeData) {
-    EventBus::Broadcast("ENTER_LEVEL_CS", wrapperData.stageID);
+    EventBus::Broadcast(kEnterLevelCS, wrapperData.stageID);
     return;
   }
   LevelEntry::Start({.level = wrapperData.challengeData->ID});

@@ -1,4 +1,5 @@
 #include "game/rewards/draw/random_draw_manager.h"
+#include "game/lobby/entry/enter_view_panel_for_use_item.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -92,7 +93,7 @@ void RandomDrawManager::StopRoll() {
               OnClickRewardAd();
               RewardRandomInfo::SetRandomCount(RewardRandomInfo::RandomCount() + 1);
               ShowStoredReward();
-              EventBus::Broadcast("CLOSE_ROLL_ANIMATION");
+              EventBus::Broadcast(kCloseRollAnimation);
             }));
 }
 

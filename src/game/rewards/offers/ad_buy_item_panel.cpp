@@ -1,4 +1,5 @@
 #include "game/rewards/offers/ad_buy_item_panel.h"
+#include "game/battle/items/enter_level_select_item_cell_ctrl.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
@@ -55,7 +56,7 @@ void AdBuyItemPanel::PlayAD() {
 
 void AdBuyItemPanel::AdSuccess() {
   Profile().AddLevelItem(mItemID, 1);
-  EventBus::Broadcast("ADSelectItem", mItemID);
+  EventBus::Broadcast(kAdSelectItem, mItemID);
   CloseAD();
 }
 

@@ -91,7 +91,7 @@ void AdRewardPanel::CheckWeaponId() {
   if (curAdWeaponId == 0 && !RewardList.empty()) curAdWeaponId = RewardList.front();
   if (curAdWeaponId == 0) {
     btnLock->SetActive(true);
-    EventBus::AddPermanent("CloseAdRewardPanel", Bind(&AdRewardPanel::OnClickBack));
+    EventBus::AddPermanent(kCloseAdRewardPanel, Bind(&AdRewardPanel::OnClickBack));
   }
 }
 

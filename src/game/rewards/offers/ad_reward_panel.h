@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -9,6 +11,7 @@
 
 class ScrollView3DUtil;
 
+inline constexpr EventName<> kCloseAdRewardPanel{"CloseAdRewardPanel"};
 // "UnPack/AdRewardPanel": every advertisement pays dollars and counts towards the first advanced
 // weapon that the player lacks. A carousel shows the weapons still to be earned.
 class AdRewardPanel : public Component {

@@ -96,7 +96,7 @@ void TreasureBoxCtrl::HideBar(bool flag) {
 void TreasureBoxCtrl::OnBtnClick() {
   if (mGunID <= 0 || !mGv) return;
   if (mIsObtain != ObtainState::CanObtain) {
-    return EventBus::Broadcast("SHOW_GUN_TIP", mGunID, mFragmentNum, object()->localPosition());
+    return EventBus::Broadcast(kShowGunTip, mGunID, mFragmentNum, object()->localPosition());
   }
   PlaySound("UI_BUTTON");
   UIManager::CancelCurrCoroutine();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/data/tables/records/mode_records.h"
 
 class GameView;
 
+inline constexpr EventName<int, int, Vec3> kShowGunTip{"SHOW_GUN_TIP"};
 // One of the three boxes of the lobby's treasure bar: its price, its progress and, once its price
 // is reached, the way to the award screen.
 class TreasureBoxCtrl : public Component {

@@ -20,7 +20,7 @@ void AutoScale::Describe(Type<AutoScale>& type) {
 
 void AutoScale::OnCreate() {
   s_localScale = object()->localScale();
-  EventBus::AddPermanent<bool>("AutoScaleSet", Bind(&AutoScale::SetEnable));
+  EventBus::AddPermanent<bool>(kAutoScaleSet, Bind(&AutoScale::SetEnable));
 }
 
 void AutoScale::OnEnable() {

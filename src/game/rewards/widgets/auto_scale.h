@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include "engine/prelude.h"
 
+inline constexpr EventName<bool> kAutoScaleSet{"AutoScaleSet"};
 // While enabled, makes its object beat twice, rest and start over, and shows a title. The event
 // "AutoScaleSet" switches it on and off.
 class AutoScale : public Component {

@@ -46,12 +46,12 @@ bool AdPerception::isOverNoBannerLevel() { return Prefs::GetInt(kMaxLevelKey) >=
 int AdPerception::appStartupCount() { return Prefs::GetInt(kStartupCountKey); }
 
 void AdPerception::OnCreate() {
-  EventBus::AddPermanent<>("CloseBanner", Bind(&AdPerception::CloseBanner));
-  EventBus::AddPermanent<UIEnum>("UI_OPEN", Bind(&AdPerception::OnUIOpen));
-  EventBus::MarkPermanent("UI_CLOSE");
-  EventBus::AddPermanent<int>("BATTLE_END", Bind(&AdPerception::OnBattleEnd));
-  EventBus::AddPermanent<>("BannerLoaded", Bind(&AdPerception::OnBannerLoaded));
-  EventBus::AddPermanent<>("BannerLoadFail", Bind(&AdPerception::OnBannerLoadFail));
+  EventBus::AddPermanent<>(pellam::kCloseBanner, Bind(&AdPerception::CloseBanner));
+  EventBus::AddPermanent<UIEnum>(pellam::kUIOpen, Bind(&AdPerception::OnUIOpen));
+  EventBus::MarkPermanent(pellam::kUIClose);
+  EventBus::AddPermanent<int>(pellam::kBattleEnd, Bind(&AdPerception::OnBattleEnd));
+  EventBus::AddPermanent<>(pellam::kBannerLoaded, Bind(&AdPerception::OnBannerLoaded));
+  EventBus::AddPermanent<>(pellam::kBannerLoadFail, Bind(&AdPerception::OnBannerLoadFail));
   OnAppStartup();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <string>
 
 #include "engine/prelude.h"
@@ -9,6 +11,13 @@ namespace pellam {
 
 // The screens that announce themselves with "UI_OPEN" and "UI_CLOSE".
 enum class UIEnum { Splash, Start, Level, Battle, Failure, Vectory, Store, AdReward };
+
+inline constexpr EventName<int> kBattleEnd{"BATTLE_END"};
+inline constexpr EventName<> kBannerLoadFail{"BannerLoadFail"};
+inline constexpr EventName<> kBannerLoaded{"BannerLoaded"};
+inline constexpr EventName<> kCloseBanner{"CloseBanner"};
+inline constexpr EventName<UIEnum> kUIOpen{"UI_OPEN"};
+inline constexpr EventName<UIEnum> kUIClose{"UI_CLOSE"};
 
 // Decides, without being asked, when advertisements are loaded, when a won level is followed by an
 // interstitial, and when the banner is closed or offered for removal.

@@ -1,4 +1,5 @@
 #include "game/services/ads/ketrova_ads_provider.h"
+#include "game/services/ads/ad_perception.h"
 
 #include <algorithm>
 #include <array>
@@ -82,7 +83,7 @@ void KetrovaAdsProvider::SetBannerVisible(bool visible) {
 
 void KetrovaAdsProvider::OnBannerAdLoaded(std::string, std::string, int, int) {
   bannerEnable = true;
-  EventBus::Broadcast("BannerLoaded");
+  EventBus::Broadcast(pellam::kBannerLoaded);
   HideMediumRectangle();
 }
 

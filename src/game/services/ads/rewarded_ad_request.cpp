@@ -84,7 +84,7 @@ void RewardedAdRequest::OnWatchdog() {
 void RewardedAdRequest::Answer(bool rewarded) {
   const RewardedAdOffer answered = End();
   if (!rewarded) {
-    if (answered.showsNoAdTip) EventBus::Broadcast("TIPS_OF_NOAD");
+    if (answered.showsNoAdTip) EventBus::Broadcast(kTipsOfNoAd);
     answered.onFailure();
     return;
   }

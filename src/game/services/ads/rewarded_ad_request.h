@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct RewardedAdOffer {
   Action<> onFailure;
 };
 
+inline constexpr EventName<> kTipsOfNoAd{"TIPS_OF_NOAD"};
 // The press of a watch button, from the spinner to the answer:
 //
 //   RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::REVIVE,

@@ -1,4 +1,5 @@
 #include "game/services/store/remove_banner_panels.h"
+#include "game/services/ads/ad_perception.h"
 
 #include "engine/messaging/event_bus.h"
 #include "engine/ui/button.h"
@@ -42,7 +43,7 @@ void RemoveBannerCtrl::CloseBanner() {
 void RemoveBannerCtrl::OnBought() {
   btn->SetInteractable(true);
   // The banner goes first, and this offer with it; then the purchase is logged.
-  EventBus::Broadcast("CloseBanner");
+  EventBus::Broadcast(pellam::kCloseBanner);
   LogPurchase();
 }
 
@@ -105,6 +106,6 @@ void RemoveAdsPanelCtrl::PlayAD() {
 void RemoveAdsPanelCtrl::OnAdRewarded() {
   AdManager::SetRemoveBannerTime(pellam::Utils::timestamp());
   AdManager::SetNoForcedBanner(1);
-  EventBus::Broadcast("CloseBanner");
+  EventBus::Broadcast(pellam::kCloseBanner);
   Destroy(object());
 }

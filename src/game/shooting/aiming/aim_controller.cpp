@@ -62,7 +62,7 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
   const bool quick =
       curPlayer->weapon()->id == UIManager::defaultRifltId || type == Global::WeaponType::Shotgun;
   JoystickSensitivity = quick ? JoystickSensitivity_no_sniper : JoystickSensitivity_sniper_max;
-  if (type != Global::WeaponType::Machinegun) EventBus::Broadcast("BATTLE_ENTER", this);
+  if (type != Global::WeaponType::Machinegun) EventBus::Broadcast(kBattleEnter, this);
 }
 
 void AimController::BeginTouch() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -12,6 +14,8 @@ class PlayerInfo;
 class TargetManager;
 class TargetObject;
 
+class AimController;
+inline constexpr EventName<Ref<AimController>> kBattleEnter{"BATTLE_ENTER"};
 // Turns the weapon with the finger. The touch is a joystick: its offset from where it came down is
 // a rate of turn. The machine gun follows the finger's movement instead, and kicks. At the edge of
 // the weapon's free range the body turns with it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messaging/event_bus.h"
+
 #include <vector>
 
 #include "engine/prelude.h"
@@ -14,6 +16,10 @@ class AudioSource;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
+
+inline constexpr EventName<Ref<AimController>, Shooter::Shoot_Status, bool> kBattleReset{
+    "BATTLE_RESET"};
+inline constexpr EventName<> kCheckFireAnim{"CHECK_FIRE_ANIM"};
 
 // The arms and the weapon in them: their settings, upgrades, movements, sounds and scope. They are
 // driven either by an animator (see ArmView) or by plain clips.

@@ -110,7 +110,7 @@ void ArmController::OnShootGo(const ShootData& data, const Ref<AimController>& a
   if (data.weaponType != Machinegun) return;
   SpawnBullet();
   aimCtrl->ShootWithRecoil();
-  EventBus::Broadcast("CHECK_FIRE_ANIM");
+  EventBus::Broadcast(kCheckFireAnim);
 }
 
 void ArmController::GrenadeShootGo() {
@@ -156,7 +156,7 @@ void ArmController::OnBattleReset(const Ref<AimController>& ctrl, Shooter::Shoot
   }
   PlayBattleResetSound();
   if (mShooter->mCurPlayer->weaponType() != Machinegun)
-    EventBus::Broadcast("BATTLE_RESET", ctrl, prevStatus, isCancelShoot);
+    EventBus::Broadcast(kBattleReset, ctrl, prevStatus, isCancelShoot);
 }
 
 void ArmController::OnPlayerMove(float ratio) {

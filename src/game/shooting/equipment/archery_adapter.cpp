@@ -1,4 +1,6 @@
 #include "game/shooting/equipment/archery_adapter.h"
+#include "game/shooting/arm/arm_controller.h"
+#include "game/shooting/cameras/local_move_camera.h"
 
 #include "engine/messaging/event_bus.h"
 #include "game/shooting/aiming/aim_controller.h"
@@ -29,21 +31,20 @@ REGISTER_COMPONENT(ArcheryAdapter);
 
 void ArcheryAdapter::Start() {
   Scenes::Persist(object());
-  EventBus::AddPermanent<Ref<AimController>>("BATTLE_ENTER", Bind(&ArcheryAdapter::MountBullet));
-  EventBus::AddPermanent<Ref<AimController>, Shooter::Shoot_Status, bool>(
-      "BATTLE_RESET",
-      Bind([this](Ref<AimController> aim, Shooter::Shoot_Status, bool) { MountBullet(aim); }));
+  EventBus::AddPermanent(kBattleEnter, Bind(&ArcheryAdapter::MountBullet));
+  EventBus::AddPermanent(kBattleReset, Bind([this](Ref<AimController> aim, Shooter::Shoot_Status,
+                                                   bool) { MountBullet(aim); }));
   EventBus::AddPermanent<ShootDataPtr>(kShootGo, Bind([this](const ShootDataPtr& data) {
                                          if (currBullet) currBullet->OnFire(data);
                                        }));
-  const auto forward = [this](std::string_view event, void (BulletController::*handler)()) {
+  const auto forward = [this](const auto& event, void (BulletController::*handler)()) {
     EventBus::AddPermanent(event, Bind([this, handler] {
                              if (currBullet) (currBullet.get()->*handler)();
                            }));
   };
-  forward("SHOOT_MISS", &BulletController::OnMiss);
-  forward("SHOOT_DONE", &BulletController::OnDone);
-  forward("REUSE_BULLET", &BulletController::OnReuse);
+  forward(kShootMiss, &BulletController::OnMiss);
+  forward(kShootDone, &BulletController::OnDone);
+  forward(kReuseBullet, &BulletController::OnReuse);
 }
 
 void ArcheryAdapter::MountBullet(Ref<AimController> aim) {

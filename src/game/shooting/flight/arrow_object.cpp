@@ -1,4 +1,5 @@
 #include "game/shooting/flight/arrow_object.h"
+#include "game/app/app.h"
 #include "game/shooting/shooter/shooter.h"
 
 #include "engine/anim/animation.h"
@@ -152,7 +153,7 @@ void ArrowObject::Land(const ShootDataPtr& data, Vec3 endPos, const Ref<TargetMa
   tryPhysicalCollision(data->targetMat, data->targetType, data->getHited(), endPos);
   mCam->OnCollision(final_to, this, data, targetMgr);
   KilnAnimUtility::SetSpeed(m_aniShape, kSpinClip, MagicNum::ARROW_FLIGHT_ROTATE_SPEED);
-  if (data->weaponType != Global::WeaponType::Shotgun) EventBus::Broadcast("Play");
+  if (data->weaponType != Global::WeaponType::Shotgun) EventBus::Broadcast(kPlay);
   // The animals of a new player's first levels take no fright.
   if (Orv::Data::PlayerProxy::instance().maxlevel() > 1) EventBus::Broadcast(kAlertBatch);
 }

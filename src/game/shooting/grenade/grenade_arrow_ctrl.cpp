@@ -105,7 +105,7 @@ void GrenadeArrowCtrl::ArrowCollisionDestroy(Ref<Collider> col) {
 void GrenadeArrowCtrl::DestroyArrow() {
   mBezier.reset();
   HitTargetsInBlast();
-  EventBus::Broadcast("Play");
+  EventBus::Broadcast(kPlay);
   CallAfter(kRoundEndDelay, Bind([this] { mShootView->referee()->RoundFinish(); }));
   PlaySound(grenade_boom);
   if (const Ref<SceneObject> blast = Resources::Template(kBlastPath))

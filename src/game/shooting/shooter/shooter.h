@@ -31,7 +31,6 @@ class ShotTracer;
 
 inline constexpr EventName<> kAlertBatch{"AlertBatch"};
 inline constexpr EventName<> kReuseBullet{"REUSE_BULLET"};
-
 inline constexpr EventName<ShootDataPtr> kShootGo{"SHOOT_GO"};
 // The player's hands and eyes in a battle. It turns touches into drawing, aiming and firing, has
 // each shot decided and launched, and gets ready again when the battle tells it to.
