@@ -376,7 +376,7 @@ void PracticeMainPanel::ShowWeaponList(bool show) {
 
 void PracticeMainPanel::OnClickBtnEnter() {
   EndGuide();
-  EventBus::Broadcast("ENTER_LEVEL_CS");
+  EventBus::Broadcast(kEnterLevelCS, 0);
 }
 
 void PracticeMainPanel::OnClickBack() {
