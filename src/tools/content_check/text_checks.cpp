@@ -5,6 +5,8 @@
 #include <regex>
 #include <set>
 
+#include "engine/assets/content.h"
+#include "engine/ui/text.h"
 #include "tools/content_check/table_checks.h"
 
 namespace {
@@ -90,6 +92,55 @@ int CheckOneName(const OneName& name) {
 
 int CheckLevelNames() { return CheckOneName(kLevel) + CheckOneName(kHearts); }
 
+// Texts that a template writes itself, in place of a row of the language table: the game's name,
+// what the code or the platform's simulation puts over them, and the screen that tells of content
+// that could not be read, which cannot count on the table.
+constexpr std::string_view kOwnTexts[] = {"MARKSFIELD",   "CANCEL",
+                                          "Rate",         "Later",
+                                          "NO ADS",       "回合",
+                                          "Ad",           "EMBERPINE COFFEE",
+                                          "EMBERPINE",    "Dark roast for early trails",
+                                          "LARKMOOR LAKE"};
+constexpr std::string_view kBeforeTheTable = "UnPack/RoomIsFullRoot";
+
+// A word: two letters in a row, or a letter of another script. "x2", "+15s" and "24h" are none.
+bool HasWords(const std::string& text) {
+  int run = 0;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    run = std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;
+    if (run >= 2) return true;
+  }
+  return false;
+}
+
+bool FromTheTable(const SceneObject& object) {
+  return std::ranges::any_of(object.componentList(), [](const Ref<Component>& component) {
+    const Component& each = *component;
+    return TypeName(typeid(each)) == "AutoLanguageHandle";
+  });
+}
+
+// Every text that a template shows comes from the language table, in all of its languages.
+int CheckTemplateTexts() {
+  const std::vector<std::string> paths = Content::List("templates", "yaml");
+  for (const std::string& path : paths) {
+    if (path == kBeforeTheTable) continue;
+    const Ref<SceneObject> root = Resources::Template(path);
+    if (!root) continue;
+    for (const Ref<Text>& label : root->ComponentsInChildren<Text>(Search::All)) {
+      const std::string& text = label->text();
+      if (!HasWords(text) || FromTheTable(*label->object()) ||
+          std::ranges::find(kOwnTexts, text) != std::end(kOwnTexts)) {
+        continue;
+      }
+      Log::Error("{0}: {1} shows \"{2}\", which is in no row of the language table", path,
+                 label->object()->path(), text);
+    }
+  }
+  return static_cast<int>(paths.size());
+}
+
 // Text ids are known by a call or by a constant whose name ends in Text; a kFirst...Text only
 // starts a range. Sounds are known by a call or by the prefix of their family.
 int CheckSourceFile(const std::filesystem::path& file) {
@@ -127,4 +178,5 @@ int CheckNamesInCode() {
 
 REGISTER_CONTENT_CHECK("texts", CheckTexts);
 REGISTER_CONTENT_CHECK("one-name", CheckLevelNames);
+REGISTER_CONTENT_CHECK("template-texts", CheckTemplateTexts);
 REGISTER_CONTENT_CHECK("names-in-code", CheckNamesInCode);
