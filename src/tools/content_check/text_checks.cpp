@@ -93,15 +93,15 @@ int CheckOneName(const OneName& name) {
 int CheckLevelNames() { return CheckOneName(kLevel) + CheckOneName(kHearts); }
 
 // Texts that a template writes itself, in place of a row of the language table: the game's name,
-// what the code or the platform's simulation puts over them, and the screen that tells of content
-// that could not be read, which cannot count on the table.
+// and what the code or the platform's simulation puts over them.
 constexpr std::string_view kOwnTexts[] = {"MARKSFIELD",   "CANCEL",
                                           "Rate",         "Later",
                                           "NO ADS",       "回合",
                                           "Ad",           "EMBERPINE COFFEE",
                                           "EMBERPINE",    "Dark roast for early trails",
                                           "LARKMOOR LAKE"};
-constexpr std::string_view kBeforeTheTable = "UnPack/RoomIsFullRoot";
+// The screens that tell of content that could not be read cannot count on the table.
+constexpr std::string_view kBeforeTheTable[] = {"UnPack/RoomIsFullRoot", "UnPack/DataDamagedRoot"};
 
 // A word: two letters in a row, or a letter of another script. "x2", "+15s" and "24h" are none.
 bool HasWords(const std::string& text) {
@@ -125,7 +125,7 @@ bool FromTheTable(const SceneObject& object) {
 int CheckTemplateTexts() {
   const std::vector<std::string> paths = Content::List("templates", "yaml");
   for (const std::string& path : paths) {
-    if (path == kBeforeTheTable) continue;
+    if (std::ranges::find(kBeforeTheTable, path) != std::end(kBeforeTheTable)) continue;
     const Ref<SceneObject> root = Resources::Template(path);
     if (!root) continue;
     for (const Ref<Text>& label : root->ComponentsInChildren<Text>(Search::All)) {
