@@ -11,6 +11,7 @@
 #include "game/lobby/map/challenge_view.h"
 #include "game/lobby/purchase_tip.h"
 #include "game/lobby/ui_manager.h"
+#include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/ui_settle.h"
 #include "game/services/store/restore_panel.h"
 
@@ -33,6 +34,25 @@ void ShowLost(int score) {
                        .phase = Orv::Data::ShootPhase::Fail});
   Scenes::FindComponent<GameView>()->showWinOrlose(
       Detached([](auto level) { LevelEntry::Start({.level = level}); }, level));
+}
+
+// The result screen with level rewards, over the lobby as a finished level of N would leave it; a
+// negative N is a loss of level -N.
+void ShowWinOrLose(int number) {
+  auto& proxy = Orv::Data::PlayerProxy::instance();
+  const bool won = number > 0;
+  const int level = std::abs(number);
+  proxy.create(0, 0, 0, 0, level, proxy.curHand(), GameMode::Play, GameType::TargetPractice, false,
+               0);
+  const auto lobby = Scenes::FindComponent<GameView>();
+  if (!lobby) throw ScriptError("the lobby is not open");
+  lobby->object()->Child(0)->SetActive(false);
+  const auto panel = CreateObject<WinOrLosePanel>("UnPack/WinOrLosePanel", lobby->object());
+  panel->object()->StretchToParent();
+  panel->showWinOrLose({.score = won ? 0 : 1200,
+                        .winLose = won ? Orv::Data::WinOrLose::Win : Orv::Data::WinOrLose::Lose,
+                        .phase = won ? Orv::Data::ShootPhase::Gold : Orv::Data::ShootPhase::Fail},
+                       Detached([](auto level) { LevelEntry::Start({.level = level}); }, level));
 }
 
 void ShowGift(int dollars) {
@@ -70,6 +90,8 @@ void Layout(const Arguments& arguments) {
         ->OnInit(number, Scenes::FindComponent<ShootView>(), {});
   } else if (name == "lost") {
     ShowLost(number);
+  } else if (name == "win-or-lose") {
+    ShowWinOrLose(number);
   } else if (name == "gift") {
     ShowGift(number);
   } else if (name == "ad-notice") {

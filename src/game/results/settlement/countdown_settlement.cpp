@@ -7,6 +7,7 @@
 #include "game/data/save/entries.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/battle_result_panel.h"
+#include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/level_pay.h"
 #include "game/results/widgets/count_up.h"
 #include "game/rewards/widgets/currency_ani_ctrl.h"
@@ -43,6 +44,7 @@ void CountdownSettlement::Describe(Type<CountdownSettlement>& type) {
       .Field("buff_2_New", &CountdownSettlement::buff_2_New)
       .Field("buff_4_New", &CountdownSettlement::buff_4_New)
       .Field("battleResultPanel", &CountdownSettlement::battleResultPanel)
+      .Field("winOrLose", &CountdownSettlement::winOrLose)
       .Field("currencyAniCtrl", &CountdownSettlement::currencyAniCtrl);
 }
 
@@ -153,6 +155,7 @@ bool CountdownSettlement::SetCurrency(int multiple) {
   Profile().SetDiamonds(
       pellam::data::Sum(Profile().diamonds(), pellam::data::Product(multiple, diamonds)));
   if (isWinPanel && battleResultPanel) battleResultPanel->SetCurrency();
+  if (isWinPanel && winOrLose) winOrLose->SetCurrency();
   return true;
 }
 

@@ -9,6 +9,7 @@
 class BattleResultPanel;
 class CurrencyAniCtrl;
 class ShootView;
+class WinOrLosePanel;
 
 // Counts dollars and diamonds up and pays them once, or four times over for an advertisement. It
 // ends a timed level ("UnPack/CountDowSettle"), and in the lobby hands out the parachute's coins.
@@ -60,6 +61,7 @@ class CountdownSettlement : public Component {
   Asset<Sprite> buff_2_New;
   Asset<Sprite> buff_4_New;
   Ref<BattleResultPanel> battleResultPanel;
+  Ref<WinOrLosePanel> winOrLose;
   Ref<CurrencyAniCtrl> currencyAniCtrl;
 
   Ref<Component> unlockPanel3D;

@@ -1,0 +1,254 @@
+#include "game/results/screen/win_or_lose_panel.h"
+
+#include "engine/tween/tween.h"
+#include "game/app/app.h"
+#include "game/app/sound/sound_manager.h"
+#include "game/data/local/player_proxy.h"
+#include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
+#include "game/data/tables/data_manager.h"
+#include "game/lobby/dialogs/to_evaluate.h"
+#include "game/lobby/entry/level_entry.h"
+#include "game/lobby/hub/game_view.h"
+#include "game/lobby/ui_manager.h"
+#include "game/results/physical_contrl.h"
+#include "game/results/settlement/countdown_settlement.h"
+#include "game/rewards/offers/suggest_to_buy_info.h"
+#include "game/rewards/pictures.h"
+#include "game/rewards/rewarded_item.h"
+#include "game/services/ads/ad_manager.h"
+
+REGISTER_COMPONENT(WinOrLosePanel);
+
+namespace {
+
+constexpr int kFirstParachuteLevel = 15;
+constexpr int kParachutesPerDay = 5;
+// The reward opens once the screen has come in.
+constexpr float kRewardDelay = 1.3f;
+constexpr float kSuggestionDelay = 1.3f;
+// Long enough for the map to move on to the next level.
+constexpr float kEntryPanelDelay = 2.3f;
+
+// The level's first-win rewards, or none once they were taken.
+std::vector<RewardedItem> PendingRewards(int level) {
+  if (Profile().GetLevelRewardGainCount(level) != 0) return {};
+  const auto row = Tables().GetLevelByID(level);
+  if (!row) return {};
+  try {
+    return RewardedItem::GetRewardedItem(row->rewardedItems);
+  } catch (const std::invalid_argument&) {
+    Log::Error("level {0} has a reward that is no number: {1}", level, row->rewardedItems);
+    return {};
+  }
+}
+
+void OpenEntryOrRating(int wanted) {
+  const int level = std::min(wanted, Global::MaxLevel);
+  const StageWrapperData record = LevelEntry::RecordOf(level);
+  if (!record.challengeData) return;
+  if (Global::assessmentLevel() == record.challengeData->ID) {
+    ToEvaluate::Open()->level = level;
+  } else {
+    LevelEntry::OpenPanel(record);
+  }
+}
+
+}  // namespace
+
+void WinOrLosePanel::Describe(Type<WinOrLosePanel>& type) {
+  type.Field("txtScoreFail", &WinOrLosePanel::txtScoreFail)
+      .Field("CoinTxt", &WinOrLosePanel::CoinTxt)
+      .Field("diamondTxt", &WinOrLosePanel::diamondTxt)
+      .Field("replay_Win", &WinOrLosePanel::replay_Win)
+      .Field("NextLevelBtn", &WinOrLosePanel::NextLevelBtn)
+      .Field("btnBack", &WinOrLosePanel::btnBack)
+      .Field("nextLevelBtnCountDown", &WinOrLosePanel::nextLevelBtnCountDown)
+      .Field("CurrentLevelBtn", &WinOrLosePanel::CurrentLevelBtn)
+      .Field("fail_Home", &WinOrLosePanel::fail_Home)
+      .Field("btnReward", &WinOrLosePanel::btnReward)
+      .Field("WinState", &WinOrLosePanel::WinState)
+      .Field("FailState", &WinOrLosePanel::FailState)
+      .Field("RewardCard", &WinOrLosePanel::RewardCard)
+      .Field("RewardImg", &WinOrLosePanel::RewardImg)
+      .Field("RewardTxt", &WinOrLosePanel::RewardTxt)
+      .Field("RewardCurrency", &WinOrLosePanel::RewardCurrency)
+      .Field("RewardDollarTxt", &WinOrLosePanel::RewardDollarTxt)
+      .Field("RewardDiamondTxt", &WinOrLosePanel::RewardDiamondTxt)
+      .Field("winAni", &WinOrLosePanel::winAni)
+      .Field("settle", &WinOrLosePanel::settle)
+      .Field("suggestToBuy", &WinOrLosePanel::suggestToBuy)
+      .Method("SetCurrency", &WinOrLosePanel::SetCurrency)
+      .Method("ShowPurchaseTips", &WinOrLosePanel::ShowPurchaseTips);
+}
+
+void WinOrLosePanel::OnCreate() {
+  const auto& proxy = Orv::Data::PlayerProxy::instance();
+  currLevel = proxy.param().choosenFieldID;
+  MaxLevel = proxy.maxlevel();
+}
+
+void WinOrLosePanel::Start() {
+  btnBack->onClick.Add(Bind(&WinOrLosePanel::BackBtnOnClick));
+  fail_Home->onClick.Add(Bind(&WinOrLosePanel::BackBtnOnClick));
+  CurrentLevelBtn->onClick.Add(Bind(&WinOrLosePanel::enterLevelOnClick));
+  NextLevelBtn->onClick.Add(Bind(&WinOrLosePanel::enterLevelOnClick));
+  nextLevelBtnCountDown->onClick.Add(Bind(&WinOrLosePanel::enterLevelOnClick));
+  replay_Win->onClick.Add(Bind(&WinOrLosePanel::Replay));
+  btnReward->onClick.Add(Bind(&WinOrLosePanel::OnClickReward));
+  const auto challenge = Tables().GetChallengeDataByID(currLevel);
+  const bool timed =
+      challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+  NextLevelBtn->object()->SetActive(!timed);
+  replay_Win->object()->SetActive(!timed);
+  nextLevelBtnCountDown->object()->SetActive(timed);
+  SetCurrency();
+}
+
+void WinOrLosePanel::showWinOrLose(Orv::Data::PlayerShootParam param, Action<> tryMore) {
+  param_ = std::move(param);
+  doJob = std::move(tryMore);
+  WinState->SetActive(won());
+  FailState->SetActive(!won());
+  const float musicDelay = won() ? 1.0f : 1.5f;
+  Tween::DelayedCall(object(), musicDelay, [] {
+    Orv::Sound::SoundManager::Instance().PlayBGM(Tarsk::GlobalConstans::BGM_LOBBY);
+  });
+  if (!won()) {
+    txtScoreFail->SetNumber(param_.score);
+    PlaySound("SE_RESULT_LOSE");
+    GetComponent<Animation>()->Play("FailAnimationNew");
+    return;
+  }
+  PlaySound("SE_CLASSIC_RESULT_WIN");
+  PlayParachute();
+  SetWeaponUnLock();
+  winAni->Restart("WinRewardAni");
+  if (!isUnlock) {
+    Tween::DelayedCall(object(), kSuggestionDelay, Bind(&WinOrLosePanel::ShowPurchaseTips));
+  } else {
+    Tween::DelayedCall(object(), kRewardDelay, Bind(&WinOrLosePanel::ShowUnlockPanel));
+  }
+}
+
+void WinOrLosePanel::SetCurrency() {
+  CoinTxt->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
+  diamondTxt->SetText(Global::CurrencyScaleConversion(Profile().diamonds()));
+}
+
+void WinOrLosePanel::ShowPurchaseTips() {
+  if (suggestToBuy) suggestToBuy->ExhibitionPurchasable();
+}
+
+void WinOrLosePanel::ShowWonButtons(bool shown) {
+  replay_Win->object()->SetActive(shown && !nextLevelBtnCountDown->object()->activeSelf());
+  NextLevelBtn->object()->SetActive(shown && !nextLevelBtnCountDown->object()->activeSelf());
+  btnBack->object()->SetActive(shown);
+}
+
+void WinOrLosePanel::PlayParachute() {
+  const auto& ads = pellam::AdManager::instance;
+  const int shownToday = UIManager::RewardExhibitionCount();
+  bool comes = false;
+  if (currLevel >= kFirstParachuteLevel && ads && ads->HasLoadedRewardedAd() &&
+      shownToday <= kParachutesPerDay) {
+    const int lastDigit = currLevel % 10;
+    comes = (currLevel == kFirstParachuteLevel && MaxLevel == kFirstParachuteLevel) ||
+            (lastDigit != 6 && lastDigit != 0 && Random::Range(1.0f, 10.01f) <= 2.5f);
+  }
+  btnReward->object()->SetActive(comes);
+  if (!comes) return;
+  UIManager::SetRewardExhibitionCount(shownToday + 1);
+  GetComponent<Animation>()->Restart("WinRewardParachute");
+  GetComponent<Animation>()->SetSpeed("WinRewardParachute", 0.2f);
+}
+
+void WinOrLosePanel::SetWeaponUnLock() {
+  const auto rewards = PendingRewards(currLevel);
+  if (rewards.empty()) return;
+  rewardWeapons.clear();
+  dollarsReward = diamondReward = 0;
+  if (rewards.front().type == static_cast<int>(Global::RewardedItemType::CurrencyItem)) {
+    itemType = Global::RewardedItemType::CurrencyItem;
+    for (const RewardedItem& item : rewards) {
+      if (item.subType == 1) {
+        dollarsReward = pellam::data::Sum(dollarsReward, item.num);
+      } else if (item.subType == 2) {
+        diamondReward = pellam::data::Sum(diamondReward, item.num);
+      } else {
+        Log::Error("can not found this type of reward");
+      }
+    }
+  } else {
+    itemType = Global::RewardedItemType::WeaponItem;
+    for (const RewardedItem& item : rewards) {
+      if (!UIManager::IsAdRewardWeapon(item.subType) && Tables().GetWeaponByid(item.subType))
+        rewardWeapons.push_back(item.subType);
+    }
+  }
+  isUnlock = true;
+  ShowWonButtons(false);
+}
+
+void WinOrLosePanel::ShowUnlockPanel() {
+  // Taken at once, so that no way off this screen can pay it twice.
+  if (Profile().GetLevelRewardGainCount(currLevel) != 0) return ShowWonButtons(true);
+  Profile().SetLevelRewardGainCount(currLevel, 1);
+  PlaySound("SE_OPEN_BOX");
+  RewardCard->SetActive(true);
+  if (itemType == Global::RewardedItemType::CurrencyItem) {
+    RewardImg->object()->SetActive(false);
+    RewardCurrency->SetActive(true);
+    RewardDollarTxt->SetText("+" + Global::CurrencyScaleConversion(dollarsReward));
+    RewardDiamondTxt->SetText("+" + Global::CurrencyScaleConversion(diamondReward));
+    Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollarsReward), "level reward");
+    Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), diamondReward));
+  } else {
+    // The weapons come into the shop; one already owned stays owned.
+    for (const int id : rewardWeapons) {
+      if (!Profile().IsWeaponOwn(id)) Profile().SetWeaponInStock(id);
+    }
+    std::vector<std::string> names;
+    for (const int id : rewardWeapons) names.push_back(Tables().GetWeaponByid(id)->name);
+    if (!rewardWeapons.empty()) FitPicture(RewardImg, WeaponPicture(rewardWeapons.front()));
+    RewardTxt->SetText(Join(names, "  ·  "));
+  }
+  SetCurrency();
+  ShowWonButtons(true);
+  Tween::DelayedCall(object(), 0.3f, Bind(&WinOrLosePanel::ShowPurchaseTips));
+}
+
+void WinOrLosePanel::enterLevelOnClick() {
+  if (won()) return LevelSwitch(currLevel + 1);
+  if (PhysicalContrl::physicalVaule < 1) return LevelSwitch(currLevel);
+  if (doJob) doJob();
+}
+
+void WinOrLosePanel::Replay() {
+  if (const auto lobby = object()->ComponentInParents<GameView>()) lobby->ReturnToMap();
+  if (won() && doJob) doJob();
+}
+
+void WinOrLosePanel::BackBtnOnClick() {
+  const auto lobby = object()->ComponentInParents<GameView>();
+  DestroyNow(object());
+  if (lobby) lobby->ReturnToMap();
+  Notify("ready");
+}
+
+void WinOrLosePanel::OnClickReward() {
+  if (!settle) return;
+  btnReward->object()->SetActive(false);
+  settle->object()->SetActive(true);
+  settle->isWinPanel = true;
+  settle->ThreeStarCurrency(currLevel);
+  settle->PalyEnterAni();
+}
+
+void WinOrLosePanel::LevelSwitch(int level) {
+  Global::SetCurrLevel(level);
+  UIManager::CancelCurrCoroutine();
+  UIManager::cor = pellam::Game::DelayedCall(
+      Detached([](auto level) { OpenEntryOrRating(level); }, level), kEntryPanelDelay);
+  BackBtnOnClick();
+}
