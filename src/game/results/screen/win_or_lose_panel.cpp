@@ -12,6 +12,7 @@
 #include "game/lobby/hub/game_view.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/physical_contrl.h"
+#include "game/results/screen/unlock_progress_info.h"
 #include "game/results/settlement/countdown_settlement.h"
 #include "game/rewards/offers/suggest_to_buy_info.h"
 #include "game/rewards/pictures.h"
@@ -26,7 +27,9 @@ constexpr int kFirstParachuteLevel = 15;
 constexpr int kParachutesPerDay = 5;
 // The reward opens once the screen has come in.
 constexpr float kRewardDelay = 1.3f;
-constexpr float kSuggestionDelay = 1.3f;
+// The bar moves on by a level once the screen has come in.
+constexpr float kBarDelay = 1.0f;
+constexpr float kBarAdvanceSeconds = 0.6f;
 // Long enough for the map to move on to the next level.
 constexpr float kEntryPanelDelay = 2.3f;
 
@@ -76,6 +79,8 @@ void WinOrLosePanel::Describe(Type<WinOrLosePanel>& type) {
       .Field("RewardDollarTxt", &WinOrLosePanel::RewardDollarTxt)
       .Field("RewardDiamondTxt", &WinOrLosePanel::RewardDiamondTxt)
       .Field("winAni", &WinOrLosePanel::winAni)
+      .Field("sliderOne", &WinOrLosePanel::sliderOne)
+      .Field("sliderSecond", &WinOrLosePanel::sliderSecond)
       .Field("settle", &WinOrLosePanel::settle)
       .Field("suggestToBuy", &WinOrLosePanel::suggestToBuy)
       .Method("SetCurrency", &WinOrLosePanel::SetCurrency)
@@ -123,12 +128,36 @@ void WinOrLosePanel::showWinOrLose(Orv::Data::PlayerShootParam param, Action<> t
   PlaySound("SE_CLASSIC_RESULT_WIN");
   PlayParachute();
   SetWeaponUnLock();
+  InitSliderVaule(currLevel == MaxLevel ? currLevel : MaxLevel + 1);
   winAni->Restart("WinRewardAni");
-  if (!isUnlock) {
-    Tween::DelayedCall(object(), kSuggestionDelay, Bind(&WinOrLosePanel::ShowPurchaseTips));
-  } else {
-    Tween::DelayedCall(object(), kRewardDelay, Bind(&WinOrLosePanel::ShowUnlockPanel));
-  }
+  Tween::DelayedCall(object(), kBarDelay, Bind([this] {
+                       if (MaxLevel == currLevel) CurrCuttingAniPlay(currLevel);
+                       if (!isUnlock) {
+                         Tween::DelayedCall(object(), 0.3f,
+                                            Bind(&WinOrLosePanel::ShowPurchaseTips));
+                       }
+                     }));
+  if (isUnlock) Tween::DelayedCall(object(), kRewardDelay, Bind(&WinOrLosePanel::OpenRewardBox));
+}
+
+void WinOrLosePanel::InitSliderVaule(int level) {
+  slider = level > 20 ? sliderSecond : sliderOne;
+  (slider == sliderOne ? sliderSecond : sliderOne)->object()->SetActive(false);
+  slider->object()->SetActive(true);
+  slider->ShowFrame(slider->SetButtonInfo(level));
+}
+
+void WinOrLosePanel::CurrCuttingAniPlay(int level) {
+  const auto segment = UnlockProgressInfo::SegmentOf(level);
+  slider->ShowFrame(segment.frame + UnlockProgressInfo::kFramesPerLevel, kBarAdvanceSeconds);
+}
+
+void WinOrLosePanel::OpenRewardBox() {
+  const bool box = currLevel >= 81;
+  const float length = slider->PlayAni(box ? TreasureBoxAni::BoxOpen : TreasureBoxAni::CoverOpen);
+  Tween::DelayedCall(object(), length / 3, [] { PlaySound("SE_OPEN_BOX"); });
+  Tween::DelayedCall(object(), length * 0.5f, [] { PlaySound("SE_MISSION_BRONZE"); });
+  Tween::DelayedCall(object(), length + 0.1f, Bind(&WinOrLosePanel::ShowUnlockPanel));
 }
 
 void WinOrLosePanel::SetCurrency() {
@@ -194,7 +223,6 @@ void WinOrLosePanel::ShowUnlockPanel() {
   // Taken at once, so that no way off this screen can pay it twice.
   if (Profile().GetLevelRewardGainCount(currLevel) != 0) return ShowWonButtons(true);
   Profile().SetLevelRewardGainCount(currLevel, 1);
-  PlaySound("SE_OPEN_BOX");
   RewardCard->SetActive(true);
   if (itemType == Global::RewardedItemType::CurrencyItem) {
     RewardImg->object()->SetActive(false);

@@ -10,6 +10,7 @@
 
 class CountdownSettlement;
 class SuggestToBuyInfo;
+class UnlockProgressInfo;
 
 // The result screen with level rewards ("UnPack/WinOrLosePanel"): the balances, the level's
 // first-win reward, an offer of a weapon to buy, the parachute and the way on; or the score and a
@@ -33,6 +34,9 @@ class WinOrLosePanel : public Component {
   void ShowWonButtons(bool shown);
   void PlayParachute();
   void SetWeaponUnLock();
+  void InitSliderVaule(int level);
+  void CurrCuttingAniPlay(int level);
+  void OpenRewardBox();
   void ShowUnlockPanel();
   void enterLevelOnClick();
   void Replay();
@@ -60,6 +64,10 @@ class WinOrLosePanel : public Component {
   Ref<Text> RewardDollarTxt;
   Ref<Text> RewardDiamondTxt;
   Ref<Animation> winAni;
+  // The bar up to level 20, and after it.
+  Ref<UnlockProgressInfo> sliderOne;
+  Ref<UnlockProgressInfo> sliderSecond;
+  Ref<UnlockProgressInfo> slider;
   Ref<CountdownSettlement> settle;
   Ref<SuggestToBuyInfo> suggestToBuy;
 
