@@ -1,5 +1,6 @@
 #include "game/results/screen/win_or_lose_panel.h"
 
+#include "engine/system/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 #include "game/app/sound/sound_manager.h"
@@ -14,6 +15,7 @@
 #include "game/results/physical_contrl.h"
 #include "game/results/screen/unlock_progress_info.h"
 #include "game/results/settlement/countdown_settlement.h"
+#include "game/results/settlement/giving_weapons_panel.h"
 #include "game/rewards/offers/suggest_to_buy_info.h"
 #include "game/rewards/pictures.h"
 #include "game/rewards/rewarded_item.h"
@@ -46,15 +48,57 @@ std::vector<RewardedItem> PendingRewards(int level) {
   }
 }
 
-void OpenEntryOrRating(int wanted) {
-  const int level = std::min(wanted, Global::MaxLevel);
-  const StageWrapperData record = LevelEntry::RecordOf(level);
-  if (!record.challengeData) return;
-  if (Global::assessmentLevel() == record.challengeData->ID) {
-    ToEvaluate::Open()->level = level;
-  } else {
-    LevelEntry::OpenPanel(record);
+constexpr int kCurrencyGiftLevel = 7;
+constexpr int kFirstWeaponGiftLevel = 25;
+constexpr int kFirstGiftWeapon = 16;
+constexpr int kSecondWeaponGiftLevel = 38;
+constexpr int kSecondGiftWeapon = 2;
+
+Ref<GivingWeaponsPanel> OpenGift(int level) {
+  const auto gift = CreateObject<GivingWeaponsPanel>("UnPack/GiveGiftsPanel");
+  gift->level = level;
+  return gift;
+}
+
+// A timed level that was passed already is skipped.
+void CreatEnterPanel(int level) {
+  auto challenge = Tables().GetChallengeDataByID(level);
+  if (!challenge) return;
+  const bool timed =
+      challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+  if (timed && Orv::Data::PlayerProxy::instance().maxlevel() >= challenge->ID) {
+    if (const auto next = Tables().GetChallengeDataByID(level + 1)) challenge = next;
   }
+  LevelEntry::OpenPanel({.challengeData = challenge});
+}
+
+// What comes on the way to the next level: a gift, the rating prompt or the level's entry.
+void OnPhysicalVauleNone(int wanted) {
+  const int level = std::min(wanted, Global::MaxLevel);
+  const auto challenge = Tables().GetChallengeDataByID(level);
+  if (!challenge) return;
+  const int id = challenge->ID;
+  const bool firstWeaponDue =
+      id == kFirstWeaponGiftLevel && !Profile().IsWeaponOwn(kFirstGiftWeapon);
+  if (Global::assessmentLevel() == id) {
+    if (id == kCurrencyGiftLevel &&
+        Orv::Data::PlayerProxy::instance().maxlevel() == kCurrencyGiftLevel - 1 &&
+        !Prefs::Has("AlreadyReceived")) {
+      OpenGift(level)->OnGiveCurrency();
+    } else if (firstWeaponDue) {
+      OpenGift(level)->OnGiveWeapon(kFirstGiftWeapon, false);
+    } else {
+      ToEvaluate::Open()->level = level;
+    }
+  } else if (firstWeaponDue) {
+    OpenGift(level)->OnGiveWeapon(kFirstGiftWeapon, true);
+  } else if (id == kSecondWeaponGiftLevel && !Profile().IsWeaponOwn(kSecondGiftWeapon)) {
+    OpenGift(level)->OnGiveWeapon(kSecondGiftWeapon, true);
+  } else {
+    CreatEnterPanel(level);
+  }
+  // This was the hub's pending call.
+  UIManager::cor = {};
 }
 
 }  // namespace
@@ -277,6 +321,6 @@ void WinOrLosePanel::LevelSwitch(int level) {
   Global::SetCurrLevel(level);
   UIManager::CancelCurrCoroutine();
   UIManager::cor = pellam::Game::DelayedCall(
-      Detached([](auto level) { OpenEntryOrRating(level); }, level), kEntryPanelDelay);
+      Detached([](auto level) { OnPhysicalVauleNone(level); }, level), kEntryPanelDelay);
   BackBtnOnClick();
 }
