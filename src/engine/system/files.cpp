@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -56,6 +57,9 @@ class OpenFile {
     }
     return true;
   }
+
+  off_t End() const { return lseek(descriptor_, 0, SEEK_END); }
+  bool Truncate(off_t size) const { return ftruncate(descriptor_, size) == 0; }
 
   bool HasSize(size_t size) const {
     struct stat status{};
@@ -137,7 +141,13 @@ FileResult Files::Write(const Path& path, std::string_view bytes) {
 FileResult Files::Append(const Path& path, std::string_view bytes) {
   if (CreateFolderOf(path)) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-    if (file && file.WriteAll(bytes) && file.Close()) return {};
+    const off_t end = file ? file.End() : -1;
+    if (end >= 0 && file.WriteAll(bytes) && file.Close()) return {};
+    // A full disk can take part of the bytes: they are taken back, so that each append lands whole
+    // or not at all.
+    const std::error_code reason = LastError();
+    if (file && end >= 0) std::ignore = file.Truncate(end);
+    return Outcome("append to", path, reason);
   }
   return Outcome("append to", path, LastError());
 }

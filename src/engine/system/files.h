@@ -34,7 +34,7 @@ class Files {
   // Writes to a temporary name, checks, syncs and renames, so that the file holds its old or its
   // new content whatever happens. Creates missing folders.
   static FileResult Write(const Path& path, std::string_view bytes);
-  // For logs: fast, and not crash-safe.
+  // For logs: fast, and not crash-safe, but a failed append leaves the file as it was.
   static FileResult Append(const Path& path, std::string_view bytes);
   static FileResult Copy(const Path& from, const Path& to);
   static FileResult Move(const Path& from, const Path& to);
