@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/math/scalar.h"
 
@@ -16,27 +17,6 @@ using Document = nlohmann::ordered_json;
 // Deeper texts are refused, as walking them could overflow the stack.
 constexpr int kDeepestNesting = 64;
 
-Json FromDocument(const Document& document) {
-  if (document.is_boolean()) return document.get<bool>();
-  if (document.is_string()) return document.get<std::string>();
-  if (document.is_number()) {
-    const bool fits = !document.is_number_unsigned() || document.get<uint64_t>() <= INT64_MAX;
-    if (document.is_number_integer() && fits) return document.get<int64_t>();
-    return document.get<double>();
-  }
-  if (document.is_null()) return {};
-
-  Json json = document.is_array() ? Json(Json::Array()) : Json::Object();
-  for (const auto& [key, item] : document.items()) {
-    if (document.is_array()) {
-      json.Append(FromDocument(item));
-    } else {
-      json.Set(key, FromDocument(item));
-    }
-  }
-  return json;
-}
-
 Document ToDocument(const Json& json) {
   if (json.isBool()) return json.AsBool();
   if (json.isString()) return json.AsString();
@@ -44,9 +24,19 @@ Document ToDocument(const Json& json) {
   if (json.isNumber()) return json.AsDouble();
   if (json.isNull()) return nullptr;
 
-  Document document = json.isArray() ? Document::array() : Document::object();
-  for (const Json& item : json.items()) document.push_back(ToDocument(item));
-  for (const auto& [key, value] : json.members()) document[key] = ToDocument(value);
+  if (json.isArray()) {
+    Document document = Document::array();
+    for (const Json& item : json.items()) document.push_back(ToDocument(item));
+    return document;
+  }
+  Document document = Document::object();
+  // An ordered document finds a key by walking its members; a Json's keys are unique, so they
+  // go in at the end.
+  auto& members = document.get_ref<Document::object_t&>();
+  for (const auto& [key, value] : json.members()) {
+    static_cast<std::vector<Document::object_t::value_type>&>(members).emplace_back(
+        key, ToDocument(value));
+  }
   return document;
 }
 
@@ -60,6 +50,71 @@ double Widened(float value) {
 
 }  // namespace
 
+// Builds a Json as the parser reads, so that each key is added without a search for the others,
+// unless an object repeats one: then the last value wins, as a search would have had it.
+struct JsonBuilder : nlohmann::json_sax<Document> {
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(int64_t{value}); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return value <= INT64_MAX ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(Json::Object()); }
+  bool key(string_t& name) override {
+    keys.back() = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json(Json::Array())); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+  bool Open(Json container) {
+    if (open.size() >= static_cast<size_t>(kDeepestNesting)) {
+      tooDeep = true;
+      return false;
+    }
+    open.push_back(std::move(container));
+    keys.emplace_back();
+    seen.emplace_back();
+    return true;
+  }
+  bool Close() {
+    Json done = std::move(open.back());
+    open.pop_back();
+    keys.pop_back();
+    seen.pop_back();
+    return Add(std::move(done));
+  }
+  bool Add(Json value) {
+    if (open.empty()) {
+      open.push_back(std::move(value));
+      return true;
+    }
+    Json& container = open.back();
+    if (container.isArray()) {
+      container.Append(std::move(value));
+    } else if (seen.back().insert(keys.back()).second) {
+      container.AppendMember(std::move(keys.back()), std::move(value));
+    } else {
+      container.Set(keys.back(), std::move(value));
+    }
+    return true;
+  }
+
+  // The containers being read, outermost first, with the key each waits to fill and the keys it
+  // has; when all is read, the one value.
+  std::vector<Json> open;
+  std::vector<std::string> keys;
+  std::vector<std::unordered_set<std::string>> seen;
+  bool tooDeep = false;
+};
+
 Json::Json() = default;
 Json::Json(bool value) : value_(value) {}
 Json::Json(int value) : value_(int64_t{value}) {}
@@ -69,6 +124,7 @@ Json::Json(double value) : value_(value) {}
 Json::Json(std::string value) : value_(std::move(value)) {}
 Json::Json(const char* value) : value_(std::string(value)) {}
 Json::Json(Array items) : value_(std::move(items)) {}
+Json::Json(Members members) : value_(std::move(members)) {}
 
 Json Json::Object() {
   Json json;
@@ -77,14 +133,10 @@ Json Json::Object() {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-  bool tooDeep = false;
-  const auto watchDepth = [&](int depth, Document::parse_event_t, Document&) {
-    tooDeep |= depth > kDeepestNesting;
-    return !tooDeep;
-  };
-  const Document document = Document::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep || document.is_discarded()) return std::nullopt;
-  return FromDocument(document);
+  JsonBuilder builder;
+  const bool read = Document::sax_parse(text, &builder);
+  if (!read || builder.tooDeep || builder.open.size() != 1) return std::nullopt;
+  return std::move(builder.open.front());
 }
 
 std::string Json::Dump() const {
@@ -144,6 +196,10 @@ Json& Json::Set(std::string_view key, Json value) {
     all.push_back({std::string(key), std::move(value)});
   }
   return *this;
+}
+
+void Json::AppendMember(std::string key, Json value) {
+  std::get<Members>(value_).push_back({std::move(key), std::move(value)});
 }
 
 Json& Json::Append(Json item) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct JsonBuilder;
+
 // A JSON value. An object keeps its members in order. Reading never fails: what is missing is
 // null, and a value of another kind gives the fallback.
 class Json {
@@ -29,6 +31,8 @@ class Json {
   Json(std::string value);
   Json(const char* value);
   Json(Array items);
+  // The keys must be unique.
+  explicit Json(Members members);
   static Json Object();
 
   // None for a text that is not JSON, or is nested absurdly deep.
@@ -63,6 +67,10 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  friend struct JsonBuilder;
+  // For an object that is known not to hold the key yet.
+  void AppendMember(std::string key, Json value);
+
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> value_;
 };
 

@@ -115,3 +115,21 @@ TEST(TextEncodingTest, ChineseGoesToGb2312AndBackAndWhatItCannotHoldIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonTest, AnObjectOfManyKeysComesBackInOrder) {
+  // Read and written without a search for each key, which took seconds for as many as these.
+  std::string text = "{";
+  for (int i = 0; i < 20000; ++i) {
+    text += (i ? ",\"key" : "\"key") + std::to_string(19999 - i) + "\":" + std::to_string(i);
+  }
+  text += "}";
+  const std::optional<Json> read = Json::Parse(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Dump(), text);
+  EXPECT_EQ(read->members().front().key, "key19999");
+  EXPECT_EQ((*read)["key0"].AsInt(), 19999);
+}
+
+}  // namespace
