@@ -93,9 +93,16 @@ void BenchPasses(const Arguments& arguments) {
   std::cout << report.Dump() << std::endl;
 }
 
+// Prints the name of the device that draws, as the driver reports it.
+void BenchDevice(const Arguments& arguments) {
+  Draw();
+  std::cout << Display::deviceName() << std::endl;
+}
+
 }  // namespace
 
 REGISTER_COMMAND("screenshot", Screenshot);
+REGISTER_COMMAND("bench-device", BenchDevice);
 REGISTER_COMMAND("bench", Bench);
 REGISTER_COMMAND("bench-passes", BenchPasses);
 
