@@ -61,7 +61,11 @@ Launch::~Launch() {
 void Launch::Boot() {
   LocalSdk::Install();
   LocalStore::Install();
-  if (!Scenes::LoadNow("Splash")) throw std::runtime_error("the game's content is missing");
+  if (!Scenes::LoadNow("Splash")) {
+    throw std::runtime_error(
+        "the first scene, scenes/Splash.yaml, cannot be loaded (the log says why), so the game "
+        "does not start. Install the game again");
+  }
 }
 
 }  // namespace desktop

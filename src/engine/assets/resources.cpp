@@ -33,6 +33,8 @@ Ref<SceneObject> LoadTemplate(std::string_view folder, std::string_view path) {
       TheCache().templates.erase(entry);
       return {};
     }
+    // An emptied file would make an object of nothing, and a blank screen without a word.
+    if (document->isNull()) document->Fail("the file is empty");
     TemplateBuilder builder(std::filesystem::path(document->location().file).stem(), *document);
     entry->second = builder.root();
     builder.FillFields();

@@ -70,6 +70,13 @@ TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
   RunFrames();
   ExpectError("Nowhere");
   EXPECT_TRUE(missing.done() && missing.failed() && mine);
+
+  // An empty file, or one of comments alone, is no scene.
+  WriteContent("scenes/Blank.yaml", "# nothing yet\n");
+  EXPECT_FALSE(Scenes::LoadNow("Blank"));
+  ExpectError("Blank.yaml");
+  ExpectError("Blank");
+  EXPECT_TRUE(mine);
 }
 
 TEST_F(SceneTest, ACopyOfALiveObjectRemapsInnerReferencesOnly) {
