@@ -103,6 +103,15 @@ bool SyncFolderOf(const Path& path) {
   return folder && (folder.Sync() || errno == EINVAL);
 }
 
+// A renamed file whose folder cannot be synced is there for every reader; the rename is only not
+// yet sure to outlive a power cut. That is told apart from a failure.
+FileResult Unsynced(const Path& path) {
+  FileResult result;
+  result.unsynced = Format("{0} is written, but its folder could not be synced: {1}", path,
+                           LastError().message());
+  return result;
+}
+
 bool WriteThrough(const Path& temporary, const Path& path, std::string_view bytes) {
   const auto may = [&](Step step) { return Allowed(step, path); };
   if (!may(Step::CreateFolder) || !CreateFolderOf(path) || !may(Step::Open)) return false;
@@ -113,8 +122,7 @@ bool WriteThrough(const Path& temporary, const Path& path, std::string_view byte
          may(Step::Check) && file.HasSize(bytes.size()) &&
          may(Step::Sync) && file.Sync() &&
          may(Step::Close) && file.Close() &&
-         may(Step::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
-         may(Step::SyncFolder) && SyncFolderOf(path);
+         may(Step::Rename) && rename(temporary.c_str(), path.c_str()) == 0;
   // clang-format on
 }
 
@@ -132,7 +140,10 @@ FileResult Files::Write(const Path& path, std::string_view bytes) {
   static std::mutex writeMutex;
   const std::scoped_lock lock(writeMutex);
   const Path temporary = path.string() + ".tmp";
-  if (WriteThrough(temporary, path, bytes)) return {};
+  if (WriteThrough(temporary, path, bytes)) {
+    if (Allowed(Step::SyncFolder, path) && SyncFolderOf(path)) return {};
+    return Unsynced(path);
+  }
   const std::error_code reason = LastError();
   unlink(temporary.c_str());
   return Outcome("write", path, reason);
@@ -158,8 +169,10 @@ FileResult Files::Copy(const Path& from, const Path& to) {
 }
 
 FileResult Files::Move(const Path& from, const Path& to) {
-  if (CreateFolderOf(to) && rename(from.c_str(), to.c_str()) == 0 && SyncFolderOf(to)) return {};
-  return Outcome("move", from, LastError());
+  if (!CreateFolderOf(to) || rename(from.c_str(), to.c_str()) != 0) {
+    return Outcome("move", from, LastError());
+  }
+  return SyncFolderOf(to) ? FileResult() : Unsynced(to);
 }
 
 FileResult Files::Remove(const Path& path) {

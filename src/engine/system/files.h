@@ -14,6 +14,9 @@ struct [[nodiscard]] FileResult {
   std::error_code code;
   // A sentence for the log that names the file.
   std::string error;
+  // Set when a file is written and in place but its folder could not be synced: the operation
+  // succeeded, and only a power cut could still undo it. A sentence for the log too.
+  std::string unsynced;
 
   explicit operator bool() const { return !code; }
   // The file is not there, as opposed to being there and unreadable.

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -222,8 +223,10 @@ class Writer {
   void LogErrors() {
     std::unique_lock lock(mutex_);
     const std::vector<std::string> errors = std::exchange(errors_, {});
+    const std::vector<std::string> warnings = std::exchange(warnings_, {});
     lock.unlock();
     for (const std::string& error : errors) Log::Error(error);
+    for (const std::string& warning : warnings) Log::Warning(warning);
   }
 
  private:
@@ -282,9 +285,11 @@ class Writer {
       }
       journalOnDisk_ = true;
     }
+    std::string unsynced;
     for (const Save& save : change.saves) {
       FileResult result = save.bytes ? KeepPreviousAndWrite(save) : Files::Remove(save.path);
       if (!result) return {std::move(result), save.path};
+      if (unsynced.empty()) unsynced = std::move(result.unsynced);
     }
     // The next write into the folder syncs the removal with its own rename.
     if (journaled) {
@@ -292,7 +297,9 @@ class Writer {
         return {std::move(removed), journal};
       journalOnDisk_ = false;
     }
-    return {};
+    FileResult done;
+    done.unsynced = std::move(unsynced);
+    return {std::move(done), {}};
   }
 
   void Record(const Applied& applied) {
@@ -300,6 +307,12 @@ class Writer {
     writing_.reset();
     if (applied.result) {
       failing_.clear();
+      // Told once, until a folder syncs again.
+      if (applied.result.unsynced.empty()) {
+        unsyncedTold_ = false;
+      } else if (!std::exchange(unsyncedTold_, true)) {
+        warnings_.push_back(applied.result.unsynced);
+      }
       return;
     }
     // One line for each file that starts failing, however often it is tried.
@@ -320,6 +333,8 @@ class Writer {
   bool journalOnDisk_ = false;
   std::set<Path> failing_;
   std::vector<std::string> errors_;
+  std::vector<std::string> warnings_;
+  bool unsyncedTold_ = false;
   Clock::time_point nextRetry_;
   bool stopping_ = false;
   std::thread thread_;

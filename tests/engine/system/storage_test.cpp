@@ -33,11 +33,30 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesOldOrNewContent) {
 
     Files::InjectFaults([broken](Step step, const Path&) { return step == broken; });
     const FileResult result = Files::Write(save, "new and longer");
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(Contains(result.error, "save.bin"));
+    // Past the rename the file is in place, and only a power cut could still undo it.
+    EXPECT_EQ(!result, broken < Step::SyncFolder);
+    EXPECT_TRUE(Contains(result ? result.unsynced : result.error, "save.bin"));
     EXPECT_EQ(Files::Read(save).bytes, broken > Step::Rename ? "new and longer" : "old");
     EXPECT_EQ(Files::List(dataFolder()), std::vector{save});
   }
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeSyncedFailsNoSaveAndIsToldOnce) {
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  Files::InjectFaults([](Step step, const Path&) { return step == Step::SyncFolder; });
+  for (const char* bytes : {"1", "2"}) {
+    SaveQueue::Write(save, bytes);
+    Prefs::SetInt("coins", 5);
+    EXPECT_TRUE(SaveQueue::Flush());
+    EXPECT_EQ(SaveQueue::Read(save).bytes, bytes);
+  }
+  EXPECT_TRUE(SaveQueue::healthy());
+  Log::RemoveListener(listener);
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(Contains(warnings.front(), "could not be synced"));
 }
 
 TEST_F(StorageTest, MissingAndUnreadableFilesDiffer) {
