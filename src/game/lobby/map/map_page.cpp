@@ -37,6 +37,15 @@ void MapPage::ConfigureCellData() {
   }
 }
 
+std::vector<std::string> MapPage::DecorationPictures() const {
+  std::vector<std::string> pictures;
+  for (const Ref<SceneObject>& decoration : mContent) {
+    const Ref<Image> image = decoration ? decoration->GetComponent<Image>() : nullptr;
+    pictures.push_back(image && image->sprite() ? image->sprite()->name() : "");
+  }
+  return pictures;
+}
+
 void MapPage::ShowBoats(int index) {
   if (index < 0 || index >= std::ssize(mContent)) return;
   for (int i = 0; i < std::ssize(mContent); ++i) mContent[i]->SetActive(i == index);

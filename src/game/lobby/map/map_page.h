@@ -25,6 +25,8 @@ class MapPage : public ScrollableCell {
   static void Describe(Type<MapPage>& type);
 
   void ConfigureCellData() final;
+  // The picture of each of its decorations.
+  std::vector<std::string> DecorationPictures() const;
 
  private:
   virtual void ShowBackground(const PageData& page) { ShowBoats(page.BgIndex); }

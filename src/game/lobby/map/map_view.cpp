@@ -43,6 +43,20 @@ void MapView::InitItemsPos() {
   DestroyNow(MapItsmsPosRoot);
 }
 
+std::vector<int> MapView::LevelsPerPattern() const {
+  std::vector<int> counts;
+  if (!MapItsmsPosRoot) return counts;
+  for (const Ref<SceneObject>& pattern : MapItsmsPosRoot->childList()) {
+    if (!pattern->childList().empty()) counts.push_back(std::ssize(pattern->childList()));
+  }
+  return counts;
+}
+
+std::vector<std::string> MapView::PatternPictures() const {
+  const Ref<MapPage> page = scroller ? scroller->cellPrefab.As<MapPage>() : nullptr;
+  return page ? page->DecorationPictures() : std::vector<std::string>();
+}
+
 void MapView::BuildPages(const std::vector<StageWrapperData>& challenges, int maxLevel) {
   pages.clear();
   const int count = static_cast<int>(challenges.size());
@@ -122,6 +136,12 @@ void MapView::LateUpdate() {
 
 void MapView1::Describe(Type<MapView1>& type) {
   type.Extends<MapView>().Field("BgImages", &MapView1::BgImages);
+}
+
+std::vector<std::string> MapView1::PatternPictures() const {
+  std::vector<std::string> pictures;
+  for (const Asset<Sprite>& picture : BgImages) pictures.push_back(picture ? picture->name() : "");
+  return pictures;
 }
 
 void MapView1::Decorate(int maxLevel) {

@@ -13,6 +13,11 @@ class MapView : public Component {
 
   Ref<CurrencyAniCtrl> currencyAniCtrl;
 
+  // Before the map is shown: how many levels each page pattern holds, and the picture of the
+  // landscape that each shows, in the order in which the pages take them.
+  std::vector<int> LevelsPerPattern() const;
+  virtual std::vector<std::string> PatternPictures() const;
+
  protected:
   // Where a level's cell is on the whole map; none if it is not shown.
   std::optional<Vec2> PlaceOf(int level) const;
@@ -60,6 +65,7 @@ class MapView1 : public MapView {
   void Decorate(int maxLevel) override;
   void ShowSign(Vec2 next, int maxLevel) override;
   void ShowCloud(float gap) override {}
+  std::vector<std::string> PatternPictures() const override;
 
   std::vector<Asset<Sprite>> BgImages;
   TimerHandle hop;
