@@ -65,7 +65,7 @@ Json BattleState() {
   Json state = Json::Object();
   state.Set("level", player.choosenFieldID);
   state.Set("score", player.curScore());
-  state.Set("bulletsLeft", std::max(0, player.initedArrowCnt - player.curArrow()));
+  state.Set("bulletsLeft", std::max(0, player.bulletsLeft()));
   state.Set("targetsAlive",
             static_cast<int>(battle->baseView->targetMgr->foundRealTarget(player.curRound).size()));
   state.Set("round", player.curRound);

@@ -41,7 +41,7 @@ void Finish(const Arguments& arguments) {
 // Fires at the sky until the bullets are gone.
 void Waste(const Arguments& arguments) {
   const PlayerInfo& player = *ShootMediator::current()->CurPlayer;
-  const int all = player.initedArrowCnt - player.curArrow();
+  const int all = player.bulletsLeft();
   for (int left = arguments.count() ? arguments.Integer(0) : all; left > 0; --left) {
     AwaitTurn();
     const int used = player.curArrow();

@@ -80,7 +80,10 @@ Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& p
   } else {
     player->initedSecord = challenge->ConstraintValue;
   }
-  if (param.cellIndex != 0) player->initedArrowCnt = kUnlimited;
+  if (param.cellIndex != 0) {
+    player->initedArrowCnt = kUnlimited;
+    player->inDungeonCell = true;
+  }
   return player;
 }
 
@@ -106,16 +109,20 @@ void PlayerInfo::CostBullet() {
   TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::CostBullet);
 }
 
+int PlayerInfo::bulletsLeft() const {
+  return inDungeonCell ? DungonManager::BulletsLeft(_weapon->id) : initedArrowCnt - s_curArrow;
+}
+
 void PlayerInfo::SetWeapon(Row<pellam::WeaponDefine> row) {
   _weapon = row;
   OnWeaponChanged();
+  if (inDungeonCell) BattleDataSource::Send(UIMessageContent::UpdateBattleButtle);
 }
 
 void PlayerInfo::OnWeaponChanged() {
   if (weaponType() == Global::WeaponType::Shotgun) return;
-  const int remaining = ConstraintType == Global::Enum_ConstraintType::Time
-                            ? kUnlimited
-                            : initedArrowCnt - s_curArrow;
+  const int remaining =
+      ConstraintType == Global::Enum_ConstraintType::Time ? kUnlimited : bulletsLeft();
   bulletsInClip = currClipCapcity < 1 ? kUnlimited : std::min(currClipCapcity, remaining);
 }
 

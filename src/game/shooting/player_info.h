@@ -42,6 +42,9 @@ class PlayerInfo : public Object {
   int curScore() const { return s_curScore; }
   void SetCurScore(int score);
   void CostBullet();
+  // What can still be fired: the level's budget, or in a dungeon cell the stock of the gun in hand.
+  int bulletsLeft() const;
+  bool hasUnlimitedBullets() const { return !inDungeonCell && initedArrowCnt == kUnlimited; }
 
   Row<pellam::WeaponDefine> weapon() const { return _weapon; }
   void SetWeapon(Row<pellam::WeaponDefine> row);
@@ -76,6 +79,8 @@ class PlayerInfo : public Object {
   // The level's budget, in shots or in seconds.
   int initedArrowCnt = 0;
   int initedSecord = 0;
+  // Each gun brings its own stock into a dungeon cell, which outlives the battle.
+  bool inDungeonCell = false;
   Global::Enum_ConstraintType ConstraintType = Global::Enum_ConstraintType::Count;
   Hand curHand = Hand::LeftHand;
   GameMode mode = GameMode::Watch;

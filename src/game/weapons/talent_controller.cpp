@@ -29,6 +29,10 @@ std::optional<Band> FindBand(const pellam::Table<pellam::TalentNumDefine>& bands
   return std::nullopt;
 }
 
+std::optional<Band> NextBand() {
+  return FindBand(Tables().TalentNum, Profile().GetDrawTalentCount() + 1);
+}
+
 std::vector<int> Candidates() {
   std::vector<int> ids;
   for (const pellam::TalentDefine& talent : Tables().Talent) {
@@ -208,8 +212,7 @@ void TalentController::RefreshUI() {
 }
 
 void TalentController::GetCostPoint() {
-  if (const auto band =
-          TalentDraw::FindBand(Tables().TalentNum, Profile().GetDrawTalentCount() + 1)) {
+  if (const auto band = TalentDraw::NextBand()) {
     mCostPoint = band->cost;
     mCurDrawID = band->id;
   }

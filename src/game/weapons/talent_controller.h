@@ -26,6 +26,8 @@ struct Band {
 // The band that prices draw number `draw` (counted from 1): the first whose `drawMinCount` reaches
 // it and whose `drawMaxCount` is above it or open.
 std::optional<Band> FindBand(const pellam::Table<pellam::TalentNumDefine>& bands, int draw);
+// The band of the player's next draw.
+std::optional<Band> NextBand();
 // The talents that can still rise, in table order.
 std::vector<int> Candidates();
 // The weights of the band's candidates. None when an entry is broken or lists a talent twice.

@@ -73,9 +73,10 @@ void ShootMediator::NextRoundStart(int costBullet) {
 }
 
 void ShootMediator::SpendBullet() {
+  // The dungeon's stock goes down first, so that the panels count the shot when they hear of it.
+  OnBulletCost();
   CurPlayer->CostBullet();
   ++currRoundFiredBullets;
-  OnBulletCost();
   if (view) view->ShowCurrBullets(CurPlayer);
 }
 

@@ -21,8 +21,11 @@ constexpr float kRowStepSeconds = 0.2f;
 constexpr float kSecondsAfterBonus = 0.5f;
 constexpr float kBonusLineSpeedUp = 10;
 
-bool HasUnlimitedBullets() {
-  return BattleDataSource::Instance().curPlayer->initedArrowCnt == PlayerInfo::kUnlimited;
+bool HasUnlimitedBullets() { return BattleDataSource::Instance().curPlayer->hasUnlimitedBullets(); }
+
+// Only a level's own budget pays for what is left of it; a dungeon gun keeps its stock.
+bool PaysForBulletsLeft() {
+  return BattleDataSource::Instance().curPlayer->initedArrowCnt != PlayerInfo::kUnlimited;
 }
 
 int BulletsLeft() { return std::max(0, BattleDataSource::Instance().remainingBulletCount()); }
@@ -74,7 +77,7 @@ void BattleNormalPanelUICtrl::Settlement() {
 }
 
 void BattleNormalPanelUICtrl::StartBulletChain() {
-  if (s_bulletStack.empty() || HasUnlimitedBullets()) return EndMatch();
+  if (s_bulletStack.empty() || !PaysForBulletsLeft()) return EndMatch();
   s_bulletNumberText->object()->SetActive(false);
   s_lineAniSpeed *= kBonusLineSpeedUp;
   FlyNextBullet(std::max(0, BulletsLeft() - static_cast<int>(s_bulletStack.size())));

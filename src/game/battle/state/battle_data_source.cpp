@@ -80,9 +80,7 @@ void BattleDataSource::SetCurArrow(int used) {
   Send(UIMessageContent::UpdateBattleButtle);
 }
 
-int BattleDataSource::remainingBulletCount() const {
-  return curPlayer->initedArrowCnt - curArrow();
-}
+int BattleDataSource::remainingBulletCount() const { return curPlayer->bulletsLeft(); }
 
 void BattleDataSource::ReplenishBulletAction() {
   SetCurArrow(curArrow() - Global::returnOfBullet);

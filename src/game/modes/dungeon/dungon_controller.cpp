@@ -13,6 +13,7 @@
 #include "game/modes/dungeon/dungon_map_widgets.h"
 #include "game/modes/dungeon/dungon_own_weapon_item_ctrl.h"
 #include "game/rewards/ui_fly_currency.h"
+#include "game/weapons/talent_controller.h"
 
 REGISTER_COMPONENT(DungonController);
 
@@ -85,12 +86,8 @@ Ref<SceneObject> DungonController::Open() {
 }
 
 int DungonController::GetCostPoint() {
-  const int next = Profile().GetDrawTalentCount() + 1;
-  for (const pellam::TalentNumDefine& row : Tables().TalentNum) {
-    if (row.drawMinCount >= next && (row.drawMaxCount == 0 || next < row.drawMaxCount))
-      return row.costPoint;
-  }
-  return 0;
+  const auto band = TalentDraw::NextBand();
+  return band ? band->cost : 0;
 }
 
 void DungonController::OnCreate() {

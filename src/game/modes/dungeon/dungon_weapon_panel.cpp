@@ -35,6 +35,8 @@ void DungonWeaponItem::Describe(Type<DungonWeaponItem>& type) {
       .Field("gunIcon", &Self::gunIcon)
       .Field("gunName", &Self::gunName)
       .Field("bulletCountTxt", &Self::bulletCountTxt)
+      .Field("bulletSniper", &Self::bulletSniper)
+      .Field("bulletShootgun", &Self::bulletShootgun)
       .Field("btn", &Self::btn)
       .Field("dungonWeaponPanel", &Self::dungonWeaponPanel);
 }
@@ -45,6 +47,10 @@ void DungonWeaponItem::InitData(const pellam::WeaponDefine& weapon) {
   weaponID = weapon.id;
   gunName->SetText(weapon.name);
   bulletCountTxt->SetText(Format("+{0}", DungonManager::DungonBulletPerGun));
+  const bool rifle =
+      static_cast<Global::WeaponType>(weapon.weaponType) == Global::WeaponType::Riflt;
+  if (bulletSniper) bulletSniper->SetActive(rifle);
+  if (bulletShootgun) bulletShootgun->SetActive(!rifle);
   if (const Asset<Sprite> picture = WeaponPicture(weapon.id)) gunIcon->SetSprite(picture);
   SelectWeapon(false);
 }

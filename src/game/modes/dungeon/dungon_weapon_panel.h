@@ -27,6 +27,9 @@ class DungonWeaponItem : public Component {
   Ref<Image> gunIcon;
   Ref<Text> gunName;
   Ref<Text> bulletCountTxt;
+  // The bullets the gun brings: cartridges for a rifle, shells for the rest, as in the strip.
+  Ref<SceneObject> bulletSniper;
+  Ref<SceneObject> bulletShootgun;
   Ref<Button> btn;
   Ref<DungonWeaponPanel> dungonWeaponPanel;
   int weaponID = 0;
