@@ -206,7 +206,7 @@ void Lend(const Arguments& arguments) {
   constexpr int kGrenade = 51;
   constexpr int kPistolBullets = 3;
   RequireBattle();
-  Run::current().Await("the usual weapon", [] { return !StaticObjectManager::isSwaping; });
+  Run::current().Await("the usual weapon", [] { return !BattleStage::Current().isSwaping; });
   const Ref<ShootView> view = TheShooter()->baseView.As<ShootView>();
   if (arguments.Text(0) == "pistol") {
     view->LendPistol(kPistol, kPistolBullets);
@@ -215,7 +215,7 @@ void Lend(const Arguments& arguments) {
   } else {
     throw ScriptError("lend takes pistol or grenade");
   }
-  Run::current().Await("the new weapon", [] { return !StaticObjectManager::isSwaping; });
+  Run::current().Await("the new weapon", [] { return !BattleStage::Current().isSwaping; });
 }
 
 // Times the whole hit test of the shot that is being aimed.

@@ -65,7 +65,7 @@ MonsterBehavior: {pathType: 1, moveSpeed: 8, monsterType: )" +
 };
 
 TEST_F(MonsterTest, AZombieWalksItsRouteAttacksAndHasItsOwnSoundsForEachOccasion) {
-  StaticObjectManager::goField = Spawn(R"(
+  BattleStage::Current().goField = Spawn(R"(
 FactoryPlugin: {EnemyRoutesRoot: Routes}
 children:
   Routes: {children: {One: {children: {A: {at: [0, 0, 70]}, B: {at: [0, 0, 62]}, C: {at: [8, 0, 62]}}}}}

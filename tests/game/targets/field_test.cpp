@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/battle/flow/static_object_manager.h"
+#include "game/battle/state/battle_stage.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/field/field_manager.h"
 #include "game/targets/field/field_plugins.h"
@@ -19,7 +19,7 @@ class FieldTest : public TargetTest {
 
   Owned<FieldManager> LoadFieldWithClip() {
     WriteContent("clips/Prefabs/Environment/swoop.yaml", "length: 2");
-    StaticObjectManager::goField = Spawn("{tag: amsound, Animation: {}, StadiumPlugin: {}}");
+    BattleStage::Current().goField = Spawn("{tag: amsound, Animation: {}, StadiumPlugin: {}}");
     level.attendAnims = {"swoop"};
     TestTables().Level.Put(level);
     Owned<FieldManager> field = MakeOwned<FieldManager>();

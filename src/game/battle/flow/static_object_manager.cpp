@@ -106,10 +106,10 @@ void Park(const Ref<SceneObject>& equipment) {
 }  // namespace
 
 void StaticObjectManager::LoadBattleField(int levelId, GameType gameType) {
-  if (loading) return;
+  if (State().loading) return;
   Global::SetCurrLevel(levelId);
-  isSwaping = false;
-  loading = true;
+  Stage().isSwaping = false;
+  State().loading = true;
   CoroutineProvider::Instance()->StartTask(LoadOrAbandon(LoadLevel(levelId, gameType)));
 }
 
@@ -124,14 +124,14 @@ Task StaticObjectManager::LoadOrAbandon(Task load) {
     }
     if (waits) co_await Wait(load.wait());
   }
-  loading = false;
+  State().loading = false;
 }
 
 void StaticObjectManager::AbandonBattle() {
   Orv::Data::PlayerProxy::instance().SetShootParam({});
   PrventMultipleCall::reset();
   safeReuse();
-  Destroy(goCrossHair);
+  Destroy(Stage().goCrossHair);
   LoadScene(SceneName::GameScene, [] { EventBus::Broadcast(kLoadingProgress, false); });
 }
 
@@ -157,19 +157,19 @@ Task StaticObjectManager::LoadLevel(int levelId, GameType gameType) {
 Task StaticObjectManager::LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::string shapeRscName,
                                                    int weaponID, WeaponType weaponType,
                                                    Row<pellam::LevelDefine> curLevel) {
-  cacheStatus = goField ? CacheStatus::Cached : CacheStatus::Create;
-  if (!goField) co_await PreLoadField(loadMethod, shapeRscName);
-  goField->SetActive(true);
-  if (!goArm) LoadEquipment("Arm", EquipType::Arm, goArm);
-  if (!goBow) LoadEquipment("Bow", EquipType::Bow, goBow);
+  Stage().cacheStatus = Stage().goField ? CacheStatus::Cached : CacheStatus::Create;
+  if (!Stage().goField) co_await PreLoadField(loadMethod, shapeRscName);
+  Stage().goField->SetActive(true);
+  if (!Stage().goArm) LoadEquipment("Arm", EquipType::Arm, Stage().goArm);
+  if (!Stage().goBow) LoadEquipment("Bow", EquipType::Bow, Stage().goBow);
   co_await NextFrame();
 
   const auto arm =
       Instantiate(Required(ArmController::GetWeaponSrc(weaponID)))->GetComponent<ArmController>();
   arm->LoadMuzzleEffect(weaponID);
-  if (!goCrossHair) {
+  if (!Stage().goCrossHair) {
     ChooseCrosshairPlace(*arm, curLevel->fov == kWideLevelFov);
-    LoadEquipment(CrosshairName(weaponType, *arm), EquipType::Crosshair, goCrossHair);
+    LoadEquipment(CrosshairName(weaponType, *arm), EquipType::Crosshair, Stage().goCrossHair);
   }
   co_await NextFrame();
 
@@ -179,45 +179,46 @@ Task StaticObjectManager::LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::s
 }
 
 Task StaticObjectManager::PreLoadField(LoadMethod method, std::string shootSceneName) {
-  preSceneName = Scenes::activeName();
+  State().preSceneName = Scenes::activeName();
   EventBus::Broadcast(kLoadingProgress, true);
   co_await Seconds(kLoadingViewLead);
 
   if (method != LoadMethod::Prefab && method != LoadMethod::AssetBundle) {
     if (!Scenes::Exists(shootSceneName))
       throw std::runtime_error(Format("there is no field '{0}'", shootSceneName));
-    loadScene = Scenes::LoadAsync(shootSceneName);
-    co_await *loadScene;
-    goField = Scenes::Find("GoField");
+    State().loadScene = Scenes::LoadAsync(shootSceneName);
+    co_await *State().loadScene;
+    Stage().goField = Scenes::Find("GoField");
     co_return;
   }
   const std::string path = (method == LoadMethod::Prefab ? "UnPack/" : "BG/") + shootSceneName;
   const std::string asset = KilnUtils::findAssetName(path, '@').value_or("");
-  goField =
+  Stage().goField =
       Instantiate(method == LoadMethod::Prefab ? Required(path)
                                                : ResLoaderMgr::LoadAssets(path, {{asset}}).at(0));
-  goField->SetName(path);
-  Scenes::Persist(goField);
+  Stage().goField->SetName(path);
+  Scenes::Persist(Stage().goField);
 }
 
 void StaticObjectManager::CanAllowSceneActivation() {
-  if (!loadScene) return;
-  loadScene->AllowActivation(true);
+  if (!State().loadScene) return;
+  State().loadScene->AllowActivation(true);
   // A level that could not be loaded has led back to the lobby, which has announced itself.
-  if (goField) KilnUtils::JumpToScene(OrvCore::Core::GameFSM, preSceneName, Scenes::activeName());
+  if (Stage().goField)
+    KilnUtils::JumpToScene(OrvCore::Core::GameFSM, State().preSceneName, Scenes::activeName());
 }
 
 void StaticObjectManager::safeReuse() {
-  for (const Ref<SceneObject>& arrow : KilnUtils::FindChilds(goBow, "Arrow")) {
+  for (const Ref<SceneObject>& arrow : KilnUtils::FindChilds(Stage().goBow, "Arrow")) {
     if (const auto projectile = arrow->GetComponent<ArrowObject>()) projectile->bRef = false;
     Destroy(arrow);
   }
-  Park(goBow);
-  Park(goArm);
+  Park(Stage().goBow);
+  Park(Stage().goArm);
   ArrowManager::clearInstance();
 }
 
-void StaticObjectManager::safeFree() { Destroy(std::exchange(goField, {})); }
+void StaticObjectManager::safeFree() { Destroy(std::exchange(Stage().goField, {})); }
 
 Task StaticObjectManager::SwapWeapon(int weaponId, bool isRewardWeapon, bool showGunPower,
                                      Action<bool> callback) {
@@ -225,12 +226,12 @@ Task StaticObjectManager::SwapWeapon(int weaponId, bool isRewardWeapon, bool sho
   const Ref<SceneObject> model =
       weapon ? Resources::Template(ArmController::GetWeaponSrc(weaponId)) : nullptr;
   if (!model) Log::Error("Weapon {0} has no row or no model", weaponId);
-  if (!model || isSwaping) {
+  if (!model || Stage().isSwaping) {
     callback(false);
     co_return;
   }
   pellam::PyxExt::LogChangeWeapon(Orv::Data::PlayerProxy::instance().maxlevel(), weaponId);
-  isSwaping = true;
+  Stage().isSwaping = true;
 
   const Ref<ShootMediator> mediator = ShootMediator::current();
   const Ref<Shooter> shooter = mediator->baseView->shooter;
@@ -252,13 +253,13 @@ Task StaticObjectManager::SwapWeapon(int weaponId, bool isRewardWeapon, bool sho
   arm->InitWeaponParts(weaponId);
   shooter->UpdateScopeCam();
 
-  DestroyNow(goCrossHair);
-  LoadEquipment(CrosshairName(type, *arm), EquipType::Crosshair, goCrossHair);
-  shooter->CrosshairLoaded(goCrossHair);
+  DestroyNow(Stage().goCrossHair);
+  LoadEquipment(CrosshairName(type, *arm), EquipType::Crosshair, Stage().goCrossHair);
+  shooter->CrosshairLoaded(Stage().goCrossHair);
 
   mediator->CurPlayer->SetWeapon(weapon);
   mediator->view->clipController->OnChangeWeapon(weapon, mediator->CurPlayer, isRewardWeapon);
-  isSwaping = false;
+  Stage().isSwaping = false;
   if (showGunPower && !mediator->isTimed()) mediator->view->InitGunAttribute();
   callback(true);
 }

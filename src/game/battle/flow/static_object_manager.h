@@ -6,10 +6,14 @@
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/data_manager.h"
 
-// The one way into a level. It keeps the battle's objects that outlive its scene on its stage.
-class StaticObjectManager : public BattleStage {
+// The one way into a level. It keeps the battle's objects that outlive its scene on the run's
+// stage.
+class StaticObjectManager {
  public:
+  using CacheStatus = BattleStage::CacheStatus;
   enum class LoadMethod { Prefab, BakedScene, AssetBundle };
+
+  static BattleStage& Stage() { return BattleStage::Current(); }
 
   // Call PlayerProxy::create first. A level that cannot be loaded is logged and ends in the lobby.
   static void LoadBattleField(int levelId, GameType gameType = GameType::TargetPractice);
@@ -18,7 +22,7 @@ class StaticObjectManager : public BattleStage {
                                        Row<pellam::LevelDefine> curLevel);
   static Task PreLoadField(LoadMethod method, std::string shootSceneName);
   // Between LoadBattleField and the battle's start.
-  static bool isLoading() { return loading; }
+  static bool isLoading() { return State().loading; }
   // For a battle whose set-up has failed.
   static void AbandonBattle();
 
@@ -35,7 +39,11 @@ class StaticObjectManager : public BattleStage {
   static Task LoadLevel(int levelId, GameType gameType);
   static Task LoadOrAbandon(Task load);
 
-  static inline std::optional<SceneLoad> loadScene;
-  static inline std::string preSceneName;
-  static inline bool loading = false;
+  // What the load of a level keeps while it runs and, for a scene field, after it.
+  struct LoadState : Singleton<LoadState> {
+    std::optional<SceneLoad> loadScene;
+    std::string preSceneName;
+    bool loading = false;
+  };
+  static LoadState& State() { return LoadState::Instance(); }
 };

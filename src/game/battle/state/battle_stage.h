@@ -1,25 +1,37 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/app/singleton.h"
 
 enum class EquipType;
 
 // The battle's objects that outlive its scene, kept from one level to the next: the field, the
-// arm, the bow, the crosshair and the weapons' muzzle effects.
-class BattleStage {
+// arm, the bow, the crosshair and the weapons' muzzle effects. The run owns one stage, made when a
+// battle first needs it and dropped when the engine is reset; each battle's writers reset what
+// they use of it.
+class BattleStage : public Singleton<BattleStage> {
  public:
   enum class CacheStatus { Create, Cached };
 
-  // Shows a kept piece of equipment, and answers whether there is one.
-  static bool activeReused(EquipType type);
-  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
+  // The stage of this run.
+  static BattleStage& Current() { return Instance(); }
 
-  static inline Ref<SceneObject> goField;
-  static inline Ref<SceneObject> goArm;
-  static inline Ref<SceneObject> goBow;
-  static inline Ref<SceneObject> goCrossHair;
-  static inline OrderedMap<int, Ref<SceneObject>> muzzleEffectDic;
-  static inline OrderedMap<int, Ref<SceneObject>> muzzleBulletEffectDic;
-  static inline CacheStatus cacheStatus = CacheStatus::Create;
-  static inline bool isSwaping = false;
+  // Shows a kept piece of equipment, and answers whether there is one.
+  bool activeReused(EquipType type) const;
+  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
+  // A battle view that goes takes its weapons' muzzle effects with it.
+  void ForgetMuzzleEffects();
+
+  Ref<SceneObject> goField;
+  Ref<SceneObject> goArm;
+  Ref<SceneObject> goBow;
+  Ref<SceneObject> goCrossHair;
+  OrderedMap<int, Ref<SceneObject>> muzzleEffectDic;
+  OrderedMap<int, Ref<SceneObject>> muzzleBulletEffectDic;
+  CacheStatus cacheStatus = CacheStatus::Create;
+  bool isSwaping = false;
+
+ private:
+  friend class Singleton<BattleStage>;
+  BattleStage() = default;
 };

@@ -238,6 +238,5 @@ void ShootView::OnDestroy() {
   for (const Tween& pending : {m_ani, m_ctrlDelayCall, ltdAniStart, ltdDungonSettle})
     pending.Kill();
   ObjectPool::GetInstance().OnClear();
-  StaticObjectManager::muzzleEffectDic.clear();
-  StaticObjectManager::muzzleBulletEffectDic.clear();
+  BattleStage::Current().ForgetMuzzleEffects();
 }

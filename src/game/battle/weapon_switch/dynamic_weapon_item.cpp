@@ -69,7 +69,7 @@ bool DynamicWeaponItem::isInHand() const {
 void DynamicWeaponItem::Update() {
   if (!mWeapon) return;
   selectedImg->SetEnabled(isInHand());
-  mask->SetEnabled(isInHand() && StaticObjectManager::isSwaping);
+  mask->SetEnabled(isInHand() && BattleStage::Current().isSwaping);
   if (bulletCounts) InitBulletsData();
 }
 

@@ -73,7 +73,7 @@ float Zombie::idle() {
 }
 
 void Zombie::ChooseRoute() {
-  const Ref<SceneObject> field = BattleStage::goField;
+  const Ref<SceneObject> field = BattleStage::Current().goField;
   const Ref<FactoryPlugin> factory = field ? field->GetComponent<FactoryPlugin>() : nullptr;
   if (!factory || factory->EnemyRoutes().empty()) return;
   _route = Random::Pick(factory->EnemyRoutes());

@@ -211,8 +211,7 @@ void PracticeShootView::OnDestroy() {
     EventBus::Remove(event, this);
   }
   ObjectPool::GetInstance().OnClear();
-  StaticObjectManager::muzzleEffectDic.clear();
-  StaticObjectManager::muzzleBulletEffectDic.clear();
+  BattleStage::Current().ForgetMuzzleEffects();
 }
 
 // Rounds and rooms.

@@ -33,9 +33,9 @@ void WeaponModel::Describe(Type<WeaponModel>& type) {
 }
 
 void WeaponModel::LoadMuzzleEffect(int weaponId) {
-  muzzleEffect = SharedEffect(BattleStage::muzzleEffectDic, weaponId, muzzleEffectPrefab);
-  muzzleBulletEffect =
-      SharedEffect(BattleStage::muzzleBulletEffectDic, weaponId, muzzleBulletEffectPrefab);
+  muzzleEffect = SharedEffect(BattleStage::Current().muzzleEffectDic, weaponId, muzzleEffectPrefab);
+  muzzleBulletEffect = SharedEffect(BattleStage::Current().muzzleBulletEffectDic, weaponId,
+                                    muzzleBulletEffectPrefab);
 }
 
 void WeaponModel::PlayParticles(const Ref<SceneObject>& effect) {

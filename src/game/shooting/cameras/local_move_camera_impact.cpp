@@ -181,7 +181,7 @@ void LocalMoveCamera::PutAway(const Ref<ArrowObject>& arrow, const ShootData& da
 }
 
 void LocalMoveCamera::attachToField(const Ref<ArrowObject>& ao) {
-  const Ref<SceneObject> field = BattleStage::goField;
+  const Ref<SceneObject> field = BattleStage::Current().goField;
   if (field && ao->bRef) ao->object()->SetParent(field->Find("ground"));
 }
 

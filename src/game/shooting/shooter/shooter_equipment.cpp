@@ -110,21 +110,22 @@ void Shooter::SetUpWeapon(GameType gameType) {
 }
 
 void Shooter::LoadArm() {
-  if (BattleStage::activeReused(EquipType::Arm)) {
-    KilnUtils::AddChild(BattleStage::goArm, aimCtrl->object());
-    return ArmLoaded(BattleStage::goArm);
+  if (BattleStage::Current().activeReused(EquipType::Arm)) {
+    KilnUtils::AddChild(BattleStage::Current().goArm, aimCtrl->object());
+    return ArmLoaded(BattleStage::Current().goArm);
   }
   mEquipLoader.init("Arm", EquipType::Arm);
   mEquipLoader.LoadAsync(aimCtrl->object(), BindWeak(&Shooter::ArmLoaded));
 }
 
 void Shooter::LoadBow() {
-  if (BattleStage::activeReused(EquipType::Bow)) return BowLoaded(BattleStage::goBow);
+  if (BattleStage::Current().activeReused(EquipType::Bow))
+    return BowLoaded(BattleStage::Current().goBow);
   mEquipLoader.init("Bow", EquipType::Bow);
   mEquipLoader.LoadAsync(m_transBowPos, BindWeak(&Shooter::BowLoaded));
 }
 
-void Shooter::LoadCrosshair() { CrosshairLoaded(BattleStage::goCrossHair); }
+void Shooter::LoadCrosshair() { CrosshairLoaded(BattleStage::Current().goCrossHair); }
 
 void Shooter::LoadArrow(int totalArrows) {
   arrowManager = ArrowManager::getInstance(ArrowCfg(), totalArrows);

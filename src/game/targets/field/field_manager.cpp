@@ -79,7 +79,8 @@ void Introduce(const TargetObject& target) {
 }  // namespace
 
 FieldManager::FieldManager() {
-  if (BattleStage::goField) mField = BattleStage::goField->GetComponent<IBaseField>();
+  if (BattleStage::Current().goField)
+    mField = BattleStage::Current().goField->GetComponent<IBaseField>();
   EventBus::AddPermanent(kCameraShowStart, BindWeak(&FieldManager::CameraAnimationStart));
   EventBus::AddPermanent(kCameraShowEnd, BindWeak(&FieldManager::CameraAnimationEnd));
 }
@@ -255,8 +256,8 @@ void FieldManager::ShowInterface(bool shown) {
 }
 
 void FieldManager::windTakeEffect(Vec3 wind) {
-  if (!BattleStage::goField) return;
-  const Ref<SceneObject> sky = KilnUtils::FindChild(BattleStage::goField, "sky");
+  if (!BattleStage::Current().goField) return;
+  const Ref<SceneObject> sky = KilnUtils::FindChild(BattleStage::Current().goField, "sky");
   if (const auto clouds = sky ? sky->GetComponent<Animator>() : nullptr) {
     clouds->speed = math::Clamp(wind.sqrLength() * kSkySpeedPerWind, kSlowestSky, kFastestSky);
     clouds->Play(wind.x > 0 ? "windcloud" : "windcloudcounterwise");
