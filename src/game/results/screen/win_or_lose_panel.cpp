@@ -12,13 +12,13 @@
 #include "game/lobby/entry/level_entry.h"
 #include "game/lobby/hub/game_view.h"
 #include "game/lobby/ui_manager.h"
+#include "game/results/level_rewards.h"
 #include "game/results/physical_contrl.h"
+#include "game/results/screen/unlock_panel_3d.h"
 #include "game/results/screen/unlock_progress_info.h"
 #include "game/results/settlement/countdown_settlement.h"
 #include "game/results/settlement/giving_weapons_panel.h"
 #include "game/rewards/offers/suggest_to_buy_info.h"
-#include "game/rewards/pictures.h"
-#include "game/rewards/rewarded_item.h"
 #include "game/services/ads/ad_manager.h"
 
 REGISTER_COMPONENT(WinOrLosePanel);
@@ -34,19 +34,6 @@ constexpr float kBarDelay = 1.0f;
 constexpr float kBarAdvanceSeconds = 0.6f;
 // Long enough for the map to move on to the next level.
 constexpr float kEntryPanelDelay = 2.3f;
-
-// The level's first-win rewards, or none once they were taken.
-std::vector<RewardedItem> PendingRewards(int level) {
-  if (Profile().GetLevelRewardGainCount(level) != 0) return {};
-  const auto row = Tables().GetLevelByID(level);
-  if (!row) return {};
-  try {
-    return RewardedItem::GetRewardedItem(row->rewardedItems);
-  } catch (const std::invalid_argument&) {
-    Log::Error("level {0} has a reward that is no number: {1}", level, row->rewardedItems);
-    return {};
-  }
-}
 
 constexpr int kCurrencyGiftLevel = 7;
 constexpr int kFirstWeaponGiftLevel = 25;
@@ -116,12 +103,7 @@ void WinOrLosePanel::Describe(Type<WinOrLosePanel>& type) {
       .Field("btnReward", &WinOrLosePanel::btnReward)
       .Field("WinState", &WinOrLosePanel::WinState)
       .Field("FailState", &WinOrLosePanel::FailState)
-      .Field("RewardCard", &WinOrLosePanel::RewardCard)
-      .Field("RewardImg", &WinOrLosePanel::RewardImg)
-      .Field("RewardTxt", &WinOrLosePanel::RewardTxt)
-      .Field("RewardCurrency", &WinOrLosePanel::RewardCurrency)
-      .Field("RewardDollarTxt", &WinOrLosePanel::RewardDollarTxt)
-      .Field("RewardDiamondTxt", &WinOrLosePanel::RewardDiamondTxt)
+      .Field("unlockPanel3D", &WinOrLosePanel::unlockPanel3D)
       .Field("winAni", &WinOrLosePanel::winAni)
       .Field("sliderOne", &WinOrLosePanel::sliderOne)
       .Field("sliderSecond", &WinOrLosePanel::sliderSecond)
@@ -237,57 +219,35 @@ void WinOrLosePanel::PlayParachute() {
 }
 
 void WinOrLosePanel::SetWeaponUnLock() {
-  const auto rewards = PendingRewards(currLevel);
-  if (rewards.empty()) return;
-  rewardWeapons.clear();
-  dollarsReward = diamondReward = 0;
-  if (rewards.front().type == static_cast<int>(Global::RewardedItemType::CurrencyItem)) {
-    itemType = Global::RewardedItemType::CurrencyItem;
-    for (const RewardedItem& item : rewards) {
-      if (item.subType == 1) {
-        dollarsReward = pellam::data::Sum(dollarsReward, item.num);
-      } else if (item.subType == 2) {
-        diamondReward = pellam::data::Sum(diamondReward, item.num);
-      } else {
-        Log::Error("can not found this type of reward");
-      }
-    }
-  } else {
-    itemType = Global::RewardedItemType::WeaponItem;
-    for (const RewardedItem& item : rewards) {
-      if (!UIManager::IsAdRewardWeapon(item.subType) && Tables().GetWeaponByid(item.subType))
-        rewardWeapons.push_back(item.subType);
-    }
-  }
+  const LevelRewards rewards = LevelRewards::Pending(currLevel);
+  itemType = rewards.itemType;
+  dollarsReward = rewards.dollars;
+  diamondReward = rewards.diamonds;
+  const bool weapons = itemType == Global::RewardedItemType::WeaponItem;
+  if (rewards.empty() || (weapons && rewards.weapons.empty())) return;
+  if (weapons) unlockPanel3D->BatchActive(rewards.weapons);
   isUnlock = true;
   ShowWonButtons(false);
 }
 
+// A currency reward is taken when it is collected, so that leaving the screen before that keeps it
+// for the next win.
 void WinOrLosePanel::ShowUnlockPanel() {
-  // Taken at once, so that no way off this screen can pay it twice.
-  if (Profile().GetLevelRewardGainCount(currLevel) != 0) return ShowWonButtons(true);
-  Profile().SetLevelRewardGainCount(currLevel, 1);
-  RewardCard->SetActive(true);
-  if (itemType == Global::RewardedItemType::CurrencyItem) {
-    RewardImg->object()->SetActive(false);
-    RewardCurrency->SetActive(true);
-    RewardDollarTxt->SetText("+" + Global::CurrencyScaleConversion(dollarsReward));
-    RewardDiamondTxt->SetText("+" + Global::CurrencyScaleConversion(diamondReward));
-    Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollarsReward), "level reward");
-    Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), diamondReward));
-  } else {
-    // The weapons come into the shop; one already owned stays owned.
-    for (const int id : rewardWeapons) {
-      if (!Profile().IsWeaponOwn(id)) Profile().SetWeaponInStock(id);
-    }
-    std::vector<std::string> names;
-    for (const int id : rewardWeapons) names.push_back(Tables().GetWeaponByid(id)->name);
-    if (!rewardWeapons.empty()) FitPicture(RewardImg, WeaponPicture(rewardWeapons.front()));
-    RewardTxt->SetText(Join(names, "  ·  "));
-  }
-  SetCurrency();
   ShowWonButtons(true);
-  Tween::DelayedCall(object(), 0.3f, Bind(&WinOrLosePanel::ShowPurchaseTips));
+  if (Profile().GetLevelRewardGainCount(currLevel) != 0) return;
+  unlockPanel3D->object()->SetActive(true);
+  if (itemType == Global::RewardedItemType::CurrencyItem) {
+    unlockPanel3D->RewardCurrency(dollarsReward, diamondReward, Bind([this] {
+                                    Profile().SetLevelRewardGainCount(currLevel, 1);
+                                  }));
+  } else {
+    Profile().SetLevelRewardGainCount(currLevel, 1);
+    unlockPanel3D->PopupAni();
+  }
+}
+
+void WinOrLosePanel::SetScrollViewActive(bool shown) {
+  if (unlockPanel3D) unlockPanel3D->SetscrollView3DActive(shown);
 }
 
 void WinOrLosePanel::enterLevelOnClick() {
@@ -302,6 +262,7 @@ void WinOrLosePanel::Replay() {
 }
 
 void WinOrLosePanel::BackBtnOnClick() {
+  if (isUnlockWeapon && unlockPanel3D) return Destroy(unlockPanel3D->object());
   const auto lobby = object()->ComponentInParents<GameView>();
   DestroyNow(object());
   if (lobby) lobby->ReturnToMap();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
@@ -10,6 +8,7 @@
 
 class CountdownSettlement;
 class SuggestToBuyInfo;
+class UnlockPanel3D;
 class UnlockProgressInfo;
 
 // The result screen with level rewards ("UnPack/WinOrLosePanel"): the balances, the level's
@@ -25,6 +24,11 @@ class WinOrLosePanel : public Component {
   void SetCurrency();
   // Asks the offer box for a weapon to suggest.
   void ShowPurchaseTips();
+  // Hides the reward's carousel while a bought weapon is presented over it.
+  void SetScrollViewActive(bool shown);
+
+  // While the reward's weapons are listed, back closes them first.
+  bool isUnlockWeapon = false;
 
  private:
   void OnCreate() override;
@@ -56,13 +60,7 @@ class WinOrLosePanel : public Component {
   Ref<Button> btnReward;
   Ref<SceneObject> WinState;
   Ref<SceneObject> FailState;
-  // The reward card: its weapons or its dollars and diamonds.
-  Ref<SceneObject> RewardCard;
-  Ref<Image> RewardImg;
-  Ref<Text> RewardTxt;
-  Ref<SceneObject> RewardCurrency;
-  Ref<Text> RewardDollarTxt;
-  Ref<Text> RewardDiamondTxt;
+  Ref<UnlockPanel3D> unlockPanel3D;
   Ref<Animation> winAni;
   // The bar up to level 20, and after it.
   Ref<UnlockProgressInfo> sliderOne;
@@ -78,6 +76,5 @@ class WinOrLosePanel : public Component {
   Global::RewardedItemType itemType = Global::RewardedItemType::WeaponItem;
   int dollarsReward = 0;
   int diamondReward = 0;
-  std::vector<int> rewardWeapons;
   bool isUnlock = false;
 };

@@ -6,6 +6,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
 #include "game/lobby/ui_manager.h"
+#include "game/results/level_rewards.h"
 #include "game/results/screen/battle_result_panel.h"
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/level_pay.h"
@@ -148,12 +149,14 @@ bool CountdownSettlement::SetCurrency(int multiple) {
     UIManager::AddTempCoins(pellam::data::Product(multiple, dollars));
     UIManager::SetTempDiamonds(
         pellam::data::Sum(UIManager::TempDiamonds(), pellam::data::Product(multiple, diamonds)));
+    PayLevelRewardsOfWin(LevelInPlay());
     return true;
   }
   currencyAniCtrl->PlayCurrencyAni(currencyAniCtrl->object()->position(), multiple * dollars,
                                    "level double gold");
   Profile().SetDiamonds(
       pellam::data::Sum(Profile().diamonds(), pellam::data::Product(multiple, diamonds)));
+  if (isReward) std::exchange(onRewardPaid, {})();
   if (isWinPanel && battleResultPanel) battleResultPanel->SetCurrency();
   if (isWinPanel && winOrLose) winOrLose->SetCurrency();
   return true;

@@ -33,6 +33,9 @@ class CountdownSettlement : public Component {
   Ref<SceneObject> rectTrans;
   // Set by the lobby's screens.
   bool isWinPanel = false;
+  // For a reward: runs in the frame that pays it, so that whoever hands it out marks it taken
+  // in the same change.
+  Action<> onRewardPaid;
 
  private:
   void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "game/app/app.h"
 #include "game/lobby/ui_manager.h"
+#include "game/results/level_rewards.h"
 #include "game/results/settlement/level_pay.h"
 #include "game/results/widgets/count_up.h"
 #include "game/services/ads/rewarded_ad_request.h"
@@ -52,7 +53,9 @@ void LevelSettlement::Begin(Orv::Data::PlayerShootParam result, Action<> callBac
 }
 
 void LevelSettlement::BankCoins() {
-  if (!std::exchange(banked, true)) UIManager::AddTempCoins(dollar);
+  if (std::exchange(banked, true)) return;
+  UIManager::AddTempCoins(dollar);
+  PayLevelRewardsOfWin(LevelInPlay());
 }
 
 void LevelSettlement::Continue() {

@@ -6,6 +6,8 @@
 #include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/purchase_tip.h"
+#include "game/results/level_rewards.h"
+#include "game/results/settlement/level_pay.h"
 #include "game/rewards/box/reward_weapon_panel.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/rewarded_ad_request.h"
@@ -116,6 +118,9 @@ void Panel::OnEnter() {
     const auto icon = BattleDataSource::GetSprite(Format("BossAnimalIcon/{0}", boss->ResourceName));
     if (icon) s_bossIcon->SetSprite(icon);
   }
+  // The boss's boxes take the place of the level's settlement, so the level's own rewards come
+  // here.
+  PayLevelRewardsOfWin(LevelInPlay());
   for (Item& item : s_itemArray) item.InitData();
   ShowButtons(false);
   SetLoading(false);
