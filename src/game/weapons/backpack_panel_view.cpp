@@ -439,8 +439,7 @@ void BackPackPanelView::OnPurchase(const pellam::WeaponDefine& row) {
 void BackPackPanelView::OnPurchaseSuccess(const pellam::WeaponDefine& row) {
   purchaseSuss = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
   if (purchaseSuss && curItemUI) {
-    purchaseSuss->onContinue = Bind(&BackPackPanelView::OnGainedEquip);
-    purchaseSuss->onDismissed = Bind(&BackPackPanelView::OnGainedKept);
+    purchaseSuss->backpackPanelMgr = this;
     purchaseSuss->OnPurchaseClose = Bind(&BackPackPanelView::OnPurchaseClose);
     purchaseSuss->OnShow(Tables().GetWeaponByid(row.id), WeaponUnlockType::Shop, false);
   }

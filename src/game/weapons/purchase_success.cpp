@@ -7,6 +7,8 @@
 #include "game/lobby/purchase_tip.h"
 #include "game/results/widgets/frame_anim.h"
 #include "game/rewards/pictures.h"
+#include "game/weapons/backpack_panel_view.h"
+#include "game/weapons/weapon_shop_panel.h"
 
 REGISTER_COMPONENT(PurchaseSuccess);
 
@@ -157,12 +159,13 @@ void PurchaseSuccess::OnGetWeapon() {
 }
 
 void PurchaseSuccess::OnPurchase() {
-  onContinue();
+  if (shopPanel) shopPanel->OnClikEquipOrPurchase();
+  if (backpackPanelMgr) backpackPanelMgr->OnGainedEquip();
   CloseEvent();
 }
 
 void PurchaseSuccess::OnClose() {
-  onDismissed();
+  if (backpackPanelMgr) backpackPanelMgr->OnGainedKept();
   Destroy(weaponUnlock);
   CloseEvent();
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/ui.h"
 #include "game/data/tables/data_manager.h"
 
+class BackPackPanelView;
 class FrameAnim;
+class WeaponShopPanel;
 
 // Normal celebrates at once, RewardBox offers the weapon for its price, and Shop reveals it first.
 enum class WeaponUnlockType { Normal, RewardBox, Shop };
@@ -20,10 +22,9 @@ class PurchaseSuccess : public Component {
   // The opener sets these in the frame in which it creates the panel.
   // The main button puts the weapon in use.
   bool isWinPanel = false;
-  // Otherwise it runs this, for the shop or the backpack to equip in their own way.
-  Action<> onContinue;
-  // The close button was pressed.
-  Action<> onDismissed;
+  // Otherwise the screen that bought the weapon equips it in its own way.
+  Ref<WeaponShopPanel> shopPanel;
+  Ref<BackPackPanelView> backpackPanelMgr;
   // An unlock view that goes with this panel.
   Ref<SceneObject> weaponUnlock;
   // Runs once, however the panel ends.

@@ -2,8 +2,10 @@
 // names exist.
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "engine/assets/content.h"
 #include "engine/ui/text.h"
@@ -174,9 +176,54 @@ int CheckNamesInCode() {
   return names;
 }
 
+// The keys that the game's code reads and writes among the preferences: those that it writes out,
+// and the constants that it passes.
+std::set<std::string> PreferenceKeysInCode() {
+  static const std::regex written(R"re(Prefs::\w+\(\s*"([^"]+)")re");
+  static const std::regex passed(R"re(Prefs::\w+\(\s*(?:\w+::)*(\w+)\s*[,)])re");
+  static const std::regex constant(R"re(\b(\w+)(?:\[\])?\s*=\s*"([^"]+)")re");
+  std::set<std::string> keys;
+  std::set<std::string> names;
+  std::map<std::string, std::string> constants;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MARKSFIELD_GAME_SOURCES)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    std::stringstream source;
+    source << file.rdbuf();
+    const std::string text = source.str();
+    keys.merge(Matches(text, written));
+    names.merge(Matches(text, passed));
+    for (std::sregex_iterator match(text.begin(), text.end(), constant), end; match != end;
+         ++match) {
+      constants.emplace((*match)[1], (*match)[2]);
+    }
+  }
+  for (const std::string& name : names) {
+    if (const auto found = constants.find(name); found != constants.end())
+      keys.insert(found->second);
+  }
+  return keys;
+}
+
+// A weapon's name is also the key of its "new" flag among the preferences, so it must be no other
+// key of the game and no other weapon's name.
+int CheckWeaponNameKeys() {
+  const std::set<std::string> keys = PreferenceKeysInCode();
+  std::map<std::string, int> named;
+  for (const pellam::WeaponDefine& weapon : PackagedTables().Weapon) {
+    const RowCheck row("Weapon", weapon.id);
+    row.Expect(!keys.contains(weapon.name),
+               Format("name: \"{0}\" is also a key of the preferences", weapon.name));
+    const auto [other, fresh] = named.emplace(weapon.name, weapon.id);
+    row.Expect(fresh, Format("name: weapon {0} is called \"{1}\" too", other->second, weapon.name));
+  }
+  return static_cast<int>(keys.size() + named.size());
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK("texts", CheckTexts);
 REGISTER_CONTENT_CHECK("one-name", CheckLevelNames);
 REGISTER_CONTENT_CHECK("template-texts", CheckTemplateTexts);
 REGISTER_CONTENT_CHECK("names-in-code", CheckNamesInCode);
+REGISTER_CONTENT_CHECK("weapon-names", CheckWeaponNameKeys);

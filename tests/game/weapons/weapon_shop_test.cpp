@@ -1,0 +1,191 @@
+#include "../results/results_fixture.h"
+#include "engine/system/prefs.h"
+#include "game/weapons/purchase_success.h"
+#include "game/weapons/weapon_shop_list.h"
+#include "game/weapons/weapon_shop_panel.h"
+#include "game/weapons/weapon_show_contrl.h"
+
+namespace {
+
+using pellam::WeaponState;
+using enum Global::CurrencyType;
+
+TEST(ShopGaugesTest, LightTheBarsThatTheDisplayFiguresEarn) {
+  struct Case {
+    int (*gauge)(float);
+    float figure;
+    int bars;
+  };
+  const Case cases[] = {
+      {&ShopGauges::PrepareSpeed, 1.0f, 13},  {&ShopGauges::PrepareSpeed, 2.5f, 1},
+      {&ShopGauges::PrepareSpeed, 0, 0},      {&ShopGauges::BulletSpeed, 700, 4},
+      {&ShopGauges::BulletSpeed, 400, 0},     {&ShopGauges::BulletSpeed, 495, 0},
+      {&ShopGauges::Magnification, 30, 3},    {&ShopGauges::Magnification, 4, 1},
+      {&ShopGauges::AttackRange, 1, 1},       {&ShopGauges::AttackRange, 12.2f, 9},
+      {&ShopGauges::CartridgeCapacity, 5, 4},
+  };
+  for (const Case& each : cases) EXPECT_EQ(each.gauge(each.figure), each.bars) << each.figure;
+}
+
+// Every weapon of the two lists costs 100 dollars and is not yet available; rifle 1 is in use.
+class WeaponShopTest : public ResultsTest {
+ protected:
+  WeaponShopTest() {
+    for (const auto type : {Global::WeaponType::Riflt, Global::WeaponType::Shotgun}) {
+      for (const int id : WeaponShowContrl::ShowOrder(type)) Stock(id, 100, Dollar, type);
+    }
+    for (const int text : {107105, 145002, 146001, 146002, 146003, 146004, 146005, 146006})
+      AddText(text);
+    Profile().SetWeaponOwn(1);
+    Profile().SetWeaponInUse(1);
+    for (const int id : {14, 7}) Profile().SetWeaponInStock(id);
+  }
+
+  static void Stock(int id, int price, Global::CurrencyType currency,
+                    Global::WeaponType type = Global::WeaponType::Riflt) {
+    TestTables().Weapon.Put({.id = id,
+                             .name = Format("Weapon {0}", id),
+                             .price = price,
+                             .isCommon = 1,
+                             .weaponType = static_cast<int>(type),
+                             .currentcyType = static_cast<int>(currency),
+                             .orderNum = id});
+  }
+
+  void Open() {
+    shop = CreateObject<WeaponShopPanel>("Unpack/ShopPanel");
+    RunFrames(20);
+  }
+
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> ids;
+    const Ref<SceneObject> content = shop->object()->At("List/Content");
+    for (int index = 0; index < content->childCount(); ++index) {
+      if (content->Child(index)->activeSelf()) ids.push_back(content->Child(index)->name());
+    }
+    return ids;
+  }
+
+  void Select(int id) const {
+    shop->object()->ComponentAt<WeaponItemUI>(Format("List/Content/{0}", id))->OnClick();
+  }
+  void Press() const { shop->object()->ComponentAt<Button>("Action")->Click(); }
+  bool Shows(std::string_view face) const { return shop->object()->At(face)->activeInHierarchy(); }
+  std::string Label(std::string_view path) const {
+    return shop->object()->ComponentAt<Text>(path)->text();
+  }
+  static std::vector<std::string> Names(std::span<const int> order) {
+    std::vector<std::string> names;
+    for (const int id : order) names.push_back(std::to_string(id));
+    return names;
+  }
+
+  Ref<WeaponShopPanel> shop;
+};
+
+TEST_F(WeaponShopTest, ListsEachTabInItsDisplayOrderAndBuildsItOnce) {
+  Open();
+  EXPECT_EQ(Listed(), Names(WeaponShowContrl::rifleShowOrder));
+  EXPECT_EQ(Label("Plate/Name"), "Weapon 1");
+  EXPECT_TRUE(Shows("Action/Equipped"));
+
+  shop->object()->ComponentAt<Button>("Shotguns")->Click();
+  RunFrames(20);
+  EXPECT_EQ(Listed(), Names(WeaponShowContrl::ShotGunShowOrder));
+  EXPECT_EQ(Label("Plate/Name"), "Weapon 23");
+  Select(27);
+  EXPECT_TRUE(Shows("Action/Unlocking"));
+  EXPECT_TRUE(Shows("Figures/Shotgun"));
+
+  shop->object()->ComponentAt<Button>("Rifles")->Click();
+  RunFrames(20);
+  EXPECT_EQ(Listed(), Names(WeaponShowContrl::rifleShowOrder));
+  EXPECT_EQ(shop->object()->At("List/Content")->childCount(), 25);
+  EXPECT_EQ(Label("Plate/Name"), "Weapon 1");
+}
+
+TEST_F(WeaponShopTest, OpensOnTheTabOfTheHighestLevelsWeapon) {
+  TestTables().Level.Put({.ID = kLevel, .fittedWeapon = 2});
+  Open();
+  EXPECT_EQ(Listed(), Names(WeaponShowContrl::ShotGunShowOrder));
+  EXPECT_TRUE(shop->object()->At("Figures/Shotgun")->activeSelf());
+  EXPECT_FALSE(shop->object()->At("Figures/Rifle")->activeSelf());
+}
+
+TEST_F(WeaponShopTest, BuysOnceForTheWeaponsOwnCurrencyAndEquipsOnTheNextPress) {
+  Stock(14, 50, Diamond);
+  Profile().SetDollars(1000, "test");
+  Profile().SetDiamonds(50);
+  Open();
+  Select(14);
+  EXPECT_EQ(Label("Action/Buy/Label"), "50");
+  Press();
+  EXPECT_EQ(Profile().diamonds(), 0);
+  EXPECT_EQ(Profile().dollars(), 1000);
+  EXPECT_EQ(Profile().weapons().at(14), WeaponState::Own);
+  EXPECT_EQ(Label("Top/Diamonds/Amount"), "0");
+  EXPECT_TRUE(Scenes::FindComponent<PurchaseSuccess>());
+  EXPECT_FALSE(Profile().IsWeaponInUse(14));
+  EXPECT_TRUE(Shows("Action/Equip"));
+
+  Press();
+  Press();
+  EXPECT_TRUE(Profile().IsWeaponInUse(14));
+  EXPECT_EQ(Profile().diamonds(), 0);
+  EXPECT_TRUE(shop->object()->At("List/Content/14/Card/InUse")->activeSelf());
+  EXPECT_FALSE(shop->object()->At("List/Content/1/Card/InUse")->activeSelf());
+}
+
+TEST_F(WeaponShopTest, TooLowABalanceOrALockedWeaponBuysNothing) {
+  Stock(7, 300, Dollar);
+  Profile().SetDollars(299, "test");
+  Open();
+  Select(7);
+  Press();
+  EXPECT_EQ(Profile().dollars(), 299);
+  EXPECT_EQ(Profile().weapons().at(7), WeaponState::InStock);
+  EXPECT_TRUE(Global::NoEnoughCoin);
+  EXPECT_FALSE(Scenes::FindComponent<PurchaseSuccess>());
+
+  Profile().SetDollars(5000, "test");
+  Select(11);
+  Press();
+  EXPECT_EQ(Profile().dollars(), 5000);
+  EXPECT_EQ(Profile().weapons().ValueOr(11, WeaponState::Inactive), WeaponState::Inactive);
+}
+
+TEST_F(WeaponShopTest, AWeaponJustUnlockedPlaysItsUnlockOnceThenOffersItself) {
+  Prefs::SetInt("Weapon 14", -1);
+  Open();
+  Select(14);
+  EXPECT_TRUE(Shows("Action/Unlocking"));
+  EXPECT_FALSE(Shows("Action/Buy"));
+  EXPECT_EQ(Prefs::GetInt("Weapon 14"), 1);
+  // Choosing another weapon meanwhile keeps that one's face.
+  Select(7);
+  RunSeconds(2);
+  EXPECT_TRUE(Shows("Action/Buy"));
+  Select(1);
+  RunSeconds(2);
+  EXPECT_FALSE(Shows("Action/Buy"));
+  Select(14);
+  EXPECT_TRUE(Shows("Action/Buy"));
+}
+
+TEST_F(WeaponShopTest, TheGainedPanelsMainButtonEquipsInTheShop) {
+  Profile().SetDollars(100, "test");
+  Open();
+  Select(14);
+  Press();
+  RunFrames(2);
+  const auto gained = Scenes::FindComponent<PurchaseSuccess>();
+  ASSERT_TRUE(gained);
+  EXPECT_FALSE(shop->object()->At("Showcase/Mount")->Child(0)->activeSelf());
+  gained->object()->ComponentAt<Button>("Body/Take")->Click();
+  RunFrames(2);
+  EXPECT_TRUE(Profile().IsWeaponInUse(14));
+  EXPECT_EQ(Profile().dollars(), 0);
+  EXPECT_TRUE(shop->object()->At("Showcase/Mount")->Child(0)->activeSelf());
+}
+
+}  // namespace
