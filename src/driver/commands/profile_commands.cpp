@@ -62,6 +62,9 @@ void Give(const Arguments& arguments) {
   } else if (what == "weapon") {
     Profile().SetWeaponOwn(amount);
     Profile().SetWeaponInUse(amount);
+  } else if (what == "stock") {
+    // give stock ID: a weapon that the shop sells, as an unlock leaves it.
+    Profile().SetWeaponInStock(amount);
   } else if (what == "rooms") {
     // give rooms N: the room-battle stages won so far.
     PlayerProxy::instance().SetMaxLevelPractice(amount);
