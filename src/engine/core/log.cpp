@@ -1,7 +1,13 @@
 #include "engine/core/log.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -10,6 +16,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::map<int, Log::Listener> listeners;
+  std::map<int, Log::EntryListener> entryListeners;
   int lastId = 0;
   LogLevel printLevel = LogLevel::Warning;
 };
@@ -18,6 +25,37 @@ struct LogState {
 LogState& State() {
   static auto& state = *new LogState;
   return state;
+}
+
+// "binary(Function+0x1c) [0x...]" becomes "Function+0x1c", readable where the name is known.
+std::string Readable(const char* symbol) {
+  const std::string line = symbol;
+  const auto open = line.find('(');
+  const auto plus = line.find('+', open);
+  if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
+  const std::string mangled = line.substr(open + 1, plus - open - 1);
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? std::string(name.get()) : mangled;
+}
+
+[[gnu::noinline]] std::string StackHere() {
+  std::array<void*, 48> calls{};
+  const int count = backtrace(calls.data(), static_cast<int>(calls.size()));
+  const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(calls.data(), count),
+                                                             &std::free);
+  std::string stack;
+  // The first is this function; then come the log's own calls, which tell nothing.
+  bool logging = true;
+  for (int index = 1; symbols && index < count; ++index) {
+    std::string call = Readable(symbols.get()[index]);
+    logging = logging && call.find("engine::Log::") != std::string::npos;
+    if (logging) continue;
+    if (!stack.empty()) stack += '\n';
+    stack += call;
+  }
+  return stack;
 }
 
 }  // namespace
@@ -29,6 +67,9 @@ void Log::Write(LogLevel level, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kLabels[static_cast<int>(level)], line.c_str());
   }
   for (const auto& [id, listener] : State().listeners) listener(level, line);
+  if (State().entryListeners.empty()) return;
+  const LogEntry entry{.level = level, .text = line, .stack = StackHere()};
+  for (const auto& [id, listener] : State().entryListeners) listener(entry);
 }
 
 void Log::SetPrintLevel(LogLevel level) {
@@ -42,9 +83,16 @@ int Log::AddListener(Listener listener) {
   return State().lastId;
 }
 
+int Log::AddEntryListener(EntryListener listener) {
+  const std::lock_guard lock(State().mutex);
+  State().entryListeners[++State().lastId] = std::move(listener);
+  return State().lastId;
+}
+
 void Log::RemoveListener(int id) {
   const std::lock_guard lock(State().mutex);
   State().listeners.erase(id);
+  State().entryListeners.erase(id);
 }
 
 }  // namespace engine

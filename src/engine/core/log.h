@@ -10,11 +10,20 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// One line of the log as its entry listeners get it: with the calls that led to it.
+struct LogEntry {
+  LogLevel level = LogLevel::Info;
+  std::string text;
+  // One call to a line, the innermost first.
+  std::string stack;
+};
+
 // The log, on standard error. Safe from any thread. With arguments the text is a "{0}" pattern;
 // without, it is written as it stands. Any error fails a test unless the test expects it.
 class Log {
  public:
   using Listener = std::function<void(LogLevel, const std::string&)>;
+  using EntryListener = std::function<void(const LogEntry&)>;
 
   template <class... Args>
   static void Info(std::string_view text, const Args&... args) {
@@ -36,6 +45,8 @@ class Log {
   // A listener runs on the thread that logs, under the log's lock, and must not log.
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
+  // The same with the stack, which is worked out only while such a listener is there.
+  static int AddEntryListener(EntryListener listener);
 
  private:
   template <class... Args>

@@ -12,6 +12,8 @@ class TextField : public Control {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // The text that shows what is typed.
+  void SetLabel(Ref<Text> label) { label_ = std::move(label); }
 
   Event<std::string> onValueChanged{this};
   Event<std::string> onEndEdit{this};
