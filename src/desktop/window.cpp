@@ -65,9 +65,39 @@ bool MeansFullscreen(const SDL_Keysym& key) {
   return key.sym == SDLK_F11 || (IsEnter(key) && (key.mod & KMOD_ALT));
 }
 
+std::optional<Key> KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_q:
+      return Key::Q;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
 void PassKeyOn(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
-  if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) Input::PressBack();
+  if (event.repeat) return;
+  if (const std::optional<Key> held = KeyOf(key)) Input::SetKey(*held, event.type == SDL_KEYDOWN);
+  if (event.type != SDL_KEYDOWN) return;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PressBack();
   if (key == SDLK_BACKSPACE) Input::Type("\b");
   if (IsEnter(event.keysym)) Input::Type("\n");
 }
@@ -159,12 +189,15 @@ void Window::HandleInput(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (button.button == SDL_BUTTON_LEFT) press(MouseToScreen(button.x, button.y), kMouseFinger);
+      if (button.button == SDL_BUTTON_RIGHT)
+        Input::PressSecondary(MouseToScreen(button.x, button.y));
       return;
     case SDL_MOUSEMOTION:
       if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
       return Input::Move(MouseToScreen(event.motion.x, event.motion.y), kMouseFinger);
     case SDL_MOUSEBUTTONUP:
       if (button.button == SDL_BUTTON_LEFT) Input::Release(kMouseFinger);
+      if (button.button == SDL_BUTTON_RIGHT) Input::ReleaseSecondary();
       return;
     case SDL_FINGERDOWN:
       return press(ToScreen({touch.x, touch.y}), FingerOf(touch));
@@ -181,6 +214,7 @@ void Window::HandleInput(const SDL_Event& event) {
                          Vec2(event.wheel.preciseX, event.wheel.preciseY) * flip * kWheelNotch);
     }
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       return PassKeyOn(event.key);
     case SDL_TEXTINPUT:
       return Input::Type(event.text.text);

@@ -31,6 +31,25 @@ void WheelCommand(const Arguments& arguments) {
   Run::current().Step();
 }
 
+// key NAME [S]: holds a key for one frame, and S seconds more.
+void KeyCommand(const Arguments& arguments) {
+  const std::optional<Key> key = KeyNamed(arguments.Text(0));
+  if (!key) throw ScriptError("there is no key '{0}'", arguments.Text(0));
+  Input::SetKey(*key, true);
+  Run::current().Step();
+  if (arguments.count() > 1) Run::current().Seconds(arguments.Number(1));
+  Input::SetKey(*key, false);
+  Run::current().Step();
+}
+
+// click-right X Y: the second mouse button, pressed and let go there.
+void ClickRightCommand(const Arguments& arguments) {
+  Input::PressSecondary(PointAt(arguments, 0));
+  Run::current().Step();
+  Input::ReleaseSecondary();
+  Run::current().Step();
+}
+
 void DragCommand(const Arguments& arguments) {
   Drag(PointAt(arguments, 0), PointAt(arguments, 2), arguments.Number(4, kUsualDragSeconds));
 }
@@ -85,6 +104,8 @@ REGISTER_COMMAND("up", UpCommand);
 REGISTER_COMMAND("drag", DragCommand);
 REGISTER_COMMAND("back", BackCommand);
 REGISTER_COMMAND("wheel", WheelCommand);
+REGISTER_COMMAND("key", KeyCommand);
+REGISTER_COMMAND("click-right", ClickRightCommand);
 REGISTER_STATE("texts", Texts);
 REGISTER_STATE("smallestText", SmallestText);
 REGISTER_STATE("buttons", Buttons);

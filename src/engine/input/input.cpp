@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+
+#include "engine/core/strings.h"
 
 #include "engine/core/frame.h"
 
@@ -14,6 +17,18 @@ struct TouchEvent {
   Vec2 position;
 };
 
+struct KeyEvent {
+  int key;
+  bool down;
+};
+
+// Index kKeyCount is the second mouse button.
+using KeyStates = std::array<bool, kKeyCount + 1>;
+constexpr int kSecondary = kKeyCount;
+
+constexpr std::array<std::string_view, kKeyCount> kKeyNames{"Q", "Escape", "W",    "S",    "A",
+                                                            "D", "Up",     "Down", "Left", "Right"};
+
 struct InputState {
   std::deque<TouchEvent> queue;
   std::vector<Touch> touches;
@@ -24,6 +39,10 @@ struct InputState {
   std::string typedQueued;
   WheelTurn wheel;
   WheelTurn wheelQueued;
+  std::deque<KeyEvent> keysQueued;
+  KeyStates keys{};
+  KeyStates keysBefore{};
+  std::optional<Vec2> secondaryAt;
 };
 
 InputState state;
@@ -48,6 +67,23 @@ bool Apply(const TouchEvent& event) {
   return true;
 }
 
+// Each key changes at most once a frame, so that a quick press is seen at all.
+void TakeKeys() {
+  state.keysBefore = state.keys;
+  KeyStates changed{};
+  std::deque<KeyEvent> later;
+  for (const KeyEvent& event : state.keysQueued) {
+    const auto index = static_cast<size_t>(event.key);
+    if (changed[index]) {
+      later.push_back(event);
+    } else if (state.keys[index] != event.down) {
+      state.keys[index] = event.down;
+      changed[index] = true;
+    }
+  }
+  state.keysQueued = std::move(later);
+}
+
 void TakeInput() {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.lifted(); });
   for (Touch& touch : state.touches) {
@@ -59,6 +95,8 @@ void TakeInput() {
   state.back = std::exchange(state.backQueued, false);
   state.typed = std::exchange(state.typedQueued, {});
   state.wheel = std::exchange(state.wheelQueued, {});
+  TakeKeys();
+  if (Input::secondaryPressed() && state.secondaryAt) state.pointer = *state.secondaryAt;
 }
 
 void ForgetInput() { state = {}; }
@@ -85,6 +123,40 @@ bool Input::backPressed() { return state.back; }
 const std::string& Input::typedText() { return state.typed; }
 
 const WheelTurn& Input::wheel() { return state.wheel; }
+
+std::optional<Key> KeyNamed(std::string_view name) {
+  for (size_t index = 0; index < kKeyNames.size(); ++index) {
+    if (ToLower(kKeyNames[index]) == ToLower(name)) return static_cast<Key>(index);
+  }
+  return std::nullopt;
+}
+
+bool Input::keyHeld(Key key) { return state.keys[static_cast<size_t>(key)]; }
+
+bool Input::keyPressed(Key key) {
+  const auto index = static_cast<size_t>(key);
+  return state.keys[index] && !state.keysBefore[index];
+}
+
+bool Input::keyReleased(Key key) {
+  const auto index = static_cast<size_t>(key);
+  return !state.keys[index] && state.keysBefore[index];
+}
+
+bool Input::secondaryPressed() { return state.keys[kSecondary] && !state.keysBefore[kSecondary]; }
+
+bool Input::secondaryReleased() { return !state.keys[kSecondary] && state.keysBefore[kSecondary]; }
+
+void Input::SetKey(Key key, bool down) {
+  state.keysQueued.push_back({static_cast<int>(key), down});
+}
+
+void Input::PressSecondary(Vec2 position) {
+  state.secondaryAt = position;
+  state.keysQueued.push_back({kSecondary, true});
+}
+
+void Input::ReleaseSecondary() { state.keysQueued.push_back({kSecondary, false}); }
 
 void Input::Press(Vec2 position, int finger) {
   state.queue.push_back({TouchPhase::Began, finger, position});

@@ -57,7 +57,10 @@ void NavAgent::Describe(Type<NavAgent>& type) {
       .Field("acceleration", &NavAgent::acceleration)
       .Field("turnSpeed", &NavAgent::turnSpeed)
       .Field("stoppingDistance", &NavAgent::stoppingDistance)
-      .Field("radius", &NavAgent::radius);
+      .Field("radius", &NavAgent::radius)
+      .Field("baseOffset", &NavAgent::baseOffset)
+      .Field("autoBraking", &NavAgent::autoBraking)
+      .Field("autoTraverseOffMeshLink", &NavAgent::autoTraverseOffMeshLink);
 }
 
 void NavAgent::OnEnable() { Enabled<NavAgent>().emplace_back(this); }
@@ -67,31 +70,70 @@ void NavAgent::OnDisable() {
   ResetPath();
 }
 
-Vec3 NavAgent::destination() const { return hasPath() ? corners_.back() : object()->position(); }
+Vec3 NavAgent::destination() const { return hasPath() ? corners_.back().point : feet(); }
 
 void NavAgent::SetDestination(Vec3 point) {
-  const Vec3 position = object()->position();
+  // The rest of the route is planned again from the link's end once it is crossed.
+  if (onLink_) {
+    corners_ = {{link_.endPos}, {point}};
+    return;
+  }
+  const Vec3 position = feet();
   const Ref<NavSurface> surface = NavSurface::current();
-  corners_ = surface ? surface->FindPath(position, point) : std::vector{point.WithY(position.y)};
+  corners_ = surface ? surface->FindRoute(position, point)
+                     : std::vector<NavCorner>{{point.WithY(position.y)}};
   sincePlan_ = 0;
 }
 
 void NavAgent::Warp(Vec3 point) {
   const Ref<NavSurface> surface = NavSurface::current();
-  object()->SetPosition(surface ? surface->Sample(point).value_or(point) : point);
+  object()->SetPosition((surface ? surface->Sample(point).value_or(point) : point) +
+                        Vec3::Up() * baseOffset);
+  onLink_ = false;
   ResetPath();
 }
 
 void NavAgent::ResetPath() {
   corners_.clear();
+  onLink_ = false;
   SetVelocity({});
 }
 
 float NavAgent::remainingDistance() const {
   float distance = 0;
-  Vec3 from = object()->position();
-  for (const Vec3& corner : corners_) distance += Distance(std::exchange(from, corner), corner);
+  Vec3 from = feet();
+  for (const NavCorner& corner : corners_) {
+    distance += Distance(std::exchange(from, corner.point), corner.point);
+  }
   return distance;
+}
+
+Vec3 NavAgent::feet() const { return object()->position() - Vec3::Up() * baseOffset; }
+
+void NavAgent::GetOnLink() {
+  const Ref<NavSurface> surface = NavSurface::current();
+  link_ = {corners_[0].point, corners_[1].point,
+           surface ? surface->LinkAt(corners_[0].link) : nullptr};
+  corners_.erase(corners_.begin());
+  onLink_ = true;
+  pace_ = 0;
+  coasting_ = false;
+}
+
+void NavAgent::CompleteOffMeshLink() {
+  if (!onLink_) return;
+  onLink_ = false;
+  object()->SetPosition(link_.endPos + Vec3::Up() * baseOffset);
+  if (corners_.size() > 1) corners_.erase(corners_.begin());
+  if (hasPath()) SetDestination(destination());
+}
+
+void NavAgent::CrossLink(float seconds) {
+  const Vec3 goal = link_.endPos + Vec3::Up() * baseOffset;
+  const Vec3 at = object()->position();
+  const float step = speed * seconds;
+  if (Distance(at, goal) <= step) return CompleteOffMeshLink();
+  object()->SetPosition(at + (goal - at).normalized() * step);
 }
 
 void NavAgent::SetVelocity(Vec3 velocity) {
@@ -152,7 +194,9 @@ void NavAgent::Walk(Vec2 heading, float range, float seconds) {
   const float turnRate = math::Min(turnSpeed * math::kDegToRad, offCourse * kTurnEasing);
   const float sine = std::sin(math::Min(offCourse, math::kPi / 2));
   const float tightest = sine > math::kEpsilon ? turnRate * range / (2 * sine) : speed;
-  const float wanted = speed * math::Lerp(kTurningPace, 1, std::cos(offCourse));
+  float wanted = speed * math::Lerp(kTurningPace, 1, std::cos(offCourse));
+  // Slow enough to stop by the destination at its acceleration.
+  if (autoBraking) wanted = math::Min(wanted, std::sqrt(2 * acceleration * remainingDistance()));
   pace_ = math::Min(math::MoveTowards(pace_, wanted, acceleration * seconds), tightest);
   Step(math::Min(pace_ * seconds, range), seconds);
 }
@@ -175,11 +219,11 @@ void NavAgent::Coast(float seconds) {
 }
 
 void NavAgent::Step(float distance, float seconds) {
-  const Vec3 from = object()->position();
+  const Vec3 from = feet();
   const Vec3 ahead = from + Vec3(course_.x, 0, course_.y) * distance;
   const Ref<NavSurface> surface = NavSurface::current();
   const Vec3 to = surface ? surface->Slide(from, ahead) : ahead;
-  object()->SetPosition(to);
+  object()->SetPosition(to + Vec3::Up() * baseOffset);
   if (!turns || distance < kShortestStep) return;
 
   const float slope = std::atan2(from.y - to.y, distance) * math::kRadToDeg;
@@ -192,7 +236,11 @@ void NavAgent::Step(float distance, float seconds) {
 
 void NavAgent::Advance(float seconds) {
   if (seconds <= 0) return;
-  const Vec3 position = object()->position();
+  if (onLink_) {
+    if (autoTraverseOffMeshLink && !stopped) CrossLink(seconds);
+    return;
+  }
+  const Vec3 position = feet();
   if (stopped || !hasPath() || Distance(position, destination()) <= stoppingDistance) {
     if (coasting_) return Coast(seconds);
     pace_ = 0;
@@ -204,11 +252,14 @@ void NavAgent::Advance(float seconds) {
   sincePlan_ += seconds;
   if (sincePlan_ > kReplanSeconds) SetDestination(destination());
   if (!hasPath()) return;
-  while (corners_.size() > 1 && Distance(corners_.front().xz(), position.xz()) < kCornerReach) {
+  while (corners_.size() > 1 &&
+         Distance(corners_.front().point.xz(), position.xz()) < kCornerReach) {
+    if (corners_.front().link >= 0) return GetOnLink();
     corners_.erase(corners_.begin());
   }
-  const Vec2 way = corners_.front().xz() - position.xz();
-  Walk(Avoid(way.normalized(), way.length()), way.length(), seconds);
+  const Vec2 way = corners_.front().point.xz() - position.xz();
+  const float range = way.length();
+  Walk(Avoid(way.normalized(), range), range, seconds);
 }
 
 void NavObstacle::Describe(Type<NavObstacle>& type) { type.Field("radius", &NavObstacle::radius); }

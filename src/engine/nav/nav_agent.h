@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/nav/nav_link.h"
+#include "engine/nav/nav_mesh.h"
 
 namespace engine {
 
 // Walks its object to a destination over the current NavSurface, or straight and level where there
 // is none. It moves the way it faces, leans with the slope, and steers round other agents and
-// obstacles.
+// obstacles. Its destination reads back at once, so no path is ever pending.
 class NavAgent : public Component {
  public:
   static void Describe(Type<NavAgent>& type);
@@ -21,10 +23,17 @@ class NavAgent : public Component {
   void ResetPath();
 
   bool hasPath() const { return !corners_.empty(); }
+  // Along the route, from where it stands on the ground.
   float remainingDistance() const;
   Vec3 velocity() const { return Vec3(course_.x, 0, course_.y) * pace_; }
   // An agent that is not on its way anywhere coasts on with this, and slows down.
   void SetVelocity(Vec3 velocity);
+
+  // From reaching a link's start until the link is complete, it stands on the link.
+  bool isOnOffMeshLink() const { return onLink_; }
+  const NavLinkData& currentOffMeshLinkData() const { return link_; }
+  // Puts it at the link's end and sends it on its way. Nothing happens off a link.
+  void CompleteOffMeshLink();
 
   // A stopped agent keeps its destination.
   bool stopped = false;
@@ -37,6 +46,13 @@ class NavAgent : public Component {
   float stoppingDistance = 0.5f;
   // Scaled with the object.
   float radius = 1;
+  // How high above the ground the object stands.
+  float baseOffset = 0;
+  // Whether it eases to a stop at its destination, or walks on at its pace until it is there.
+  bool autoBraking = false;
+  // Whether it crosses links by itself, straight and at its speed, or waits on one for its owner
+  // to move it and complete the link.
+  bool autoTraverseOffMeshLink = true;
 
   // The navigation step calls this once a frame.
   void Advance(float seconds);
@@ -53,8 +69,13 @@ class NavAgent : public Component {
   void Walk(Vec2 heading, float range, float seconds);
   void Coast(float seconds);
   void Step(float distance, float seconds);
+  Vec3 feet() const;
+  void GetOnLink();
+  void CrossLink(float seconds);
 
-  std::vector<Vec3> corners_;
+  std::vector<NavCorner> corners_;
+  bool onLink_ = false;
+  NavLinkData link_;
   Vec2 course_;
   float pace_ = 0;
   bool coasting_ = false;

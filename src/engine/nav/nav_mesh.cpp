@@ -82,9 +82,29 @@ Held<rcPolyMesh> BuildPolygons(const Mesh& ground, const std::vector<Asset<Mesh>
   return polygons;
 }
 
-std::unique_ptr<dtNavMesh> Link(rcPolyMesh& polygons) {
+std::unique_ptr<dtNavMesh> Join(rcPolyMesh& polygons, const std::vector<NavMesh::Link>& links) {
   std::fill_n(polygons.flags, polygons.npolys, 1);
+  std::vector<float> ends;
+  std::vector<float> radii;
+  std::vector<unsigned char> directions;
+  std::vector<unsigned short> flags(links.size(), 1);
+  std::vector<unsigned char> areas(links.size(), RC_WALKABLE_AREA);
+  std::vector<unsigned int> ids;
+  for (const NavMesh::Link& link : links) {
+    ends.insert(ends.end(),
+                {link.from.x, link.from.y, link.from.z, link.to.x, link.to.y, link.to.z});
+    radii.push_back(link.radius);
+    directions.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+    ids.push_back(static_cast<unsigned int>(ids.size()));
+  }
   dtNavMeshCreateParams source{};
+  source.offMeshConVerts = ends.data();
+  source.offMeshConRad = radii.data();
+  source.offMeshConFlags = flags.data();
+  source.offMeshConAreas = areas.data();
+  source.offMeshConDir = directions.data();
+  source.offMeshConUserID = ids.data();
+  source.offMeshConCount = static_cast<int>(links.size());
   source.verts = polygons.verts;
   source.vertCount = polygons.nverts;
   source.polys = polygons.polys;
@@ -111,9 +131,12 @@ std::unique_ptr<dtNavMesh> Link(rcPolyMesh& polygons) {
 
 }  // namespace
 
-NavMesh::NavMesh(const Mesh& ground, const std::vector<Asset<Mesh>>& obstacles) {
+NavMesh::NavMesh(const Mesh& ground, const std::vector<Asset<Mesh>>& obstacles,
+                 const std::vector<Link>& links) {
   if (ground.indices.empty()) return;
-  if (const Held<rcPolyMesh> polygons = BuildPolygons(ground, obstacles)) mesh_ = Link(*polygons);
+  if (const Held<rcPolyMesh> polygons = BuildPolygons(ground, obstacles)) {
+    mesh_ = Join(*polygons, links);
+  }
   if (!mesh_) return;
   query_ = std::make_unique<dtNavMeshQuery>();
   if (dtStatusFailed(query_->init(mesh_.get(), kSearchNodes))) query_.reset();
@@ -139,6 +162,12 @@ std::optional<Vec3> NavMesh::Sample(Vec3 point, float reach) const {
 }
 
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
+  std::vector<Vec3> points;
+  for (const NavCorner& corner : FindRoute(from, to)) points.push_back(corner.point);
+  return points;
+}
+
+std::vector<NavCorner> NavMesh::FindRoute(Vec3 from, Vec3 to) const {
   const std::optional<Place> start = Locate(from, kFarthestReach);
   const std::optional<Place> goal = Locate(to, kFarthestReach);
   if (!start || !goal) return {};
@@ -150,19 +179,30 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
   // The corridor is chosen by the middles of edges, which could bend a way that is really straight.
   query_->raycast(start->polygon, &start->point.x, &goal->point.x, &kEverywhere, &clear, &wall.x,
                   corridor.data(), &count, kLongestPath);
-  if (clear >= 1) return {goal->point};
+  if (clear >= 1) return {{goal->point}};
 
   query_->findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &kEverywhere,
                    corridor.data(), &count, kLongestPath);
   if (count == 0) return {};
   Vec3 end;
   query_->closestPointOnPoly(corridor[count - 1], &goal->point.x, &end.x, nullptr);
-  std::vector<Vec3> corners(kMostCorners);
+  std::array<Vec3, kMostCorners> corners{};
+  std::array<unsigned char, kMostCorners> kinds{};
+  std::array<dtPolyRef, kMostCorners> polygons{};
   int cornerCount = 0;
   query_->findStraightPath(&start->point.x, &end.x, corridor.data(), count, &corners.front().x,
-                           nullptr, nullptr, &cornerCount, kMostCorners);
-  if (cornerCount < 2) return {end};
-  return {corners.begin() + 1, corners.begin() + cornerCount};
+                           kinds.data(), polygons.data(), &cornerCount, kMostCorners);
+  if (cornerCount < 2) return {{end}};
+  std::vector<NavCorner> route;
+  for (int index = 0; index < cornerCount; ++index) {
+    const dtOffMeshConnection* link = (kinds[index] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)
+                                          ? mesh_->getOffMeshConnectionByRef(polygons[index])
+                                          : nullptr;
+    // The start is where the agent already stands, unless a link begins there.
+    if (index == 0 && !link) continue;
+    route.push_back({corners[index], link ? static_cast<int>(link->userId) : -1});
+  }
+  return route;
 }
 
 Vec3 NavMesh::Slide(Vec3 from, Vec3 to) const {

@@ -1,6 +1,8 @@
 #include "engine/nav/nav_surface.h"
 
+#include "engine/nav/nav_link.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -11,19 +13,24 @@ std::vector<Ref<NavSurface>>& Enabled() {
 }
 
 // A ground's bake lasts as long as the ground does.
-std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground,
-                              const std::vector<Asset<Mesh>>& obstacles) {
+std::shared_ptr<NavMesh> Bake(const Asset<Mesh>& ground, const std::vector<Asset<Mesh>>& obstacles,
+                              const std::vector<NavMesh::Link>& links) {
   struct Baked {
     std::weak_ptr<Mesh> ground;
     std::vector<Asset<Mesh>> obstacles;
+    std::vector<NavMesh::Link> links;
     std::shared_ptr<NavMesh> mesh;
   };
   static std::vector<Baked> bakes;
   std::erase_if(bakes, [](const Baked& each) { return each.ground.expired(); });
   for (const Baked& each : bakes) {
-    if (each.ground.lock() == ground.shared() && each.obstacles == obstacles) return each.mesh;
+    if (each.ground.lock() == ground.shared() && each.obstacles == obstacles &&
+        each.links == links) {
+      return each.mesh;
+    }
   }
-  bakes.push_back({ground.shared(), obstacles, std::make_shared<NavMesh>(*ground, obstacles)});
+  bakes.push_back(
+      {ground.shared(), obstacles, links, std::make_shared<NavMesh>(*ground, obstacles, links)});
   return bakes.back().mesh;
 }
 
@@ -42,6 +49,7 @@ REGISTER_COMPONENT(NavSurface);
 void NavSurface::Describe(Type<NavSurface>& type) {
   type.Field("ground", &NavSurface::ground)
       .Field("size", &NavSurface::size)
+      .Field("groundFromChildren", &NavSurface::groundFromChildren)
       .Field("obstacles", &NavSurface::obstacles);
 }
 
@@ -51,8 +59,41 @@ void NavSurface::OnEnable() { Enabled().emplace_back(this); }
 void NavSurface::OnDisable() { std::erase(Enabled(), Ref(this)); }
 
 NavMesh& NavSurface::mesh() {
-  if (!mesh_) mesh_ = Bake(ground ? ground : LevelGround(size), obstacles);
+  if (mesh_) return *mesh_;
+  if (!ground && groundFromChildren) ground = ChildrenGround();
+  std::vector<NavMesh::Link> spans;
+  links_.clear();
+  for (const Ref<NavLink>& link : NavLink::enabled()) {
+    if (!link->start || !link->end) continue;
+    const Vec3 origin = object()->position();
+    spans.push_back({link->start->position() - origin, link->end->position() - origin, link->radius,
+                     link->bidirectional});
+    links_.push_back(link);
+  }
+  mesh_ = Bake(ground ? ground : LevelGround(size), obstacles, spans);
   return *mesh_;
+}
+
+Asset<Mesh> NavSurface::ChildrenGround() const {
+  Asset<Mesh> merged = MakeAsset<Mesh>();
+  const Vec3 origin = object()->position();
+  object()->Visit(Search::Active, [&](const SceneObject& each) {
+    const Ref<MeshRenderer> renderer = each.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->mesh) return;
+    const Mesh& mesh = *renderer->mesh;
+    const Mat4& place = each.localToWorld();
+    for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+      const auto corner = [&](size_t at) {
+        return place.MultiplyPoint(mesh.positions[mesh.indices[index + at]]) - origin;
+      };
+      merged->AddTriangle(corner(0), corner(1), corner(2));
+    }
+  });
+  return merged;
+}
+
+Ref<NavLink> NavSurface::LinkAt(int index) const {
+  return index >= 0 && index < static_cast<int>(links_.size()) ? links_[index] : nullptr;
 }
 
 Vec3 NavSurface::ToWorld(Vec3 local) const {
@@ -63,6 +104,13 @@ Vec3 NavSurface::ToWorld(Vec3 local) const {
 std::optional<Vec3> NavSurface::Sample(Vec3 point, float reach) {
   const std::optional<Vec3> found = mesh().Sample(point - object()->position(), reach);
   return found ? std::optional(ToWorld(*found)) : std::nullopt;
+}
+
+std::vector<NavCorner> NavSurface::FindRoute(Vec3 from, Vec3 to) {
+  const Vec3 origin = object()->position();
+  std::vector<NavCorner> corners = mesh().FindRoute(from - origin, to - origin);
+  for (NavCorner& corner : corners) corner.point = ToWorld(corner.point);
+  return corners;
 }
 
 std::vector<Vec3> NavSurface::FindPath(Vec3 from, Vec3 to) {

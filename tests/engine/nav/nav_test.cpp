@@ -1,4 +1,5 @@
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_link.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
@@ -38,6 +39,68 @@ TEST_F(NavTest, AnAgentWalksRoundAWallAndStopsShortOfWhatItCannotReach) {
   agent->stopped = true;
   RunSeconds(1);
   EXPECT_LT(Distance(agent->object()->position(), {0, 0, 10}), 0.6f);
+}
+
+// Two level grounds with a gap between them, which only the link crosses.
+class NavLinkTest : public NavTest {
+ protected:
+  void SetUp() override {
+    NavTest::SetUp();
+    link = Spawn(R"(
+NavLink: {start: From, end: To}
+children: {From: {at: [-6, 0, 0]}, To: {at: [6, 0, 0]}})")
+               ->GetComponent<NavLink>();
+    const auto surface = Spawn("NavSurface: {}")->GetComponent<NavSurface>();
+    surface->ground = MakeAsset<Mesh>();
+    for (const float side : {-1.0f, 1.0f}) {
+      const float near = side * 3;
+      const float far = side * 30;
+      const float left = math::Min(near, far);
+      const float right = math::Max(near, far);
+      surface->ground->AddQuad({left, 0, -20}, {left, 0, 20}, {right, 0, 20}, {right, 0, -20});
+    }
+  }
+  Ref<NavLink> link;
+};
+
+TEST_F(NavLinkTest, AnAgentWaitsOnALinkUntilItsOwnerCompletesItAndThenWalksOn) {
+  const auto agent = Walker({-20, 0, 0}, {20, 0, 0});
+  agent->autoTraverseOffMeshLink = false;
+  agent->baseOffset = 2;
+  agent->Warp({-20, 0, 0});
+  agent->SetDestination({20, 0, 0});
+  EXPECT_NEAR(agent->destination().x, 20, 1);
+  for (int frame = 0; frame < 600 && !agent->isOnOffMeshLink(); ++frame) RunFrames();
+  ASSERT_TRUE(agent->isOnOffMeshLink());
+  const NavLinkData& crossing = agent->currentOffMeshLinkData();
+  EXPECT_EQ(crossing.owner, link);
+  EXPECT_NEAR(crossing.startPos.x, -6, 1.5f);
+  EXPECT_NEAR(crossing.endPos.x, 6, 1.5f);
+  // The baked ground is a little rough.
+  EXPECT_NEAR(agent->object()->position().y, 2, 0.3f);
+
+  const Vec3 waiting = agent->object()->position();
+  RunSeconds(1);
+  EXPECT_EQ(agent->object()->position(), waiting);
+
+  agent->CompleteOffMeshLink();
+  EXPECT_FALSE(agent->isOnOffMeshLink());
+  EXPECT_EQ(agent->object()->position(), crossing.endPos + Vec3(0, 2, 0));
+  RunSeconds(4);
+  EXPECT_NEAR(agent->object()->position().x, 20, 1);
+  EXPECT_NEAR(agent->remainingDistance(), 0, agent->stoppingDistance);
+}
+
+TEST_F(NavLinkTest, AnAgentLeftToItselfCrossesTheLinkAndArrives) {
+  const auto agent = Walker({-20, 0, 0}, {20, 0, 0});
+  bool crossed = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames();
+    crossed = crossed || agent->isOnOffMeshLink();
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_FALSE(agent->isOnOffMeshLink());
+  EXPECT_NEAR(agent->object()->position().x, 20, 1);
 }
 
 TEST_F(NavTest, AFastAgentReachesAGoalBesideOrBehindItWithoutCircling) {
