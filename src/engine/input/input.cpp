@@ -126,7 +126,7 @@ const WheelTurn& Input::wheel() { return state.wheel; }
 
 std::optional<Key> KeyNamed(std::string_view name) {
   for (size_t index = 0; index < kKeyNames.size(); ++index) {
-    if (ToLower(kKeyNames[index]) == ToLower(name)) return static_cast<Key>(index);
+    if (EqualsIgnoreCase(kKeyNames[index], name)) return static_cast<Key>(index);
   }
   return std::nullopt;
 }
