@@ -54,6 +54,7 @@ class DrawList {
     const Mesh* mesh = nullptr;
     Mat4 matrix;
     Bounds bounds;
+    // Of a mesh, 0 draws all its triangles, and more draws only the first so many indices.
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     BatchStyle style;

@@ -3,13 +3,20 @@
 #include "engine/render/draw_list.h"
 
 namespace engine {
+namespace {
+
+// The tangent of half of 60 degrees.
+constexpr float kTanOfThirty = 0.57735f;
+
+}  // namespace
 
 REGISTER_COMPONENT(Scenery);
 
 void Scenery::Describe(Type<Scenery>& type) {
   type.Extends<Renderer>()
       .Field("chunkSize", &Scenery::chunkSize)
-      .Field("castShadows", &Scenery::castShadows);
+      .Field("castShadows", &Scenery::castShadows)
+      .Field("thinFrom", &Scenery::thinFrom);
 }
 
 void Scenery::Add(Asset<Mesh> mesh, const Mat4& matrix, Color tint) {
@@ -45,17 +52,37 @@ Bounds Scenery::bounds() const {
   return localBounds_.value_or(Bounds()).Transformed(object()->localToWorld());
 }
 
+// The first pieces to be merged are laid out with every second one in front. Any that come after
+// the chunk was first seen are shown near only.
+void Scenery::Merge(Chunk& chunk) {
+  const std::vector<Piece> pieces = std::exchange(chunk.waiting, {});
+  Mesh& merged = *chunk.merged;
+  const bool first = merged.indices.empty();
+  for (int parity : {0, 1}) {
+    for (size_t i = parity; i < pieces.size(); i += 2) {
+      merged.Append(*pieces[i].mesh, pieces[i].matrix, pieces[i].tint);
+    }
+    if (first && parity == 0) chunk.thinIndexCount = static_cast<uint32_t>(merged.indices.size());
+  }
+}
+
+bool Scenery::Thinned(const Bounds& box, const View& view) const {
+  if (thinFrom <= 0 || view.orthographic()) return false;
+  const float lens = view.projection()(1, 1) * kTanOfThirty;
+  return (box.center - view.position()).length() > thinFrom * lens;
+}
+
 void Scenery::Submit(DrawList& list) {
   const Mat4& matrix = object()->localToWorld();
   for (Chunk& chunk : chunks_) {
     const Bounds box = chunk.bounds.Transformed(matrix);
     if (!list.view().Sees(box)) continue;
-    for (const Piece& piece : std::exchange(chunk.waiting, {})) {
-      chunk.merged->Append(*piece.mesh, piece.matrix, piece.tint);
-    }
+    if (!chunk.waiting.empty()) Merge(chunk);
+    const bool thinned = Thinned(box, list.view()) && chunk.thinIndexCount > 0;
     list.AddMesh({.mesh = chunk.merged.get(),
                   .matrix = matrix,
                   .bounds = box,
+                  .indexCount = thinned ? chunk.thinIndexCount : 0,
                   .style = {.material = chunk.material},
                   .tint = color,
                   .layer = object()->layer(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ class Scenery : public Renderer {
 
   float chunkSize = 16;
   bool castShadows = true;
+  // Beyond this distance, as it looks through a lens of 60 degrees, a chunk shows every second
+  // piece: small things that only add texture far away. 0 keeps them all.
+  float thinFrom = 0;
 
  private:
   struct Piece {
@@ -37,11 +41,15 @@ class Scenery : public Renderer {
     Asset<Material> material;
     Bounds bounds;
     Asset<Mesh> merged = MakeAsset<Mesh>();
+    // The pieces that stay when it is thinned come first in the merged mesh.
+    uint32_t thinIndexCount = 0;
   };
   using ChunkKey = std::tuple<int, int, const Material*>;
 
   void Start() override;
   void AddPiece(Piece piece, const Asset<Material>& material);
+  static void Merge(Chunk& chunk);
+  bool Thinned(const Bounds& box, const View& view) const;
 
   std::vector<Chunk> chunks_;
   std::map<ChunkKey, size_t> chunkIndices_;

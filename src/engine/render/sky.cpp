@@ -12,10 +12,27 @@ constexpr float kLowestCloudDegrees = 10;
 constexpr float kHighestCloudDegrees = 24;
 // Steps of this size spread any number of clouds evenly.
 constexpr float kGoldenFraction = 0.618034f;
+// The dome's rings run from straight down to straight up, five degrees each. Those lower than 20
+// degrees below the horizon are always behind the ground, and the clear colour is the same haze.
+constexpr int kDomeRings = 36;
+constexpr int kDomeSegments = 24;
+constexpr int kHiddenRings = 14;
+
+Mesh MakeDome() {
+  Mesh dome = shapes::Sphere(kDomeRings, kDomeSegments);
+  const auto hiddenCorners = static_cast<uint32_t>(kHiddenRings * (kDomeSegments + 1));
+  dome.indices.erase(dome.indices.begin(), dome.indices.begin() + kHiddenRings * kDomeSegments * 6);
+  for (uint32_t& index : dome.indices) index -= hiddenCorners;
+  for (auto* corners : {&dome.positions, &dome.normals}) {
+    corners->erase(corners->begin(), corners->begin() + hiddenCorners);
+  }
+  dome.uvs.erase(dome.uvs.begin(), dome.uvs.begin() + hiddenCorners);
+  return dome;
+}
 
 // A row of puffs, tallest in the middle and cut off flat below, about one unit wide.
 Mesh MakeCloud(RandomSource& random) {
-  const Mesh puff = shapes::Sphere(6, 10);
+  const Mesh puff = shapes::Sphere(5, 8);
   const int puffs = random.Range(4, 7);
   Mesh cloud;
   for (int i = 0; i < puffs; ++i) {
@@ -33,7 +50,7 @@ Mesh MakeCloud(RandomSource& random) {
 
 }  // namespace
 
-Sky::Sky() : dome_(shapes::Sphere(36, 24)) {
+Sky::Sky() : dome_(MakeDome()) {
   RandomSource random(kCloudSeed);
   for (int i = 0; i < kCloudShapes; ++i) clouds_.push_back(MakeCloud(random));
 }

@@ -73,6 +73,31 @@ children:
   EXPECT_EQ(merged.normals, list.items()[0].mesh->normals) << "a mirrored piece is inside out";
 }
 
+TEST_F(RenderTest, ThinnedSceneryKeepsEverySecondPieceFarAwayUnlessALensBringsItNear) {
+  Spawn(R"(
+Scenery: {chunkSize: 100, thinFrom: 40}
+children:
+  A: {at: [0, 0, 50], MeshRenderer: {mesh: cube}}
+  B: {at: [1, 0, 50], MeshRenderer: {mesh: quad}}
+  C: {at: [2, 0, 50], MeshRenderer: {mesh: cube}})");
+  RunFrames();
+  struct Case {
+    const char* camera;
+    uint32_t triangles;
+  };
+  for (const Case& each : {Case{"{at: [0, 0, 30], Camera: {}}", 26},
+                           {"{Camera: {}}", 24},
+                           {"{Camera: {fieldOfView: 20}}", 26}}) {
+    SCOPED_TRACE(each.camera);
+    const DrawList list = Collect(Spawn(each.camera));
+    ASSERT_EQ(list.items().size(), 1u);
+    const DrawList::Item& item = list.items()[0];
+    const uint32_t indices = item.indexCount > 0 ? item.indexCount : item.mesh->indices.size();
+    EXPECT_EQ(indices / 3, each.triangles);
+    EXPECT_EQ(item.mesh->triangleCount(), 26);
+  }
+}
+
 TEST_F(RenderTest, ARenderersOwnMaterialIsCopiedOnce) {
   const Ref<SceneObject> object = Spawn("MeshRenderer: {mesh: cube, material: target}");
   const Ref<Renderer> renderer = object->GetComponent<Renderer>();

@@ -9,14 +9,17 @@
 namespace engine::art {
 namespace {
 
+// The far hills go round the whole field, so they are cut into slices that a camera can leave out.
+constexpr int kHorizonSlices = 16;
+
 // The objects and components, which the meshes are then added to.
 constexpr std::string_view kFrame = R"(
 Terrain: {ground: Ground, props: Props, groundCover: GroundCover}
 children:
   Props: {layer: Wall, Scenery: {chunkSize: 32}}
-  GroundCover: {layer: Wall, Scenery: {chunkSize: 20, castShadows: false}}
+  GroundCover: {layer: Wall, Scenery: {chunkSize: 20, castShadows: false, thinFrom: 100}}
   Ground: {layer: Ground, Scenery: {chunkSize: 40, castShadows: false, material: ground}}
-  Horizon: {layer: Sky, MeshRenderer: {material: horizon}}
+  Horizon: {layer: Sky}
   Water: {layer: SelfWater, tag: water, MeshRenderer: {material: water}, MeshCollider: {isTrigger: true}}
 )";
 
@@ -31,13 +34,36 @@ class LandscapeWriter {
   DataNode Write() {
     Set({"Terrain", "landscape"}, DataNode::Holding(landscape_));
     Set({"children", "Ground", "tag"}, recipe_["ground"].Require("surface"));
-    SetMesh("Horizon", "MeshRenderer", FlatMesh(landscape_->horizon));
+    WriteHorizon();
     WriteWater();
     WriteSolids();
     return document_;
   }
 
  private:
+  void WriteHorizon() {
+    const Shape& hills = landscape_->horizon;
+    if (hills.faces.empty()) return;
+    const Vec3 middle = hills.bounds().center;
+    std::vector<Shape> slices(kHorizonSlices);
+    for (const Shape::Face& face : hills.faces) {
+      const Vec3 outwards = hills.center(face) - middle;
+      const float turns = std::atan2(outwards.x, outwards.z) / math::kTwoPi + 0.5f;
+      Shape& slice = slices[std::min(math::FloorToInt(turns * kHorizonSlices), kHorizonSlices - 1)];
+      const auto copy = [&](int corner) { return slice.AddPoint(hills.corner(face, corner)); };
+      slice.faces.push_back({{copy(0), copy(1), copy(2)}, face.colors});
+    }
+    for (size_t i = 0; i < slices.size(); ++i) {
+      if (slices[i].faces.empty()) continue;
+      const std::string name = "Slice" + std::to_string(i);
+      Set({"children", "Horizon", "children", name, "layer"}, DataNode::Scalar("Sky"));
+      Set({"children", "Horizon", "children", name, "MeshRenderer", "material"},
+          DataNode::Scalar("horizon"));
+      Set({"children", "Horizon", "children", name, "MeshRenderer", "mesh"},
+          DataNode::Holding(FlatMesh(slices[i])));
+    }
+  }
+
   void WriteWater() {
     if (landscape_->water.faces.empty()) {
       document_ = document_.With("children", document_["children"].Without("Water"));

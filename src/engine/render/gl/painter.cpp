@@ -199,7 +199,7 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
     uploads_.BindLoose();
     Issue(item.firstIndex, item.indexCount);
   } else if (uploads_.Bind(*item.mesh)) {
-    Issue(0, item.mesh->indices.size());
+    Issue(item.firstIndex, item.indexCount > 0 ? item.indexCount : item.mesh->indices.size());
   }
 }
 
