@@ -11,6 +11,8 @@
 #include "game/lobby/map/challenge_view.h"
 #include "game/lobby/purchase_tip.h"
 #include "game/lobby/ui_manager.h"
+#include "game/results/level_rewards.h"
+#include "game/results/screen/unlock_panel.h"
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/ui_settle.h"
 #include "game/services/store/restore_panel.h"
@@ -55,6 +57,24 @@ void ShowWinOrLose(int number) {
                        Detached([](auto level) { LevelEntry::Start({.level = level}); }, level));
 }
 
+// The flat pop-up of weapons that came into the shop: weapon N alone, or for a negative N what the
+// first win of level -N gives, a list of weapons or a chest of currency.
+void ShowUnlock(int number) {
+  const auto panel = CreateObject<UnlockPanel>("UnPack/UnlockPanel");
+  if (number > 0) {
+    const auto weapon = Tables().GetWeaponByid(number);
+    if (!weapon) throw ScriptError("there is no weapon {0}", number);
+    panel->OnShow(weapon, weapon->name);
+    return panel->PopupAni(false);
+  }
+  const LevelRewards rewards = LevelRewards::Pending(-number);
+  if (rewards.empty()) throw ScriptError("level {0} has no reward left", -number);
+  if (rewards.itemType == Global::RewardedItemType::CurrencyItem)
+    return panel->RewardCurrency(rewards.dollars, rewards.diamonds);
+  panel->BatchActive(rewards.weapons);
+  panel->PopupAni(true);
+}
+
 void ShowGift(int dollars) {
   const auto settle = CreateObject<UISettle>("results/gift_settlement");
   settle->level = Orv::Data::PlayerProxy::instance().maxlevel() + 1;
@@ -92,6 +112,8 @@ void Layout(const Arguments& arguments) {
     ShowLost(number);
   } else if (name == "win-or-lose") {
     ShowWinOrLose(number);
+  } else if (name == "unlock") {
+    ShowUnlock(number);
   } else if (name == "gift") {
     ShowGift(number);
   } else if (name == "ad-notice") {
