@@ -49,6 +49,29 @@ PixelSize UsualSize() {
   return {math::RoundToInt(Screen::kWidth * scale), math::RoundToInt(Screen::kHeight * scale)};
 }
 
+// A window no larger than the display, of the same shape as asked.
+PixelSize WithinDisplay(PixelSize size) {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(0, &display) != 0) return size;
+  const float scale = math::Min(1, math::Min(static_cast<float>(display.w) / size.width,
+                                             static_cast<float>(display.h) / size.height));
+  return {math::Max(math::RoundToInt(size.width * scale), 1),
+          math::Max(math::RoundToInt(size.height * scale), 1)};
+}
+
+// The display's size in the drawable's pixels: the picture is never drawn larger.
+Vec2 LargestPicture(SDL_Window* window) {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return {};
+  int pointsWide = 0;
+  int pixelsWide = 0;
+  SDL_GetWindowSize(window, &pointsWide, nullptr);
+  SDL_GL_GetDrawableSize(window, &pixelsWide, nullptr);
+  const float density =
+      pointsWide > 0 ? math::Max(1, static_cast<float>(pixelsWide) / pointsWide) : 1;
+  return Vec2(display.w, display.h) * density;
+}
+
 PixelSize DrawableSize(SDL_Window* window) {
   PixelSize size;
   SDL_GL_GetDrawableSize(window, &size.width, &size.height);
@@ -122,7 +145,7 @@ void Window::Closer::operator()(void* context) const { SDL_GL_DeleteContext(cont
 Window::Window(const WindowOptions& options) : interactive_(options.interactive) {
   OpenVideo();
   gl::RequestContextKind();
-  const PixelSize size = options.size.value_or(UsualSize());
+  const PixelSize size = options.size ? WithinDisplay(*options.size) : UsualSize();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_.reset(SDL_CreateWindow("Marksfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height, flags));
@@ -148,7 +171,7 @@ bool Window::PumpEvents() {
 
 void Window::Draw() {
   const PixelSize size = DrawableSize(window_.get());
-  Display::DrawFrame(size.width, size.height);
+  Display::DrawFrame(size.width, size.height, LargestPicture(window_.get()));
   Display::Present();
   SDL_GL_SwapWindow(window_.get());
 }

@@ -49,9 +49,20 @@ void GiveFragments(const Arguments& arguments) {
     Profile().SetFragmentCounts(weapon.id, weapon.maxFragmentCount);
 }
 
+// Every upgrade of every owned weapon at that step, however far past the last it lies. After login.
+void GiveUpgrades(int step) {
+  for (const pellam::WeaponDefine& weapon : Tables().Weapon) {
+    if (!Profile().IsWeaponOwn(weapon.id)) continue;
+    for (const pellam::AttributeUpdateInfo& upgrade :
+         Profile().GetWeaponSaveInfo(weapon.id).AttributeLevel)
+      Profile().SetWeaponInfo(weapon.id, upgrade.AttributeID, step);
+  }
+}
+
 void Give(const Arguments& arguments) {
   const std::string& what = arguments.Text(0);
   if (what == "fragments") return GiveFragments(arguments);
+  if (what == "upgrades") return GiveUpgrades(arguments.Integer(1));
   const int amount = arguments.Integer(1);
   if (amount < 0) throw ScriptError("cannot give less than nothing");
 

@@ -51,9 +51,11 @@ void CopyToWindow() {
     glClearColor(kSurround.r, kSurround.g, kSurround.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Open().picture()->framebuffer());
-  glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.xMax(), area.yMax(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const gl::Surface& picture = *Open().picture();
+  const bool stretched = picture.width() != area.width || picture.height() != area.height;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+  glBlitFramebuffer(0, 0, picture.width(), picture.height(), area.x, area.y, area.xMax(),
+                    area.yMax(), GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
 }
 
 }  // namespace
@@ -92,8 +94,12 @@ Rect Display::PictureArea(int width, int height) {
   return {Vec2(std::floor((width - size.x) / 2), std::floor((height - size.y) / 2)), size};
 }
 
-void Display::DrawFrame(int width, int height) {
-  const Rect area = PictureArea(width, height);
+void Display::DrawFrame(int width, int height, Vec2 largest) {
+  Rect area = PictureArea(width, height);
+  if (largest.x >= 1 && largest.y >= 1 && (area.width > largest.x || area.height > largest.y)) {
+    area = PictureArea(math::RoundToInt(math::Min(largest.x, area.width)),
+                       math::RoundToInt(math::Min(largest.y, area.height)));
+  }
   Open().DrawPicture(area.width, area.height);
   device.windowWidth = width;
   device.windowHeight = height;

@@ -57,8 +57,10 @@ class Display {
   // Where the portrait picture lies in a window of that many pixels: in the middle, as large as
   // fits.
   static Rect PictureArea(int width, int height);
-  // Draws every camera and the overlay, for a window of that many pixels.
-  static void DrawFrame(int width, int height);
+  // Draws every camera and the overlay, for a window of that many pixels. The picture itself is
+  // drawn at no more than `largest` pixels (a display's size), and stretched over a window that is
+  // larger still, so that a huge window does not cost its size in every buffer of the picture.
+  static void DrawFrame(int width, int height, Vec2 largest = {});
   // Waits until the picture is complete.
   static void Finish();
   // The last picture, as the window would show it.

@@ -213,6 +213,12 @@ bool Json::Remove(std::string_view key) {
                                      [&](const Member& member) { return member.key == key; }) > 0;
 }
 
+size_t Json::RemoveIf(const std::function<bool(std::string_view key)>& unwanted) {
+  if (!isObject()) return 0;
+  return std::erase_if(std::get<Members>(value_),
+                       [&](const Member& member) { return unwanted(member.key); });
+}
+
 bool Json::operator==(const Json& other) const { return value_ == other.value_; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ class Json {
   Json& Append(Json item);
   // Answers whether the key was there.
   bool Remove(std::string_view key);
+  // Removes every member whose key the predicate takes, in one pass; answers how many.
+  size_t RemoveIf(const std::function<bool(std::string_view key)>& unwanted);
 
   bool operator==(const Json& other) const;
 

@@ -78,6 +78,10 @@ void Prefs::RemoveAll() {
   Current().Save();
 }
 
+void Prefs::RemoveWhere(const std::function<bool(std::string_view key)>& unwanted) {
+  if (Current().values.RemoveIf(unwanted) > 0) Current().Save();
+}
+
 std::string Prefs::Dump() { return Current().values.Dump(); }
 
 void Prefs::Reload() { loaded.reset(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class Prefs {
   static bool Has(std::string_view key);
   static void Remove(std::string_view key);
   static void RemoveAll();
+  // Removes every key that the predicate takes, with one save.
+  static void RemoveWhere(const std::function<bool(std::string_view key)>& unwanted);
 
   // Every value, as the file holds them.
   static std::string Dump();

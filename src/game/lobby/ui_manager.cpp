@@ -39,6 +39,23 @@ int MaxLevel() { return PlayerProxy::instance().maxlevel(); }
 
 bool Holds(const auto& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
+// The count of a day is kept under that day's midnight, as the clock writes it: "MM/dd/yyyy
+// 00:00:00".
+bool IsDayKey(std::string_view key) {
+  constexpr std::string_view kShape = "00/00/0000 00:00:00";
+  if (key.size() != kShape.size()) return false;
+  for (size_t at = 0; at < key.size(); ++at) {
+    const bool digit = key[at] >= '0' && key[at] <= '9';
+    if (kShape[at] == '0' ? !digit : key[at] != kShape[at]) return false;
+  }
+  return key.ends_with(" 00:00:00");
+}
+
+// Only today's count is ever read again.
+void ForgetOtherDays(const std::string& today) {
+  Prefs::RemoveWhere([&](std::string_view key) { return IsDayKey(key) && key != today; });
+}
+
 int ReadOrCreate(const std::string& key) {
   if (!Prefs::Has(key)) Prefs::SetInt(key, 0);
   return Prefs::GetInt(key);
@@ -118,6 +135,7 @@ void UIManager::Start() {
   rewardWeaponList = WeaponRewardSchedule();
   coolingTime = mFT;
   AdRewardTime = AdRewardCountDown;
+  ForgetOtherDays(CurrDateTime());
 }
 
 void UIManager::Update() {
@@ -277,7 +295,10 @@ void UIManager::SetCurrUseWeapon(int weaponId) { Prefs::SetInt(kArmedWeaponKey, 
 
 std::string UIManager::CurrDateTime() {
   std::string today = WallClock::Today().ToString();
-  if (Prefs::GetString(kDateKey) != today) Prefs::SetString(kDateKey, today);
+  if (Prefs::GetString(kDateKey) != today) {
+    ForgetOtherDays(today);
+    Prefs::SetString(kDateKey, today);
+  }
   return today;
 }
 

@@ -1,5 +1,7 @@
 #include "game/lobby/ui_manager.h"
 
+#include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
@@ -50,6 +52,30 @@ TEST_F(UIManagerTest, TheDrawLeavesOutWeaponsThatAreWonAnotherWay) {
   std::vector<int> ids;
   for (const auto& weapon : UIManager::GetLuckyDrawList()) ids.push_back(weapon->id);
   EXPECT_EQ(ids, (std::vector{6, 4}));
+}
+
+// A count is kept for each day the results offer a reward; the days gone by are dropped, at the
+// start and when the day turns, while every other key stays.
+TEST_F(UIManagerTest, OnlyTodaysRewardCountIsKept) {
+  WallClock::SetVirtual(DateTime(2030, 5, 2, 23).unixSeconds());
+  for (const char* key : {"05/01/2030 00:00:00", "12/31/2029 00:00:00", "05/02/2030 00:00:00"})
+    Prefs::SetInt(key, 2);
+  Prefs::SetInt("12/31/2029", 4);
+  Prefs::SetInt("AppStartupCount", 9);
+  SceneObject::Create("Again")->AddComponent<UIManager>();
+  RunFrames();
+  EXPECT_EQ(UIManager::RewardExhibitionCount(), 2);
+  EXPECT_FALSE(Prefs::Has("05/01/2030 00:00:00"));
+  EXPECT_FALSE(Prefs::Has("12/31/2029 00:00:00"));
+
+  WallClock::Shift(TimeSpan::Hours(2).totalSeconds());
+  EXPECT_EQ(UIManager::RewardExhibitionCount(), 0);
+  UIManager::SetRewardExhibitionCount(1);
+  EXPECT_FALSE(Prefs::Has("05/02/2030 00:00:00"));
+  EXPECT_EQ(Prefs::GetInt("05/03/2030 00:00:00"), 1);
+  EXPECT_EQ(Prefs::GetInt("12/31/2029"), 4);
+  EXPECT_EQ(Prefs::GetInt("AppStartupCount"), 9);
+  WallClock::UseSystem();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/system/prefs.h"
 #include "engine/system/web_request.h"
 #include "game/app/tasks/game.h"
+#include "game/data/save/entries.h"
 #include "game/data/util/utils.h"
 #include "game/services/backend/backend_settings.h"
 #include "game/services/backend/http_client.h"
@@ -87,7 +88,9 @@ void Pyx::Start() { IncreaseAppStartupCount(); }
 
 int Pyx::AppStartupCount() { return Prefs::GetInt(kStartupCountKey); }
 
-void Pyx::IncreaseAppStartupCount() { Prefs::SetInt(kStartupCountKey, AppStartupCount() + 1); }
+void Pyx::IncreaseAppStartupCount() {
+  Prefs::SetInt(kStartupCountKey, pellam::data::Sum(AppStartupCount(), 1));
+}
 
 std::string Pyx::UID() {
   if (Prefs::GetString(kUserIdKey).empty()) Prefs::SetString(kUserIdKey, Utils::NewObjectId());
