@@ -53,6 +53,11 @@ int Prefs::GetInt(std::string_view key, int fallback) {
   return value.isInteger() ? value.AsInt() : fallback;
 }
 
+int64_t Prefs::GetLong(std::string_view key, int64_t fallback) {
+  const Json& value = Current().values[key];
+  return value.isInteger() ? value.AsLong() : fallback;
+}
+
 float Prefs::GetFloat(std::string_view key, float fallback) {
   return Current().values[key].AsFloat(fallback);
 }
@@ -62,6 +67,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetLong(std::string_view key, int64_t value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace engine {
 class Prefs {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
+  // For times, which pass what an int holds in 2038.
+  static int64_t GetLong(std::string_view key, int64_t fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.0f);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   // Stored as 1 or 0.
@@ -20,6 +23,7 @@ class Prefs {
   }
 
   static void SetInt(std::string_view key, int value);
+  static void SetLong(std::string_view key, int64_t value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }

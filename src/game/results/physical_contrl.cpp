@@ -19,16 +19,14 @@ constexpr int kSecondsPerMinute = 60;
 // Empty until the running value has been read from the profile.
 Ref<PhysicalContrl> controller;
 
-int Now() { return Orv::Util::Utils::GetCurrentTimeUnix(); }
+int64_t Now() { return Orv::Util::Utils::GetCurrentTimeUnix(); }
 
 // A device clock that was set back counts as no time passed.
-int64_t SecondsOnClock() {
-  return std::max<int64_t>(0, int64_t{Now()} - PhysicalContrl::preTimeStamp);
-}
+int64_t SecondsOnClock() { return std::max<int64_t>(0, Now() - PhysicalContrl::preTimeStamp); }
 
-void StartClockAt(int timestamp) {
+void StartClockAt(int64_t timestamp) {
   PhysicalContrl::preTimeStamp = timestamp;
-  Prefs::SetInt(Global::timeStampChange, timestamp);
+  Prefs::SetLong(Global::timeStampChange, timestamp);
 }
 
 void Store(int value) {
@@ -74,7 +72,7 @@ void PhysicalContrl::Start() {
 
 void PhysicalContrl::Init() {
   controller = this;
-  preTimeStamp = Prefs::GetInt(Global::timeStampChange, Now());
+  preTimeStamp = Prefs::GetLong(Global::timeStampChange, Now());
   const int64_t regained = SecondsOnClock() / intervals();
   const int stored = std::max(0, Profile().hp());
   if (stored + regained >= kFull) {
@@ -82,7 +80,7 @@ void PhysicalContrl::Init() {
     return;
   }
   // What is left of an interval still counts towards the next point.
-  StartClockAt(preTimeStamp + static_cast<int>(regained) * intervals());
+  StartClockAt(preTimeStamp + regained * intervals());
   Store(stored + static_cast<int>(regained));
 }
 

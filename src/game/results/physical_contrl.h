@@ -25,7 +25,7 @@ class PhysicalContrl : public Component {
 
   static inline int physicalVaule = 0;
   // When the current interval began.
-  static inline int preTimeStamp = 0;
+  static inline int64_t preTimeStamp = 0;
 
   // Every frame: the value, the count-down as "mm:ss", and whether a point is missing.
   Event<int, std::string, bool> OnChange{this};

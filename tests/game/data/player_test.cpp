@@ -10,6 +10,8 @@
 #include "game/data/profile/version_upgrade_adapter.h"
 #include "game/data/save/entries.h"
 #include "game/data/save/save_format.h"
+#include "game/data/util/utils.h"
+#include "game/modes/dungeon/dungon_manager.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
 
@@ -174,6 +176,31 @@ TEST_F(PlayerTest, AllowancesAreRefilledOnceADay) {
   EXPECT_EQ(player.GetAdsDayUse(GetGoldAD), 20);
   EXPECT_EQ(player.GetAdsDayTime(GetGoldAD), 0);
   ExpectSaved();
+}
+
+// The saved times are 64-bit: after 2038, and near the last time the clock shows, they come back
+// from the file as they were, and what counts down from them counts right, into the year 11000.
+TEST_F(PlayerTest, SavedTimesPassTwoThousandAndThirtyEight) {
+  for (const double clock : {2208988800.0, 2.9e11}) {
+    WallClock::SetVirtual(clock);
+    const int64_t now = Utils::timestamp();
+    EXPECT_GT(now, int64_t{INT_MAX});
+    player.SetIsFirstLogin(true);
+    player.SetIsFirstLogin(false);
+    player.SetDungonRefreshTime(now);
+    player.SetLottery10Time(now);
+    player.OnBulletsRestore(1, now);
+    player.SetStartRankTime(now);
+    WallClock::Shift(kDay);
+    EXPECT_TRUE(player.IsIn24Hours());
+    EXPECT_EQ(DungonManager::LeftTime(), DungonManager::DungonRefreshTime - kDay);
+    const Player saved(dataFolder() / "player.bin");
+    EXPECT_EQ(saved.FirstLoginTime(), now);
+    EXPECT_EQ(saved.GetDungonRefreshTime(), now);
+    EXPECT_EQ(saved.GetLastLottery10Time(), now);
+    EXPECT_EQ(saved.GetRestoreTimestamp(1), now);
+    EXPECT_EQ(saved.StartRankTime(), now);
+  }
 }
 
 TEST_F(PlayerTest, TheWindowsCountFromTheFirstLogin) {

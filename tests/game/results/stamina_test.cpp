@@ -23,7 +23,7 @@ class StaminaTest : public EngineTest, public Object {
 
   void LaunchAfter(int stored, int secondsAway) {
     Profile().SetHp(stored);
-    Prefs::SetInt("CURR_TIMESTAMP", Orv::Util::Utils::GetCurrentTimeUnix() - secondsAway);
+    Prefs::SetLong("CURR_TIMESTAMP", Orv::Util::Utils::GetCurrentTimeUnix() - secondsAway);
     Launch();
   }
 
@@ -31,14 +31,18 @@ class StaminaTest : public EngineTest, public Object {
   std::string shown;
 };
 
+// Now, after 2038, when the seconds pass what 32 bits hold, and at the last time the clock shows.
 TEST_F(StaminaTest, TimeAwayIsCreditedOnce) {
   const std::tuple<int, int, std::string> cases[] = {
       {2, 3700, "4 28:20"}, {3, 7200, "5"}, {1, -5000, "1 30:00"}, {0, 1201, "0 09:59"}};
-  for (const auto& [stored, secondsAway, expected] : cases) {
-    LaunchAfter(stored, secondsAway);
-    EXPECT_EQ(shown, expected);
-    Launch();
-    EXPECT_EQ(shown, expected);
+  for (const double clock : {1767268800.0, 2208988800.0, 9.2e18}) {
+    WallClock::SetVirtual(clock);
+    for (const auto& [stored, secondsAway, expected] : cases) {
+      LaunchAfter(stored, secondsAway);
+      EXPECT_EQ(shown, expected) << clock;
+      Launch();
+      EXPECT_EQ(shown, expected) << clock;
+    }
   }
 }
 

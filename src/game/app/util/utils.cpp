@@ -5,8 +5,8 @@
 
 namespace Orv::Util::Utils {
 
-int GetCurrentTimeUnix() {
-  return math::ToInt((WallClock::UtcNow() - WallClock::ToLocal(DateTime())).totalSeconds());
+int64_t GetCurrentTimeUnix() {
+  return math::ToLong((WallClock::UtcNow() - WallClock::ToLocal(DateTime())).totalSeconds());
 }
 
 int GetRemainingTimeOfTheDay() {

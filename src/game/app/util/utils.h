@@ -5,7 +5,7 @@
 namespace Orv::Util::Utils {
 
 // Unix seconds, less the time zone's offset in 1970: compare it only with its own readings.
-int GetCurrentTimeUnix();
+int64_t GetCurrentTimeUnix();
 // Seconds until local midnight.
 int GetRemainingTimeOfTheDay();
 

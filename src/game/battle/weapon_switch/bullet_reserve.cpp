@@ -1,6 +1,7 @@
 #include "game/battle/weapon_switch/bullet_reserve.h"
 
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/util/utils.h"
 #include "game/modes/mode_contracts.h"
 
@@ -11,7 +12,8 @@ namespace {
 constexpr int kFullStockPrice = 1000;
 
 int SecondsSinceRestore(const pellam::WeaponDefine& weapon) {
-  return std::max(0, pellam::Utils::timestamp() - Profile().GetRestoreTimestamp(weapon.id));
+  return pellam::data::Saturated(
+      std::max<int64_t>(0, pellam::Utils::timestamp() - Profile().GetRestoreTimestamp(weapon.id)));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ class Player {
   int GetWeaponBulletCount(int weaponID);
   void SetWeaponBulletCount(int weaponID, int bullets);
   bool IsFullBullets(int weaponID);
-  int GetRestoreTimestamp(int weaponID) const;
-  void OnBulletsRestore(int weaponID, int timestamp);
+  int64_t GetRestoreTimestamp(int weaponID) const;
+  void OnBulletsRestore(int weaponID, int64_t timestamp);
 
   // Fragments, and the weapon of the day's advertisement draw (or -1).
   int GetFragmentCounts(int weaponID) const;
@@ -128,8 +128,8 @@ class Player {
   void SetLevelKey(int level, int targetID);
   int GetTreasureState(int treasureID) const;
   void SetTreasureState(int treasureID, int state);
-  int GetLastLottery10Time() const;
-  void SetLottery10Time(int timestamp);
+  int64_t GetLastLottery10Time() const;
+  void SetLottery10Time(int64_t timestamp);
   bool IapItem(int index) const;
   int GetLevelItemCountByID(int itemID) const;
   void AddLevelItem(int itemID, int amount);
@@ -159,13 +159,13 @@ class Player {
   // Not saved by itself.
   void ResetDayUseDic(const Tool::DayTool::Allowances& allowances);
   int GetAdsDayUse(Tool::DayKey key) const;
-  int GetAdsDayTime(Tool::DayKey key) const;
-  void UseAds(Tool::DayKey key, int timestamp);
+  int64_t GetAdsDayTime(Tool::DayKey key) const;
+  void UseAds(Tool::DayKey key, int64_t timestamp);
 
   // Times. The two setters are not saved by themselves.
-  int GetTime(TimeRecordType kind) const;
-  void SetTime(TimeRecordType kind, int timestamp);
-  int FirstLoginTime() const;
+  int64_t GetTime(TimeRecordType kind) const;
+  void SetTime(TimeRecordType kind, int64_t timestamp);
+  int64_t FirstLoginTime() const;
   bool IsFirstLogin() const;
   // Any change clears the flag and records the first login as now.
   void SetIsFirstLogin(bool value);
@@ -206,8 +206,8 @@ class Player {
   void SetShotgunRangeRatio(float ratio);
 
   // The dungeon's map.
-  int GetDungonRefreshTime() const;
-  void SetDungonRefreshTime(int timestamp);
+  int64_t GetDungonRefreshTime() const;
+  void SetDungonRefreshTime(int64_t timestamp);
   int GetDungonRound() const;
   void SetDungonRound(int round);
   int GetDungonMapID() const;
@@ -278,10 +278,10 @@ class Player {
   void SetRankActRound(int round);
   int RankingLv() const;
   void SetRankingLv(int level);
-  int RankActRefreshTime() const;
-  void SetRankActRefreshTime(int timestamp);
-  int StartRankTime() const;
-  void SetStartRankTime(int timestamp);
+  int64_t RankActRefreshTime() const;
+  void SetRankActRefreshTime(int64_t timestamp);
+  int64_t StartRankTime() const;
+  void SetStartRankTime(int64_t timestamp);
   bool IsStartCurRank() const;
   void SetCurRankStartOrEnd(bool running);
   int RankingOrder() const;

@@ -120,11 +120,11 @@ int Player::GetAdsDayUse(DayKey key) const {
   return ValueOf(_info->dayusedic(), static_cast<int>(key)).count();
 }
 
-int Player::GetAdsDayTime(DayKey key) const {
+int64_t Player::GetAdsDayTime(DayKey key) const {
   return ValueOf(_info->dayusedic(), static_cast<int>(key)).time();
 }
 
-void Player::UseAds(DayKey key, int timestamp) {
+void Player::UseAds(DayKey key, int64_t timestamp) {
   auto* entry = FindEntry(*_info->mutable_dayusedic(), static_cast<int>(key));
   if (!entry) return;
   data::DayUseItemData& use = *entry->mutable_value();
@@ -133,16 +133,16 @@ void Player::UseAds(DayKey key, int timestamp) {
   SaveInfo();
 }
 
-int Player::GetTime(TimeRecordType kind) const {
+int64_t Player::GetTime(TimeRecordType kind) const {
   return ValueOf(_info->timedic(), static_cast<int>(kind));
 }
 
-void Player::SetTime(TimeRecordType kind, int timestamp) {
+void Player::SetTime(TimeRecordType kind, int64_t timestamp) {
   RemoveEntry(_info->mutable_timedic(), static_cast<int>(kind));
   SetValue(_info->mutable_timedic(), static_cast<int>(kind), timestamp);
 }
 
-int Player::FirstLoginTime() const { return GetTime(TimeRecordType::FirstLogin); }
+int64_t Player::FirstLoginTime() const { return GetTime(TimeRecordType::FirstLogin); }
 
 bool Player::IsFirstLogin() const { return _info->firstlogin(); }
 
@@ -152,9 +152,7 @@ void Player::SetIsFirstLogin(bool value) {
   SetTime(TimeRecordType::FirstLogin, Utils::timestamp());
 }
 
-int64_t Player::SecondsSinceFirstLogin() const {
-  return int64_t{Utils::timestamp()} - FirstLoginTime();
-}
+int64_t Player::SecondsSinceFirstLogin() const { return Utils::timestamp() - FirstLoginTime(); }
 
 bool Player::IsIn24Hours() const { return IsOnDay(SecondsSinceFirstLogin(), 1); }
 bool Player::IsIn48Hours() const { return IsOnDay(SecondsSinceFirstLogin(), 2); }

@@ -15,9 +15,9 @@ void AddOnce(google::protobuf::RepeatedField<int>* cells, int cell) {
 
 }  // namespace
 
-int Player::GetDungonRefreshTime() const { return _info->dungonrefreshtime(); }
+int64_t Player::GetDungonRefreshTime() const { return _info->dungonrefreshtime(); }
 
-void Player::SetDungonRefreshTime(int timestamp) {
+void Player::SetDungonRefreshTime(int64_t timestamp) {
   _info->set_dungonrefreshtime(timestamp);
   SaveInfo();
 }

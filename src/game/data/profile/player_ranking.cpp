@@ -76,16 +76,16 @@ void Player::SetRankingLv(int level) {
   SaveInfo();
 }
 
-int Player::RankActRefreshTime() const { return _info->rankactrefreshtime(); }
+int64_t Player::RankActRefreshTime() const { return _info->rankactrefreshtime(); }
 
-void Player::SetRankActRefreshTime(int timestamp) {
+void Player::SetRankActRefreshTime(int64_t timestamp) {
   _info->set_rankactrefreshtime(timestamp);
   SaveInfo();
 }
 
-int Player::StartRankTime() const { return _info->startranktime(); }
+int64_t Player::StartRankTime() const { return _info->startranktime(); }
 
-void Player::SetStartRankTime(int timestamp) {
+void Player::SetStartRankTime(int64_t timestamp) {
   _info->set_startranktime(timestamp);
   SaveInfo();
 }

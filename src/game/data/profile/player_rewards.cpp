@@ -80,9 +80,9 @@ void Player::SetTreasureState(int treasureID, int state) {
   SaveInfo();
 }
 
-int Player::GetLastLottery10Time() const { return _info->lottery10time(); }
+int64_t Player::GetLastLottery10Time() const { return _info->lottery10time(); }
 
-void Player::SetLottery10Time(int timestamp) {
+void Player::SetLottery10Time(int64_t timestamp) {
   _info->set_lottery10time(timestamp);
   SaveInfo();
 }

@@ -139,11 +139,11 @@ bool Player::IsFullBullets(int weaponID) {
   return weapon && GetWeaponBulletCount(weaponID) >= weapon->bulletLimit;
 }
 
-int Player::GetRestoreTimestamp(int weaponID) const {
+int64_t Player::GetRestoreTimestamp(int weaponID) const {
   return ValueOf(_info->timestampofgetbullet(), weaponID);
 }
 
-void Player::OnBulletsRestore(int weaponID, int timestamp) {
+void Player::OnBulletsRestore(int weaponID, int64_t timestamp) {
   SetValue(_info->mutable_timestampofgetbullet(), weaponID, timestamp);
   SaveInfo();
 }

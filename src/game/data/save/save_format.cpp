@@ -59,6 +59,8 @@ Json SingleToJson(const Message& message, const FieldDescriptor* field) {
     case FieldDescriptor::CPPTYPE_MESSAGE:
       return access.HasField(message, field) ? MessageToJson(access.GetMessage(message, field))
                                              : Json();
+    case FieldDescriptor::CPPTYPE_INT64:
+      return access.GetInt64(message, field);
     default:
       return access.GetInt32(message, field);
   }
@@ -69,7 +71,9 @@ Json RepeatedToJson(const Message& message, const FieldDescriptor* field) {
   Json all = IsMap(field) ? Json::Object() : Json(Json::Array());
   for (int index = 0; index < access.FieldSize(message, field); ++index) {
     if (!field->message_type()) {
-      all.Append(access.GetRepeatedInt32(message, field, index));
+      all.Append(field->cpp_type() == FieldDescriptor::CPPTYPE_INT64
+                     ? Json(access.GetRepeatedInt64(message, field, index))
+                     : Json(access.GetRepeatedInt32(message, field, index)));
       continue;
     }
     const Message& item = access.GetRepeatedMessage(message, field, index);

@@ -39,12 +39,12 @@ std::optional<DateTime> ParseIso8601(std::string_view quoted) {
 
 }  // namespace
 
-int Utils::timestamp() { return math::ToInt(SinceEpoch(WallClock::UtcNow()).totalSeconds()); }
+int64_t Utils::timestamp() { return math::ToLong(SinceEpoch(WallClock::UtcNow()).totalSeconds()); }
 
 int Utils::timestampDay() { return SinceEpoch(WallClock::UtcNow()).days(); }
 
-int Utils::mTimestamp(const DateTime& dateTime) {
-  return math::ToInt(SinceEpoch(WallClock::ToUtc(dateTime)).totalSeconds());
+int64_t Utils::mTimestamp(const DateTime& dateTime) {
+  return math::ToLong(SinceEpoch(WallClock::ToUtc(dateTime)).totalSeconds());
 }
 
 void Utils::SyncTime(std::string_view serverTimeISO8601) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,12 @@ class Utils {
  public:
   static constexpr int kSecondsPerDay = 86400;
 
-  // Whole seconds and whole days since 1970 (UTC), corrected by SyncTime.
-  static int timestamp();
+  // Whole seconds and whole days since 1970 (UTC), corrected by SyncTime. Seconds are 64-bit, as
+  // the clock runs past 2038.
+  static int64_t timestamp();
   static int timestampDay();
   // The timestamp of a local date and time.
-  static int mTimestamp(const engine::DateTime& dateTime);
+  static int64_t mTimestamp(const engine::DateTime& dateTime);
   // Follows the server's clock from now on, if the device's is five seconds or more off.
   static void SyncTime(std::string_view serverTimeISO8601);
 

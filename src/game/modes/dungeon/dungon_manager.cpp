@@ -195,7 +195,8 @@ bool DungonManager::IsPassFinalBoss() const {
 }
 
 int DungonManager::LeftTime() {
-  return Profile().GetDungonRefreshTime() + DungonRefreshTime - pellam::Utils::timestamp();
+  return pellam::data::Saturated(Profile().GetDungonRefreshTime() + DungonRefreshTime -
+                                 pellam::Utils::timestamp());
 }
 
 bool DungonManager::IsPeriodOver() {

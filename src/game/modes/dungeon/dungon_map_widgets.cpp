@@ -56,7 +56,7 @@ void DungonOpenTimeController::OnCreate() {
 }
 
 void DungonOpenTimeController::Start() {
-  const int refreshed = Profile().GetDungonRefreshTime();
+  const int64_t refreshed = Profile().GetDungonRefreshTime();
   if (refreshed != 0) {
     mLeftTime = DungonManager::LeftTime();
   } else {

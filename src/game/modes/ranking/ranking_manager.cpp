@@ -80,10 +80,10 @@ void RankingManager::RandomAllPlayerRobot() {
 }
 
 bool RankingManager::BuildRanking() {
-  const int now = Utils::timestamp();
+  const int64_t now = Utils::timestamp();
   if (mPreTime == 0) {
     mRefrehRankingStep = RefreshRankingStepSeconds;
-  } else if (int64_t{now} - mPreTime < mRefrehRankingStep) {
+  } else if (now - mPreTime < mRefrehRankingStep) {
     return false;
   } else {
     mRefrehRankingStep = Saturated(int64_t{mRefrehRankingStep} * RefreshRankingStepMul);

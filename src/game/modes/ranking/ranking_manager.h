@@ -89,7 +89,7 @@ class RankingManager : public Singleton<RankingManager> {
 
   // Robots by period, in the order in which the periods first appear in the table.
   std::vector<std::pair<int, std::vector<pellam::RankRobotDefine>>> mRobotDict;
-  int mPreTime = 0;
+  int64_t mPreTime = 0;
   int mRefrehRankingStep = RefreshRankingStepSeconds;
   RandomSource draws = Random::Stream("ranking");
 };

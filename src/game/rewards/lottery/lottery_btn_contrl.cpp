@@ -3,6 +3,7 @@
 #include "game/app/app.h"
 #include "game/app/kit/alert_tips.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/util/utils.h"
 #include "game/rewards/lottery/lottery_panel_contrl.h"
 #include "game/services/ads/rewarded_ad_request.h"
@@ -44,7 +45,7 @@ void LotteryBtnContrl::Start() {
 }
 
 int LotteryBtnContrl::Elapsed() const {
-  return pellam::Utils::timestamp() - Profile().GetLastLottery10Time();
+  return pellam::data::Saturated(pellam::Utils::timestamp() - Profile().GetLastLottery10Time());
 }
 
 void LotteryBtnContrl::CheckBtnState() {

@@ -138,7 +138,7 @@ void AdRewardPanel::OnAdRewarded() {
 
 void AdRewardPanel::UnlockWeapon() {
   Profile().SetWeaponOwn(curAdWeaponId);
-  Prefs::SetInt(Global::adRewardTime, pellam::Utils::timestamp());
+  Prefs::SetLong(Global::adRewardTime, pellam::Utils::timestamp());
   Prefs::SetInt(Global::adRewardCount, 0);
   Prefs::SetInt(Global::adRewardWeapon, 0);
   UpdatePgrs(sumAdRewardCount);
@@ -196,10 +196,11 @@ void AdRewardPanel::CheckCountDown() {
   }
   if (!UIManager::IsOpenAdRewardFun()) return;
 
-  const int unlockedAt = Prefs::GetInt(Global::adRewardTime);
-  totalTime = unlockedAt > 0 ? pellam::data::Saturated(int64_t{unlockedAt} + UIManager::AdRewardCD -
-                                                       int64_t{pellam::Utils::timestamp()})
-                             : 0;
+  const int64_t unlockedAt = Prefs::GetLong(Global::adRewardTime);
+  totalTime =
+      unlockedAt > 0
+          ? pellam::data::Saturated(unlockedAt + UIManager::AdRewardCD - pellam::Utils::timestamp())
+          : 0;
   IsCountDown = totalTime > 0;
   CountDown(totalTime);
   if (IsCountDown) StartTask(StartTime());

@@ -33,8 +33,8 @@ int GoldOpenTimeController::CoolDownLeft(int usesLeft) const {
   const std::vector<uint16_t>& pauses = DayTool::spaceTimeArray().at(timerType);
   const int used = DayTool::dayPlayCountArray().at(timerType) - usesLeft;
   const int pause = pauses.at(std::clamp<int>(used - 1, 0, pauses.size() - 1));
-  return pellam::data::Saturated(int64_t{Profile().GetAdsDayTime(timerType)} + pause -
-                                 int64_t{Orv::Util::Utils::GetCurrentTimeUnix()});
+  return pellam::data::Saturated(Profile().GetAdsDayTime(timerType) + pause -
+                                 Orv::Util::Utils::GetCurrentTimeUnix());
 }
 
 Task GoldOpenTimeController::daojishi() {

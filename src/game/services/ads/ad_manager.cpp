@@ -47,9 +47,11 @@ bool AdManager::NoForcedBanner() { return Prefs::GetBool(kNoForcedBannerKey); }
 
 void AdManager::SetNoForcedBanner(int value) { Prefs::SetInt(kNoForcedBannerKey, value); }
 
-int AdManager::RemoveBannerTime() { return Prefs::GetInt(kBannerTimeKey); }
+int64_t AdManager::RemoveBannerTime() { return Prefs::GetLong(kBannerTimeKey); }
 
-void AdManager::SetRemoveBannerTime(int timestamp) { Prefs::SetInt(kBannerTimeKey, timestamp); }
+void AdManager::SetRemoveBannerTime(int64_t timestamp) {
+  Prefs::SetLong(kBannerTimeKey, timestamp);
+}
 
 void AdManager::CreateBanner() {
   if (adProvider && !NoForcedAds() && !NoForcedBanner()) adProvider->CreateBanner();

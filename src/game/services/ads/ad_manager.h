@@ -20,8 +20,8 @@ class AdManager : public Component {
   static void SetNoForcedAds(int value);
   static bool NoForcedBanner();
   static void SetNoForcedBanner(int value);
-  static int RemoveBannerTime();
-  static void SetRemoveBannerTime(int timestamp);
+  static int64_t RemoveBannerTime();
+  static void SetRemoveBannerTime(int64_t timestamp);
 
   void CreateBanner();
   void DestoryBanner();
@@ -52,7 +52,7 @@ class AdManager : public Component {
   Owned<AdProvider> adProvider;
   // Refuses the next interstitial request. Set it when a rewarded advertisement has just paid.
   bool IsSkipNextINTER_Ad = false;
-  int LastAdClosedTime = 0;
+  int64_t LastAdClosedTime = 0;
 
  private:
   void OnCreate() override;

@@ -23,7 +23,7 @@ bool IsInterstitialReady() {
 }
 
 bool IsTemporaryRemovalOver() {
-  const int began = AdManager::RemoveBannerTime();
+  const int64_t began = AdManager::RemoveBannerTime();
   return began >= 1 && Utils::timestamp() - began >= Utils::kSecondsPerDay;
 }
 

@@ -58,7 +58,7 @@ bool IsCountryCode(const std::string& text) {
   return (text.size() == 2 || text.size() == 3) && std::ranges::all_of(ToUpper(text), isLetter);
 }
 
-PyxEvent EventWithCurrentIds(int time, int code, const std::string& data) {
+PyxEvent EventWithCurrentIds(int64_t time, int code, const std::string& data) {
   return {.uid = Pyx::UID(),
           .ad_id = Pyx::ADID(),
           .pf = static_cast<int>(Application::platform()),
@@ -74,7 +74,7 @@ PyxEvent EventWithCurrentIds(int time, int code, const std::string& data) {
 std::optional<PyxEvent> ParseQueuedEvent(const std::string& line) {
   const std::vector<std::string> fields = Split(line, '&');
   if (fields.size() < 3) return std::nullopt;
-  const std::optional<int> time = ParseInt(fields[0]);
+  const std::optional<int64_t> time = ParseLong(fields[0]);
   const std::optional<int> code = ParseInt(fields[1]);
   if (!time || !code) return std::nullopt;
   return EventWithCurrentIds(*time, *code, Join(std::span(fields).subspan(2), "&"));
@@ -167,7 +167,7 @@ void Pyx::LogEvent(int code, const std::string& data, Action<bool> respond) {
   LogEvent(Utils::timestamp(), code, data, std::move(respond));
 }
 
-void Pyx::LogEvent(int time, int code, const std::string& data, Action<bool> respond) {
+void Pyx::LogEvent(int64_t time, int code, const std::string& data, Action<bool> respond) {
   LogEvent(EventWithCurrentIds(time, code, data), std::move(respond));
 }
 

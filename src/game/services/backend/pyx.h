@@ -17,7 +17,7 @@ struct PyxEvent {
   std::string game_ver;
   int evt_code = 0;
   std::string evt_data;
-  int addtime = 0;
+  int64_t addtime = 0;
   int pyx_ver = 0;
 };
 
@@ -55,7 +55,7 @@ class Pyx : public PersistentSingleton<Pyx> {
 
   // An event that the backend does not accept is queued for ResendEvent.
   void LogEvent(int code, const std::string& data, Action<bool> respond);
-  void LogEvent(int time, int code, const std::string& data, Action<bool> respond);
+  void LogEvent(int64_t time, int code, const std::string& data, Action<bool> respond);
   void LogEvent(const PyxEvent& event, Action<bool> respond);
   void ResendEvent();
   static void PushResendEvt(const PyxEvent& event);

@@ -21,7 +21,7 @@ struct QelEventLoginEntity {
   std::string app_name;
   std::string phone_platform;
   std::string version;
-  int created = 0;
+  int64_t created = 0;
 };
 
 // Reports logins and ticks to the analytics event endpoint. A report that fails is lost.
