@@ -2,8 +2,9 @@
 # Each saved file of a player who has come some way is cut short, has a bit flipped, is emptied,
 # or has a folder in its place, and the game starts on it. It must start, keep the campaign (at
 # most one level is lost) and the dollars, and log one line that names the file; or refuse to
-# start with a message that names it, leaving it as it was. A folder that can be written but not
-# read, and a data path through a file, are refused too.
+# start with a message that names it, leaving it as it was. A damaged store file is set aside, so
+# that its receipts can be rescued. A folder that can be written but not read, and a data path
+# through a file, are refused too.
 set -euo pipefail
 build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
 dev=$build/marksfield-dev
@@ -14,6 +15,9 @@ trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 printf 'give level 8\ngive dollars 3000\nlogin\ncampaign +1\n' |
   "$dev" --data-dir "$work/base" --script - --seed 1 >/dev/null 2>&1
 printf 'store ok\nlogin\ncampaign +1\n' | "$dev" --data-dir "$work/base" --script - --seed 2 >/dev/null 2>&1
+# A purchase for good, kept in the store's file.
+printf 'store ok\nlogin\nwait 3\ntap RemoveBannerPanel/Button\nawait-gone AdBanner 2\n' |
+  "$dev" --data-dir "$work/base" --script - --seed 3 >/dev/null 2>&1
 probe='await Login\nstate ledger.level\nstate ledger.dollars\n'
 read -r level dollars < <(printf "$probe" | "$dev" --data-dir "$work/base" --script - | tr '\n' ' '; echo)
 
@@ -33,19 +37,26 @@ fail() {
 }
 
 for file in player.bin prefs.json usr.bin salt.bin store.json; do
-  [ -f "$work/base/$file" ] || continue
+  [ -f "$work/base/$file" ] || fail "The sessions left no $file."
   for kind in cut flipped emptied folder; do
     rows=$((rows + 1))
     case=$work/$file-$kind
     cp -r "$work/base" "$case"
     damage "$case/$file" $kind
     status=0
-    printf "$probe" | "$dev" --data-dir "$case" --script - --keep-going >"$case.out" 2>"$case.log" || status=$?
+    # The store reads its receipts in the lobby.
+    extra=
+    [ $file != store.json ] || extra='login\nwait 3\n'
+    printf "$probe$extra" | "$dev" --data-dir "$case" --script - --keep-going >"$case.out" 2>"$case.log" || status=$?
     named=$(grep -c "^error: .*$file" "$case.log" || true)
     if [ $kind = folder ]; then
       grep -q "saved file .*$file cannot be read" "$case.log" && [ -d "$case/$file" ] ||
         fail "$file $kind: not refused, or not left alone: $(head -c 300 "$case.log")"
       continue
+    fi
+    # A flipped bit that still reads as receipts goes unnoticed.
+    if [ $file = store.json ] && [ $kind != flipped ] && { ((named != 1)) || ! [ -f "$case/$file.damaged" ]; }; then
+      fail "$file $kind: the receipts were not set aside with one line: $(head -c 300 "$case.log")"
     fi
     read -r got_level got_dollars < <(tr '\n' ' ' <"$case.out") || true
     if ((${got_level:-0} < level - 1 || ${got_dollars:-0} < dollars / 2)); then
