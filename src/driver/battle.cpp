@@ -19,6 +19,7 @@
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/lobby/ui_manager.h"
+#include "game/modes/rooms/battle_room_manager.h"
 #include "game/modes/rooms/practice_shoot_view.h"
 #include "game/modes/rooms/room_hud.h"
 #include "game/shooting/player_info.h"
@@ -74,6 +75,8 @@ Json BattleState() {
     state.Set("lifeBar", room->lifeBar() ? room->lifeBar()->shown() : 0);
     state.Set("paused", room->isPaused());
     state.Set("timeScale", Time::scale());
+    state.Set("room", BattleRoomManager::Instance().curRoomIndex());
+    state.Set("rooms", static_cast<int>(BattleRoomManager::Instance().roomList.size()));
   }
   state.Set("ended", battle->ended());
   state.Set("grade", std::string(EnumName(Orv::Data::PlayerProxy::instance().shootParam().phase)));

@@ -146,6 +146,27 @@ TEST_F(MonsterTest, RoomsAnswerSafelyWhenThereAreNoneAndTheFirstHasNoTargets) {
   EXPECT_EQ(BattleRoomManager::GetVecterFromStr("1&x&3"), Vec3());
 }
 
+// Each round of a stage is a room of its own; a stage without rounds, or a missing one, is one
+// room.
+TEST_F(MonsterTest, AStageHasARoomForEachOfItsRounds) {
+  TestTables().Level.Put({.ID = 91, .roundTargetIds = "5&6|7", .assignBeast = {5, 6, 7, 8}});
+  TestTables().Level.Put({.ID = 92, .assignBeast = {5, 6}});
+  BattleRoomManager& rooms = BattleRoomManager::Instance();
+  rooms.BuildRooms(91);
+  ASSERT_EQ(rooms.roomList.size(), 2u);
+  EXPECT_EQ(rooms.roomList[0].GetTargets(0), (std::vector{5, 6, 8}));
+  EXPECT_EQ(rooms.GetTargets(1, 0), std::vector{7});
+  EXPECT_FALSE(rooms.isFinishAllRoom());
+  rooms.ChangeRoom();
+  EXPECT_TRUE(rooms.isFinishAllRoom());
+  for (const int level : {92, 404}) {
+    rooms.BuildRooms(level);
+    EXPECT_EQ(rooms.curRoomIndex(), 0);
+    EXPECT_EQ(rooms.roomList.size(), 1u);
+    EXPECT_TRUE(rooms.isFinishAllRoom());
+  }
+}
+
 TEST_F(MonsterTest, SceneryBreaksIntoFlyingChunksAndIsClearedAway) {
   const auto wall = AddModel("wall", R"(
 destruction: {Chunks: [Chunk], HidingObjs: [Whole], AutoDestroy: false, time: 3}

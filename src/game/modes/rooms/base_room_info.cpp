@@ -48,7 +48,9 @@ void BattleRoomDoorCtrl::Update() {
 }
 
 void BaseRoomInfo::Describe(Type<BaseRoomInfo>& type) {
-  type.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode);
+  type.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)
+      .Field("playerDestination", &BaseRoomInfo::playerDestination)
+      .Field("moveSpeed", &BaseRoomInfo::moveSpeed);
 }
 
 void BaseRoomInfo::OnCreate() {

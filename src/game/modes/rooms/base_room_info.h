@@ -47,6 +47,9 @@ class BaseRoomInfo : public Component {
   std::map<int, Paths> allPaths;
   // Opens when the player leaves the room.
   Ref<BattleRoomDoorCtrl> bossDoorNode;
+  // Where the walk out of the room leads, and how fast the player goes there.
+  Ref<SceneObject> playerDestination;
+  float moveSpeed = 30;
 
  private:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "game/modes/rooms/battle_room_manager.h"
 
 #include "game/data/tables/data_manager.h"
+#include "game/targets/manager/level_roster.h"
 
 std::vector<int> BattleRoomInfo::GetTargets(int waveIndex) const {
   const auto wave = mAllWaveEnemys.find(waveIndex);
@@ -64,9 +65,14 @@ std::vector<int> BattleRoomManager::GetTargets(int roomIndex, int waveIndex) con
 }
 
 void BattleRoomManager::BuildRooms(int levelId) {
-  roomList.clear();
+  roomList.assign(1, {});
   mCurRoomIndex = 0;
-  BattleRoomInfo& room = roomList.emplace_back();
-  if (const auto level = Tables().GetLevelByID(levelId))
-    room.mAllWaveEnemys[0] = level->assignBeast;
+  const auto level = Tables().GetLevelByID(levelId);
+  if (!level) return;
+  const OrderedMap<int, int> rounds = RoundTarget::GetRoundTargetDict(level->roundTargetIds);
+  for (const int id : level->assignBeast) {
+    const int room = math::Max(rounds.ValueOr(id), 0);
+    if (room >= std::ssize(roomList)) roomList.resize(room + 1);
+    roomList[room].mAllWaveEnemys[0].push_back(id);
+  }
 }

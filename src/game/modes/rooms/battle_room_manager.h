@@ -34,7 +34,8 @@ class BattleRoomManager : public Object, public Singleton<BattleRoomManager> {
   // "1.5&2&-3"; anything else gives zero.
   static Vec3 GetVecterFromStr(std::string_view info);
 
-  // Starts a battle afresh: the stage is one room, whose first wave is the level's monsters.
+  // Starts a battle afresh. Each round of the level is a room, whose only wave holds the monsters
+  // of that round; a level without rounds is a single room.
   void BuildRooms(int levelId);
 
   int curRoomIndex() const { return mCurRoomIndex; }

@@ -8,9 +8,11 @@
 #include "game/app/tasks/rig_async_task.h"
 #include "game/app/util/kiln_utils.h"
 #include "game/battle/crosshair/crosshairs_monitor.h"
+#include "game/battle/flow/shoot.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/overhead/floating_items.h"
+#include "game/creatures/monsters/enemy_controller.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/rooms/base_room_info.h"
@@ -18,6 +20,7 @@
 #include "game/modes/rooms/pause_panel_manager.h"
 #include "game/modes/rooms/room_hud.h"
 #include "game/services/contrast_test.h"
+#include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
 #include "game/shooting/effects/arrow_effect_manager.h"
@@ -135,17 +138,31 @@ void PracticeShootView::LoadScene(const std::string& sceneFileName,
   SetInput(false);
   if (shooter->armCtrl && shooter->armCtrl->armView) shooter->armCtrl->armView->LayDownIdle();
   if (!playerWalkSound.empty()) LoopSound(playerWalkSound);
+  HideLaterRooms();
   targetMgr->showRoundTarget(player().curRound);
-  TransitionFx(false, BindWeak([this] {
-                 if (!playerWalkSound.empty()) StopSound(playerWalkSound);
-                 RaiseArm();
-                 Tween::DelayedCall(this, kAimDelay, BindWeak([this] {
-                                      shooter->checkCrossHair = true;
-                                      PlayCrosshair(static_cast<int>(Bow_Anim::stand));
-                                      SetInput(true);
-                                      mLoaded = true;
-                                    }));
-               }));
+  TransitionFx(false, BindWeak(&PracticeShootView::TakeAim));
+}
+
+// The monsters of the rooms ahead are out of sight until the player walks in.
+void PracticeShootView::HideLaterRooms() {
+  const int rooms = static_cast<int>(BattleRoomManager::Instance().roomList.size());
+  for (int round = player().curRound + 1; round < rooms; ++round) {
+    for (const Ref<TargetObject>& target : targetMgr->GetRoundTargets(round)) {
+      if (target->m_objShape) target->m_objShape->SetActive(false);
+    }
+  }
+}
+
+// The player has come into a room: the gun comes up, and a moment later it can fire.
+void PracticeShootView::TakeAim() {
+  if (!playerWalkSound.empty()) StopSound(playerWalkSound);
+  RaiseArm();
+  Tween::DelayedCall(this, kAimDelay, BindWeak([this] {
+                       shooter->checkCrossHair = true;
+                       PlayCrosshair(static_cast<int>(Bow_Anim::stand));
+                       SetInput(true);
+                       mLoaded = true;
+                     }));
 }
 
 void PracticeShootView::RaiseArm() {
@@ -265,17 +282,65 @@ void PracticeShootView::AwardRoomMatchend() { mIsMatching = true; }
 
 void PracticeShootView::OnChangeRoom() {
   BattleRoomManager& rooms = BattleRoomManager::Instance();
-  if (!rooms.roomInfo || !rooms.roomInfo->bossDoorNode) return;
+  if (!rooms.roomInfo || !rooms.roomInfo->bossDoorNode || std::exchange(mLeavingRoom, true)) return;
   targetMgr->PickUpItem();
   if (btn_Pause) btn_Pause->SetInteractable(false);
   const float seconds = rooms.roomInfo->bossDoorNode->OnOpenTheDoor(-1);
   Tween::DelayedCall(this, seconds, BindWeak([this] {
+                       SetInput(false);
                        if (shooter->armCtrl && shooter->armCtrl->armView)
                          shooter->armCtrl->armView->LayDown();
                        if (!Orv::Util::InputHelper::IsPress())
                          PlayCrosshair(static_cast<int>(Bow_Anim::end));
                        if (!playerWalkSound.empty()) LoopSound(playerWalkSound);
+                       WalkOutOfRoom();
                      }));
+}
+
+// Through the open door, until the screen has gone black.
+void PracticeShootView::WalkOutOfRoom() {
+  const Ref<BaseRoomInfo> room = BattleRoomManager::Instance().roomInfo;
+  mRoomStart = mShoot->object()->position();
+  if (!room || !room->playerDestination) {
+    return TransitionFx(true, BindWeak(&PracticeShootView::EnterNextRoom));
+  }
+  mShoot->WalkToTheEndOfRoom(room->playerDestination, room->moveSpeed,
+                             BindWeak(&PracticeShootView::EnterNextRoom));
+}
+
+// In the dark the player is back at the start, the next room stands round them and its monsters
+// set out along its own paths.
+void PracticeShootView::EnterNextRoom() {
+  BattleRoomManager& rooms = BattleRoomManager::Instance();
+  const Ref<BaseRoomInfo> leaving = rooms.roomInfo;
+  rooms.ChangeRoom();
+  mShoot->OnMoveOver();
+  mShoot->object()->SetPosition(mRoomStart);
+  if (shooter->aimCtrl) shooter->aimCtrl->OnReset();
+  if (leaving) ShowRoom(leaving, rooms.curRoomIndex());
+
+  const int round = rooms.curRoomIndex();
+  player().curRound = player().maxRoundIndex = mMediator->MaxRound = round;
+  for (const Ref<TargetObject>& target : targetMgr->GetRoundTargets(round)) {
+    if (target->EnemyCtrl) target->EnemyCtrl->Init(target, round);
+  }
+  mIsMatching = mChangingRoom = mLeavingRoom = false;
+  if (btn_Pause) btn_Pause->SetInteractable(true);
+  targetMgr->showRoundTarget(round);
+  TransitionFx(false, BindWeak(&PracticeShootView::TakeAim));
+}
+
+// The rooms of a yard stand side by side under one parent, in the order they are played; a stage
+// with more rooms than the yard plays its last one again.
+void PracticeShootView::ShowRoom(const Ref<BaseRoomInfo>& leaving, int index) {
+  const Ref<SceneObject> yard = leaving->object()->parent();
+  if (!yard || yard->childCount() == 0) return;
+  const Ref<SceneObject> next = yard->Child(math::Min(index, yard->childCount() - 1));
+  if (next == leaving->object()) return;
+  leaving->object()->SetActive(false);
+  next->SetActive(true);
+  if (const Ref<BaseRoomInfo> room = next->GetComponent<BaseRoomInfo>())
+    BattleRoomManager::Instance().roomInfo = room;
 }
 
 void PracticeShootView::TransitionFx(bool isBlack, Action<> doJob) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "game/battle/flow/base_shoot_view.h"
 
+class BaseRoomInfo;
 class CrosshairsMonitor;
 class HeadShotCtrl;
 class PausePanelManager;
@@ -82,6 +83,11 @@ class PracticeShootView : public BaseShootView {
   void SetInput(bool on);
   void SetCrossHair();
   void RaiseArm();
+  void TakeAim();
+  void HideLaterRooms();
+  void WalkOutOfRoom();
+  void EnterNextRoom();
+  void ShowRoom(const Ref<BaseRoomInfo>& leaving, int index);
   void PlayCrosshair(int bowAnim);
   void PlayCrosshairAfterRefill();
   void OnCheckFireAnimUpdate();
@@ -121,6 +127,9 @@ class PracticeShootView : public BaseShootView {
   bool mChangingRoom = false;
   bool isPause = false;
   bool mLoaded = false;
+  // The door of the room has been opened for the player, who walks out from where the room began.
+  bool mLeavingRoom = false;
+  Vec3 mRoomStart;
   // The call that stops the clock once the pause panel is open, and the one that gives the
   // controls back after it has closed.
   Tween mPauseCall;

@@ -241,6 +241,8 @@ void PracticeShootView::OnFillBulletsEnd() {
   }
   if (crosshair) crosshair->SetCrossHairState(CrosshairsMonitor::CrossHairStateType::Show);
   ShowCurBullets();
+  // A room that was cleared with a part-empty clip is left once the clip is full again.
+  if (mChangingRoom) OnChangeRoom();
 }
 
 // The widgets.
