@@ -1,5 +1,11 @@
 #include "../results/results_fixture.h"
 #include "engine/system/prefs.h"
+#include "engine/system/wall_clock.h"
+#include "game/services/ads/ad_manager.h"
+#include "game/services/ads/ad_perception.h"
+#include "game/services/fake_sdk.h"
+#include "game/services/sdk/event_agent.h"
+#include "game/services/sdk/ketrova_proxy.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_shop_list.h"
 #include "game/weapons/weapon_shop_panel.h"
@@ -186,6 +192,56 @@ TEST_F(WeaponShopTest, TheGainedPanelsMainButtonEquipsInTheShop) {
   EXPECT_TRUE(Profile().IsWeaponInUse(14));
   EXPECT_EQ(Profile().dollars(), 0);
   EXPECT_TRUE(shop->object()->At("Showcase/Mount")->Child(0)->activeSelf());
+}
+
+// The local advertising SDK, ready with an advertisement.
+class WeaponShopAdsTest : public WeaponShopTest {
+ protected:
+  WeaponShopAdsTest() {
+    WallClock::SetVirtual(1767268800);
+    ketrova::KetrovaProxy::Install(&sdk);
+    ketrova::KetrovaProxy::Init(2, 1, 25, false, nullptr, nullptr);
+    const Ref<SceneObject> host = SceneObject::Create("Ads");
+    host->AddComponent<pellam::AdManager>();
+    host->AddComponent<pellam::AdPerception>();
+    ketrova::EventAgent::TriggerNetworkInitialized();
+    RunFrames(2);
+    sdk.answersYes = {"isRewardedAdAvailable"};
+  }
+
+  void WatchAdvertisement() {
+    Press();
+    RunSeconds(1);
+    ketrova::EventAgent::TriggerRewardedAdEarnedReward("", "", "reward", 1);
+    ketrova::EventAgent::TriggerRewardedAdDismissed("", "");
+    RunFrames(2);
+  }
+
+  FakeSdk sdk;
+};
+
+// Two weapons priced in advertisements share one count.
+TEST_F(WeaponShopAdsTest, TheAdvertisementThatReachesThePriceOwnsTheWeapon) {
+  Stock(31, 3, RewardAdView);
+  Stock(17, 5, RewardAdView);
+  for (const int id : {31, 17}) Profile().SetWeaponInStock(id);
+  Profile().SetRewardAdViews(2);
+  Open();
+  Select(31);
+  EXPECT_EQ(Label("Action/Buy/Label"), "2/3");
+  WatchAdvertisement();
+  EXPECT_EQ(Profile().rewardAdViews(), 3);
+  EXPECT_EQ(Profile().weapons().at(31), WeaponState::Own);
+  EXPECT_TRUE(Scenes::FindComponent<PurchaseSuccess>());
+  EXPECT_TRUE(Shows("Action/Equip"));
+  EXPECT_EQ(Label("List/Content/17/Card/Price/Amount"), "3/5");
+
+  Select(17);
+  EXPECT_EQ(Label("Action/Buy/Label"), "3/5");
+  WatchAdvertisement();
+  EXPECT_EQ(Label("Action/Buy/Label"), "4/5");
+  EXPECT_EQ(Profile().weapons().at(17), WeaponState::InStock);
+  EXPECT_TRUE(Shows("Action/Cooling"));
 }
 
 }  // namespace
