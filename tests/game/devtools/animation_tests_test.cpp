@@ -1,0 +1,97 @@
+#include "game/devtools/animation_tests.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/scenes.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using devtools::AnimationTest;
+using devtools::AnimatorControllerTest;
+using devtools::TestRagdollCtrl;
+
+class AnimationTestsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    Content::AddOverlay("tests/content");
+    ASSERT_TRUE(Scenes::LoadNow("AnimationTest"));
+    RunFrames();
+  }
+  template <class T>
+  static Ref<T> On(std::string_view name) {
+    return Scenes::Find(name)->GetComponent<T>();
+  }
+};
+
+TEST_F(AnimationTestsTest, EachButtonPlaysItsClipsInTurnAndKeepsItsOwnPlace) {
+  const auto test = On<AnimationTest>("Figure");
+  ASSERT_EQ(test->anim_names, (std::vector<std::string>{"Stand", "Shamble", "Claw"}));
+  ASSERT_EQ(test->bowanim_names.size(), 2u);
+  for (const char* clip : {"Stand", "Shamble", "Claw", "Stand"}) {
+    test->PlayAnimation();
+    EXPECT_TRUE(test->anim->IsPlaying(clip)) << clip;
+  }
+  EXPECT_EQ(test->anim->State("Stand").wrap, WrapMode::Loop);
+  test->BowAnimation();
+  EXPECT_TRUE(test->bow_anim->IsPlaying("Aim")) << "the bow keeps its own place";
+  EXPECT_EQ(test->mIndex, 1);
+
+  // Play All runs past the bow's two clips without it.
+  for (int press = 0; press < 3; ++press) test->PlayAll();
+  EXPECT_TRUE(test->anim->IsPlaying("Claw"));
+  EXPECT_TRUE(test->bow_anim->IsPlaying("Sway"));
+  EXPECT_EQ(test->mAllIndex, 0);
+}
+
+TEST_F(AnimationTestsTest, ButtonsWithNothingToPlayDoNothing) {
+  const auto test = Spawn("{Animation: {}, AnimationTest: {}}")->GetComponent<AnimationTest>();
+  RunFrames();
+  test->PlayAnimation();
+  test->BowAnimation();
+  test->PlayAll();
+  EXPECT_EQ(test->mIndex, 0);
+  EXPECT_EQ(test->mAllIndex, 0);
+}
+
+TEST_F(AnimationTestsTest, TheDelayedButtonsWriteNoStateFirstAndTheirOwnAMomentLater) {
+  const auto test = On<AnimatorControllerTest>("Deer");
+  const Ref<Animator> animator = test->animator;
+  test->Walk();
+  EXPECT_EQ(animator->GetFloat("MoveSpeed"), 0.0001f);
+  test->Normal02();
+  EXPECT_EQ(animator->GetInt("State"), 0);
+  EXPECT_EQ(animator->GetFloat("MoveSpeed"), -1);
+  test->Attack01();
+  EXPECT_EQ(animator->GetInt("State"), 5);
+  RunSeconds(0.1f);
+  EXPECT_EQ(animator->GetInt("State"), 1) << "the delayed write wins";
+  EXPECT_EQ(animator->GetInt("ChildState"), 2);
+
+  Spawn("AnimatorControllerTest: {}");
+  RunFrames();
+  ExpectError("没有设置animator");
+}
+
+TEST_F(AnimationTestsTest, TheBlocksFallOneByOneOrTogetherAndComeBack) {
+  const auto blocks = On<TestRagdollCtrl>("Blocks");
+  blocks->SatrtRagdoll();
+  EXPECT_TRUE(blocks->start);
+  EXPECT_FALSE(blocks->father->kinematic);
+  blocks->SonRagdoll();
+  EXPECT_TRUE(blocks->son->kinematic);
+  EXPECT_FALSE(blocks->father->kinematic);
+  EXPECT_TRUE(blocks->start);
+  blocks->SatrtRagdoll();
+  EXPECT_TRUE(blocks->father->kinematic);
+  EXPECT_FALSE(blocks->son->useGravity);
+
+  const Vec3 top = blocks->father->object()->position();
+  blocks->FatherRagdoll();
+  RunSeconds(1);
+  EXPECT_LT(blocks->father->object()->position().y, top.y - 2);
+  blocks->Reset();
+  EXPECT_EQ(blocks->father->object()->position(), top);
+  EXPECT_TRUE(blocks->father->kinematic);
+}
+
+}  // namespace
