@@ -1,10 +1,46 @@
 // The developer tools that a script reaches with more than a call: `dev grant ...`.
 
+#include <iostream>
+
 #include "driver/commands.h"
+#include "driver/run.h"
+#include "engine/system/files.h"
+#include "engine/system/paths.h"
 #include "game/devtools/ab_test_select.h"
+#include "game/devtools/overlays.h"
 
 namespace driver {
 namespace {
+
+// What the tools last measured, for `state devtools` and `expect`.
+Json& Results() {
+  static Json results = Json::Object();
+  return results;
+}
+
+// dev log info|warning|error TEXT: a line in the game's log, as the game would write it.
+void WriteLog(const Arguments& arguments) {
+  const std::string& kind = arguments.Text(1);
+  const std::string text = arguments.Rest(2);
+  if (kind == "info") return Log::Info(text);
+  if (kind == "warning") return Log::Warning(text);
+  if (kind == "error") return Log::Error(text);
+  throw ScriptError("dev log takes info, warning or error, not {0}", kind);
+}
+
+// dev shoot-fps S: the frame-rate sampler over S seconds of frames; prints and keeps its mean.
+void SampleFrameRate(const Arguments& arguments) {
+  ShootFps& sampler = ShootFps::Instance();
+  sampler.Start();
+  const int frames = math::ToInt(arguments.Number(1) * Time::kFramesPerSecond);
+  for (int frame = 0; frame < frames; ++frame) {
+    Run::current().Step();
+    sampler.Update();
+  }
+  const int fps = sampler.End();
+  Results().Set("shootFps", fps);
+  std::cout << Json::Object().Set("shootFps", fps).Dump() << std::endl;
+}
 
 // dev grant weapons | mate ID | equip ID COUNT
 void Grant(const Arguments& arguments) {
@@ -27,11 +63,25 @@ void Grant(const Arguments& arguments) {
 void Dev(const Arguments& arguments) {
   const std::string& tool = arguments.Text(0);
   if (tool == "grant") return Grant(arguments);
+  if (tool == "log") return WriteLog(arguments);
+  if (tool == "shoot-fps") return SampleFrameRate(arguments);
   throw ScriptError("there is no developer tool {0}", tool);
+}
+
+// With the lines of the log viewer's file, when there is one.
+Json DevResults() {
+  Json results = Results();
+  if (const FileContent log = Files::Read(Paths::Persistent() / "outLog.txt")) {
+    Json::Array lines;
+    for (const std::string& line : Split(log.bytes, '\n')) lines.emplace_back(line);
+    results.Set("outLog", std::move(lines));
+  }
+  return results;
 }
 
 }  // namespace
 
 REGISTER_COMMAND("dev", Dev);
+REGISTER_STATE("devtools", DevResults);
 
 }  // namespace driver

@@ -27,17 +27,30 @@ LogState& State() {
   return state;
 }
 
-// "binary(Function+0x1c) [0x...]" becomes "Function+0x1c", readable where the name is known.
+// "folder/binary(Function+0x1c) [0x...]" becomes "Function", or "binary+0x1c" where the name is
+// not known.
 std::string Readable(const char* symbol) {
   const std::string line = symbol;
   const auto open = line.find('(');
-  const auto plus = line.find('+', open);
-  if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
+  const auto plus = line.find_first_of("+)", open);
+  if (open == std::string::npos || plus == std::string::npos) return line;
+  const auto slash = line.rfind('/', open);
+  const std::string binary = line.substr(slash == std::string::npos ? 0 : slash + 1,
+                                         open - (slash == std::string::npos ? 0 : slash + 1));
+  if (plus == open + 1) {
+    const auto close = line.find(')', plus);
+    return binary + line.substr(plus, close == std::string::npos ? 0 : close - plus);
+  }
   const std::string mangled = line.substr(open + 1, plus - open - 1);
   int status = 0;
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name ? std::string(name.get()) : mangled;
+  std::string readable = status == 0 && name ? std::string(name.get()) : mangled;
+  // The parameters' types take lines and tell little.
+  if (const auto parameters = readable.find('('); parameters != std::string::npos) {
+    readable.resize(parameters);
+  }
+  return readable;
 }
 
 [[gnu::noinline]] std::string StackHere() {
@@ -54,6 +67,8 @@ std::string Readable(const char* symbol) {
     if (logging) continue;
     if (!stack.empty()) stack += '\n';
     stack += call;
+    // What comes before the program's own start is the system's.
+    if (call == "main") break;
   }
   return stack;
 }

@@ -321,6 +321,11 @@ void ImmediateUi::Space(float pixels) {
   (frame.row ? frame.cursor.x : frame.cursor.y) += pixels;
 }
 
+float ImmediateUi::remainingHeight() const {
+  const Frame& frame = frames_.back();
+  return std::max(0.0f, frame.listSize.y - frame.cursor.y);
+}
+
 void ImmediateUi::BeginRow() {
   const Frame& outer = frames_.back();
   Frame row = outer;
@@ -348,6 +353,8 @@ Vec2 ImmediateUi::BeginScrollList(Vec2 scroll, Vec2 size, std::string_view name)
   const Rect place = Flow(size);
   Entry& entry = Use("List", name, place);
   if (!entry.scroll) {
+    // Dark behind, so that the lines read over any picture.
+    Paint(entry, {}, skin().boxColor);
     entry.object->AddComponent<Mask>();
     entry.content = SceneObject::Create("Content", entry.object);
     entry.scroll = entry.object->AddComponent<ScrollArea>();
@@ -365,10 +372,14 @@ Vec2 ImmediateUi::BeginScrollList(Vec2 scroll, Vec2 size, std::string_view name)
   const Vec2 at = entry.content->anchoredPosition();
   const Vec2 shown(std::max(0.0f, -at.x), std::max(0.0f, at.y));
 
+  // What a list holds keeps clear of its edges.
+  constexpr float kInset = 8;
   Frame list;
   list.parent = entry.content;
   list.key = frames_.back().key + "/" + entry.object->name();
-  list.width = size.x;
+  list.cursor = Vec2(kInset, kInset);
+  list.left = kInset;
+  list.width = size.x - 2 * kInset;
   list.listSize = size;
   list.shown = Rect(shown, size);
   list.list = &entry;
@@ -382,7 +393,8 @@ void ImmediateUi::EndScrollList() {
   frames_.pop_back();
   Entry& entry = *list.list;
   const Vec2 at = entry.content->anchoredPosition();
-  entry.content->SetSize(Max(Vec2(list.width, list.bottom), list.listSize));
+  entry.content->SetSize(
+      Max(Vec2(list.left * 2 + list.width, list.bottom + list.left), list.listSize));
   // What the finger did stays; the caller passes it back as the next position.
   entry.givenScroll = Vec2(std::max(0.0f, -at.x), std::max(0.0f, at.y));
 }

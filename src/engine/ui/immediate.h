@@ -109,6 +109,8 @@ class ImmediateUi {
   std::string TextField(std::string_view text, Vec2 size, std::string_view name);
   // Leaves room in the automatic layout.
   void Space(float pixels);
+  // From the automatic layout's next place down to the bottom of the canvas, or of the list.
+  float remainingHeight() const;
 
   void BeginRow();
   void EndRow();

@@ -28,8 +28,8 @@ TEST(LogTest, AnEntryListenerGetsTheKindTheTextAndTheCallsThatLedThere) {
   EXPECT_EQ(entries[0].text, "the sight is broken");
   // The innermost call comes first, by its own name, and the way in last.
   const std::string& stack = entries[0].stack;
-  EXPECT_EQ(stack.find("engine::ReportTheBrokenSight()"), 0u) << stack;
-  EXPECT_NE(stack.find("\nmain\n"), std::string::npos) << stack;
+  EXPECT_TRUE(stack.starts_with("engine::ReportTheBrokenSight\n")) << stack;
+  EXPECT_TRUE(stack.ends_with("\nmain")) << stack;
   EXPECT_EQ(entries[1].level, LogLevel::Info);
 }
 

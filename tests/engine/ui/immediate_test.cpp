@@ -147,10 +147,10 @@ TEST_F(ImmediateTest, AScrollListMakesOnlyWhatItShowsAndKeepsWhereTheFingerLeftI
     }
     ui.EndScrollList();
   });
-  // 300 pixels show lines 0 to 5 (56 apart).
+  // 300 pixels show lines 0 to 5 (56 apart, after an inset of 8).
   EXPECT_TRUE(Find("Lines/Content/Line 5"));
   EXPECT_FALSE(Find("Lines/Content/Line 6"));
-  EXPECT_NEAR(Find("Lines/Content")->size().y, 100 * 56 - 6, 0.01f);
+  EXPECT_NEAR(Find("Lines/Content")->size().y, 8 + 100 * 56 - 6 + 8, 0.01f);
 
   scroll = {0, 56 * 50};
   RunFrames(2);
