@@ -36,8 +36,8 @@ class ThriftyPlayer {
       earned += pay;
     }
     const auto block = static_cast<size_t>(level.ID / 10 - 1);
-    if (level.ID % 10 == 0 && block < UIManager::rewardWeaponList.size()) {
-      Gain(UIManager::rewardWeaponList[block]);
+    if (level.ID % 10 == 0 && block < UIManager::Draws().rewardWeaponList.size()) {
+      Gain(UIManager::Draws().rewardWeaponList[block]);
     }
   }
 

@@ -81,7 +81,8 @@ void Widget(const Arguments& arguments) {
   } else if (name == "stage") {
     ShowListWithStage(number);
   } else if (name == "gained") {
-    UIManager::UIGetItems[number] = {.count = 1, .itemId = number, .type = UIGetTips::AddLevelItem};
+    UIManager::Gains().UIGetItems[number] = {
+        .count = 1, .itemId = number, .type = UIGetTips::AddLevelItem};
   } else {
     throw ScriptError("there is no widget {0}", name);
   }

@@ -174,7 +174,7 @@ void Global::ReplacementOfmonetarySystem() {
   }
   if (!Profile().CoinsConverted()) Profile().SetCoinsConverted();
   Prefs::SetInt(kCoinsConvertedKey, 1);
-  const std::vector<int>& schedule = UIManager::rewardWeaponList;
+  const std::vector<int>& schedule = UIManager::Draws().rewardWeaponList;
   const int earned = Orv::Data::PlayerProxy::instance().maxlevel() / kLevelsPerRewardWeapon;
   for (int i = 0; i < earned && i < std::ssize(schedule); ++i) Profile().SetWeaponOwn(schedule[i]);
 }

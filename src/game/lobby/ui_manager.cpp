@@ -75,15 +75,6 @@ std::vector<int> WeaponRewardSchedule() {
   return schedule;
 }
 
-void RunCountDown(bool& running, float& timeLeft, float length, const Action<float>& report) {
-  if (!running) return;
-  timeLeft -= Time::delta();
-  RunGuarded(report, timeLeft);
-  if (timeLeft > 0) return;
-  running = false;
-  timeLeft = length;
-}
-
 template <class Record>
 std::vector<Row<Record>> InCatalogueOrder(const pellam::Table<Record>& table, auto isWanted) {
   std::vector<Row<Record>> rows;
@@ -99,24 +90,9 @@ bool IsEquipmentComplete(int equipmentId) {
   return equipment && Profile().GetEquipmentFragments(equipmentId) >= equipment->maxFragmentCount;
 }
 
-void ForgetLobbyState() {
-  UIManager::IsAdCountDown = UIManager::IsAdRewardCd = false;
-  UIManager::coolingTime = UIManager::AdRewardTime = 0;
-  UIManager::onCoolingToComplete = UIManager::onAdRewardToComplete = nullptr;
-  UIManager::rewardWeaponList.clear();
-  UIManager::shownWeapons.clear();
-  UIManager::UIGetItems.clear();
-  UIManager::OnItemGetComplete = nullptr;
-  UIManager::preBtnType = UIManager::kNoTab;
-  UIManager::upgradeAdEnable = true;
-  UIManager::isEnterShop = false;
-  UIManager::cor = {};
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIManager);
-REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetLobbyState);
 
 const std::map<int, std::vector<int>> UIManager::giftPack = {
     {1, {33, 28}},
@@ -132,15 +108,15 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::Start() {
-  rewardWeaponList = WeaponRewardSchedule();
-  coolingTime = mFT;
-  AdRewardTime = AdRewardCountDown;
+  Draws().rewardWeaponList = WeaponRewardSchedule();
+  for (OfferCountDown* countDown : {&Offers().shop, &Offers().advancedWeapon})
+    countDown->timeLeft = countDown->length;
   ForgetOtherDays(CurrDateTime());
 }
 
 void UIManager::Update() {
-  RunCountDown(IsAdCountDown, coolingTime, mFT, onCoolingToComplete);
-  RunCountDown(IsAdRewardCd, AdRewardTime, AdRewardCountDown, onAdRewardToComplete);
+  Offers().shop.Tick(Time::delta());
+  Offers().advancedWeapon.Tick(Time::delta());
 }
 
 void UIManager::OnEnterLevel(int stageId) {
@@ -211,6 +187,7 @@ bool UIManager::IsAdRewardWeapon(int weaponId) {
 bool UIManager::IsOpenAdBlock() { return MaxLevel() > kLastLevelWithoutGiftPacks; }
 
 void UIManager::OnPlayInterstitialAd(Action<> callback) {
+  Ref<InterstitialEnterPanel>& adEnterPanel = LobbyState::Instance().adPanels.adEnterPanel;
   if (!adEnterPanel) {
     adEnterPanel = CreateObject<InterstitialEnterPanel>("UnPack/InterstitialEnterTip");
     adEnterPanel->node->SetActive(false);
@@ -221,12 +198,13 @@ void UIManager::OnPlayInterstitialAd(Action<> callback) {
 
 void UIManager::CreatAdBgPanel() {
   if (!ContrastTest::persistentBanner) return;
+  Ref<AdExhibitionUI>& adExhibitionUI = LobbyState::Instance().adPanels.adExhibitionUI;
   adExhibitionUI = CreateObject<AdExhibitionUI>("Unpack/AdExhibitionUI");
   adExhibitionUI->OnShowBanner(kBannerHeight);
   Scenes::Persist(adExhibitionUI->object());
 }
 
-bool UIManager::IsNewSettleWeapon(int weaponId) { return Holds(rewardWeaponList, weaponId); }
+bool UIManager::IsNewSettleWeapon(int weaponId) { return Draws().IsScheduled(weaponId); }
 
 std::vector<Row<pellam::WeaponDefine>> UIManager::GetLuckyDrawList() {
   return InCatalogueOrder(Tables().Weapon, [](const pellam::WeaponDefine& weapon) {
@@ -255,10 +233,10 @@ float UIManager::GetLuckyDrawDollars() {
 
 void UIManager::AddGetItem(int count, int itemId, int type) {
   if (ContrastTest::AddGameMate())
-    UIGetItems.emplace(itemId, UIGetItem{.count = count, .itemId = itemId, .type = type});
+    Gains().UIGetItems.emplace(itemId, UIGetItem{.count = count, .itemId = itemId, .type = type});
 }
 
-void UIManager::OnItemsGetComplete() { std::exchange(OnItemGetComplete, {})(); }
+void UIManager::OnItemsGetComplete() { std::exchange(Gains().OnItemGetComplete, {})(); }
 
 Row<pellam::GameMateDefine> UIManager::GetGameMateBySkillType(int skillType) {
   if (!ContrastTest::AddGameMate()) return nullptr;
@@ -287,7 +265,9 @@ bool UIManager::ExecuteGuideAni(int level) {
          !Holds(Profile().guideLVs(), level);
 }
 
-void UIManager::CancelCurrCoroutine() { pellam::Game::CancelCall(std::exchange(cor, {})); }
+void UIManager::CancelCurrCoroutine() {
+  pellam::Game::CancelCall(std::exchange(Navigation().cor, {}));
+}
 
 int UIManager::CurrUseWeapon() { return ReadOrCreate(kArmedWeaponKey); }
 

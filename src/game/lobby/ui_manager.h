@@ -9,12 +9,9 @@
 
 #include "engine/prelude.h"
 #include "game/data/tables/table_data.h"
-#include "game/rewards/ui_get_item.h"
+#include "game/lobby/lobby_state.h"
 
-class AdExhibitionUI;
-class InterstitialEnterPanel;
 class PurchaseTip;
-class UITips;
 
 inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
 inline constexpr EventName<int> kEnterLevelCS{"ENTER_LEVEL_CS"};
@@ -60,7 +57,7 @@ class UIManager : public Component {
   static int GetAdRewardUnlockCount(int weaponId);
   static bool IsAdRewardWeapon(int weaponId);
   static bool IsOpenAdBlock();
-  static float CoolingTime() { return coolingTime; }
+  static float CoolingTime() { return Offers().shop.timeLeft; }
   static void OnPlayInterstitialAd(Action<> callback);
   static void CreatAdBgPanel();
 
@@ -95,27 +92,12 @@ class UIManager : public Component {
   static int RewardExhibitionCount();
   static void SetRewardExhibitionCount(int count);
 
-  // The weapon shop's count-down and the advanced-weapon offer's. Setting a flag starts one; its
-  // callback gets the time left in every frame, the last time 0 or less.
-  static inline bool IsAdCountDown = false;
-  static inline float coolingTime = 0;
-  static inline Action<float> onCoolingToComplete;
-  static inline bool IsAdRewardCd = false;
-  static inline float AdRewardTime = 0;
-  static inline Action<float> onAdRewardToComplete;
-
-  // The weapon that each block of ten levels gives; 0 for none.
-  static inline std::vector<int> rewardWeaponList;
-  // The weapons already suggested for purchase in this run.
-  static inline std::vector<int> shownWeapons;
-  static inline OrderedMap<int, UIGetItem> UIGetItems;
-  static inline Action<> OnItemGetComplete;
-  // The UIBookMarkPanel::UIBtnType to restore when the lobby loads again.
-  static inline int preBtnType = kNoTab;
-  static inline bool upgradeAdEnable = true;
-  static inline bool isEnterShop = false;
-  static inline TaskHandle cor;
-  static inline Ref<UITips> uiTips;
+  // The lobby's state, which the run owns. The weapon shop and the advanced-weapon offer start
+  // their count-downs by setting `running`.
+  static OfferTimers& Offers() { return LobbyState::Instance().offers; }
+  static DrawRules& Draws() { return LobbyState::Instance().draws; }
+  static GainedItems& Gains() { return LobbyState::Instance().gains; }
+  static LobbyNavigation& Navigation() { return LobbyState::Instance().navigation; }
 
  private:
   void OnCreate() override;
@@ -124,9 +106,6 @@ class UIManager : public Component {
 
   void OnEnterLevel(int stageId);
   void TipOfNoAd();
-
-  static inline Ref<InterstitialEnterPanel> adEnterPanel;
-  static inline Ref<AdExhibitionUI> adExhibitionUI;
 
   Ref<PurchaseTip> NoEnoughCoin;
 };

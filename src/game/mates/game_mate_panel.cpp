@@ -393,6 +393,6 @@ void GameMatePanel::OnClickEquip() {
 void GameMatePanel::OnClickBack() {
   PlaySound("UI_BUTTON");
   // The lobby opens the tab it remembers; back from here is the level map.
-  UIManager::preBtnType = static_cast<int>(Tab::BtnTargetPractice);
+  UIManager::Navigation().preBtnType = static_cast<int>(Tab::BtnTargetPractice);
   Orv::Loader::ResLoaderMgr::LoadSceneAsync(SceneName::GameScene);
 }

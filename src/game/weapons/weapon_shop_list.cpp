@@ -206,7 +206,8 @@ void WeaponItemUI::SetRewardWeapon() {
 void WeaponItemUI::OnADCooling() {
   Tween::KillAllOf(mask);
   const bool cooling = State() == WeaponState::InStock &&
-                       currencyType == CurrencyType::RewardAdView && UIManager::IsAdCountDown;
+                       currencyType == CurrencyType::RewardAdView &&
+                       UIManager::Offers().shop.running;
   if (!cooling) return mask->SetFill(0);
   const float left = UIManager::CoolingTime();
   mask->SetFill(left / UIManager::mFT);

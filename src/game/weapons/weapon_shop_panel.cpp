@@ -132,23 +132,23 @@ void WeaponShopPanel::Start() {
   equip_purchase->onClick.Add(Bind(&WeaponShopPanel::OnClikEquipOrPurchase));
   btnAdRewardGet->onClick.Add(Bind(&WeaponShopPanel::OnAdRewardClick));
   ShowBalances();
-  UIManager::onCoolingToComplete = BindWeak(&WeaponShopPanel::OnAdCooling);
+  UIManager::Offers().shop.report = BindWeak(&WeaponShopPanel::OnAdCooling);
   IsOpenUnlockView = false;
   typeManager->WeaponShopInit(static_cast<int>(weaponType));
 }
 
 void WeaponShopPanel::OnEnable() {
-  UIManager::isEnterShop = true;
+  UIManager::Navigation().isEnterShop = true;
   EventBus::Broadcast(pellam::kUIOpen, pellam::UIEnum::Store);
 }
 
 void WeaponShopPanel::OnDisable() {
-  UIManager::isEnterShop = false;
+  UIManager::Navigation().isEnterShop = false;
   EventBus::Broadcast(pellam::kUIClose, pellam::UIEnum::Store);
 }
 
 void WeaponShopPanel::OnDestroy() {
-  UIManager::onCoolingToComplete = nullptr;
+  UIManager::Offers().shop.report = nullptr;
   Destroy(currDispaly);
 }
 
@@ -247,7 +247,7 @@ void WeaponShopPanel::RevealPurchase(bool withCountDown) {
   if (withCountDown) adCountDown->SetActive(true);
 }
 
-bool WeaponShopPanel::IsCountingDown() const { return UIManager::IsAdCountDown; }
+bool WeaponShopPanel::IsCountingDown() const { return UIManager::Offers().shop.running; }
 
 void WeaponShopPanel::ResetAni(const Ref<Animation>& animation, std::string_view clip) {
   animation->Play(clip);
@@ -388,8 +388,8 @@ void WeaponShopPanel::PlayRewardAd() {
 
 void WeaponShopPanel::OnRewardAdPaid(int weaponId) {
   Profile().SetRewardAdViews(pellam::data::Sum(Profile().rewardAdViews(), 1));
-  UIManager::coolingTime = UIManager::mFT;
-  UIManager::IsAdCountDown = true;
+  UIManager::Offers().shop.timeLeft = UIManager::mFT;
+  UIManager::Offers().shop.running = true;
   // The advertisement pays for the weapon it was asked for, whichever cell is selected by now.
   const bool shown = currWeapon && currWeapon->id == weaponId;
   if (shown) ShowAdViews();

@@ -32,8 +32,8 @@ TEST_F(UIManagerTest, PendingCurrencyIsBankedOnce) {
 
 TEST_F(UIManagerTest, ACountDownReportsItsEndOnceAndRewinds) {
   int ends = 0;
-  UIManager::onCoolingToComplete = BindWeak([&](float left) { ends += left <= 0; });
-  UIManager::IsAdCountDown = true;
+  UIManager::Offers().shop.report = BindWeak([&](float left) { ends += left <= 0; });
+  UIManager::Offers().shop.running = true;
   RunSeconds(4.9f);
   EXPECT_EQ(ends, 0);
   RunSeconds(7);

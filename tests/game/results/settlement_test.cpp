@@ -79,7 +79,7 @@ TEST_F(SettlementTest, TheParachuteLeavesTheLevelsCoinsPending) {
 TEST_F(SettlementTest, ThePathEndsInAWeaponUntilThatIsOwned) {
   TestTables().Weapon.Put({.id = 11, .isCommon = 1});
   TestTables().Weapon.Put({.id = 7, .isCommon = 1});
-  UIManager::rewardWeaponList = {11, 0, 7};
+  UIManager::Draws().rewardWeaponList = {11, 0, 7};
   Profile().SetWeaponOwn(7);
   using Markers = RewardPath::Markers;
   const auto at = [](int level) { return RewardPath{.CurrLevel = level, .MaxLevel = level}; };

@@ -12,7 +12,7 @@ using pellam::WeaponState;
 class SuggestToBuyTest : public RewardsTest {
  protected:
   SuggestToBuyTest() {
-    UIManager::shownWeapons.clear();
+    UIManager::Draws().shownWeapons.clear();
     panel = CreateObject<WinOrLosePanel>("UnPack/WinOrLosePanel");
     RunFrames();
     box = panel->object()->ComponentAt<SuggestToBuyInfo>("Won/Suggest");
@@ -81,7 +81,7 @@ TEST_F(SuggestToBuyTest, BuyingChargesOwnsAndRefreshesTheBalance) {
 // The offer was made against the balance and the stock of its moment.
 TEST_F(SuggestToBuyTest, AnOfferThatNoLongerHoldsChargesNothingAndGoes) {
   for (const bool spent : {true, false}) {
-    UIManager::shownWeapons.clear();
+    UIManager::Draws().shownWeapons.clear();
     Stock(101, 3000, Global::CurrencyType::Dollar);
     Profile().SetDollars(5000, "test");
     box->ExhibitionPurchasable();

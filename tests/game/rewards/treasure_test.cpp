@@ -122,7 +122,7 @@ TEST_F(TreasureTest, AMateTreasureRecordsWhatItAddsAndStopsAtTheSet) {
   const auto screen = CreateObject<TreasureAwardController>("UnPack/TreasureCanvas");
   screen->OpenBox(501, 5, 1);
   RunSeconds(3);
-  UIManager::UIGetItems.clear();
+  UIManager::Gains().UIGetItems.clear();
   screen->object()->ComponentAt<Button>("Collect")->Click();
   EXPECT_EQ(Profile().GetEquipmentFragments(501), 10);
   EXPECT_TRUE(Scenes::Find("UIGetTips(Clone)"));

@@ -199,7 +199,7 @@ void ShootView::Start() {
   if (!DungonManager::IsDungon) SetWeaponSysEnable();
   if (isTimed()) SetCountDown(0);
   UIManager::HandleTempCurrency();
-  UIManager::UIGetItems.clear();
+  UIManager::Gains().UIGetItems.clear();
   if (btnMateSkillInfo && pellam::ContrastTest::AddGameMate()) {
     btnMateSkillInfo->onClick.Add([] { EventBus::Broadcast(kShowSkillInfo); });
   }

@@ -102,7 +102,7 @@ void QuitView::Start() {
 }
 
 void QuitView::Update() {
-  if (Input::backPressed() && !UIManager::isEnterShop) {
+  if (Input::backPressed() && !UIManager::Navigation().isEnterShop) {
     // A room battle has a pause of its own, which the back key opens and closes.
     const Ref<PracticeShootView> room = Scenes::FindComponent<PracticeShootView>();
     room ? room->OnClickPause() : showQuit_View();

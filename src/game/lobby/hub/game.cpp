@@ -27,7 +27,8 @@ class Game : public Component {
   }
 
   static void OpenTabs() {
-    Tab tab = static_cast<Tab>(std::exchange(UIManager::preBtnType, UIManager::kNoTab));
+    Tab tab =
+        static_cast<Tab>(std::exchange(UIManager::Navigation().preBtnType, UIManager::kNoTab));
     const auto bar = CreateObject<UIBookMarkPanel>("Prefabs/UI/UIBookMarkPanel");
     bar->canPlayeEnterAni = tab == Tab::Max;
     bar->OnInit();

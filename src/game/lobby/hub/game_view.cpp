@@ -156,10 +156,10 @@ void GameView::CheckGetItems() {
   if (!ContrastTest::AddGameMate() || transMate == Vec3() || transWeapon == Vec3()) return;
 
   std::vector<UIGetItem> items;
-  for (const auto& [id, item] : UIManager::UIGetItems) {
+  for (const auto& [id, item] : UIManager::Gains().UIGetItems) {
     if (item.type != UIGetTips::AddBullet && item.type != UIGetTips::Other) items.push_back(item);
   }
-  UIManager::UIGetItems.clear();
+  UIManager::Gains().UIGetItems.clear();
   if (items.empty()) return;
 
   const auto tips = CreateObject<UIGetTips>("UnPack/UIGetTips");

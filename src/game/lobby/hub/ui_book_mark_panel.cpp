@@ -220,8 +220,8 @@ void UIBookMarkPanel::OnInitByType(Tab type) {
 }
 
 void UIBookMarkPanel::CheckOfSceneXChange(Tab curType) {
-  if (UIManager::preBtnType != static_cast<int>(Tab::BtnMate)) return;
-  UIManager::preBtnType = static_cast<int>(curType);
+  if (UIManager::Navigation().preBtnType != static_cast<int>(Tab::BtnMate)) return;
+  UIManager::Navigation().preBtnType = static_cast<int>(curType);
   HandleBtnState(curType);
   LoadScene(SceneName::GameScene);
 }
@@ -244,7 +244,7 @@ void UIBookMarkPanel::OnClickBtnMate() {
   if (Refuses(Tab::BtnMate) || !Scenes::Exists(SceneName::Game_MateScene) ||
       !HandleBtnState(Tab::BtnMate))
     return;
-  UIManager::preBtnType = static_cast<int>(Tab::BtnMate);
+  UIManager::Navigation().preBtnType = static_cast<int>(Tab::BtnMate);
   UIManager::SetMateOwn(0);
   PlaySound("UI_BUTTON");
   LeaveMap();

@@ -134,7 +134,7 @@ void WeaponAttributeItem::OnClickAd() {
 }
 
 void WeaponAttributeItem::OnReceiveReward() {
-  UIManager::upgradeAdEnable = false;
+  UIManager::Navigation().upgradeAdEnable = false;
   Profile().SetTodayTime(WallClock::Today().ToString());
   Profile().SetTodayUpgradeAdCount(pellam::data::Sum(Profile().TodayUpgradeAdCount(), 1));
   OnSetAdState(false);
@@ -407,7 +407,9 @@ void PracticeMainPanel::CheckAdEnable() {
   const pellam::AdManager* ads = pellam::AdManager::instance.get();
   if (!pellam::AdManager::IsInitialized() || !ads || !ads->HasLoadedRewardedAd()) return;
   if (!curWeapon || !Profile().IsUpgradeWeapon(curWeapon->id)) return;
-  if (!tarsk::CSAdManager::Instance().CanPlayUpgradeAD() || !UIManager::upgradeAdEnable) return;
+  if (!tarsk::CSAdManager::Instance().CanPlayUpgradeAD() ||
+      !UIManager::Navigation().upgradeAdEnable)
+    return;
   if (Random::Range(1, 101) > kAdChance) return;
   std::vector<Ref<WeaponAttributeItem>> candidates;
   for (const Ref<WeaponAttributeItem>& row : attributeItemArray) {

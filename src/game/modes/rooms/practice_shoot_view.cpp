@@ -132,7 +132,7 @@ void PracticeShootView::LoadScene(const std::string& sceneFileName,
                        {});
   }));
   if (sceneDone) sceneDone();
-  UIManager::upgradeAdEnable = true;
+  UIManager::Navigation().upgradeAdEnable = true;
 
   RegisterUI();
   SetInput(false);

@@ -36,12 +36,13 @@ void OpenEntryOrRating(int level) {
 
 void OnPhysicalVauleNone(int wanted) {
   const int level = std::min(wanted, Global::MaxLevel);
-  if (pellam::ContrastTest::AddGameMate() && !UIManager::UIGetItems.empty()) {
-    UIManager::OnItemGetComplete = Detached([](auto level) { OpenEntryOrRating(level); }, level);
+  if (pellam::ContrastTest::AddGameMate() && !UIManager::Gains().UIGetItems.empty()) {
+    UIManager::Gains().OnItemGetComplete =
+        Detached([](auto level) { OpenEntryOrRating(level); }, level);
     return;
   }
   UIManager::CancelCurrCoroutine();
-  UIManager::cor = pellam::Game::DelayedCall(
+  UIManager::Navigation().cor = pellam::Game::DelayedCall(
       Detached([](auto level) { OpenEntryOrRating(level); }, level), kEntryPanelDelay);
 }
 

@@ -39,7 +39,7 @@ int RewardPath::RewardBoxOpenLevel() { return ContrastTest::IsOpenTask() ? 0 : 9
 bool RewardPath::onKeyDot() const { return std::ranges::count(KeyRewardLevels, IndexLevel()) > 0; }
 
 bool RewardPath::hasScheduleEntry() const {
-  return block() < std::ssize(UIManager::rewardWeaponList);
+  return block() < std::ssize(UIManager::Draws().rewardWeaponList);
 }
 
 RewardPath::Markers RewardPath::markers() const {
@@ -49,14 +49,14 @@ RewardPath::Markers RewardPath::markers() const {
   if (HasShortSchedule()) return {.weapon = scheduled};
   if (!ContrastTest::weaponAwardIn10_480()) return {.weapon = scheduled, .box = boxes};
   if (!scheduled || !hasScheduleEntry()) return {};
-  const int weapon = UIManager::rewardWeaponList[block()];
+  const int weapon = UIManager::Draws().rewardWeaponList[block()];
   if (weapon >= 1 && !Profile().IsOwnWeapon(weapon)) return {.weapon = true};
   return {.box = boxes};
 }
 
 int RewardPath::openWeapon() const {
   if (!hasScheduleEntry() || rewardMaxLevel >= firstLevel() + kLastDot) return 0;
-  return UIManager::rewardWeaponList[block()];
+  return UIManager::Draws().rewardWeaponList[block()];
 }
 
 bool RewardPath::DrawParachute(int shownToday) const {

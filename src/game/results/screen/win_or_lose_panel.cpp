@@ -85,7 +85,7 @@ void OnPhysicalVauleNone(int wanted) {
     CreatEnterPanel(level);
   }
   // This was the hub's pending call.
-  UIManager::cor = {};
+  UIManager::Navigation().cor = {};
 }
 
 }  // namespace
@@ -281,7 +281,7 @@ void WinOrLosePanel::OnClickReward() {
 void WinOrLosePanel::LevelSwitch(int level) {
   Global::SetCurrLevel(level);
   UIManager::CancelCurrCoroutine();
-  UIManager::cor = pellam::Game::DelayedCall(
+  UIManager::Navigation().cor = pellam::Game::DelayedCall(
       Detached([](auto level) { OnPhysicalVauleNone(level); }, level), kEntryPanelDelay);
   BackBtnOnClick();
 }

@@ -72,7 +72,7 @@ void AdRewardPanel::OnShow(int weaponId) {
 }
 
 void AdRewardPanel::InitView() {
-  UIManager::onAdRewardToComplete = BindWeak(&AdRewardPanel::OnAdCooling);
+  UIManager::Offers().advancedWeapon.report = BindWeak(&AdRewardPanel::OnAdCooling);
   ScrollViewUtil->OnPageChange.Add(Bind(&AdRewardPanel::OnPageChanged));
   btnAd->onClick.Add(Bind(&AdRewardPanel::OnPlayAd));
   btnBack->onClick.Add(Bind(&AdRewardPanel::OnClickBack));
@@ -97,7 +97,7 @@ void AdRewardPanel::CheckWeaponId() {
 
 void AdRewardPanel::OnClickBack() {
   if (!alive() || std::exchange(leaving, true)) return;
-  UIManager::onAdRewardToComplete = {};
+  UIManager::Offers().advancedWeapon.report = {};
   Destroy(object());
   UIBookMarkPanel::ReturnToMap();
 }
@@ -130,8 +130,8 @@ void AdRewardPanel::OnAdRewarded() {
     if (CurrWeaponItem->id == curAdWeaponId) UpdatePgrs(curAdRewardCount);
   }
   if (!IsCountDown) {
-    UIManager::AdRewardTime = UIManager::AdRewardCountDown;
-    UIManager::IsAdRewardCd = true;
+    UIManager::Offers().advancedWeapon.timeLeft = UIManager::AdRewardCountDown;
+    UIManager::Offers().advancedWeapon.running = true;
   }
   AddDollars(UIManager::AdRewardDollars);
 }
@@ -190,9 +190,9 @@ Task AdRewardPanel::FlyDollar() {
 
 void AdRewardPanel::CheckCountDown() {
   IsCountDown = false;
-  if (UIManager::AdRewardTime != UIManager::AdRewardCountDown) {
+  if (UIManager::Offers().advancedWeapon.timeLeft != UIManager::AdRewardCountDown) {
     btnAdCountDown->SetActive(true);
-    UIManager::IsAdRewardCd = true;
+    UIManager::Offers().advancedWeapon.running = true;
   }
   if (!UIManager::IsOpenAdRewardFun()) return;
 

@@ -50,7 +50,8 @@ void SuggestToBuyInfo::ExhibitionPurchasable() {
   std::vector<std::pair<int, int>> dollarPrices;
   std::vector<std::pair<int, int>> diamondPrices;
   for (const pellam::WeaponDefine& weapon : Tables().Weapon) {
-    if (std::ranges::find(UIManager::shownWeapons, weapon.id) != UIManager::shownWeapons.end())
+    if (std::ranges::find(UIManager::Draws().shownWeapons, weapon.id) !=
+        UIManager::Draws().shownWeapons.end())
       continue;
     if (UIManager::IsAdRewardWeapon(weapon.id)) continue;
     if (states.ValueOr(weapon.id, WeaponState::Inactive) != WeaponState::InStock) continue;
@@ -65,7 +66,7 @@ void SuggestToBuyInfo::ExhibitionPurchasable() {
   weaponIdDiamond = OrderByValue(diamondPrices);
   if (weaponIdDollar.empty() && weaponIdDiamond.empty()) return;
   weaponID = weaponIdDiamond.empty() ? weaponIdDollar.front() : weaponIdDiamond.front();
-  UIManager::shownWeapons.push_back(weaponID);
+  UIManager::Draws().shownWeapons.push_back(weaponID);
   SetWeaponInfo(weaponID);
   object()->SetActive(true);
   PlaySound("SE_PITH_ON");
