@@ -5,6 +5,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/system/json.h"
 #include "engine/tween/tween.h"
 
@@ -93,6 +94,8 @@ void GLDrawLines::Describe(Type<GLDrawLines>& type) {
       .Method("delayClean", &GLDrawLines::delayClean);
 }
 
+void GLDrawLines::OnCreate() { lineMat.material = Material::Create("Lines/Colored_Blended"); }
+
 void GLDrawLines::OnEnable() { LineTools().push_back(this); }
 
 void GLDrawLines::OnDisable() { std::erase(LineTools(), this); }
@@ -125,10 +128,12 @@ int GLDrawLines::DrawConnectingLines(const std::vector<Vec3>& list, DrawList& dr
     const Vec3 from = list[i - 1];
     const Vec3 to = list[i];
     const Vec3 side = Cross(to - from, camera->object()->forward()).normalized() * (pixel / 2);
-    drawList.AddQuad(lineMat, {BatchVertex{.position = from - side, .color = red},
-                               BatchVertex{.position = from + side, .color = red},
-                               BatchVertex{.position = to + side, .color = red},
-                               BatchVertex{.position = to - side, .color = red}});
+    constexpr std::array<uint32_t, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
+    const std::array<BatchVertex, 4> corners{BatchVertex{.position = from - side, .color = red},
+                                             BatchVertex{.position = from + side, .color = red},
+                                             BatchVertex{.position = to + side, .color = red},
+                                             BatchVertex{.position = to - side, .color = red}};
+    drawList.AddTriangles(lineMat, corners, kTwoTriangles);
     ++segments;
   }
   drawList.EndGroup();

@@ -58,8 +58,8 @@ class GLDrawLines : public Component {
   // Clears both lists three seconds from now.
   void clearPoint();
   void delayClean();
-  // One thin red strip for each pair of neighbours; nothing for fewer than two points. Gives the
-  // number of segments drawn.
+  // One thin red strip of two triangles for each pair of neighbours; nothing for fewer than two
+  // points. Gives the number of segments drawn.
   int DrawConnectingLines(const std::vector<Vec3>& list, DrawList& drawList) const;
 
   const std::vector<Vec3>& worldPoints() const { return points; }
@@ -68,6 +68,7 @@ class GLDrawLines : public Component {
   static void Submit(DrawList& drawList);
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
