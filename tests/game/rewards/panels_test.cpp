@@ -1,9 +1,11 @@
 #include "engine/messaging/event_bus.h"
+#include "engine/system/wall_clock.h"
 #include "game/app/app.h"
 #include "game/lobby/ui_manager.h"
 #include "game/rewards/box/reward_box_viwe.h"
 #include "game/rewards/box/reward_weapon_panel.h"
 #include "game/rewards/offers/ad_get_gold_panel.h"
+#include "game/rewards/offers/gold_open_time_controller.h"
 #include "game/rewards/slot/slot_machine_item.h"
 #include "game/rewards/slot/slot_machine_reward.h"
 #include "game/rewards/slot/slot_machine_view.h"
@@ -17,6 +19,18 @@ using RewardPanelsTest = RewardsTest;
 
 void Press(const Ref<Component>& panel, std::string_view button) {
   panel->object()->ComponentAt<Button>(button)->Click();
+}
+
+// A free gold taken long ago, before the clock was set far forward: its pause is over at once,
+// rather than counting down from the far past.
+TEST_F(RewardPanelsTest, AFreeGoldPauseLongOverHidesItsTimerAtOnce) {
+  WallClock::SetVirtual(2208988800);
+  Profile().ResetAdDayCount();
+  Profile().UseAds(Tool::DayKey::GetGoldFree, 1);
+  const Ref<SceneObject> timer = Spawn("GoldOpenTimeController: {}");
+  RunSeconds(2);
+  EXPECT_FALSE(timer->activeSelf());
+  WallClock::UseSystem();
 }
 
 TEST_F(RewardPanelsTest, TheBoxPaysOnceWheneverItIsLeft) {

@@ -33,8 +33,9 @@ int GoldOpenTimeController::CoolDownLeft(int usesLeft) const {
   const std::vector<uint16_t>& pauses = DayTool::spaceTimeArray().at(timerType);
   const int used = DayTool::dayPlayCountArray().at(timerType) - usesLeft;
   const int pause = pauses.at(std::clamp<int>(used - 1, 0, pauses.size() - 1));
-  return pellam::data::Saturated(Profile().GetAdsDayTime(timerType) + pause -
-                                 Orv::Util::Utils::GetCurrentTimeUnix());
+  // A pause that a clock set far forward has long left behind is over.
+  return pellam::data::Saturated(std::max<int64_t>(
+      0, Profile().GetAdsDayTime(timerType) + pause - Orv::Util::Utils::GetCurrentTimeUnix()));
 }
 
 Task GoldOpenTimeController::daojishi() {
