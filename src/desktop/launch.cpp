@@ -19,18 +19,19 @@ Launch::Launch(const LaunchOptions& options) {
   const std::filesystem::path folder = Paths::Persistent();
   lock_ = std::make_unique<FolderLock>(folder);
   if (lock_->refused()) {
-    throw std::runtime_error(
-        Format("another copy of the game is running on the data folder {0}", folder));
+    throw Refusal(Refusal::Cause::SecondCopy, folder.string(),
+                  Format("another copy of the game is running on the data folder {0}", folder));
   }
   if (!lock_->failure().empty()) {
-    throw std::runtime_error(
-        Format("the data folder {0} cannot be used: {1}", folder, lock_->failure()));
+    throw Refusal(Refusal::Cause::UnusableFolder, folder.string(),
+                  Format("the data folder {0} cannot be used: {1}", folder, lock_->failure()));
   }
   // A change that a kill cut short is completed before anything is read.
   try {
     SaveQueue::Open(folder);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(Format("the saves cannot be read: {0}", error.what()));
+    throw Refusal(Refusal::Cause::UnreadableSave, SaveQueue::kJournalName,
+                  Format("the saves cannot be read: {0}", error.what()));
   }
   RefuseUnreadableSaves(folder);
 }
@@ -43,10 +44,10 @@ void Launch::RefuseUnreadableSaves(const std::filesystem::path& folder) {
     if (kind != ".bin" && kind != ".json" && kind != ".prev" && kind != ".journal") continue;
     const FileContent content = Files::Read(entry);
     if (content || content.missing()) continue;
-    throw std::runtime_error(Format(
-        "the saved file {0} cannot be read ({1}), so the game does not start. It is left as it "
-        "is: make it a readable file again, then start the game",
-        entry, content.code.message()));
+    throw Refusal(Refusal::Cause::UnreadableSave, entry.filename().string(),
+                  Format("the saved file {0} cannot be read ({1}), so the game does not start. It "
+                         "is left as it is: make it a readable file again, then start the game",
+                         entry, content.code.message()));
   }
 }
 

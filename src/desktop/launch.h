@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -16,11 +17,24 @@ struct LaunchOptions {
   std::string language;
 };
 
+// Why the game does not start on its data folder: a sentence for the log, and what the screen that
+// says so needs.
+struct Refusal : std::runtime_error {
+  enum class Cause { SecondCopy, UnusableFolder, UnreadableSave };
+
+  Refusal(Cause cause, std::string subject, const std::string& message)
+      : std::runtime_error(message), cause(cause), subject(std::move(subject)) {}
+
+  Cause cause;
+  // The folder or file that it concerns.
+  std::string subject;
+};
+
 // One run of the game on its data folder, for the player's executable and the driver alike.
 class Launch {
  public:
-  // Takes the data folder. Throws std::runtime_error, with a message for the player, when another
-  // copy of the game has it, when it cannot be made or locked, or when a save in it cannot be read.
+  // Takes the data folder. Throws a Refusal, with a message for the player, when another copy of
+  // the game has it, when it cannot be made or locked, or when a save in it cannot be read.
   explicit Launch(const LaunchOptions& options);
   // Quits as when the window is closed: the game saves, and its objects are destroyed.
   ~Launch();

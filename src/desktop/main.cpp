@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/prelude.h"
 #include "engine/system/application.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -63,6 +64,30 @@ struct SoundOutput {
   ~SoundOutput() { Audio::CloseDevice(); }
 };
 
+// The screens that say why the game does not start. Their words are their own, as the language
+// table lies in the data folder; "{0}" in the message stands for the folder or file.
+std::string_view RefusalScreen(desktop::Refusal::Cause cause) {
+  switch (cause) {
+    case desktop::Refusal::Cause::SecondCopy:
+      return "desktop/SecondCopyRoot";
+    case desktop::Refusal::Cause::UnusableFolder:
+      return "desktop/UnusableFolderRoot";
+    case desktop::Refusal::Cause::UnreadableSave:
+      return "desktop/UnreadableSaveRoot";
+  }
+  return {};
+}
+
+// Shows the refusal until the player has read it. Without a display, standard error has said it.
+void ShowRefusal(const Options& options, const desktop::Refusal& refusal) {
+  desktop::Window window(options.window);
+  const Ref<SceneObject> screen = Instantiate(Resources::Template(RefusalScreen(refusal.cause)));
+  Frame::Step();
+  if (const Ref<Text> message = screen->ComponentAt<Text>("Card/Message"))
+    message->SetText(Replace(message->text(), "{0}", refusal.subject));
+  RunFrames(window);
+}
+
 void Play(const Options& options) {
   desktop::Launch launch(options.launch);
   desktop::Window window(options.window);
@@ -82,6 +107,14 @@ int main(int argc, char** argv) {
   try {
     Play(options);
     return 0;
+  } catch (const desktop::Refusal& refusal) {
+    std::cerr << "marksfield: " << refusal.what() << '\n';
+    try {
+      ShowRefusal(options, refusal);
+    } catch (const std::exception& error) {
+      std::cerr << "marksfield: the reason cannot be shown in a window: " << error.what() << '\n';
+    }
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "marksfield: " << error.what() << '\n';
     return 1;

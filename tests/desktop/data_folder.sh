@@ -58,7 +58,9 @@ check_second_copy() {
   printf 'await Login\nstate scene\n' >&"$script"
   read -r <&"${first[0]}"
 
-  log=$("$build/marksfield" --data-dir "$data" 2>&1) && fail "The second copy ran."
+  # Without a display, which would show the refusal until the player closes it.
+  log=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/marksfield" --data-dir "$data" 2>&1) &&
+    fail "The second copy ran."
   grep -q 'another copy of the game is running' <<<"$log" || fail "It did not say why it ended."
 
   echo login >&"$script"
