@@ -36,6 +36,7 @@ void Animator::SetController(Asset<AnimatorController> controller) {
 
 void Animator::Reset() {
   playing_.clear();
+  layers_.clear();
   needsPose_ = true;
 }
 
@@ -71,7 +72,27 @@ bool Animator::HasState(std::string_view state) const {
 }
 
 bool Animator::Play(std::string_view state, std::optional<float> normalizedTime) {
-  return CrossFade(state, 0, normalizedTime);
+  const int index = Prepare() ? controller_->FindState(state) : -1;
+  if (index < 0) return false;
+  const int layer = controller_->states[index].layer;
+  return layer > 0 ? Play(state, layer, normalizedTime) : CrossFade(state, 0, normalizedTime);
+}
+
+bool Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
+  const int index = Prepare() ? controller_->FindState(state) : -1;
+  if (index < 0 || controller_->states[index].layer != layer) return false;
+  if (layer == 0) return CrossFade(state, 0, normalizedTime);
+  const auto playing = layers_.find(layer);
+  if (playing == layers_.end() || playing->second.state != index || normalizedTime) {
+    layers_[layer] = {index, normalizedTime.value_or(0)};
+  }
+  needsPose_ = true;
+  return true;
+}
+
+StateInfo Animator::layerState(int layer) {
+  const auto playing = Prepare() ? layers_.find(layer) : layers_.end();
+  return playing == layers_.end() ? StateInfo() : InfoOf(playing->second);
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds,
@@ -205,10 +226,22 @@ void Animator::Advance(float seconds) {
     due = leading->EventsBetween(from * leading->length, each.time * leading->length, leading->wrap,
                                  starting);
   }
+  AdvanceLayers(seconds);
   needsPose_ = false;
   Sample();
   if (!playing_.empty()) Tell(playing_.back(), &StateBehaviour::OnStateUpdate);
   for (const Clip::TimedCall* event : due) puppet().Raise(*leading, *event);
+}
+
+void Animator::AdvanceLayers(float seconds) {
+  for (auto layer = layers_.begin(); layer != layers_.end();) {
+    Playing& each = layer->second;
+    const AnimatorController::State& state = controller_->states[each.state];
+    each.time += seconds * speed * state.speed / LengthOf(each.state);
+    const Asset<Clip> clip = InfoOf(each).clip;
+    const bool over = !clip || (clip->wrap == WrapMode::Once && each.time >= 1);
+    layer = over ? layers_.erase(layer) : std::next(layer);
+  }
 }
 
 void Animator::Sample() {
@@ -218,6 +251,11 @@ void Animator::Sample() {
     if (!low) continue;
     puppet().Add(low, low->Wrapped(each.time * low->length, low->wrap), each.weight * (1 - share));
     puppet().Add(high, high->Wrapped(each.time * high->length, high->wrap), each.weight * share);
+  }
+  // Higher layers over lower ones, each on what its clip drives.
+  for (const auto& [layer, each] : layers_) {
+    const Asset<Clip> clip = InfoOf(each).clip;
+    if (clip) puppet().Override(clip, clip->Wrapped(each.time * clip->length, clip->wrap));
   }
   puppet().Apply(true);
 }

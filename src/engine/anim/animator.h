@@ -67,7 +67,10 @@ class Animator : public ClipDriver {
   bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
 
   // These answer false for an unknown state. Without a time, a state that is playing goes on.
+  // A state of a higher layer starts over the base layer's, which goes on beneath it.
   bool Play(std::string_view state, std::optional<float> normalizedTime = {});
+  // Only a state of that layer.
+  bool Play(std::string_view state, int layer, std::optional<float> normalizedTime = {});
   bool CrossFade(std::string_view state, float seconds, std::optional<float> normalizedTime = {});
   bool HasState(std::string_view state) const;
 
@@ -75,6 +78,8 @@ class Animator : public ClipDriver {
   StateInfo currentState();
   StateInfo nextState();
   bool inTransition() const { return playing_.size() > 1; }
+  // What plays on a layer above the base; an empty state once a clip that plays once has ended.
+  StateInfo layerState(int layer);
   // As in "Empty -> Move".
   bool IsTransition(std::string_view name);
 
@@ -104,12 +109,15 @@ class Animator : public ClipDriver {
                       bool toItself);
   void Enter(int state, float blendSeconds, float normalizedTime);
   void AdvanceBlend(float seconds);
+  void AdvanceLayers(float seconds);
   void Tell(const Playing& playing, Hook hook);
 
   Asset<AnimatorController> controller_;
   std::vector<float> values_;
   // The last one is fading in over all before it.
   std::vector<Playing> playing_;
+  // By layer, above the base.
+  std::map<int, Playing> layers_;
   float blendSeconds_ = 0;
   std::map<int, std::vector<std::shared_ptr<StateBehaviour>>> behaviours_;
 };

@@ -91,7 +91,7 @@ class ControllerReader {
   }
 
   void ReadState(const DataNode& node, AnimatorController::State& state) const {
-    node.AllowOnly({"clip", "clips", "by", "speed", "speedBy", "tag", "behaviours", "to"});
+    node.AllowOnly({"clip", "clips", "by", "speed", "speedBy", "tag", "behaviours", "to", "layer"});
     if (const DataNode clip = node["clip"]) state.motions.push_back({0, ClipNamed(clip)});
     const DataNode blended = node["clips"];
     for (const auto& [threshold, clip] : blended.entries()) {
@@ -103,6 +103,7 @@ class ControllerReader {
     if (const DataNode by = node["speedBy"]) state.speedParameter = ParameterNamed(by, by.text());
     state.speed = node.Get("speed", 1.0f);
     state.tag = node.Get<std::string>("tag", "");
+    state.layer = node.Get<int>("layer", 0);
     state.behaviours = node["behaviours"];
     state.transitions = ReadTransitions(node["to"]);
 

@@ -56,6 +56,9 @@ class AnimatorController {
     std::vector<Transition> transitions;
     // Names of state behaviours, each with its settings.
     DataNode behaviours;
+    // A state above the base layer plays over it, on what its clip drives, and is reached only by
+    // Play.
+    int layer = 0;
   };
 
   // A leading "Animators/" may be given or left out.

@@ -142,6 +142,21 @@ void Puppet::Add(const Asset<Clip>& clip, float time, float weight) {
   }
 }
 
+void Puppet::Override(const Asset<Clip>& clip, float time) {
+  Bind(clip);
+  const std::vector<int>& bound = clips_.at(clip.get()).channels;
+  for (size_t i = 0; i < bound.size(); ++i) {
+    if (bound[i] < 0) continue;
+    Channel& channel = channels_[bound[i]];
+    if (channel.kind < Kind::Active) {
+      channel.sum = clip->tracks[i].ValueAt(time);
+    } else {
+      channel.key = &clip->tracks[i].KeyAt(time);
+    }
+    channel.weight = 1;
+  }
+}
+
 void Puppet::Apply(bool relax) {
   // By index, and on a copy where hooks can run: showing an object may bind further clips.
   for (size_t i = 0; i < channels_.size(); ++i) {

@@ -19,6 +19,8 @@ class Puppet {
   void Check(const Asset<Clip>& clip);
 
   void Add(const Asset<Clip>& clip, float time, float weight);
+  // Replaces what was added before on the channels that the clip drives.
+  void Override(const Asset<Clip>& clip, float time);
   // Writes the blend of what was added. With `relax`, a value that is short of full weight makes
   // up the remainder with its rest pose.
   void Apply(bool relax);

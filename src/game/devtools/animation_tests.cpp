@@ -31,6 +31,7 @@ std::vector<std::string> LoopedClips(const Ref<Animation>& player) {
 REGISTER_COMPONENT(AnimationTest);
 REGISTER_COMPONENT(AnimatorControllerTest);
 REGISTER_COMPONENT(TestRagdollCtrl);
+REGISTER_COMPONENT(testGirl);
 
 void AnimationTest::Describe(Type<AnimationTest>& type) {
   type.Extends<ImmediateView>()
@@ -144,6 +145,38 @@ void AnimatorControllerTest::Attack02() { Show(kNoMove, AniState::Attack, ChildS
 void AnimatorControllerTest::Hit() { Show(kNoMove, AniState::Hit, ChildState::None); }
 void AnimatorControllerTest::Death01() { Show(kNoMove, AniState::Death, ChildState::idle01); }
 void AnimatorControllerTest::Death02() { Show(kNoMove, AniState::Death, ChildState::idle02); }
+
+void testGirl::Describe(Type<testGirl>& type) {
+  type.Field("mainAnim", &testGirl::mainAnim)
+      .Field("leftAnim", &testGirl::leftAnim)
+      .Field("rightAnim", &testGirl::rightAnim)
+      .Field("step", &testGirl::step)
+      .Method("ShowReload", &testGirl::StartReload);
+}
+
+void testGirl::Update() {
+  constexpr int kStepsPerVolley = 3;
+  animDeltatime += Time::delta();
+  if (animDeltatime <= kStepsPerVolley * step) return;
+  animDeltatime = 0;
+  StartTask(ShowLeft());
+  StartTask(ShowRight());
+}
+
+Task testGirl::ShowLeft() {
+  co_await Seconds(step);
+  if (mainAnim) mainAnim->Play("leftFire", kLeftLayer);
+}
+
+Task testGirl::ShowRight() {
+  co_await Seconds(2 * step);
+  if (mainAnim) mainAnim->Play("rightFire", kRightLayer);
+}
+
+Task testGirl::ShowReload() {
+  co_await Seconds(kReloadWait);
+  if (mainAnim) mainAnim->Play("reload");
+}
 
 void TestRagdollCtrl::Describe(Type<TestRagdollCtrl>& type) {
   type.Field("father", &TestRagdollCtrl::father)

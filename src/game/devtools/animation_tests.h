@@ -82,6 +82,31 @@ class AnimatorControllerTest : public Component {
   void ShowLater(float speed, AniState aniState, ChildState child);
 };
 
+// Fires a two-handed volley every three steps: the left hand a step into it and the right hand
+// two, each on an animator layer of its own.
+class testGirl : public Component {
+ public:
+  static void Describe(Type<testGirl>& type);
+
+  static constexpr int kLeftLayer = 1;
+  static constexpr int kRightLayer = 2;
+  static constexpr float kReloadWait = 1.1f;
+
+  Task ShowLeft();
+  Task ShowRight();
+  Task ShowReload();
+  void StartReload() { StartTask(ShowReload()); }
+
+  Ref<Animator> mainAnim;
+  Ref<Animator> leftAnim;
+  Ref<Animator> rightAnim;
+  float step = 0.1f;
+  float animDeltatime = 0;
+
+ private:
+  void Update() override;
+};
+
 // Switches two rigid bodies, a father and a son, between kinematic and falling, and puts them
 // back where they were made.
 class TestRagdollCtrl : public Component {

@@ -127,4 +127,32 @@ TEST_F(AnimationTest, TheStateMachineBlendsFollowsItsConditionsAndCanBeOverridde
   EXPECT_EQ(heard, "+-+");
 }
 
+TEST_F(AnimationTest, ALayerPlaysOverTheBaseOnWhatItsClipDrivesUntilItsClipEnds) {
+  auto root = Spawn(R"(
+Animator:
+  controller:
+    states:
+      Sway: {clip: {wrap: loop, length: 1, tracks: {.x: {0: 3, 1: 3}, .y: {0: 1, 1: 1}}}}
+      Kick: {layer: 1, clip: {length: 0.5, tracks: {.y: {0: 8, 0.5: 8}}}}
+      Wave: {layer: 2, clip: {wrap: loop, length: 1, tracks: {.y: {0: 5, 1: 5}}}})");
+  auto animator = root->GetComponent<Animator>();
+  RunFrames();
+  EXPECT_FALSE(animator->Play("Kick", 2)) << "on its own layer only";
+  EXPECT_TRUE(animator->Play("Kick"));
+  RunFrames();
+  EXPECT_TRUE(animator->currentState().IsName("Sway"));
+  EXPECT_TRUE(animator->layerState(1).IsName("Kick"));
+  EXPECT_FLOAT_EQ(root->localPosition().x, 3) << "what the layer leaves alone";
+  EXPECT_FLOAT_EQ(root->localPosition().y, 8);
+  EXPECT_TRUE(animator->Play("Wave", 2));
+  RunFrames();
+  EXPECT_FLOAT_EQ(root->localPosition().y, 5) << "the higher layer wins";
+  animator->Reset();
+  RunSeconds(0.1f);
+  animator->Play("Kick");
+  RunSeconds(0.6f);
+  EXPECT_FALSE(animator->layerState(1).IsName("Kick")) << "a clip that plays once ends";
+  EXPECT_FLOAT_EQ(root->localPosition().y, 1);
+}
+
 }  // namespace

@@ -94,4 +94,24 @@ TEST_F(AnimationTestsTest, TheBlocksFallOneByOneOrTogetherAndComeBack) {
   EXPECT_TRUE(blocks->father->kinematic);
 }
 
+TEST_F(AnimationTestsTest, EachHandFiresOnItsOwnLayerOverTheStandingBody) {
+  const auto girl = On<devtools::testGirl>("Shooter");
+  const Ref<Animator> animator = girl->mainAnim;
+  EXPECT_FALSE(animator->Play("leftFire", 2)) << "a state plays only on its own layer";
+  const Ref<SceneObject> arm = girl->object()->FindDescendant("ArmL");
+  ASSERT_TRUE(arm);
+  // The first volley starts after 0.3 s, and the left hand fires 0.1 s into it.
+  RunSeconds(0.35f);
+  const Quat standing = arm->localRotation();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(animator->layerState(1).IsName("leftFire"));
+  EXPECT_FALSE(animator->layerState(2).IsName("rightFire"));
+  EXPECT_TRUE(animator->currentState().IsName("Stand")) << "the base layer goes on beneath";
+  EXPECT_LT(Dot(arm->localRotation(), standing), 0.99f) << "the layer raises the arm";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(animator->layerState(2).IsName("rightFire"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(animator->layerState(2).IsName("rightFire")) << "a clip that plays once ends";
+}
+
 }  // namespace
