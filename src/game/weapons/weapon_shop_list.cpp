@@ -158,14 +158,13 @@ void WeaponItemUI::SetUnlockCondition(int level, int id) {
   if (id == kPromisedWeapon) {
     unlockInfo->SetText(Format("{0} {1}", prefix, kPromisedLevel));
   } else if (level > kSoonLevel) {
-    unlockInfo->SetText(Format("{0}{1}", Global::GetLanguage(kSoonText, "SOON"), ""));
+    unlockInfo->SetText(Global::GetLanguage(kSoonText, "SOON"));
   } else {
     unlockInfo->SetText(Format("{0} {1}", prefix, level));
   }
 }
 
 void WeaponItemUI::SetWeaponLevel(int grade) {
-  weaponGrade = grade;
   const Asset<Sprite> badge = GradePicture(grade);
   weaponLevel->SetSprite(badge);
   if (badge) weaponLevel->SetNativeSize();

@@ -30,6 +30,7 @@ class WeaponItemUI : public Component {
   Global::WeaponType weaponType = Global::WeaponType::Riflt;
   Ref<WeaponShopPanel> weaponShop;
   Row<pellam::WeaponDefine> weaponItem;
+  // The panel shows the selected cell's grade and currency pictures.
   Ref<Image> weaponLevel;
   Ref<Image> currencyKind;
   Global::CurrencyType currencyType = Global::CurrencyType::Dollar;
@@ -61,7 +62,6 @@ class WeaponItemUI : public Component {
   Ref<SceneObject> equip;
   Ref<SceneObject> choice;
   Ref<Image> mask;
-  int weaponGrade = 0;
 };
 
 // The shop's two tabs and the list of the shown one. Each tab's cells are made on its first visit,

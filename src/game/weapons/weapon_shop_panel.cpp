@@ -43,8 +43,9 @@ constexpr int kLevelPrefixText = 146001;
 constexpr std::array kBgColors = {Color::Bytes(255, 210, 251), Color::Bytes(165, 167, 255),
                                   Color::Bytes(250, 207, 162), Color::Bytes(161, 209, 209)};
 
+// The leading room is the lock's.
 std::string UnlockLevelText(int level) {
-  return Format("{0}{1}", Format("    {0} ", Global::GetLanguage(kLevelPrefixText, "LV")), level);
+  return Format("    {0} {1}", Global::GetLanguage(kLevelPrefixText, "LV"), level);
 }
 
 int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -213,7 +214,7 @@ void WeaponShopPanel::SetCurrSkinState(const std::string& weaponId) {
 
 void WeaponShopPanel::ShowSituationFace(const pellam::WeaponDefine& row) {
   const WeaponState state = Profile().weapons().ValueOr(row.id, WeaponState::Inactive);
-  const bool countDown = IsCountingDown() &&
+  const bool countDown = UIManager::Offers().shop.running &&
                          static_cast<CurrencyType>(row.currentcyType) == CurrencyType::RewardAdView;
   if (Profile().IsWeaponInUse(row.id)) {
     equipedImage->SetActive(true);
@@ -246,8 +247,6 @@ void WeaponShopPanel::RevealPurchase(bool withCountDown) {
   goPurchase->SetActive(true);
   if (withCountDown) adCountDown->SetActive(true);
 }
-
-bool WeaponShopPanel::IsCountingDown() const { return UIManager::Offers().shop.running; }
 
 void WeaponShopPanel::ResetAni(const Ref<Animation>& animation, std::string_view clip) {
   animation->Play(clip);

@@ -82,7 +82,6 @@ class WeaponShopPanel : public Component {
   void ReloadMap();
   static void ResetAni(const Ref<Animation>& animation, std::string_view clip);
   static void SetPropertyVaule(const Ref<SceneObject>& gauge, int value);
-  bool IsCountingDown() const;
 
   Ref<WeaponItemUI> mWeapon;
   Row<pellam::WeaponDefine> currWeapon;
