@@ -111,11 +111,42 @@ TEST_F(WeaponShopTest, ListsEachTabInItsDisplayOrderAndBuildsItOnce) {
 }
 
 TEST_F(WeaponShopTest, OpensOnTheTabOfTheHighestLevelsWeapon) {
-  TestTables().Level.Put({.ID = kLevel, .fittedWeapon = 2});
+  using enum Global::WeaponType;
+  const std::pair<Global::WeaponType, std::span<const int>> cases[] = {
+      {Shotgun, WeaponShowContrl::ShotGunShowOrder},
+      {Sniper, WeaponShowContrl::rifleShowOrder},
+      {Machinegun, {}}};
+  for (const auto& [fitted, order] : cases) {
+    TestTables().Level.Put({.ID = kLevel, .fittedWeapon = static_cast<int>(fitted)});
+    Open();
+    if (fitted == Machinegun) ExpectError("can not found this type weapon Machinegun");
+    EXPECT_EQ(Listed(), Names(order));
+    EXPECT_EQ(shop->object()->At("Figures/Shotgun")->activeSelf(), fitted == Shotgun);
+    DestroyNow(shop->object());
+  }
+}
+
+// A weapon priced in advertisements joins the shop once they are watched and its level's reward
+// has been won, and then the click that shows it gives it.
+TEST_F(WeaponShopTest, EnoughAdvertisementsGiveALockedWeaponOnlyAfterItsLevelsReward) {
+  TestTables().Weapon.Put({.id = 31,
+                           .name = "Weapon 31",
+                           .price = 5,
+                           .isCommon = 1,
+                           .unlockLevel = 30,
+                           .currentcyType = static_cast<int>(RewardAdView)});
+  Profile().SetRewardAdViews(5);
   Open();
-  EXPECT_EQ(Listed(), Names(WeaponShowContrl::ShotGunShowOrder));
-  EXPECT_TRUE(shop->object()->At("Figures/Shotgun")->activeSelf());
-  EXPECT_FALSE(shop->object()->At("Figures/Rifle")->activeSelf());
+  Select(31);
+  EXPECT_EQ(Profile().weapons().ValueOr(31, WeaponState::Inactive), WeaponState::Inactive);
+  EXPECT_FALSE(Scenes::FindComponent<PurchaseSuccess>());
+
+  Profile().SetLevelRewardGainCount(30, 1);
+  Select(31);
+  EXPECT_EQ(Profile().weapons().at(31), WeaponState::Own);
+  EXPECT_EQ(Prefs::GetInt("Weapon 31"), 1);
+  EXPECT_EQ(Profile().rewardAdViews(), 5);
+  EXPECT_TRUE(Scenes::FindComponent<PurchaseSuccess>());
 }
 
 TEST_F(WeaponShopTest, BuysOnceForTheWeaponsOwnCurrencyAndEquipsOnTheNextPress) {
