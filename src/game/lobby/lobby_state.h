@@ -54,6 +54,9 @@ struct LobbyNavigation {
   int preBtnType;
   bool upgradeAdEnable = true;
   bool isEnterShop = false;
+  // The battle just left was a step of the time trial, or a cell of the dungeon map.
+  bool fromRanking = false;
+  bool fromDungeon = false;
   // The follow-up that a result screen has scheduled.
   TaskHandle cor;
   Ref<UITips> uiTips;

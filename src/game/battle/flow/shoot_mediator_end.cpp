@@ -187,6 +187,7 @@ Task ShootMediator::QuitTask(Action<std::string> dojob) {
     co_await Seconds(1);
   }
   StaticObjectManager::safeReuse();
+  EndModeBattle();
   Orv::Loader::ResLoaderMgr::LoadSceneAsync(SceneName::GameScene, Orv::Loader::ResCacheMode::Prefab,
                                             {}, dojob);
 }

@@ -132,6 +132,7 @@ void StaticObjectManager::AbandonBattle() {
   PrventMultipleCall::reset();
   safeReuse();
   Destroy(Stage().goCrossHair);
+  EndModeBattle();
   LoadScene(SceneName::GameScene, [] { EventBus::Broadcast(kLoadingProgress, false); });
 }
 

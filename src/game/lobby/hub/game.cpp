@@ -16,7 +16,7 @@ class Game : public Component {
   }
 
   static bool ReturnToDungeon() {
-    const bool running = std::exchange(DungonManager::IsDungon, false);
+    const bool running = std::exchange(UIManager::Navigation().fromDungeon, false);
     if (!running && Profile().GetLastDungonLevelCellInfoID() <= 0) return false;
     OnPlayInterstitialAd();
     return OpenIfPresent("Prefabs/UI/DungonCanvas") != nullptr;
@@ -32,7 +32,7 @@ class Game : public Component {
     const auto bar = CreateObject<UIBookMarkPanel>("Prefabs/UI/UIBookMarkPanel");
     bar->canPlayeEnterAni = tab == Tab::Max;
     bar->OnInit();
-    if (std::exchange(RankingManager::IsRanking, false)) tab = Tab::BtnLeaderboard;
+    if (std::exchange(UIManager::Navigation().fromRanking, false)) tab = Tab::BtnLeaderboard;
     bar->OnInitByType(tab);
     // Also when the remembered tab would not open, which must not leave the lobby empty.
     if (!bar->hasSelection()) bar->OnClickBtnTargetPractice();
