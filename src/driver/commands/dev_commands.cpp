@@ -7,6 +7,7 @@
 #include "engine/system/files.h"
 #include "engine/system/paths.h"
 #include "game/devtools/ab_test_select.h"
+#include "game/devtools/editor_level_starter.h"
 #include "game/devtools/overlays.h"
 
 namespace driver {
@@ -60,10 +61,23 @@ void Grant(const Arguments& arguments) {
   Destroy(holder);
 }
 
+// dev level N: starts level N from the editor's level starter, as a developer's scene would, and
+// waits until its field and rig are loaded, or it has stopped at an error.
+void StartLevel(const Arguments& arguments) {
+  const Ref<SceneObject> holder = SceneObject::Create("EditorLevel");
+  const Ref<pellam::EditorBattleLevelProxy> starter =
+      holder->AddComponent<pellam::EditorBattleLevelProxy>();
+  starter->targetChallengeId = arguments.Integer(1);
+  Run::current().Step();
+  Run::current().Await("the level starter", [&] { return !starter->busy(); });
+  Results().Set("levelStarter", starter->finished() ? "loaded" : "stopped");
+}
+
 void Dev(const Arguments& arguments) {
   const std::string& tool = arguments.Text(0);
   if (tool == "grant") return Grant(arguments);
   if (tool == "log") return WriteLog(arguments);
+  if (tool == "level") return StartLevel(arguments);
   if (tool == "shoot-fps") return SampleFrameRate(arguments);
   throw ScriptError("there is no developer tool {0}", tool);
 }

@@ -158,6 +158,23 @@ Task StaticObjectManager::LoadLevel(int levelId, GameType gameType) {
 Task StaticObjectManager::LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::string shapeRscName,
                                                    int weaponID, WeaponType weaponType,
                                                    Row<pellam::LevelDefine> curLevel) {
+  co_await LoadFieldAndRig(loadMethod, std::move(shapeRscName),
+                           ArmController::GetWeaponSrc(weaponID), weaponID, weaponType, curLevel);
+}
+
+Task StaticObjectManager::LoadFieldBeforeJumpSceneForEditor(LoadMethod loadMethod,
+                                                            std::string shapeRscName,
+                                                            std::string weaponSrc,
+                                                            WeaponType weaponType,
+                                                            Row<pellam::LevelDefine> curLevel) {
+  co_await LoadFieldAndRig(loadMethod, std::move(shapeRscName), std::move(weaponSrc),
+                           Profile().GetWeaponInUse(weaponType), weaponType, curLevel);
+}
+
+Task StaticObjectManager::LoadFieldAndRig(LoadMethod loadMethod, std::string shapeRscName,
+                                          std::string weaponSrc, int weaponID,
+                                          WeaponType weaponType,
+                                          Row<pellam::LevelDefine> curLevel) {
   Stage().cacheStatus = Stage().goField ? CacheStatus::Cached : CacheStatus::Create;
   if (!Stage().goField) co_await PreLoadField(loadMethod, shapeRscName);
   Stage().goField->SetActive(true);
@@ -165,8 +182,7 @@ Task StaticObjectManager::LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::s
   if (!Stage().goBow) LoadEquipment("Bow", EquipType::Bow, Stage().goBow);
   co_await NextFrame();
 
-  const auto arm =
-      Instantiate(Required(ArmController::GetWeaponSrc(weaponID)))->GetComponent<ArmController>();
+  const auto arm = Instantiate(Required(weaponSrc))->GetComponent<ArmController>();
   arm->LoadMuzzleEffect(weaponID);
   if (!Stage().goCrossHair) {
     ChooseCrosshairPlace(*arm, curLevel->fov == kWideLevelFov);

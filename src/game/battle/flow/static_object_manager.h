@@ -20,6 +20,12 @@ class StaticObjectManager {
   static Task LoadFieldBeforeJumpScene(LoadMethod loadMethod, std::string shapeRscName,
                                        int weaponID, Global::WeaponType weaponType,
                                        Row<pellam::LevelDefine> curLevel);
+  // The same for the developers' level starter, which names the weapon's model; the weapon in use
+  // for the type is the one put in the hands.
+  static Task LoadFieldBeforeJumpSceneForEditor(LoadMethod loadMethod, std::string shapeRscName,
+                                                std::string weaponSrc,
+                                                Global::WeaponType weaponType,
+                                                Row<pellam::LevelDefine> curLevel);
   static Task PreLoadField(LoadMethod method, std::string shootSceneName);
   // Between LoadBattleField and the battle's start.
   static bool isLoading() { return State().loading; }
@@ -38,6 +44,9 @@ class StaticObjectManager {
  private:
   static Task LoadLevel(int levelId, GameType gameType);
   static Task LoadOrAbandon(Task load);
+  static Task LoadFieldAndRig(LoadMethod loadMethod, std::string shapeRscName,
+                              std::string weaponSrc, int weaponID, Global::WeaponType weaponType,
+                              Row<pellam::LevelDefine> curLevel);
 
   // What the load of a level keeps while it runs and, for a scene field, after it.
   struct LoadState : Singleton<LoadState> {
