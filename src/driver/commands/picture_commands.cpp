@@ -2,11 +2,14 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "driver/commands.h"
 #include "driver/run.h"
 #include "driver/timing.h"
+#include "driver/touch.h"
 #include "engine/render/display.h"
 
 namespace driver {
@@ -93,6 +96,40 @@ void BenchPasses(const Arguments& arguments) {
   std::cout << report.Dump() << std::endl;
 }
 
+// How soon a start shows something: the wall clock, in milliseconds since 1970, once the first
+// frame is drawn and once the title's login button can be tapped, and the game's own seconds until
+// the button. In between it keeps to the clock as a window does: one frame drawn each time, after
+// the frames that fell behind, and a wait when it is ahead. The caller knows when it launched.
+void BenchStart(const Arguments& arguments) {
+  constexpr float kLongestWait = 30;
+  const auto now = [] {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+  };
+  Run& run = Run::current();
+  run.Step(Draw);
+  const double firstFrame = now();
+  int frames = 1;
+  while (!FindTappable("Login")) {
+    if (frames > kLongestWait * Time::kFramesPerSecond) {
+      throw ScriptError("waited {0} s in vain for the login button", kLongestWait);
+    }
+    const int due = 1 + static_cast<int>((now() - firstFrame) * Time::kFramesPerSecond / 1000);
+    if (due <= frames) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    for (; frames + 1 < due && !FindTappable("Login"); ++frames) run.Step();
+    run.Step(Draw);
+    ++frames;
+  }
+  Json report = Json::Object();
+  report.Set("first_frame_epoch_ms", std::round(firstFrame));
+  report.Set("button_epoch_ms", std::round(now()));
+  report.Set("button_game_s", frames / static_cast<double>(Time::kFramesPerSecond));
+  std::cout << report.Dump() << std::endl;
+}
+
 // Prints the name of the device that draws, as the driver reports it.
 void BenchDevice(const Arguments& arguments) {
   Draw();
@@ -105,5 +142,6 @@ REGISTER_COMMAND("screenshot", Screenshot);
 REGISTER_COMMAND("bench-device", BenchDevice);
 REGISTER_COMMAND("bench", Bench);
 REGISTER_COMMAND("bench-passes", BenchPasses);
+REGISTER_COMMAND("bench-start", BenchStart);
 
 }  // namespace driver

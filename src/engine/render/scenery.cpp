@@ -58,6 +58,17 @@ void Scenery::Merge(Chunk& chunk) {
   const std::vector<Piece> pieces = std::exchange(chunk.waiting, {});
   Mesh& merged = *chunk.merged;
   const bool first = merged.indices.empty();
+  // Merged meshes are the largest in a field, and growing them by doubling wastes a third.
+  size_t corners = merged.positions.size();
+  size_t indices = merged.indices.size();
+  for (const Piece& piece : pieces) {
+    corners += piece.mesh->positions.size();
+    indices += piece.mesh->indices.size();
+  }
+  merged.positions.reserve(corners);
+  merged.normals.reserve(corners);
+  merged.colors.reserve(corners);
+  merged.indices.reserve(indices);
   for (int parity : {0, 1}) {
     for (size_t i = parity; i < pieces.size(); i += 2) {
       merged.Append(*pieces[i].mesh, pieces[i].matrix, pieces[i].tint);

@@ -4,7 +4,7 @@ namespace engine::gl {
 namespace {
 
 // The side of a map at each quality level.
-constexpr int kStillSizes[] = {0, 1024, 2048, 2048};
+constexpr int kStillSizes[] = {0, 1024, 1536, 1536};
 constexpr int kMovingSizes[] = {0, 512, 1024, 1024};
 // How far the shadows of moving casters may fall.
 constexpr float kShadowReach = 12;
