@@ -35,7 +35,8 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("aspect", &Camera::aspect_)
       .Field("target", &Camera::target)
       .Field("replacementShader", &Camera::replacementShader)
-      .Field("imageEffect", &Camera::imageEffect);
+      .Field("imageEffect", &Camera::imageEffect)
+      .Field("depthTexture", &Camera::depthTexture);
 }
 
 Ref<Camera> Camera::main() {

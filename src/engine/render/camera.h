@@ -64,6 +64,9 @@ class Camera : public Component {
   Asset<Shader> replacementShader;
   // The finished image is passed through this material, as its main texture.
   Asset<Material> imageEffect;
+  // Whether the image effect also reads the picture's depth, as this texture.
+  bool depthTexture = false;
+  static constexpr std::string_view kDepthTexture = "_CameraDepthTexture";
 
  private:
   void OnEnable() override;

@@ -117,8 +117,16 @@ void Compositor::DrawShot(const Shot& shot, Surface& surface) {
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
   const Surface& copy = Fit(scratch_, size, /*depth=*/false);
   surface.CopyTo(copy);
+  GLuint depth = 0;
+  if (camera.depthTexture) {
+    if (!depth_ || depth_->width() != surface.width() || depth_->height() != surface.height()) {
+      depth_.emplace(surface.width(), surface.height());
+    }
+    depth_->CopyFrom(surface);
+    depth = depth_->texture();
+  }
   surface.Bind();
-  painter_.Filter(copy, *camera.imageEffect);
+  painter_.Filter(copy, *camera.imageEffect, depth);
 }
 
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay) {

@@ -48,6 +48,7 @@ class Compositor {
   std::optional<Surface> smoothed_;
   // For image effects, which read what their camera has drawn.
   std::optional<Surface> scratch_;
+  std::optional<DepthCopy> depth_;
   const Surface* picture_ = nullptr;
 };
 

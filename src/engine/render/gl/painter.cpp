@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 namespace engine::gl {
 namespace {
@@ -219,13 +220,17 @@ void Painter::SetState(const Shader& shader, const DrawList::Item& item, const P
   if (clip) SetArea(glScissor, {clip->min() * pass.clipScale, clip->size() * pass.clipScale});
 }
 
-void Painter::SetProperties(const Program& program, const Material& material, GLuint mainTexture) {
+void Painter::SetProperties(const Program& program, const Material& material, GLuint mainTexture,
+                            GLuint depthTexture) {
   int unit = kFirstMaterialUnit;
   for (const auto& [name, location, type] : program.properties()) {
     if (type == GL_SAMPLER_2D) {
       const bool given = mainTexture != 0 && name == Material::kMainTexture;
+      const bool depth = depthTexture != 0 && name == Camera::kDepthTexture;
       BindTexture(location, unit++,
-                  given ? mainTexture : uploads_.TextureOf(material.GetTexture(name)));
+                  given   ? mainTexture
+                  : depth ? depthTexture
+                          : uploads_.TextureOf(material.GetTexture(name)));
     } else if (type == GL_FLOAT) {
       glUniform1f(location, material.GetFloat(name));
     } else if (type == GL_FLOAT_VEC4) {
@@ -247,14 +252,14 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
   glFlush();
 }
 
-bool Painter::Filter(const Surface& source, const Material& material) {
+bool Painter::Filter(const Surface& source, const Material& material, GLuint depthTexture) {
   const Program* program =
       material.shader() ? programs_.Find(*material.shader(), material.keywords()) : nullptr;
   if (!program) return false;
   Enter(RenderPass::PostProcessing);
   glUseProgram(program->id());
   glUniform1f((*program)[Uniform::Time], Time::now());
-  SetProperties(*program, material, source.texture());
+  SetProperties(*program, material, source.texture(), depthTexture);
   for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) {
     glDisable(test);
   }

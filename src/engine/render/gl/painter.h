@@ -54,12 +54,14 @@ class Painter {
   void Draw(const DrawList& list, const Pass& pass);
   // Draws `source`'s picture through a material into the surface that is bound. Nothing if the
   // material's shader is broken.
-  bool Filter(const Surface& source, const Material& material);
+  // The depth texture, where there is one, is the effect's "_CameraDepthTexture".
+  bool Filter(const Surface& source, const Material& material, GLuint depthTexture = 0);
 
  private:
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
-  void SetProperties(const Program& program, const Material& material, GLuint mainTexture);
+  void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
+                     GLuint depthTexture = 0);
   void Issue(uint32_t firstIndex, size_t indexCount);
 
   Programs programs_;

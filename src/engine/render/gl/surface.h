@@ -28,6 +28,24 @@ class Surface {
   FramebufferHandle framebuffer_;
 };
 
+// The depth of a picture, copied out for the image effects that read it.
+class DepthCopy {
+ public:
+  DepthCopy(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  GLuint texture() const { return texture_; }
+  // From a surface of the same size.
+  void CopyFrom(const Surface& surface) const;
+
+ private:
+  int width_;
+  int height_;
+  TextureHandle texture_;
+  FramebufferHandle framebuffer_;
+};
+
 // The depth of things as the sun sees them.
 class ShadowMap {
  public:
