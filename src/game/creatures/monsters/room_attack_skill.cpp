@@ -32,6 +32,27 @@ void RoomAttackSkill::Describe(Type<RoomAttackSkill>& type) {
       .Field("isZombie", &Self::isZombie);
 }
 
+void RoomAttackSkill::OnCreate() {
+  SkillController::OnCreate();
+  if (!thrown.empty()) TakeRock();
+}
+
+void RoomAttackSkill::OnDestroy() {
+  for (const Ref<SceneObject>& rock : mRocks) {
+    if (rock) Destroy(rock);
+  }
+}
+
+Ref<SceneObject> RoomAttackSkill::TakeRock() {
+  for (const Ref<SceneObject>& rock : mRocks) {
+    if (rock && !rock->activeSelf()) return rock;
+  }
+  const Ref<SceneObject> rock = CreateObject(thrown);
+  if (!rock) return nullptr;
+  rock->SetActive(false);
+  return mRocks.emplace_back(rock);
+}
+
 bool RoomAttackSkill::Alive() const { return mMonster && !mMonster->IsDead; }
 
 bool RoomAttackSkill::UseAttackSkill(Vec3 playerPos) {
@@ -68,12 +89,13 @@ Task RoomAttackSkill::Attack(Vec3 playerPos) {
 
 // The rock is not a target: it cannot be shot down, only waited for.
 Task RoomAttackSkill::Throw(Vec3 from, Vec3 to) {
-  const Ref<SceneObject> rock = CreateObject(thrown);
+  const Ref<SceneObject> rock = TakeRock();
   if (!rock) co_return;
   rock->SetPosition(from);
+  rock->SetActive(true);
   const Vec3 top = (from + to) * 0.5f + Vec3(0, arcHeight, 0);
   co_await Tween::MoveAlong(rock, {from, top, top, to}, flightSeconds);
-  Destroy(rock);
+  if (rock) rock->SetActive(false);
   // A rock from a monster that has died meanwhile still lands.
   Hit();
 }

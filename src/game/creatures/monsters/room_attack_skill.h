@@ -14,7 +14,12 @@ class RoomAttackSkill : public SkillController {
   bool IsLaunchSkill() const override { return mAttacking; }
 
  private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
   Task Attack(Vec3 playerPos);
+  // A rock that is not in flight; they are made with the monster, not in the heat of the fight.
+  Ref<SceneObject> TakeRock();
   Task Throw(Vec3 from, Vec3 to);
   bool Alive() const;
   void Hit() const;
@@ -31,4 +36,5 @@ class RoomAttackSkill : public SkillController {
   std::string attackSound;
   bool isZombie = false;
   bool mAttacking = false;
+  std::vector<Ref<SceneObject>> mRocks;
 };

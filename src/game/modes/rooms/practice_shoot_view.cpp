@@ -4,6 +4,7 @@
 #include "game/app/app.h"
 #include "game/app/input/drag_processor.h"
 #include "game/app/input/input_helper.h"
+#include "game/app/sound/sound_loader.h"
 #include "game/app/sound/sound_manager.h"
 #include "game/app/tasks/rig_async_task.h"
 #include "game/app/util/kiln_utils.h"
@@ -135,12 +136,23 @@ void PracticeShootView::LoadScene(const std::string& sceneFileName,
   UIManager::Navigation().upgradeAdEnable = true;
 
   RegisterUI();
+  LoadSounds();
   SetInput(false);
   if (shooter->armCtrl && shooter->armCtrl->armView) shooter->armCtrl->armView->LayDownIdle();
   if (!playerWalkSound.empty()) LoopSound(playerWalkSound);
   HideLaterRooms();
   targetMgr->showRoundTarget(player().curRound);
   TransitionFx(false, BindWeak(&PracticeShootView::TakeAim));
+}
+
+// The blows come in the heat of the fight, so their sounds are read beforehand.
+void PracticeShootView::LoadSounds() {
+  for (const std::string& sound : {playerHitSound, playerDeadSound, playerWinSound}) {
+    if (!sound.empty()) {
+      Orv::Sound::SoundLoader::Instance().LoadAsync(sound, Orv::Loader::ResCacheMode::Cache,
+                                                    Detached([](const Asset<AudioClip>&) {}));
+    }
+  }
 }
 
 // The monsters of the rooms ahead are out of sight until the player walks in.

@@ -85,6 +85,7 @@ class PracticeShootView : public BaseShootView {
   void RaiseArm();
   void TakeAim();
   void HideLaterRooms();
+  void LoadSounds();
   void WalkOutOfRoom();
   void EnterNextRoom();
   void ShowRoom(const Ref<BaseRoomInfo>& leaving, int index);
