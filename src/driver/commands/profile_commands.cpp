@@ -10,6 +10,7 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/save_format.h"
 #include "game/data/tables/data_manager.h"
+#include "game/data/util/utils.h"
 #include "game/rewards/draw/reward_random_info.h"
 
 namespace driver {
@@ -108,6 +109,20 @@ void MateFragments(const Arguments& arguments) {
   Profile().AddEquipmentFragments(piece, arguments.Integer(1));
 }
 
+// dungeon-beaten N: after login, a dungeon period that began now at round N, on map N, whose final
+// boss the player has beaten.
+void DungeonBeaten(const Arguments& arguments) {
+  const int round = arguments.Integer(0);
+  const auto map = Tables().GetDungonMapByID(round);
+  if (!map) throw ScriptError("there is no dungeon map {0}", round);
+  const int finalBoss = static_cast<int>(map->mapContent.size());
+  Profile().SetDungonRound(round);
+  Profile().SetDungonMapID(round);
+  Profile().SetDungonRefreshTime(pellam::Utils::timestamp());
+  Profile().SetDungonStandInfoID(finalBoss);
+  Profile().SetDungonPassedCells(finalBoss);
+}
+
 // Puts in use the least weapon and upgrade that a level recommends.
 void ArmFor(const Arguments& arguments) {
   const pellam::LevelDefine& level = *Tables().GetLevelByID(arguments.Integer(0));
@@ -139,6 +154,7 @@ Json ReadMaxLevel() { return PlayerProxy::instance().maxlevel(); }
 REGISTER_SETUP_COMMAND("give", Give);
 REGISTER_COMMAND("arm-for", ArmFor);
 REGISTER_COMMAND("mate-fragments", MateFragments);
+REGISTER_COMMAND("dungeon-beaten", DungeonBeaten);
 REGISTER_STATE("profile", ReadProfile);
 REGISTER_STATE("maxLevel", ReadMaxLevel);
 
