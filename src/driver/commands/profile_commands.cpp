@@ -71,6 +71,8 @@ void Give(const Arguments& arguments) {
     GiveLevel(amount, arguments.count() > 2 ? arguments.Integer(2) : -1);
   } else if (what == "dollars") {
     Profile().SetDollars(amount, "script");
+  } else if (what == "diamonds") {
+    Profile().SetDiamonds(amount);
   } else if (what == "weapon") {
     Profile().SetWeaponOwn(amount);
     Profile().SetWeaponInUse(amount);
