@@ -12,7 +12,8 @@ REGISTER_COMPONENT(QuaternionTest);
 REGISTER_COMPONENT(EaseAimTest);
 
 void ForceTest::Describe(Type<ForceTest>& type) {
-  type.Field("force", &ForceTest::force)
+  type.Extends<ImmediateView>()
+      .Field("force", &ForceTest::force)
       .Field("fm", &ForceTest::fm)
       .Method("Force", &ForceTest::Force)
       .Method("Reset", &ForceTest::Reset);
@@ -27,6 +28,11 @@ void ForceTest::Start() {
 
 void ForceTest::OnContact(const Contact& /*contact*/) {
   if (mRigid) mRigid->useGravity = true;
+}
+
+void ForceTest::OnInterface(ImmediateUi& ui) {
+  if (ui.Button({0, 0, 200, 200}, "Force")) Force();
+  if (ui.Button({0, 200, 200, 200}, "Reset")) Reset();
 }
 
 void ForceTest::Force() {
@@ -53,10 +59,19 @@ void FollowingTest::LateUpdate() {
 }
 
 void QuaternionTest::Describe(Type<QuaternionTest>& type) {
-  type.Method("Reset", &QuaternionTest::Reset)
+  type.Extends<ImmediateView>()
+      .Method("Reset", &QuaternionTest::Reset)
       .Method("RotateToQ1", &QuaternionTest::RotateToQ1)
       .Method("RotateByQ1", &QuaternionTest::RotateByQ1)
       .Method("QuaternionDot", &QuaternionTest::QuaternionDot);
+}
+
+void QuaternionTest::OnInterface(ImmediateUi& ui) {
+  constexpr float kSide = 100;
+  if (ui.Button({0, 0, kSide, kSide}, "Reset")) Reset();
+  if (ui.Button({kSide, 0, kSide, kSide}, "Rotate to q1")) RotateToQ1();
+  if (ui.Button({2 * kSide, 0, kSide, kSide}, "Rotate by q1")) RotateByQ1();
+  if (ui.Button({3 * kSide, 0, kSide, kSide}, "Quaternion Dot")) QuaternionDot();
 }
 
 void QuaternionTest::Reset() { object()->SetRotation(Quat::Euler(0, 0, 0)); }

@@ -3,13 +3,14 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
+#include "engine/ui/immediate.h"
 
 // Small components of the test scenes, each trying out one facility of the engine. Their buttons
-// are described methods, pressed from the script driver.
+// stand in the corner of the screen, and are described methods too.
 namespace devtools {
 
 // Holds a body still in the air until it first touches something, and pushes it on demand.
-class ForceTest : public Component, public ContactListener {
+class ForceTest : public ImmediateView, public ContactListener {
  public:
   static void Describe(Type<ForceTest>& type);
 
@@ -24,6 +25,7 @@ class ForceTest : public Component, public ContactListener {
  private:
   void Start() override;
   void OnContact(const Contact& contact) override;
+  void OnInterface(ImmediateUi& ui) override;
 
   Ref<RigidBody> mRigid;
   Vec3 ori_pos;
@@ -45,7 +47,7 @@ class FollowingTest : public Component {
   Vec3 m_localTargetPosition;
 };
 
-class QuaternionTest : public Component {
+class QuaternionTest : public ImmediateView {
  public:
   static void Describe(Type<QuaternionTest>& type);
 
@@ -57,6 +59,8 @@ class QuaternionTest : public Component {
   void QuaternionDot();
 
  private:
+  void OnInterface(ImmediateUi& ui) override;
+
   Quat q1 = Quat::Euler(90, 0, 0);
   Quat q2 = Quat::Euler(0, 90, 0);
 };
