@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/buffs/buff_manager.h"
+#include "game/data/attributes/attribute_data.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_F(AnimalTest, EverySpeciesFallsOnItsSideComesToRestAndSinks) {
       EXPECT_LT(HeightOf(chest), -0.5f);
       EXPECT_TRUE(Within(0.3f, [&] { return !animal->m_trans->activeSelf(); }));
     }
+  }
+}
+
+// A boss runs from an alarm only while it outlives twice the weapon's power, however strong that
+// is.
+TEST_F(AnimalTest, ABossStaysForAWeaponFarStrongerThanItsLife) {
+  pellam::TargetDataDefine row = RowOf("boar");
+  row.EscapeWeight = 0;
+  const auto boss = Add(row);
+  RunFrames(2);
+  auto& weapons = pellam::WeaponAttributeData::instance();
+  for (const int power : {INT_MAX, 0}) {
+    weapons.SetWeaponAttributeValue(weapons.CurrentUseWeaponID(), pellam::AttributeType::kPower,
+                                    power);
+    boss->normalBehavior->BossAlertAction();
+    EXPECT_EQ(Driver(boss).behaviorType() == BehaviorType::Escape, power == 0) << power;
   }
 }
 

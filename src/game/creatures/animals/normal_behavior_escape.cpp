@@ -47,7 +47,7 @@ void NormalBehavior::NewAlertAction() {
 void NormalBehavior::BossAlertAction() {
   if (!animatorController || IsDead()) return;
   const int power = pellam::WeaponAttributeData::instance().GetWeiLi();
-  if (targetObject->Life() > Tarsk::GlobalConstans::bossCanAttackNeedMult * power) {
+  if (targetObject->Life() > int64_t{Tarsk::GlobalConstans::bossCanAttackNeedMult} * power) {
     animatorController->SetBehaviorType(BehaviorType::Escape);
   }
   NewAlertAction();
