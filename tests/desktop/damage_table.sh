@@ -2,8 +2,9 @@
 # Each saved file of a player who has come some way is cut short, has a bit flipped, is emptied,
 # or has a folder in its place, and the game starts on it. It must start, keep the campaign (at
 # most one level is lost) and the dollars, and log one line that names the file; or refuse to
-# start with a message that names it, leaving it as it was. A damaged store file is set aside, so
-# that its receipts can be rescued. A folder that can be written but not read, and a data path
+# start with a message that names it, leaving it as it was. A flipped bit that would still read is
+# found by the file's digest, and the previous version is used. A damaged store file is set aside,
+# so that its receipts can be rescued. A folder that can be written but not read, and a data path
 # through a file, are refused too.
 set -euo pipefail
 build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
@@ -54,15 +55,17 @@ for file in player.bin prefs.json usr.bin salt.bin store.json; do
         fail "$file $kind: not refused, or not left alone: $(head -c 300 "$case.log")"
       continue
     fi
-    # A flipped bit that still reads as receipts goes unnoticed.
-    if [ $file = store.json ] && [ $kind != flipped ] && { ((named != 1)) || ! [ -f "$case/$file.damaged" ]; }; then
+    if [ $file = store.json ] && { ((named != 1)) || ! [ -f "$case/$file.damaged" ]; }; then
       fail "$file $kind: the receipts were not set aside with one line: $(head -c 300 "$case.log")"
     fi
     read -r got_level got_dollars < <(tr '\n' ' ' <"$case.out") || true
     if ((${got_level:-0} < level - 1 || ${got_dollars:-0} < dollars / 2)); then
       fail "$file $kind: the start found level ${got_level:-none} and ${got_dollars:-no} dollars, not $level and $dollars"
-    elif ((named > 1)) || { ((named == 0)) && ! cmp -s "$case.out" <(printf '%s\n' "$level" "$dollars"); }; then
+    elif ((named != 1)); then
       fail "$file $kind: $named lines name the file: $(head -c 300 "$case.log")"
+    elif [ $kind = flipped ] && [ -f "$work/base/$file.prev" ] && [ $file != salt.bin ] &&
+      ! grep -q "^error: $file is damaged (its digest does not match) .* previous version is used" "$case.log"; then
+      fail "$file $kind: the previous version was not used: $(head -c 300 "$case.log")"
     fi
   done
 done

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/digest_seal.h"
 #include "engine/system/json.h"
 #include "engine/system/paths.h"
 #include "engine/system/save_queue.h"
@@ -16,7 +17,9 @@ struct Receipts {
   static Receipts Read() {
     Receipts receipts;
     SaveQueue::Load(File(), [&receipts](std::string_view bytes) -> std::optional<std::string> {
-      std::optional<Receipts> read = FromJson<Receipts>(bytes);
+      const seal::Opened opened = seal::OpenJson(bytes);
+      if (opened.damage) return opened.damage;
+      std::optional<Receipts> read = FromJson<Receipts>(opened.bytes);
       if (!read) return "it is not a list of receipts";
       receipts = std::move(*read);
       return std::nullopt;
@@ -25,7 +28,7 @@ struct Receipts {
   }
 
   void Fields(auto& field) { field("owned", owned); }
-  void Write() const { SaveQueue::Write(File(), ToJson(*this)); }
+  void Write() const { SaveQueue::Write(File(), seal::SealJson(ToJson(*this))); }
   bool Holds(const std::string& id) const { return std::ranges::count(owned, id) > 0; }
 
   std::vector<std::string> owned;

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/system/digest_seal.h"
 #include "engine/system/json.h"
 #include "engine/system/paths.h"
 #include "engine/system/save_queue.h"
@@ -16,7 +17,7 @@ struct Store {
   std::filesystem::path file;
   Json values = Json::Object();
 
-  void Save() const { SaveQueue::Write(file, values.Dump()); }
+  void Save() const { SaveQueue::Write(file, seal::SealJson(values.Dump())); }
 };
 
 std::optional<Store> loaded;
@@ -24,7 +25,9 @@ std::optional<Store> loaded;
 Store Load() {
   Store store{Paths::Persistent() / kFileName};
   SaveQueue::Load(store.file, [&store](std::string_view bytes) -> std::optional<std::string> {
-    std::optional<Json> json = Json::Parse(bytes);
+    const seal::Opened opened = seal::OpenJson(bytes);
+    if (opened.damage) return opened.damage;
+    std::optional<Json> json = Json::Parse(opened.bytes);
     if (!json || !json->isObject()) return "it is not a JSON object";
     store.values = std::move(*json);
     return std::nullopt;

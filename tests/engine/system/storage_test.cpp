@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 
+#include "engine/system/digest_seal.h"
 #include "engine/system/files.h"
 #include "engine/system/folder_lock.h"
 #include "engine/system/paths.h"
@@ -83,7 +84,7 @@ TEST_F(StorageTest, AFramesSavesLandTogetherOrNotAtAll) {
   EXPECT_TRUE(SaveQueue::Flush());
   EXPECT_EQ(written, (std::vector<std::string>{SaveQueue::kJournalName, "save.bin", "prefs.json",
                                                "save.bin"}));
-  EXPECT_EQ(Files::Read(prefs).bytes, R"({"coins":6})");
+  EXPECT_EQ(Files::Read(prefs).bytes, seal::SealJson(R"({"coins":6})"));
   EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kJournalName));
 }
 
@@ -165,6 +166,39 @@ TEST_F(StorageTest, AFailedSaveIsReportedOnceAndTriedAgain) {
   Files::InjectFaults({});
   EXPECT_TRUE(SaveQueue::Flush());
   EXPECT_EQ(Files::Read(save).bytes, "newer");
+}
+
+// A sealed file opens as it was; one from before the seals opens as it is; any flipped bit in
+// what the seal covers, or in its digest, is damage.
+TEST_F(StorageTest, ASealFindsEveryFlippedBitAndLetsOldFilesIn) {
+  const std::string message("\x08\x96\x01\x12\x02hi", 7);
+  const std::pair<std::function<std::string(std::string_view)>,
+                  std::function<seal::Opened(std::string_view)>>
+      formats[] = {{seal::SealJson, seal::OpenJson},
+                   {[](std::string_view bytes) { return seal::SealMessage(bytes, 89); },
+                    [](std::string_view bytes) { return seal::OpenMessage(bytes, 89); }}};
+  const std::vector<std::string> samples[] = {{"{}", R"({"a":1,"b":"x"})"}, {"", message}};
+  for (int format = 0; format < 2; ++format) {
+    const auto& [sealWith, open] = formats[format];
+    for (const std::string& plain : samples[format]) {
+      SCOPED_TRACE(plain);
+      const std::string sealed = sealWith(plain);
+      EXPECT_EQ(open(sealed).bytes, plain);
+      EXPECT_FALSE(open(sealed).damage);
+      EXPECT_EQ(open(plain).bytes, plain);
+      EXPECT_FALSE(open(plain).damage);
+      const size_t digestEnd = format == 0 ? sealed.size() - 2 : sealed.size();
+      for (size_t at = 0; at < digestEnd; ++at) {
+        std::string flipped = sealed;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x04);
+        const seal::Opened opened = open(flipped);
+        // A flip in the seal's own name leaves the data whole, and is read as an old file.
+        if (!opened.damage) EXPECT_NE(opened.bytes, plain) << at;
+      }
+    }
+  }
+  EXPECT_TRUE(seal::OpenJson(seal::SealJson(R"({"a":1})").replace(5, 1, "2")).damage);
+  EXPECT_TRUE(seal::OpenMessage(seal::SealMessage(message, 89).replace(1, 1, "\x97"), 89).damage);
 }
 
 TEST_F(StorageTest, PreferencesComeBackWithTheirKinds) {

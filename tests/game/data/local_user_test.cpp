@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/crypto.h"
+#include "engine/system/digest_seal.h"
 #include "engine/system/files.h"
 #include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
@@ -50,8 +51,8 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
       Format("scripts/open-usr '{0}' {1} >'{2}'", dataFolder(), SharedSecret, printed);
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Files::Read(printed).bytes,
-            R"({"user":{"mute":1,"level":2,"levelPractice":0,)"
-            R"("levelMedal":[{"ID":2,"Medal":5},{"ID":900,"Medal":0}]}})");
+            seal::SealJson(R"({"user":{"mute":1,"level":2,"levelPractice":0,)"
+                           R"("levelMedal":[{"ID":2,"Medal":5},{"ID":900,"Medal":0}]}})"));
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/system/digest_seal.h"
 #include "engine/system/save_queue.h"
 #include "game/data/profile/player.h"
 #include "game/data/save/save_format.h"
@@ -17,9 +18,14 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) {
 
 class SaveFileTest : public EngineTest {
  protected:
+  // What the file holds before its digest, which it must end in.
   std::string Saved() {
     EXPECT_TRUE(SaveQueue::Flush());
-    return Files::Read(file).bytes;
+    const std::string bytes = Files::Read(file).bytes;
+    const seal::Opened opened = seal::OpenMessage(bytes, 89);
+    EXPECT_FALSE(opened.damage);
+    EXPECT_EQ(opened.bytes.size() + 35, bytes.size());
+    return opened.bytes;
   }
 
   std::filesystem::path file = dataFolder() / "player.bin";

@@ -1,6 +1,7 @@
 #include "game/data/local/shared_prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/system/digest_seal.h"
 #include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
 #include "game/data/local/salt.h"
@@ -50,6 +51,7 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
   try {
     std::string text = object.ToJson();
     if (text.empty()) return false;
+    text = seal::SealJson(text);
     if (encrypt) {
       const std::scoped_lock lock(_salt->lock);
       text = Crypto::EncryptStringAES(text, SharedSecret, _salt->bytes);
@@ -70,7 +72,9 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
         try {
           std::string text(WithoutByteOrderMark(bytes));
           if (decrypt) text = Decrypt(text, path);
-          object.FromJson(WithoutByteOrderMark(text));
+          const seal::Opened opened = seal::OpenJson(WithoutByteOrderMark(text));
+          if (opened.damage) return opened.damage;
+          object.FromJson(opened.bytes);
           taken = true;
           return std::nullopt;
         } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "game/data/profile/player.h"
 
+#include "engine/system/digest_seal.h"
 #include "engine/system/save_queue.h"
 #include "game/app/device/device_info.h"
 #include "game/app/singleton.h"
@@ -13,6 +14,8 @@ namespace pellam {
 namespace {
 
 constexpr int kStartingStamina = 5;
+// The field that holds the file's digest, after all the others; see PlayerInfo.proto.
+constexpr int kDigestField = 89;
 
 }  // namespace
 
@@ -37,7 +40,9 @@ bool Player::ReadSave() {
   const auto loaded = engine::SaveQueue::Load(
       _persistFile, [&](std::string_view bytes) -> std::optional<std::string> {
         if (bytes.empty()) return "it is empty";
-        if (!data::ParseSave(bytes, *_info)) return "it is not a saved profile";
+        const engine::seal::Opened opened = engine::seal::OpenMessage(bytes, kDigestField);
+        if (opened.damage) return opened.damage;
+        if (!data::ParseSave(opened.bytes, *_info)) return "it is not a saved profile";
         parsed = true;
         return std::nullopt;
       });
@@ -64,7 +69,8 @@ void Player::StartAfresh() {
 void Player::SaveInfo() {
   if (readOnly) return;
   if (Singleton<Orv::Data::DataCore>::HasInstance()) playerProxy().StoreWin();
-  engine::SaveQueue::Write(_persistFile, _info->SerializeAsString());
+  engine::SaveQueue::Write(_persistFile,
+                           engine::seal::SealMessage(_info->SerializeAsString(), kDigestField));
 }
 
 Orv::Data::PlayerProxy& Player::playerProxy() { return Orv::Data::PlayerProxy::instance(); }
