@@ -1,4 +1,6 @@
 #include "engine/messaging/event_bus.h"
+#include "game/data/attributes/attribute_data.h"
+#include "game/shooting/shot/shoot_data.h"
 #include "target_test.h"
 
 namespace {
@@ -27,6 +29,22 @@ TEST_F(TargetObjectTest, DiesOnceAndScoresItsValue) {
   EXPECT_TRUE(Target(1)->IsDead);
   EXPECT_EQ(Shoot(1, 500)->hitScore, 1);
   EXPECT_EQ(Target(1)->Life(), 0);
+}
+
+// A weapon at the largest power still deals the most damage on a weak spot, never less than none.
+TEST_F(TargetObjectTest, TheStrongestWeaponFellsItAtOneWeakSpotHit) {
+  Add(1, "Board", 100).Attrib = 0;
+  Load();
+  auto& weapons = pellam::WeaponAttributeData::instance();
+  weapons.SetWeaponAttributeValue(weapons.CurrentUseWeaponID(), pellam::AttributeType::kPower,
+                                  INT_MAX);
+  const Ref<TargetObject> target = Target(1);
+  const ShootDataPtr shot =
+      target->MakeHit(0, target->body().collider, target->body().collider->object()->position(),
+                      Vec3::Forward(), 1);
+  shot->listResults[0]->hitScore = 2;
+  ApplyHit(*target, shot, shot->listResults[0], 0);
+  EXPECT_TRUE(target->IsDead);
 }
 
 TEST_F(TargetObjectTest, RemainsStayUntilTheyHaveFallen) {

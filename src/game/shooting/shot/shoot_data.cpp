@@ -4,6 +4,7 @@
 #include "game/app/global_constans.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/data/save/entries.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/fruit.h"
@@ -107,6 +108,7 @@ void ShootData::anaylise() {
 void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit,
               int index) {
   using enum BattleDataSource::HitType;
-  target.MultiOnCollider(shot, hit, index, target.GetAttackDamage(shot) * hit->hitScore,
+  target.MultiOnCollider(shot, hit, index,
+                         pellam::data::Product(target.GetAttackDamage(shot), hit->hitScore),
                          hit->isWeakSpot() ? Home : Normal, false);
 }
