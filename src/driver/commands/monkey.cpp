@@ -1,6 +1,6 @@
 // `monkey N`: random taps, drags and back keys. `fuzz N`: random inputs of every kind, to run
 // under the sanitizers: the monkey's touches and keys, jumps of the clock, every answer of the
-// advertisements and the store, and any level started from the lobby.
+// advertisements and the store, and any level started from the lobby while no panel covers it.
 
 #include "desktop/services/local_sdk.h"
 #include "desktop/services/local_store.h"
@@ -87,6 +87,12 @@ constexpr int kAdAnswerShare = 3;
 constexpr int kStoreAnswerShare = 3;
 constexpr int kLevelShare = 2;
 
+// No panel lies over the lobby's map, which would wait for a touch before a level could load.
+bool LobbyUncovered() {
+  const Ref<SceneObject> receiver = Ui::ReceiverAt(Screen::centre());
+  return receiver && PlainPath(*receiver).starts_with("GameRootNew/Hub/");
+}
+
 // Any of the service's modes, which are numbered from 0 on.
 template <class Service>
 void AnswerAnyhow(RandomSource& chance, std::string_view service) {
@@ -110,7 +116,7 @@ void FuzzCommand(const Arguments& arguments) {
       AnswerAnyhow<desktop::LocalSdk>(chance, "the advertising SDK");
     } else if ((roll -= kStoreAnswerShare) < 0) {
       AnswerAnyhow<desktop::LocalStore>(chance, "the store");
-    } else if ((roll -= kLevelShare) < 0 && InLobby()) {
+    } else if ((roll -= kLevelShare) < 0 && InLobby() && LobbyUncovered()) {
       const int level = chance.Range(1, kLevels + 1);
       Log::Info("fuzz: level {0}", level);
       LoadLevel(level);
