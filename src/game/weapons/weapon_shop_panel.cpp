@@ -198,7 +198,8 @@ void WeaponShopPanel::ShowAdViews() {
 }
 
 void WeaponShopPanel::SetCurrSkinState(const std::string& weaponId) {
-  if (animation->IsPlaying(kUnlockClip)) ResetAni(animation, kUnlockClip);
+  // Also after it has played: the clip leaves the lock face faded out.
+  ResetAni(animation, kUnlockClip);
   // A reveal that was due for the weapon shown before must not show this one's buy face.
   CancelCalls();
   SetAdSpinner(rewardLoading, false);

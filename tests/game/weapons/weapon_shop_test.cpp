@@ -207,6 +207,11 @@ TEST_F(WeaponShopTest, AWeaponJustUnlockedPlaysItsUnlockOnceThenOffersItself) {
   EXPECT_FALSE(Shows("Action/Buy"));
   Select(14);
   EXPECT_TRUE(Shows("Action/Buy"));
+  // The lock face of a weapon still locked is whole again.
+  Select(11);
+  EXPECT_TRUE(Shows("Action/Unlocking"));
+  EXPECT_EQ(shop->object()->ComponentAt<CanvasGroup>("Action/Unlocking")->alpha(), 1);
+  EXPECT_EQ(shop->object()->At("Action/Unlocking/Lock")->localScale(), Vec3(1));
 }
 
 TEST_F(WeaponShopTest, TheGainedPanelsMainButtonEquipsInTheShop) {
