@@ -1,6 +1,7 @@
 // The developer tools that a script reaches with more than a call: `dev grant ...`.
 
 #include <iostream>
+#include <set>
 
 #include "driver/commands.h"
 #include "driver/run.h"
@@ -8,6 +9,7 @@
 #include "engine/system/paths.h"
 #include "game/devtools/ab_test_select.h"
 #include "game/devtools/editor_level_starter.h"
+#include "game/devtools/effect_report.h"
 #include "game/devtools/overlays.h"
 
 namespace driver {
@@ -73,11 +75,41 @@ void StartLevel(const Arguments& arguments) {
   Results().Set("levelStarter", starter->finished() ? "loaded" : "stopped");
 }
 
+// dev effects: the effect report, from a tool placed as a developer would place it; waits until
+// the report is handed over and sums it up.
+void ReportEffects(const Arguments& arguments) {
+  Ref<SceneObject> holder = Scenes::Find("PracticeSystemTool");
+  if (!holder) holder = SceneObject::Create("PracticeSystemTool");
+  const Ref<TestPracticeSystemTool> tool = holder->GetOrAddComponent<TestPracticeSystemTool>();
+  constexpr float kPatience = 900;
+  Run::current().Await("the effect report", [&] { return tool->handedOver > 0; }, kPatience);
+  int failed = 0;
+  bool sixtieths = true;
+  std::set<std::string> names;
+  for (const EffectReport& report : tool->mReports) {
+    failed += report.failed;
+    names.insert(report.effectName);
+    // Headless frames are a sixtieth of a second each: a tenth of that a copy, in milliseconds.
+    const float perCopy = Time::kFrameSeconds * 100;
+    sixtieths = sixtieths && (report.failed ||
+                              (report.minRenderTime == perCopy && report.maxRenderTime == perCopy));
+  }
+  Json summary = Json::Object();
+  summary.Set("effects", static_cast<int>(tool->mReports.size()));
+  summary.Set("names", static_cast<int>(names.size()));
+  summary.Set("failed", failed);
+  summary.Set("sixtieths", sixtieths);
+  summary.Set("handedOver", tool->handedOver);
+  summary.Set("file", std::filesystem::path(tool->reportPath).filename().string());
+  Results().Set("effectReport", std::move(summary));
+}
+
 void Dev(const Arguments& arguments) {
   const std::string& tool = arguments.Text(0);
   if (tool == "grant") return Grant(arguments);
   if (tool == "log") return WriteLog(arguments);
   if (tool == "level") return StartLevel(arguments);
+  if (tool == "effects") return ReportEffects(arguments);
   if (tool == "shoot-fps") return SampleFrameRate(arguments);
   throw ScriptError("there is no developer tool {0}", tool);
 }

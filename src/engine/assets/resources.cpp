@@ -81,6 +81,12 @@ std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_vi
   return entry->second;
 }
 
+int Resources::UnloadUnused() {
+  return static_cast<int>(std::erase_if(TheCache().assets, [](const auto& entry) {
+    return entry.second && entry.second.use_count() == 1;
+  }));
+}
+
 void Resources::Clear() {
   const Cache old = std::exchange(TheCache(), {});
   for (const auto& [path, root] : old.templates) ComponentHooks::Destroy({root});

@@ -50,6 +50,9 @@ class Resources {
 
   // Forgets everything that was loaded and destroys the templates.
   static void Clear();
+  // Forgets the assets that nothing but this cache holds, so that their memory goes, and answers
+  // how many. Templates stay: they hold nothing that a copy needs.
+  static int UnloadUnused();
 
  private:
   static std::shared_ptr<void> LoadCached(std::type_index type, std::string_view path,

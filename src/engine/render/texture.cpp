@@ -15,8 +15,11 @@ constexpr int kLargestSide = 4096;
 }  // namespace
 
 Asset<Texture> Texture::Load(std::string_view path) {
+  const std::string name(path.substr(path.rfind('/') + 1));
   if (const std::string svg = "textures/" + std::string(path) + ".svg"; Content::Exists(svg)) {
-    return Painted(1, 1, [svg](Texture& texture) { PaintSvg(svg, texture); });
+    Asset<Texture> texture = Painted(1, 1, [svg](Texture& texture) { PaintSvg(svg, texture); });
+    texture->name_ = name;
+    return texture;
   }
   const std::optional<DataNode> data = Content::Yaml("textures", path);
   if (!data) return {};
@@ -26,7 +29,15 @@ Asset<Texture> Texture::Load(std::string_view path) {
   if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
     node.Fail("a side must be from 1 to " + std::to_string(kLargestSide) + " pixels");
   }
-  return RenderTarget(width, height);
+  Asset<Texture> target = RenderTarget(width, height);
+  target->name_ = name;
+  return target;
+}
+
+int64_t Texture::MeasureBytes() {
+  if (!renderTarget_) Pixels();
+  const int64_t bytes = int64_t{width_} * height_ * bytesPerPixel();
+  return mipmaps ? bytes + bytes / 3 : bytes;
 }
 
 Asset<Texture> Texture::Painted(int width, int height, Painter painter) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,12 @@ class Texture {
 
   Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
+  // The last part of its path; empty for a texture made in code.
+  const std::string& name() const { return name_; }
+  // The memory that its pixels take on the device, a third more with mipmaps. A picture that is not
+  // painted yet is painted first, so that its size is known.
+  int64_t MeasureBytes();
+
   int width() const { return width_; }
   int height() const { return height_; }
   PixelFormat format() const { return format_; }
@@ -52,6 +59,7 @@ class Texture {
   bool mipmaps = false;
 
  private:
+  std::string name_;
   int width_;
   int height_;
   PixelFormat format_;

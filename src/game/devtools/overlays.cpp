@@ -7,20 +7,6 @@
 #include "game/devtools/dev_skin.h"
 #include "game/services/contrast_test.h"
 
-namespace {
-
-// Counts one frame; at the end of each period of real time the rate becomes that period's count.
-void CountFrame(int& accumulated, float& nextPeriod, int& currentFps, float period) {
-  ++accumulated;
-  if (Time::real() > nextPeriod) {
-    currentFps = static_cast<int>(static_cast<float>(accumulated) / period);
-    accumulated = 0;
-    nextPeriod += period;
-  }
-}
-
-}  // namespace
-
 namespace tarsk {
 
 REGISTER_COMPONENT(FPSCtrl);
@@ -33,20 +19,20 @@ void FPSCtrl::Start() {
   if (!keep) return Destroy(this);
   devtools::UseKitSkin();
   // The first period starts now: one that ended long ago would take many frames to catch up with.
-  nextPeriod_ = Time::real() + fpsMeasurePeriod;
+  counter_.Begin(fpsMeasurePeriod);
 }
 
-void FPSCtrl::Update() { CountFrame(accumulated_, nextPeriod_, currentFps_, fpsMeasurePeriod); }
+void FPSCtrl::Update() { counter_.Count(); }
 
 void FPSCtrl::OnInterface(ImmediateUi& ui) {
   ui.color = Color::Red();
   ui.fontSize = 30;
   const End_Device tier = OrvCore::Core::hardware ? OrvCore::Core::hardware->performance
                                                   : DetectHardware::Instance().performance;
-  ui.Label(
-      {0, 100, 400, 200},
-      Format(devtools::Say(devtools::DevText::FrameRate), currentFps_, std::string(EnumName(tier))),
-      "FrameRate");
+  ui.Label({0, 100, 400, 200},
+           Format(devtools::Say(devtools::DevText::FrameRate), counter_.current,
+                  std::string(EnumName(tier))),
+           "FrameRate");
 }
 
 }  // namespace tarsk
@@ -69,16 +55,14 @@ void ShowABTestCtrl::OnInterface(ImmediateUi& ui) {
 
 void ShootFps::Start() {
   inited_ = true;
-  nextPeriod_ = Time::real() + fpsMeasurePeriod;
+  counter_.Begin(fpsMeasurePeriod);
   allFps.clear();
-  accumulated_ = 0;
-  currentFps_ = 0;
 }
 
 void ShootFps::Update() {
   if (!inited_) return;
-  CountFrame(accumulated_, nextPeriod_, currentFps_, fpsMeasurePeriod);
-  allFps.push_back(currentFps_);
+  counter_.Count();
+  allFps.push_back(counter_.current);
 }
 
 int ShootFps::End() {

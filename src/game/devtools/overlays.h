@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/immediate.h"
 #include "game/app/singleton.h"
+#include "game/devtools/frame_rate_counter.h"
 
 namespace tarsk {
 
@@ -16,7 +17,7 @@ class FPSCtrl : public ImmediateView {
 
   static constexpr float fpsMeasurePeriod = 0.5f;
 
-  int fps() const { return currentFps_; }
+  int fps() const { return counter_.current; }
 
   bool keep = false;
 
@@ -25,9 +26,7 @@ class FPSCtrl : public ImmediateView {
   void Update() override;
   void OnInterface(ImmediateUi& ui) override;
 
-  int accumulated_ = 0;
-  float nextPeriod_ = 0;
-  int currentFps_ = 0;
+  devtools::FrameRateCounter counter_;
 };
 
 }  // namespace tarsk
@@ -60,7 +59,5 @@ class ShootFps : public Singleton<ShootFps> {
 
  private:
   bool inited_ = false;
-  int accumulated_ = 0;
-  float nextPeriod_ = 0;
-  int currentFps_ = 0;
+  devtools::FrameRateCounter counter_;
 };
