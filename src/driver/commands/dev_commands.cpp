@@ -104,12 +104,32 @@ void ReportEffects(const Arguments& arguments) {
   Results().Set("effectReport", std::move(summary));
 }
 
+// dev bundles: two target bundles in the data folder, as a build would leave them: one with its
+// target, and one that lacks it.
+void WriteBundles(const Arguments& arguments) {
+  const std::filesystem::path folder = Paths::Persistent() / "target";
+  const auto write = [&](std::string_view name, std::string_view text) {
+    if (const FileResult written = Files::Write(folder / name, text); !written) {
+      throw ScriptError("{0}", written.error);
+    }
+  };
+  write("cmsdefault@targetriseup.ab", R"(bundle: 1
+templates:
+  TargetRiseUp:
+    children:
+      Board: {scale: [2, 2, 0.2], MeshRenderer: {mesh: cube, material: {shader: lit, color: "#E5533D"}}}
+      Post: {at: [0, -1.6, 0], scale: [0.2, 1.6, 0.2], MeshRenderer: {mesh: cube, material: {shader: lit, color: "#7A5A3A"}}}
+)");
+  write("cmsbottle@bottle01.ab", "bundle: 1\ntemplates:\n  Bottle02: {}\n");
+}
+
 void Dev(const Arguments& arguments) {
   const std::string& tool = arguments.Text(0);
   if (tool == "grant") return Grant(arguments);
   if (tool == "log") return WriteLog(arguments);
   if (tool == "level") return StartLevel(arguments);
   if (tool == "effects") return ReportEffects(arguments);
+  if (tool == "bundles") return WriteBundles(arguments);
   if (tool == "shoot-fps") return SampleFrameRate(arguments);
   throw ScriptError("there is no developer tool {0}", tool);
 }

@@ -17,8 +17,12 @@ constexpr int kFormatVersion = 1;
 Asset<Bundle> Bundle::Open(const std::filesystem::path& file) {
   std::ostringstream text;
   text << std::ifstream(file, std::ios::binary).rdbuf();
+  return FromText(text.str(), file.filename().string());
+}
+
+Asset<Bundle> Bundle::FromText(std::string_view text, std::string_view name) {
   try {
-    const DataNode document = DataNode::Parse(text.str(), file.filename().string());
+    const DataNode document = DataNode::Parse(text, name);
     document.AllowOnly({"bundle", "templates", "scenes"});
     if (document.Get("bundle", 0) != kFormatVersion) return {};
     // Asking for the entries checks each section's shape, so that no later call can fail on it.

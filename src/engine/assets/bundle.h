@@ -18,6 +18,8 @@ class Bundle {
  public:
   // None when the file is absent or is not a bundle.
   static Asset<Bundle> Open(const std::filesystem::path& file);
+  // The same from a bundle's bytes, as a request delivers them; `name` tells the log where.
+  static Asset<Bundle> FromText(std::string_view text, std::string_view name);
 
   explicit Bundle(DataNode document) : document_(std::move(document)) {}
 
