@@ -9,6 +9,7 @@ namespace engine {
 struct detail::RunningTask {
   Task task;
   Ref<const Object> host;
+  Tasks::Moment lane = Tasks::Moment::Update;
   double due = 0;
   int waitingSinceFrame = 0;
   bool stepping = false;
@@ -51,7 +52,7 @@ bool IsDue(const RunningTask& running, Tasks::Moment moment) {
   if (wait.kind == Wait::Kind::EndOfFrame) return moment == Tasks::Moment::EndOfFrame;
 
   const int framesWaited = Time::frame() - running.waitingSinceFrame;
-  if (moment != Tasks::Moment::Update || framesWaited == 0) return false;
+  if (moment != running.lane || framesWaited == 0) return false;
   switch (wait.kind) {
     case Wait::Kind::Seconds:
       return Time::preciseNow() >= running.due;
@@ -102,17 +103,23 @@ void TaskHandle::Stop() const {
   if (const auto task = task_) End(*task);
 }
 
-TaskHandle Tasks::Start(const Object& host, Task task) {
-  const auto running = std::make_shared<RunningTask>(std::move(task), Ref(&host));
+TaskHandle Tasks::Start(const Object& host, Task task, Moment lane) {
+  const auto running = std::make_shared<RunningTask>(std::move(task), Ref(&host), lane);
   Running().push_back(running);
   Advance(*running);
   return TaskHandle(running);
 }
 
-void Tasks::StopAllOf(const Object& host) {
+void Tasks::StopAllOf(const Object& host, Moment lane) {
   const void* identity = detail::LifelineOf(&host);
   for (size_t i = 0; i < Running().size(); ++i) {
-    if (Running()[i]->host.identity() == identity) End(*Running()[i]);
+    if (Running()[i]->host.identity() == identity && Running()[i]->lane == lane) End(*Running()[i]);
+  }
+}
+
+void Tasks::StopLane(Moment lane) {
+  for (size_t i = 0; i < Running().size(); ++i) {
+    if (Running()[i]->lane == lane) End(*Running()[i]);
   }
 }
 

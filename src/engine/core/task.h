@@ -141,13 +141,15 @@ class TaskHandle {
   std::shared_ptr<detail::RunningTask> task_;
 };
 
-// The scheduler behind Component::StartTask.
+// The scheduler behind Component::StartTask. A task goes on in its lane: the frame's update, or
+// the pass of timed calls just before it (Timers).
 class Tasks {
  public:
-  enum class Moment { Update, FixedStep, EndOfFrame };
+  enum class Moment { Update, FixedStep, EndOfFrame, Timers };
 
-  static TaskHandle Start(const Object& host, Task task);
-  static void StopAllOf(const Object& host);
+  static TaskHandle Start(const Object& host, Task task, Moment lane = Moment::Update);
+  static void StopAllOf(const Object& host, Moment lane = Moment::Update);
+  static void StopLane(Moment lane);
   static void Resume(Moment moment);
 };
 

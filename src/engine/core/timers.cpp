@@ -1,45 +1,48 @@
 #include "engine/core/timers.h"
 
-#include <optional>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 
 namespace engine {
 
 struct detail::Timer {
-  Action<> action;
-  std::optional<Ref<const Object>> host;
-  double due = 0;
-  float interval = 0;
-  int madeInFrame = 0;
+  // False from the moment a single call is made, or when it is cancelled.
   bool pending = true;
-
-  void Cancel() {
-    pending = false;
-    action = nullptr;
-  }
 };
 
 namespace {
 
 constexpr double kTimeTolerance = 1e-5;
+constexpr auto kLane = Tasks::Moment::Timers;
 
-std::vector<std::shared_ptr<detail::Timer>>& All() {
-  static auto& timers = *new std::vector<std::shared_ptr<detail::Timer>>;
-  return timers;
+// The host of the calls that have none. It is made before the program starts, so that no count
+// of the objects in memory sees it come, and it lives for the whole run.
+const Object& runHost = *new Object;
+
+// Checks once a frame, from the frame after it was asked for, whether the call is due. A
+// repeating call keeps its beat: it falls due `interval` after the time it was due, not after
+// the frame it ran in.
+Task Call(Action<> action, std::shared_ptr<detail::Timer> timer, double due, float interval) {
+  for (;;) {
+    co_await NextFrame();
+    co_await Until([due] { return Time::preciseNow() >= due; });
+    timer->pending = interval > 0;
+    RunGuarded(action);
+    if (!timer->pending) co_return;
+    due += interval;
+  }
 }
 
 }  // namespace
 
-bool TimerHandle::pending() const {
-  const auto timer = timer_.lock();
-  return timer && timer->pending && (!timer->host || *timer->host);
-}
+TimerHandle::TimerHandle(TaskHandle task, std::shared_ptr<detail::Timer> timer, const Object& host)
+    : task_(std::move(task)), timer_(std::move(timer)), host_(&host) {}
+
+bool TimerHandle::pending() const { return timer_ && timer_->pending && task_.running() && host_; }
 
 void TimerHandle::Cancel() const {
-  if (const auto timer = timer_.lock()) timer->Cancel();
+  if (timer_) timer_->pending = false;
+  task_.Stop();
 }
 
 TimerHandle Timers::After(float seconds, Action<> action, const Object* host) {
@@ -48,35 +51,18 @@ TimerHandle Timers::After(float seconds, Action<> action, const Object* host) {
 
 TimerHandle Timers::Every(float firstSeconds, float intervalSeconds, Action<> action,
                           const Object* host) {
+  const Object& owner = host ? *host : runHost;
   auto timer = std::make_shared<detail::Timer>();
-  timer->action = std::move(action);
-  if (host) timer->host = Ref(host);
-  timer->due = Time::preciseNow() + firstSeconds - kTimeTolerance;
-  timer->interval = intervalSeconds;
-  timer->madeInFrame = Time::frame();
-  All().push_back(timer);
-  return TimerHandle(timer);
+  const double due = Time::preciseNow() + firstSeconds - kTimeTolerance;
+  TaskHandle task =
+      Tasks::Start(owner, Call(std::move(action), timer, due, intervalSeconds), kLane);
+  return TimerHandle(std::move(task), std::move(timer), owner);
 }
 
-void Timers::CancelAllOf(const Object& host) {
-  for (const auto& timer : All()) {
-    if (timer->host && timer->host->get() == &host) timer->Cancel();
-  }
-}
+void Timers::CancelAllOf(const Object& host) { Tasks::StopAllOf(host, kLane); }
 
-void Timers::RunDue() {
-  for (size_t i = 0, count = All().size(); i < count; ++i) {
-    detail::Timer& timer = *All()[i];
-    if (timer.host && !*timer.host) timer.Cancel();
-    if (!timer.pending || timer.madeInFrame == Time::frame()) continue;
-    if (Time::preciseNow() < timer.due) continue;
-    timer.pending = timer.interval > 0;
-    timer.due += timer.interval;
-    RunGuarded(Action<>(timer.action));
-  }
-  std::erase_if(All(), [](const auto& timer) { return !timer->pending; });
-}
+void Timers::RunDue() { Tasks::Resume(kLane); }
 
-void Timers::Clear() { All().clear(); }
+void Timers::Clear() { Tasks::StopLane(kLane); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/action.h"
+#include "engine/core/task.h"
 
 namespace engine {
 
@@ -20,13 +21,16 @@ class TimerHandle {
 
  private:
   friend class Timers;
-  explicit TimerHandle(std::weak_ptr<detail::Timer> timer) : timer_(std::move(timer)) {}
+  TimerHandle(TaskHandle task, std::shared_ptr<detail::Timer> timer, const Object& host);
 
-  std::weak_ptr<detail::Timer> timer_;
+  TaskHandle task_;
+  std::shared_ptr<detail::Timer> timer_;
+  Ref<const Object> host_;
 };
 
-// Calls that fall due in game time, never in the frame that asks for them. One with a host ends
-// when the host is destroyed, but not when it is hidden; one without outlives scenes.
+// Calls that fall due in game time, never in the frame that asks for them. Each is a task of its
+// host's, in the lane that the frame runs just before the other tasks. One with a host ends when
+// the host is destroyed, but not when it is hidden; one without outlives scenes.
 class Timers {
  public:
   static TimerHandle After(float seconds, Action<> action, const Object* host = nullptr);

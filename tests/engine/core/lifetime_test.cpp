@@ -156,6 +156,28 @@ TEST_F(LifetimeTest, ARepeatingCallCanCancelItself) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST_F(LifetimeTest, TimedCallsSurviveHidingKeepTheirBeatAndGoBeforeTasks) {
+  auto panel = MakePanel();
+  const TimerHandle once =
+      panel->CallAfter(0.25f, Detached([](auto) { seen.push_back(1); }, panel));
+  // 0.11 s is no whole number of frames: a call that counted from the frame it ran in would slip.
+  panel->CallEvery(0.11f, 0.11f, Detached([](auto) { seen.push_back(2); }, panel));
+  panel->object()->SetActive(false);
+  panel->object()->SetActive(true);
+  EXPECT_TRUE(once.pending());
+  RunSeconds(1.11f);
+  EXPECT_FALSE(once.pending());
+  EXPECT_EQ(std::ranges::count(seen, 1), 1);
+  EXPECT_EQ(std::ranges::count(seen, 2), 10);
+
+  panel->CancelCalls();
+  seen.clear();
+  panel->StartTask(panel->PayAfter(0.5f));
+  panel->CallAfter(0.5f, Detached([](auto) { seen.push_back(1); }, panel));
+  RunSeconds(0.6f);
+  EXPECT_EQ(seen, (std::vector{1, 5}));
+}
+
 TEST_F(LifetimeTest, APlainObjectEndsWithItsOwnerButItsActionsStaySafe) {
   auto record = MakeOwned<Record>();
   const Ref<Record> link = record;
