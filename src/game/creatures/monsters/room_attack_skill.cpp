@@ -5,7 +5,9 @@
 #include "game/battle/port/referee.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
+#include "game/data/tables/data_manager.h"
 #include "game/shooting/player_info.h"
+#include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 
 namespace {
@@ -24,7 +26,7 @@ void RoomAttackSkill::Describe(Type<RoomAttackSkill>& type) {
   type.Field("damage", &Self::damage)
       .Field("windUp", &Self::windUp)
       .Field("coolDown", &Self::coolDown)
-      .Field("thrown", &Self::thrown)
+      .Field("thrownTarget", &Self::thrownTarget)
       .Field("flightSeconds", &Self::flightSeconds)
       .Field("arcHeight", &Self::arcHeight)
       .Field("attackState", &Self::attackState)
@@ -32,25 +34,15 @@ void RoomAttackSkill::Describe(Type<RoomAttackSkill>& type) {
       .Field("isZombie", &Self::isZombie);
 }
 
+// The first rock is made and thrown away with the monster, so that building its model does not
+// stall the fight.
 void RoomAttackSkill::OnCreate() {
   SkillController::OnCreate();
-  if (!thrown.empty()) TakeRock();
-}
-
-void RoomAttackSkill::OnDestroy() {
-  for (const Ref<SceneObject>& rock : mRocks) {
-    if (rock) Destroy(rock);
-  }
-}
-
-Ref<SceneObject> RoomAttackSkill::TakeRock() {
-  for (const Ref<SceneObject>& rock : mRocks) {
-    if (rock && !rock->activeSelf()) return rock;
-  }
-  const Ref<SceneObject> rock = CreateObject(thrown);
-  if (!rock) return nullptr;
-  rock->SetActive(false);
-  return mRocks.emplace_back(rock);
+  const auto row = thrownTarget > 0 ? Tables().GetTargetDataByID(thrownTarget) : nullptr;
+  if (!row) return;
+  if (const Ref<SceneObject> rock =
+          CreateObject(Format(TargetObject::targetPath, row->ResourceName)))
+    DestroyNow(rock);
 }
 
 bool RoomAttackSkill::Alive() const { return mMonster && !mMonster->IsDead; }
@@ -74,11 +66,12 @@ Task RoomAttackSkill::Attack(Vec3 playerPos) {
   if (!attackSound.empty()) PlaySound(attackSound);
   co_await Seconds(windUp);
   if (!Alive()) co_return;
-  if (thrown.empty()) {
-    Hit();
+  const Vec3 hand = object()->position() + Vec3(0, kHandHeight, 0);
+  const Vec3 chest = playerPos - Vec3(0, kChestDrop, 0);
+  if (thrownTarget > 0) {
+    StartTask(Throw(hand, chest));
   } else {
-    StartTask(
-        Throw(object()->position() + Vec3(0, kHandHeight, 0), playerPos - Vec3(0, kChestDrop, 0)));
+    Hit();
   }
   co_await Seconds(coolDown);
   mAttacking = false;
@@ -87,15 +80,24 @@ Task RoomAttackSkill::Attack(Vec3 playerPos) {
   if (mMonster->EnemyCtrl) mMonster->EnemyCtrl->ResumePathfinding(true);
 }
 
-// The rock is not a target: it cannot be shot down, only waited for.
+// A rock that is shot down on its way breaks apart and hurts no one; the room is not clear while
+// one is in the air.
 Task RoomAttackSkill::Throw(Vec3 from, Vec3 to) {
-  const Ref<SceneObject> rock = TakeRock();
-  if (!rock) co_return;
-  rock->SetPosition(from);
-  rock->SetActive(true);
+  const Ref<TargetManager> targets = mMonster ? mMonster->GetTargetMgr() : nullptr;
+  const auto row = Tables().GetTargetDataByID(thrownTarget);
+  if (!targets || !row || !targets->level()) co_return;
+  const int round = targets->curRound();
+  targets->LoadTargetToRound(row, targets->level()->ID);
+  const std::vector<Ref<TargetObject>> inRound = targets->GetRoundTargets(round);
+  const Ref<TargetObject> rock = inRound.empty() ? nullptr : inRound.back();
+  if (!rock || rock->m_targetData != row || !rock->m_objShape) co_return;
+  const Ref<SceneObject> shape = rock->m_objShape;
+  shape->SetPosition(from);
+  rock->Activate();
   const Vec3 top = (from + to) * 0.5f + Vec3(0, arcHeight, 0);
-  co_await Tween::MoveAlong(rock, {from, top, top, to}, flightSeconds);
-  if (rock) rock->SetActive(false);
+  co_await Tween::MoveAlong(shape, {from, top, top, to}, flightSeconds);
+  if (!rock || rock->IsDead) co_return;
+  rock->DestroyTarget(true);
   // A rock from a monster that has died meanwhile still lands.
   Hit();
 }

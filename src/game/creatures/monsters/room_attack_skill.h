@@ -15,11 +15,9 @@ class RoomAttackSkill : public SkillController {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   Task Attack(Vec3 playerPos);
-  // A rock that is not in flight; they are made with the monster, not in the heat of the fight.
-  Ref<SceneObject> TakeRock();
+  // The rock is a target of the round, which the player can shoot down on its way.
   Task Throw(Vec3 from, Vec3 to);
   bool Alive() const;
   void Hit() const;
@@ -28,13 +26,12 @@ class RoomAttackSkill : public SkillController {
   // Seconds from the start of the blow to the hit, and from one attack to the next.
   float windUp = 0.5f;
   float coolDown = 2.5f;
-  // Empty for a blow; else the template of what is thrown, and its flight time.
-  std::string thrown;
+  // 0 for a blow; else the TargetData row of what is thrown, and its flight time.
+  int thrownTarget = 0;
   float flightSeconds = 1.2f;
   float arcHeight = 8;
   std::string attackState = "Attack";
   std::string attackSound;
   bool isZombie = false;
   bool mAttacking = false;
-  std::vector<Ref<SceneObject>> mRocks;
 };
