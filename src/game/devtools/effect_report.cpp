@@ -274,7 +274,8 @@ void TestPracticeSystemTool::Update() {
 void TestPracticeSystemTool::PrintReport2Excel() {
   // Within the data folder, where the developers' other files go.
   const std::string folder = (Paths::Persistent() / "document").string();
-  const std::string fileName = "ParticleReport-" + WallClock::Now().ToString("yyyy_MM_dd_hh_mm");
+  const std::string fileName =
+      Format("ParticleReport-{0}", WallClock::Now().ToString("yyyy_MM_dd_hh_mm"));
   if (DataWriter::SaveTestPracticleData(folder, fileName, mReports)) {
     reportPath = (std::filesystem::path(folder) / (fileName + ".txt")).string();
   }
