@@ -12,6 +12,7 @@
 #include "game/battle/state/battle_data_source.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/data/attributes/cache_data_class.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/services/ads/rewarded_ad_request.h"
 #include "game/services/pyx_ext.h"
@@ -145,7 +146,7 @@ void BossShowController::DoubleAttack() {
   attackIcon02->SetActive(false);
   attackIcon03->SetActive(true);
   attackValueAdd->SetText("");
-  Tween::Value(curAttackVal, kAttackFactor * curAttackVal, kCountUpSeconds,
+  Tween::Value(curAttackVal, pellam::data::Product(kAttackFactor, curAttackVal), kCountUpSeconds,
                BindWeak([this](float value) { attackValue->SetNumber(math::RoundToInt(value)); }));
 }
 
