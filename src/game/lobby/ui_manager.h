@@ -16,9 +16,10 @@ class PurchaseTip;
 inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
 inline constexpr EventName<int> kEnterLevelCS{"ENTER_LEVEL_CS"};
 
-// The lobby state that outlives scene changes: currency that is won but not yet banked, the offers'
-// count-downs, the reward schedules and the tab to come back to. The one component, on the boot
-// object, runs the count-downs and answers "ENTER_LEVEL" and "TIPS_OF_NOAD".
+// The lobby's hub: currency that is won but not yet banked, and faces over the state that outlives
+// scene changes (the offers' count-downs, the reward schedules, the tab to come back to), which the
+// run owns. The one component, on the boot object, runs the count-downs and answers "ENTER_LEVEL"
+// and "TIPS_OF_NOAD".
 class UIManager : public Component {
  public:
   static constexpr float mFT = 5;
