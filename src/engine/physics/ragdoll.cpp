@@ -44,6 +44,7 @@ float FlinchCurve(float progress) {
 }  // namespace
 
 REGISTER_COMPONENT(Ragdoll);
+REGISTER_COMPONENT(BodyPart);
 REGISTER_FRAME_STEP(Phase::AfterAnimation, 1, AdvanceRagdolls);
 
 void Ragdoll::Bone::Describe(Type<Bone>& type) {
@@ -57,6 +58,10 @@ void Ragdoll::Describe(Type<Ragdoll>& type) {
   type.Field("bones", &Ragdoll::bones_)
       .Field("eventTime", &Ragdoll::eventTime)
       .Field("getsUp", &Ragdoll::getsUp);
+}
+
+void BodyPart::Describe(Type<BodyPart>& type) {
+  type.Field("ragdoll", &BodyPart::ragdoll).Field("bone", &BodyPart::bone);
 }
 
 void Ragdoll::Validate() const {
@@ -79,6 +84,9 @@ void Ragdoll::OnCreate() {
     bone.body->angularDrag = kBoneAngularDrag;
     Motion& motion = Motion::Of(*bone.body);
     motion.held = motion.isBone = true;
+    const Ref<BodyPart> part = bone.object->GetOrAddComponent<BodyPart>();
+    part->ragdoll = this;
+    part->bone = static_cast<int>(links_.size());
 
     Link& link = links_.emplace_back();
     link.parent = BoneOf(bone.object->parent()).value_or(-1);

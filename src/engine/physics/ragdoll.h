@@ -91,4 +91,14 @@ class Ragdoll : public Component {
   float elapsed_ = 0;
 };
 
+// Marks an object as a bone of a ragdoll, so that whatever a ray or a shot finds on it can be
+// traced to the bone. The ragdoll puts one on each of its bones.
+class BodyPart : public Component {
+ public:
+  static void Describe(Type<BodyPart>& type);
+
+  Ref<Ragdoll> ragdoll;
+  int bone = 0;
+};
+
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "game/devtools/animation_tests.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/app/tasks/game.h"
+#include "game/creatures/animals/normal_behavior.h"
 
 namespace devtools {
 namespace {
@@ -30,6 +34,7 @@ std::vector<std::string> LoopedClips(const Ref<Animation>& player) {
 
 REGISTER_COMPONENT(AnimationTest);
 REGISTER_COMPONENT(AnimatorControllerTest);
+REGISTER_COMPONENT(Test02);
 REGISTER_COMPONENT(TestRagdollCtrl);
 REGISTER_COMPONENT(testGirl);
 
@@ -176,6 +181,71 @@ Task testGirl::ShowRight() {
 Task testGirl::ShowReload() {
   co_await Seconds(kReloadWait);
   if (mainAnim) mainAnim->Play("reload");
+}
+
+void Test02::Describe(Type<Test02>& type) {
+  type.Field("normalBehavior", &Test02::normalBehavior)
+      .Field("hit", &Test02::hit)
+      .Field("alert", &Test02::alert)
+      .Field("reset", &Test02::reset)
+      .Method("Hit", &Test02::Hit)
+      .Method("Alert", &Test02::Alert)
+      .Method("ResetFunction", &Test02::ResetFunction);
+}
+
+void Test02::Start() {
+  if (hit) hit->onClick.Add(Bind(&Test02::Hit));
+  if (alert) alert->onClick.Add(Bind(&Test02::Alert));
+  if (reset) reset->onClick.Add(Bind(&Test02::ResetFunction));
+  s_mainCamera = Camera::main();
+}
+
+void Test02::Hit() {
+  if (normalBehavior) normalBehavior->Hit();
+}
+
+void Test02::Alert() {
+  if (normalBehavior) normalBehavior->Alert();
+}
+
+void Test02::Update() {
+  // One click a frame, the second button's first.
+  const bool secondary = Input::secondaryPressed();
+  if (!secondary && !Input::pointerPressed()) return;
+  if (!s_mainCamera || !normalBehavior) return;
+  const Ray ray = s_mainCamera->ScreenRay(Input::pointerPosition());
+  const Ref<BodyPart> part = FindBodyColliderScript(ray);
+  if (!part) return;
+  if (secondary) {
+    normalBehavior->DeathTest02(part, ray.direction);
+  } else {
+    normalBehavior->RagdollManagerHit(part, ray.direction, kClickPower);
+  }
+}
+
+Ref<BodyPart> Test02::FindBodyColliderScript(const Ray& ray) {
+  for (const RayHit& hit : Physics::RaycastAll(ray)) {
+    SceneObject& owner = *hit.collider->object();
+    Ref<BodyPart> part = owner.GetComponent<BodyPart>();
+    if (!part && owner.parent()) part = owner.parent()->GetComponent<BodyPart>();
+    if (!part) {
+      Log::Error("{0}的父节点也没有BodyColliderScript组件", owner.name());
+      continue;
+    }
+    Log::Error("mingzhong:{0}", part->object()->name());
+    return part;
+  }
+  return nullptr;
+}
+
+void Test02::ResetFunction() {
+  if (!normalBehavior) return;
+  if (normalBehavior->ragdollManagerGen) normalBehavior->OpenRigibody(false);
+  if (const Ref<NormalAnimatorController>& driver = normalBehavior->animatorController) {
+    if (driver->animator) driver->animator->SetEnabled(true);
+    driver->Idle();
+  }
+  normalBehavior->Start();
 }
 
 void TestRagdollCtrl::Describe(Type<TestRagdollCtrl>& type) {

@@ -5,9 +5,14 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/immediate.h"
+
+class NormalBehavior;
 
 // Components of the test scenes that try out models and their animations outside a level.
 namespace devtools {
@@ -105,6 +110,33 @@ class testGirl : public Component {
 
  private:
   void Update() override;
+};
+
+// Puts an animal's behaviour through its hits: buttons for the hit reaction, the alert and a reset,
+// and clicks on its body that throw it into its ragdoll.
+class Test02 : public Component {
+ public:
+  static void Describe(Type<Test02>& type);
+
+  static constexpr float kClickPower = 20;
+
+  // The first body part along the ray, if any.
+  static Ref<BodyPart> FindBodyColliderScript(const Ray& ray);
+  void Hit();
+  void Alert();
+  // Hands the animal back to its animator and starts its behaviour anew.
+  void ResetFunction();
+
+  Ref<NormalBehavior> normalBehavior;
+  Ref<Button> hit;
+  Ref<Button> alert;
+  Ref<Button> reset;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  Ref<Camera> s_mainCamera;
 };
 
 // Switches two rigid bodies, a father and a son, between kinematic and falling, and puts them

@@ -2,12 +2,16 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "game/creatures/animals/normal_behavior.h"
 #include "support/engine_test.h"
 
 namespace {
 
 using devtools::AnimationTest;
 using devtools::AnimatorControllerTest;
+using devtools::Test02;
 using devtools::TestRagdollCtrl;
 
 class AnimationTestsTest : public EngineTest {
@@ -112,6 +116,92 @@ TEST_F(AnimationTestsTest, EachHandFiresOnItsOwnLayerOverTheStandingBody) {
   EXPECT_TRUE(animator->layerState(2).IsName("rightFire"));
   RunSeconds(0.2f);
   EXPECT_FALSE(animator->layerState(2).IsName("rightFire")) << "a clip that plays once ends";
+}
+
+}  // namespace
+
+namespace {
+
+class AnimalReactionTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    Content::AddOverlay("tests/content");
+    ASSERT_TRUE(Scenes::LoadNow("AnimalReactionTest"));
+    RunFrames();
+  }
+};
+
+// A click on the deer's body, by screen position, the way the mouse gives it.
+Vec2 OnScreen(const Ref<SceneObject>& bone) {
+  return Camera::main()->WorldToScreen(bone->position()).xy();
+}
+
+TEST_F(AnimalReactionTest, ARayFindsTheFirstBodyPartOnItsObjectOrItsParent) {
+  const Ref<Ragdoll> ragdoll = Scenes::Find("Deer")->GetComponent<Ragdoll>();
+  const Ref<SceneObject> chest = ragdoll->bones()[1].object;
+  const Ref<BodyPart> part =
+      Test02::FindBodyColliderScript(Camera::main()->ScreenRay(OnScreen(chest)));
+  ExpectError("mingzhong:" + chest->name());
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->ragdoll, ragdoll);
+  EXPECT_EQ(part->bone, 1);
+
+  // A shell round a part counts for it; a bare collider is named and passed over.
+  const Ref<SceneObject> post = Spawn(R"({at: [30, 0, 0], BodyPart: {bone: 4},
+      children: {Shell: {BoxCollider: {}}}})");
+  Spawn("{at: [30, 0, -3], children: {Bare: {BoxCollider: {}}}}");
+  RunFrames();
+  const Ref<BodyPart> shell = Test02::FindBodyColliderScript({{30, 0, -10}, Vec3::Forward()});
+  ExpectError("Bare的父节点也没有BodyColliderScript组件");
+  ExpectError("mingzhong:" + post->name());
+  EXPECT_EQ(shell, post->GetComponent<BodyPart>());
+
+  EXPECT_FALSE(Test02::FindBodyColliderScript({{-30, 5, 0}, Vec3::Down()}));
+  ExpectError("Meadow的父节点也没有BodyColliderScript组件");
+}
+
+TEST_F(AnimalReactionTest, AClickJoltsTheBoneAndBothButtonsAtOnceOnlyStopTheWalk) {
+  const Ref<NormalBehavior> deer = Scenes::Find("Deer")->GetComponent<NormalBehavior>();
+  const Ref<SceneObject> neck = deer->ragdollManagerGen->bones()[2].object;
+  const auto physical = [&] { return !deer->ragdollManagerGen->bones()[0].body->kinematic; };
+  ASSERT_FALSE(physical()) << "the bones hang on the animation from the start";
+
+  deer->navMeshAgent->stopped = false;
+  Input::Press(OnScreen(neck));
+  Input::PressSecondary(OnScreen(neck));
+  RunFrames(2);
+  ExpectError("mingzhong:");
+  EXPECT_TRUE(deer->navMeshAgent->stopped);
+  EXPECT_FALSE(deer->beginRagdollHit);
+  EXPECT_FALSE(physical());
+  Input::Release();
+  Input::ReleaseSecondary();
+  RunFrames(2);
+
+  Input::Press(OnScreen(neck));
+  RunFrames(2);
+  Input::Release();
+  ExpectError("mingzhong:");
+  EXPECT_TRUE(deer->beginRagdollHit);
+  EXPECT_TRUE(physical());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(deer->beginRagdollHit) << "it recovers by itself";
+  EXPECT_FALSE(physical());
+}
+
+TEST_F(AnimalReactionTest, ResetHandsTheAnimalBackToItsAnimator) {
+  const Ref<NormalBehavior> deer = Scenes::Find("Deer")->GetComponent<NormalBehavior>();
+  const Ref<Test02> test = Scenes::Find("Tools")->GetComponent<Test02>();
+  deer->OpenRigibody(true);
+  deer->animatorController->animator->SetEnabled(false);
+  test->ResetFunction();
+  EXPECT_TRUE(deer->ragdollManagerGen->bones()[0].body->kinematic);
+  EXPECT_TRUE(deer->animatorController->animator->enabled());
+  EXPECT_EQ(deer->animatorController->aniState(), NormalAnimatorController::AniState::Normal);
+
+  // With no hunt around it the animal still looks up.
+  test->Alert();
+  EXPECT_EQ(deer->animatorController->aniState(), NormalAnimatorController::AniState::Alert);
 }
 
 }  // namespace

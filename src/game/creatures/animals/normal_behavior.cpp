@@ -82,12 +82,13 @@ void NormalBehavior::OnDestroy() {
 }
 
 void NormalBehavior::Start() {
+  // Also without a target around it, as in a test scene: its bones hang on the animation.
+  RagdollManagerInitialize();
   if (!targetObject || !navMeshAgent) return;
   s_stoppingDistance = navMeshAgent->stoppingDistance;
   // A follower has no route yet, unless its boss has just recruited it.
   TakeStartPosition();
   if (!targetObject->follower && !targetObject->leader) RandomDelay();
-  RagdollManagerInitialize();
   if (targetObject->leader) GatherHerd();
 }
 

@@ -77,8 +77,10 @@ class NormalBehavior : public Component {
 
   void Hit(float directionX = 1, float directionY = 1);
   void RagdollManagerHit(Vec3 position, Vec3 direction, float hitPower);
-  // Without a part, the second bone is hit.
-  void RagdollManagerHit(const Ref<Collider>& part, Vec3 direction, float hitPower);
+  // Without a part of its own ragdoll, the second bone is hit.
+  void RagdollManagerHit(const Ref<BodyPart>& part, Vec3 direction, float hitPower);
+  // A hook for the test scenes: it only stops the walk.
+  void DeathTest02(const Ref<BodyPart>& part, Vec3 direction);
   void RagdollManagerDeath(Vec3 position, Vec3 direction, float pointPower, float globalPower,
                            Action<> deathCall);
   void CancelRagdollHit();
@@ -109,8 +111,10 @@ class NormalBehavior : public Component {
   bool beginRagdollHit = false;
   bool startSink = false;
 
- protected:
+  // Runs when the behaviour starts, and again when a test scene puts the animal back on its feet.
   void Start() override;
+
+ protected:
   virtual void PauseAction();
   virtual void PlayAction();
 

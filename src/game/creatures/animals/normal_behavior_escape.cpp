@@ -39,7 +39,8 @@ void NormalBehavior::Alert() {
 }
 
 void NormalBehavior::NewAlertAction() {
-  if (!animatorController || IsDead()) return;
+  // An animal with no target around it, as in a test scene, is not dead but only unhunted.
+  if (!animatorController || (targetObject && targetObject->IsDead)) return;
   animatorController->SetAniState(NormalAnimatorController::AniState::Alert);
   ScareAll();
 }

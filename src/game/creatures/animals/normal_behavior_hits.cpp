@@ -65,9 +65,13 @@ void NormalBehavior::RagdollManagerHit(Vec3 position, Vec3 direction, float hitP
   FlinchBone(ragdollManagerGen->NearestBone(position), direction * hitPower);
 }
 
-void NormalBehavior::RagdollManagerHit(const Ref<Collider>& part, Vec3 direction, float hitPower) {
-  FlinchBone(ragdollManagerGen->BoneOf(part ? part->object() : nullptr).value_or(1),
-             direction * hitPower);
+void NormalBehavior::RagdollManagerHit(const Ref<BodyPart>& part, Vec3 direction, float hitPower) {
+  const bool ours = part && part->ragdoll == ragdollManagerGen;
+  FlinchBone(ours ? part->bone : 1, direction * hitPower);
+}
+
+void NormalBehavior::DeathTest02(const Ref<BodyPart>& /*part*/, Vec3 /*direction*/) {
+  StopNavWork();
 }
 
 void NormalBehavior::FlinchBone(int bone, Vec3 force) {
