@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class CubeMap;
+
 // What a camera paints first. With Depth and Nothing, earlier cameras show through.
 enum class ClearMode { Sky, Color, Depth, Nothing };
 
@@ -41,6 +43,10 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
   Vec3 ScreenToViewport(Vec3 point) const;
   Vec3 ViewportToScreen(Vec3 point) const;
+  // Draws the world round the camera's position into the six faces now, apart from the game's
+  // picture, with its culling mask and clearing; its own rotation and field are put back after.
+  void RenderToCubemap(CubeMap& cube);
+
   // Rays start on the near plane.
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const { return ViewportRay(ScreenToViewport(Vec3(point)).xy()); }

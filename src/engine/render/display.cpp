@@ -141,6 +141,13 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
   return snapshot;
 }
 
+Snapshot Display::DrawCamera(const Ref<Camera>& camera, int width, int height) {
+  gl::Compositor& compositor = Open();
+  const gl::Surface surface(width, height);
+  compositor.DrawApart(camera, surface);
+  return Read(surface);
+}
+
 void Display::DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, const Mat4& matrix) {
   if (!isOpen() || !Open().picture() || !material) return;
   const Ref<Camera> camera = Camera::main();

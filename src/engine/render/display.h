@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 struct Lighting;
 
@@ -73,6 +74,8 @@ class Display {
 
   // Draws a sorted list on a clear background, apart from the game's picture.
   static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);
+  // Draws what a camera sees, as if its picture were that many pixels, apart from the game's.
+  static Snapshot DrawCamera(const Ref<Camera>& camera, int width, int height);
   // Draws one mesh into the last picture at once, as the main camera sees it. For measuring the
   // device: it does nothing in a run that has not drawn.
   static void DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, const Mat4& matrix);

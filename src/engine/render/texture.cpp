@@ -5,12 +5,25 @@
 
 #include "engine/assets/codec.h"
 #include "engine/assets/content.h"
+#include "engine/assets/resources.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/svg.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLargestSide = 4096;
+
+// A face of a cube map, so that materials can show what it saw. Faces are named by their axis.
+Asset<Texture> CubeMapFace(const DataNode& cube, const DataNode& face) {
+  static constexpr std::array<std::string_view, CubeMap::kFaces> kNames = {"+x", "-x", "+y",
+                                                                           "-y", "+z", "-z"};
+  const auto* named = std::ranges::find(kNames, face.text());
+  if (named == kNames.end()) face.Fail("a face is one of +x, -x, +y, -y, +z and -z");
+  const Asset<CubeMap> map = Resources::Load<CubeMap>(cube.text());
+  if (!map) cube.Fail("there is no cube map '" + cube.text() + "'");
+  return map->face(static_cast<CubeMap::Face>(named - kNames.begin()));
+}
 
 }  // namespace
 
@@ -23,7 +36,8 @@ Asset<Texture> Texture::Load(std::string_view path) {
   }
   const std::optional<DataNode> data = Content::Yaml("textures", path);
   if (!data) return {};
-  data->AllowOnly({"renderTarget"});
+  data->AllowOnly({"renderTarget", "cubeMap", "face"});
+  if (const DataNode cube = (*data)["cubeMap"]) return CubeMapFace(cube, data->Require("face"));
   const DataNode node = data->Require("renderTarget");
   const auto [width, height] = node.As<std::array<int, 2>>();
   if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {

@@ -1,12 +1,14 @@
 #include "game/devtools/render_tests.h"
 
 #include "engine/core/instantiate.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/text.h"
 
 namespace devtools {
 
 REGISTER_COMPONENT(StatuimProfilerTest);
+REGISTER_COMPONENT(RenderToCubeMap);
 
 void StatuimProfilerTest::Describe(Type<StatuimProfilerTest>& type) {
   type.Field("root", &StatuimProfilerTest::root)
@@ -60,6 +62,20 @@ void StatuimProfilerTest::onToggleValueChanged(const std::string& part, bool vis
 
 void StatuimProfilerTest::onDeleteBtnClick() {
   if (groundMaterial) groundMaterial->SetTexture(Material::kMainTexture, nullptr);
+}
+
+void RenderToCubeMap::Describe(Type<RenderToCubeMap>& type) {
+  type.Field("Target", &RenderToCubeMap::Target)
+      .Field("newOne", &RenderToCubeMap::newOne)
+      .Method("renderToCubemap", &RenderToCubeMap::renderToCubemap);
+}
+
+void RenderToCubeMap::renderToCubemap() {
+  if (!Target || !newOne) return;
+  const Ref<SceneObject> eye = SceneObject::Create(std::string(kCameraName));
+  eye->SetPosition(Target->position());
+  eye->AddComponent<Camera>()->RenderToCubemap(*newOne);
+  DestroyNow(eye);
 }
 
 }  // namespace devtools

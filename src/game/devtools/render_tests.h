@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -37,6 +38,20 @@ class StatuimProfilerTest : public Component {
   Ref<Toggle> AddToggle(const std::string& label);
 
   Asset<Material> groundMaterial;
+};
+
+// Renders the world round a point into a cube map, from a camera made there for the purpose.
+class RenderToCubeMap : public Component {
+ public:
+  static void Describe(Type<RenderToCubeMap>& type);
+
+  static constexpr std::string_view kCameraName = "Cubemap_Camera";
+
+  // Does nothing without both a point and a cube map.
+  void renderToCubemap();
+
+  Ref<SceneObject> Target;
+  Asset<CubeMap> newOne;
 };
 
 }  // namespace devtools

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/environment.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
@@ -84,6 +85,48 @@ TEST_F(DisplayTest, EveryShaderCompilesAndABadOneIsReportedOnceAndLeftOut) {
   Draw();
   EXPECT_EQ(Draw().At(80, 142), Color::Blue());
   ExpectError("shaders/bad.glsl:2");
+}
+
+TEST_F(DisplayTest, ACubeMapSeesOnEachFaceTheBoxOnThatSideAndLeavesItsCameraAsItWas) {
+  using Face = CubeMap::Face;
+  struct Box {
+    Face face;
+    const char* at;
+    Color color;
+  };
+  const Box boxes[] = {
+      {Face::PositiveX, "[4, 0, 0]", Color::Hex(0xFF0000)},
+      {Face::NegativeX, "[-4, 0, 0]", Color::Hex(0x00FF00)},
+      {Face::PositiveY, "[0, 4, 0]", Color::Hex(0x0000FF)},
+      {Face::NegativeY, "[0, -4, 0]", Color::Hex(0xFFFF00)},
+      {Face::PositiveZ, "[0, 0, 4]", Color::Hex(0x00FFFF)},
+      {Face::NegativeZ, "[0, 0, -4]", Color::Hex(0xFF00FF)},
+  };
+  const Ref<SceneObject> middle = Spawn("{at: [2, 1, 3]}");
+  for (const Box& box : boxes) {
+    Spawn("{at: " + std::string(box.at) + ", MeshRenderer: {mesh: cube, material: unlit}}", middle)
+        ->GetComponent<Renderer>()
+        ->color = box.color;
+  }
+  const Ref<Camera> eye =
+      Spawn("{at: [2, 1, 3], rotation: [10, 30, 0], Camera: {clear: color, fieldOfView: 40}}")
+          ->GetComponent<Camera>();
+  CubeMap cube(16);
+  eye->RenderToCubemap(cube);
+
+  for (int index = 0; index < CubeMap::kFaces; ++index) {
+    const Box& box = boxes[index];
+    Texture& face = *cube.face(box.face);
+    const auto pixel = [&](int x, int y) {
+      const uint8_t* at = &face.Pixels()[4 * (y * face.width() + x)];
+      return Color::Bytes(at[0], at[1], at[2], at[3]);
+    };
+    EXPECT_EQ(pixel(8, 8), box.color) << box.at;
+    EXPECT_EQ(pixel(0, 0), Color::Black()) << "only the box lies ahead, " << box.at;
+  }
+  EXPECT_EQ(eye->fieldOfView, 40);
+  EXPECT_EQ(eye->object()->rotation(), Quat::Euler(10, 30, 0));
+  EXPECT_NEAR(eye->aspect(), 640.0f / 1136, 0.001f);
 }
 
 TEST_F(DisplayTest, TheSameSeedGivesTheSamePixels) {

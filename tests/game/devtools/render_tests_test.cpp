@@ -1,12 +1,15 @@
 #include "game/devtools/render_tests.h"
 
 #include "engine/assets/content.h"
+#include "engine/assets/resources.h"
 #include "engine/core/scenes.h"
+#include "engine/render/display.h"
 #include "engine/render/material.h"
 #include "support/engine_test.h"
 
 namespace {
 
+using devtools::RenderToCubeMap;
 using devtools::StatuimProfilerTest;
 
 class RenderTestsTest : public EngineTest {
@@ -62,6 +65,27 @@ TEST_F(RenderTestsTest, APartsToggleHidesTheFirstPartOfItsName) {
   EXPECT_TRUE(parts[0]->activeSelf());
   ToggleOf("Spire")->SetOn(false);
   EXPECT_FALSE(parts[3]->activeSelf());
+}
+
+TEST_F(RenderTestsTest, TheProbeSeesTheGroundBelowFromACameraThatGoesAtOnce) {
+  const Ref<RenderToCubeMap> probe = Scenes::Find("Probe")->GetComponent<RenderToCubeMap>();
+  const Asset<CubeMap> cube = probe->newOne;
+  ASSERT_TRUE(cube);
+  EXPECT_EQ(Resources::Load<Texture>("bench_down"), cube->face(CubeMap::Face::NegativeY))
+      << "the bench shows the very faces";
+  probe->newOne = nullptr;
+  probe->renderToCubemap();
+  EXPECT_FALSE(Display::isOpen()) << "nothing is drawn without a cube map";
+
+  probe->newOne = cube;
+  probe->renderToCubemap();
+  EXPECT_FALSE(Scenes::Find(RenderToCubeMap::kCameraName));
+  Texture& below = *cube->face(CubeMap::Face::NegativeY);
+  const int middle = 4 * (below.height() / 2 * below.width() + below.width() / 2);
+  const std::span<const uint8_t> pixel = below.Pixels().subspan(middle, 4);
+  EXPECT_GT(pixel[1], pixel[0]) << "the green ground";
+  EXPECT_GT(pixel[1], pixel[2]);
+  Display::Close();
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ void Compositor::DrawPicture(int width, int height) {
   painter_.EndPicture();
 }
 
+void Compositor::DrawApart(const Ref<Camera>& camera, const Surface& surface) {
+  DrawList::BeginPicture();
+  const Shot shot = Gather(camera, 1);
+  painter_.Prepare(shot.list);
+  DrawShot(shot, surface);
+}
+
 Compositor::Shot Compositor::Gather(const Ref<Camera>& camera, float pixelScale) const {
   const Ref<Environment> environment = Environment::current();
   Shot shot{DrawList(camera->view(), camera, pixelScale),
@@ -101,7 +108,7 @@ Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size, bool depth)
   return *surface;
 }
 
-void Compositor::DrawShot(const Shot& shot, Surface& surface) {
+void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
   const Pass pass{.lighting = shot.lighting,

@@ -24,6 +24,8 @@ class Compositor {
 
   // Draws the shadow maps, the cameras and the overlay, and smooths the edges of the world.
   void DrawPicture(int width, int height);
+  // Draws one camera's view into a surface of its own, outside the picture.
+  void DrawApart(const Ref<Camera>& camera, const Surface& surface);
 
  private:
   // One camera's part of the picture.
@@ -35,7 +37,7 @@ class Compositor {
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
-  void DrawShot(const Shot& shot, Surface& surface);
+  void DrawShot(const Shot& shot, const Surface& surface);
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
 
   std::string deviceName_;
