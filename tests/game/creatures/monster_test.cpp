@@ -2,12 +2,14 @@
 #include "creature_test.h"
 #include "engine/messaging/event_bus.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/battle/overhead/lifebar_manager.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/enemy_ctrl.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/creatures/scenery/destruction.h"
 #include "game/modes/rooms/base_room_info.h"
 #include "game/modes/rooms/battle_room_manager.h"
+#include "game/modes/rooms/room_hud.h"
 
 namespace {
 
@@ -119,6 +121,23 @@ TEST_F(MonsterTest, AMonsterComesThroughItsDoorWalksItsPathAndPatrolsUntilItDies
   EXPECT_TRUE(Scenes::Find("GoldExplodEffect(Clone)"));
   RunSeconds(1);
   EXPECT_EQ(monster->getWorldPos(), fallen);
+}
+
+// The room battle's monster bar has a template of its own; "UnPack/HpSlider" keeps the field's bar.
+TEST_F(MonsterTest, AMonstersLifeBarShowsFromItsFirstWoundAndGoesWithIt) {
+  AddRoom();
+  const Ref<TargetObject> monster = AddMonster("Enemy");
+  const Ref<PracticeHeamalStrans> bar = LifebarManager::CreatEnemyLifebar(monster);
+  ASSERT_TRUE(bar);
+  const Ref<SceneObject> shown = bar->object()->At("Holder/Bar");
+  const auto life = bar->object()->ComponentAt<Slider>("Holder/Bar/Life");
+  EXPECT_FALSE(shown->activeSelf());
+  bar->OnMonsterAttacked(70);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_FLOAT_EQ(life->value(), 0.7f);
+  bar->OnMonsterDie();
+  EXPECT_FLOAT_EQ(life->value(), 0);
+  EXPECT_FALSE(bar->object()->activeSelf());
 }
 
 TEST_F(MonsterTest, ABoxUsesUpItsPath) {

@@ -7,6 +7,7 @@
 #include "game/battle/overhead/hp_manager.h"
 #include "game/battle/port/referee.h"
 #include "game/creatures/monsters/enemy_controller.h"
+#include "game/modes/rooms/room_hud.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/time_bomb.h"
@@ -38,6 +39,12 @@ Ref<pellam::UI::HpManager> LifebarManager::CreatLifebar(const Ref<TargetObject>&
                                                         Vec3 lookPoint) {
   const auto bar = CreateObject<pellam::UI::HpManager>("UnPack/HpSlider");
   if (bar) bar->Init(targetObj, lookPoint);
+  return bar;
+}
+
+Ref<PracticeHeamalStrans> LifebarManager::CreatEnemyLifebar(const Ref<TargetObject>& target) {
+  const auto bar = CreateObject<PracticeHeamalStrans>("UnPack/PracticeHpSlider");
+  if (bar) bar->Init(target);
   return bar;
 }
 

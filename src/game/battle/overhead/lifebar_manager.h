@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 class BlastingPromptCtrl;
+class PracticeHeamalStrans;
 class TargetObject;
 class ShootData;
 class ShootResult;
@@ -18,6 +19,9 @@ class LifebarManager : public Component {
   // The bar turns towards `lookPoint`. None when its template is missing.
   static Ref<pellam::UI::HpManager> CreatLifebar(const Ref<TargetObject>& targetObj,
                                                  Vec3 lookPoint);
+  // The bar over a monster of a room battle, hidden until its first wound. None when its template
+  // is missing.
+  static Ref<PracticeHeamalStrans> CreatEnemyLifebar(const Ref<TargetObject>& target);
 
   void CreatFloatText(const ShootResult& sr, const ShootData& data,
                       const Ref<TargetObject>& targetObj);

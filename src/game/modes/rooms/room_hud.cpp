@@ -86,6 +86,7 @@ void PracticeHeamalStrans::Describe(Type<PracticeHeamalStrans>& type) {
 }
 
 void PracticeHeamalStrans::Init(const Ref<TargetObject>& target) {
+  if (mObj) mObj->SetActive(false);
   targetObj = target;
   monsterLife = target->Life();
   enemyHp->SetValue(1);
