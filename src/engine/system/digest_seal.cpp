@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kJsonKey = R"("#digest":")";
 constexpr size_t kHexDigits = 64;
 constexpr size_t kDigestBytes = 32;
-constexpr std::string_view kDamage = "its digest does not match";
+thread_local int ignoring = 0;
 
 std::string HexDigest(std::string_view bytes) { return crypto::ToHex(crypto::Sha256(bytes)); }
 
@@ -27,6 +27,9 @@ std::string DigestFieldHead(int field) {
 
 }  // namespace
 
+DigestsIgnored::DigestsIgnored() { ++ignoring; }
+DigestsIgnored::~DigestsIgnored() { --ignoring; }
+
 std::string SealJson(std::string_view object) {
   if (object.size() < 2 || object.front() != '{' || object.back() != '}')
     return std::string(object);
@@ -43,8 +46,8 @@ Opened OpenJson(std::string_view text) {
   const char before = text[seal - 1];
   if (before != ',' && before != '{') return {std::string(text)};
   std::string object = std::string(text.substr(0, seal - 1)) + (before == '{' ? "{}" : "}");
-  if (text.substr(seal + kJsonKey.size(), kHexDigits) != HexDigest(object)) {
-    return {std::string(text), std::string(kDamage)};
+  if (ignoring == 0 && text.substr(seal + kJsonKey.size(), kHexDigits) != HexDigest(object)) {
+    return {std::string(text), std::string(kDigestMismatch)};
   }
   return {std::move(object)};
 }
@@ -60,8 +63,8 @@ Opened OpenMessage(std::string_view bytes, int field) {
     return {std::string(bytes)};
   }
   const std::string_view message = bytes.substr(0, bytes.size() - sealSize);
-  if (bytes.substr(bytes.size() - kDigestBytes) != crypto::Sha256(message)) {
-    return {std::string(bytes), std::string(kDamage)};
+  if (ignoring == 0 && bytes.substr(bytes.size() - kDigestBytes) != crypto::Sha256(message)) {
+    return {std::string(bytes), std::string(kDigestMismatch)};
   }
   return {std::string(message)};
 }

@@ -15,6 +15,20 @@ struct Opened {
   std::optional<std::string> damage;
 };
 
+// The damage of a file that reads, but whose digest does not match what it holds.
+inline constexpr std::string_view kDigestMismatch = "its digest does not match";
+
+// While one stands on a thread, digests are not checked there. The last copy of a file that still
+// reads is better kept than lost: one with a flipped bit and no good previous version, or one that
+// a build from before the digests wrote over, keeping the old digest.
+class DigestsIgnored {
+ public:
+  DigestsIgnored();
+  ~DigestsIgnored();
+  DigestsIgnored(const DigestsIgnored&) = delete;
+  DigestsIgnored& operator=(const DigestsIgnored&) = delete;
+};
+
 // A JSON object with one more, last member, "#digest": the digest of the object without it.
 std::string SealJson(std::string_view object);
 Opened OpenJson(std::string_view text);

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/system/crypto.h"
+#include "engine/system/digest_seal.h"
 
 namespace engine {
 
@@ -418,6 +419,19 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
     return Loaded::Previous;
   }
   if (!damaged) return Loaded::Missing;
+  if (reason == seal::kDigestMismatch) {
+    const seal::DigestsIgnored ignored;
+    std::string again;
+    if (tryFile(current, again)) {
+      Log::Error(
+          "{0} does not match its digest, and has no previous version that does; it is "
+          "kept as it reads",
+          name);
+      if (!setAside) return Loaded::Stuck;
+      Write(path, current.bytes);
+      return Loaded::Current;
+    }
+  }
   Log::Error("{0} is damaged and is set aside: {1}", name, reason);
   return setAside ? Loaded::Damaged : Loaded::Stuck;
 }

@@ -274,6 +274,30 @@ TEST_F(StorageTest, ADamagedSaveFallsBackOnItsPreviousVersion) {
   }
 }
 
+// A file and its previous version that both read but miss their digests (written over by a build
+// from before the digests, which keeps the old one) are kept as the file reads, not lost.
+TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReads) {
+  const auto stale = [](std::string_view value) {
+    std::string sealed = seal::SealJson(R"({"a":1})");
+    return sealed.replace(5, 1, value);
+  };
+  ASSERT_TRUE(Files::Write(Files::PreviousOf(save), stale("2")));
+  ASSERT_TRUE(Files::Write(save, stale("3")));
+  std::string loaded;
+  const SaveQueue::Loaded outcome = SaveQueue::Load(save, [&](std::string_view bytes) {
+    const seal::Opened opened = seal::OpenJson(bytes);
+    if (!opened.damage) loaded = opened.bytes;
+    return opened.damage;
+  });
+  EXPECT_EQ(outcome, SaveQueue::Loaded::Current);
+  EXPECT_EQ(loaded, R"({"a":3})");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("save.bin does not match its digest")) << errors[0];
+  ASSERT_TRUE(SaveQueue::Flush());
+  EXPECT_EQ(Files::Read(save).bytes, stale("3"));
+}
+
 TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {
   ASSERT_TRUE(Files::CreateFolder(save));
   EXPECT_THROW(SaveQueue::Load(save, [](std::string_view) { return std::nullopt; }),
