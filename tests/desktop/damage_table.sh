@@ -25,7 +25,12 @@ read -r level dollars < <(printf "$probe" | "$dev" --data-dir "$work/base" --scr
 damage() { # FILE KIND
   case $2 in
     cut) truncate -s $(($(stat -c %s "$1") / 2)) "$1" ;;
-    flipped) printf '\x5a' | dd of="$1" bs=1 seek=$(($(stat -c %s "$1") / 2)) conv=notrunc status=none ;;
+    flipped) # The middle byte becomes "Z", or "Y" where it is a "Z" already (usr.bin differs at
+      # each save), so that a text stays text and the digest has to find the change.
+      local at byte
+      at=$(($(stat -c %s "$1") / 2))
+      byte=$(od -An -tu1 -j "$at" -N1 "$1" | tr -d ' ')
+      printf "$( ((byte == 0x5a)) && echo Y || echo Z)" | dd of="$1" bs=1 seek="$at" conv=notrunc status=none ;;
     emptied) : >"$1" ;;
     folder) rm "$1" && mkdir "$1" ;;
   esac
