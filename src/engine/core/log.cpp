@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -53,22 +54,29 @@ std::string Readable(const char* symbol) {
   return readable;
 }
 
+// How far down the stack the log's own calls may reach.
+constexpr size_t kOwnCalls = 8;
+
 [[gnu::noinline]] std::string StackHere() {
   std::array<void*, 48> calls{};
   const int count = backtrace(calls.data(), static_cast<int>(calls.size()));
   const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(calls.data(), count),
                                                              &std::free);
+  std::vector<std::string> frames;
+  for (int index = 1; symbols && index < count; ++index)
+    frames.push_back(Readable(symbols.get()[index]));
+  // The first is this function; then come the log's own calls, which tell nothing, and with them,
+  // in some builds, a nameless helper or two.
+  size_t first = 0;
+  for (size_t index = 0; index < std::min<size_t>(frames.size(), kOwnCalls); ++index) {
+    if (frames[index].find("engine::Log::") != std::string::npos) first = index + 1;
+  }
   std::string stack;
-  // The first is this function; then come the log's own calls, which tell nothing.
-  bool logging = true;
-  for (int index = 1; symbols && index < count; ++index) {
-    std::string call = Readable(symbols.get()[index]);
-    logging = logging && call.find("engine::Log::") != std::string::npos;
-    if (logging) continue;
+  for (size_t index = first; index < frames.size(); ++index) {
     if (!stack.empty()) stack += '\n';
-    stack += call;
+    stack += frames[index];
     // What comes before the program's own start is the system's.
-    if (call == "main") break;
+    if (frames[index] == "main") break;
   }
   return stack;
 }
