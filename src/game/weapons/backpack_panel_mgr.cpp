@@ -17,6 +17,7 @@
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
 #include "game/weapons/daily_ad_weapon.h"
+#include "game/weapons/dollar_purchase.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_shop_panel.h"
 #include "game/weapons/weapon_show_contrl.h"
@@ -474,12 +475,7 @@ void BackpackPanelMgr::SetEquipped(const Ref<BackpackItemUI>& cell) {
 
 void BackpackPanelMgr::OnPurchase(const pellam::WeaponDefine& row) {
   // The buy group is on screen only for a weapon in stock; a second press must not pay again.
-  if (Profile().weapons().ValueOr(row.id, WeaponState::Inactive) != WeaponState::InStock) return;
-  if (Profile().dollars() < row.price) {
-    return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(row.currentcyType);
-  }
-  Profile().SetDollars(Profile().dollars() - row.price, "backpack gold");
-  Profile().SetWeaponOwn(row.id);
+  if (!BuyInStockForDollars(row, "backpack gold")) return;
   ShowBalances();
   OnPurchaseSuccess(row);
   Refresh();

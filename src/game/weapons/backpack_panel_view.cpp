@@ -14,6 +14,7 @@
 #include "game/rewards/pictures.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
+#include "game/weapons/dollar_purchase.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_part_show.h"
 #include "game/weapons/weapon_show_contrl.h"
@@ -426,12 +427,7 @@ void BackPackPanelView::SetEquipped(const Ref<BackPackItemView>& cell) {
 
 void BackPackPanelView::OnPurchase(const pellam::WeaponDefine& row) {
   // The buy group is on screen only for a weapon in stock; a second press must not pay again.
-  if (Profile().weapons().ValueOr(row.id, WeaponState::Inactive) != WeaponState::InStock) return;
-  if (Profile().dollars() < row.price) {
-    return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(row.currentcyType);
-  }
-  Profile().SetDollars(Profile().dollars() - row.price, "buy weapon");
-  Profile().SetWeaponOwn(row.id);
+  if (!BuyInStockForDollars(row, "buy weapon")) return;
   ShowBalances();
   OnPurchaseSuccess(row);
 }
