@@ -17,8 +17,8 @@
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
 #include "game/weapons/daily_ad_weapon.h"
-#include "game/weapons/dollar_purchase.h"
 #include "game/weapons/purchase_success.h"
+#include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_shop_panel.h"
 #include "game/weapons/weapon_show_contrl.h"
 

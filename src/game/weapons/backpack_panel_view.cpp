@@ -14,9 +14,9 @@
 #include "game/rewards/pictures.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
-#include "game/weapons/dollar_purchase.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_part_show.h"
+#include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_show_contrl.h"
 
 using pellam::ContrastTest;

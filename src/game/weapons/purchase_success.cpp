@@ -4,10 +4,10 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
-#include "game/lobby/purchase_tip.h"
 #include "game/results/widgets/frame_anim.h"
 #include "game/rewards/pictures.h"
 #include "game/weapons/backpack_panel_view.h"
+#include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_shop_panel.h"
 
 REGISTER_COMPONENT(PurchaseSuccess);
@@ -139,12 +139,9 @@ void PurchaseSuccess::PlaySettleFx() {
 }
 
 void PurchaseSuccess::OnPurchaseClick() {
-  if (Profile().IsOwnWeapon(mWeapon->id)) return;
-  if (Profile().dollars() < mWeapon->price) {
-    return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(mWeapon->currentcyType);
-  }
-  Profile().SetDollars(Profile().dollars() - mWeapon->price, "purchase");
-  Profile().SetWeaponOwn(mWeapon->id);
+  if (Profile().IsOwnWeapon(mWeapon->id) ||
+      !PayForWeapon(*mWeapon, Global::CurrencyType::Dollar, mWeapon->price, "purchase"))
+    return;
   BtnPurchase->object()->SetActive(false);
   purchase->object()->SetActive(true);
   StartTask(ShowUnlockAnim());

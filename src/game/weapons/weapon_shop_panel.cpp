@@ -19,6 +19,7 @@
 #include "game/services/ads/rewarded_ad_request.h"
 #include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
+#include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_shop_list.h"
 
 using pellam::WeaponState;
@@ -353,14 +354,9 @@ void WeaponShopPanel::OnClickPurchase(CurrencyType kind) {
 
 void WeaponShopPanel::PurchaseComplete(int balance, const Ref<Text>& text, bool isDollar) {
   const pellam::WeaponDefine& row = *currWeapon;
-  if (balance < price) return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(row.currentcyType);
-  Profile().SetWeaponOwn(row.id);
+  const CurrencyType kind = isDollar ? CurrencyType::Dollar : CurrencyType::Diamond;
+  if (!PayForWeapon(row, kind, price, "weapon shop")) return;
   OnPurchaseSuccess(row);
-  if (isDollar) {
-    Profile().SetDollars(balance - price, "weapon shop");
-  } else {
-    Profile().SetDiamonds(balance - price);
-  }
   text->SetText(Global::CurrencyScaleConversion(balance - price));
   ShowOwnedFace();
 }

@@ -11,6 +11,7 @@
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/countdown_settlement.h"
 #include "game/rewards/pictures.h"
+#include "game/weapons/weapon_purchase.h"
 
 REGISTER_COMPONENT(UnlockItem);
 REGISTER_COMPONENT(UnlockPanel);
@@ -119,16 +120,12 @@ void UnlockPanel::LoadWeaponShowImg(const pellam::WeaponDefine& weapon) {
 // The dollars may have been spent since the pop-up opened, so they are looked at again.
 void UnlockPanel::GoPurchaseAndEquip() {
   if (!curWeapon) return;
-  if (!CanPurChase(*curWeapon)) {
-    if (!Profile().IsWeaponOwn(curWeapon->id))
-      Global::TipOfNoEnoughCoin()->OnCoinInsufficient(curWeapon->currentcyType);
+  if (Profile().IsWeaponOwn(curWeapon->id) ||
+      !PayForWeapon(*curWeapon, Global::CurrencyType::Dollar, curWeapon->price, "purchase equip"))
     return OnClick();
-  }
-  Profile().SetDollars(Profile().dollars() - curWeapon->price, "purchase equip");
   SetWeaponFlag(*curWeapon, kBoughtWeapon);
   ShowBalances();
   if (winOrLose) winOrLose->SetCurrency();
-  Profile().SetWeaponOwn(curWeapon->id);
   Profile().SetWeaponInUse(curWeapon->id);
   PlaySound("SE_CHANGEWEAPON");
   Close();

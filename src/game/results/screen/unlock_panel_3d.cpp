@@ -12,6 +12,7 @@
 #include "game/rewards/widgets/showcase.h"
 #include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
+#include "game/weapons/weapon_purchase.h"
 
 REGISTER_COMPONENT(WeaponUnlockInfo3D);
 REGISTER_COMPONENT(UnlockPanel3D);
@@ -158,19 +159,11 @@ void WeaponUnlockInfo3D::OnClickButton() {
 void WeaponUnlockInfo3D::OnclickPurchase() {
   if (!currWeapon || bought || Profile().IsWeaponOwn(currWeapon->id)) return;
   const pellam::WeaponDefine& weapon = *currWeapon;
-  if (weapon.currentcyType == static_cast<int>(Global::CurrencyType::Diamond)) {
-    if (Profile().diamonds() < weapon.price)
-      return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(weapon.currentcyType);
-    Profile().SetDiamonds(Profile().diamonds() - weapon.price);
-    currdiamons = Profile().diamonds();
-  } else {
-    if (Profile().dollars() < weapon.price)
-      return Global::TipOfNoEnoughCoin()->OnCoinInsufficient(weapon.currentcyType);
-    Profile().SetDollars(Profile().dollars() - weapon.price, "weapon unlock");
-    currCoins = Profile().dollars();
-  }
+  const bool inDiamonds = weapon.currentcyType == static_cast<int>(Global::CurrencyType::Diamond);
+  const auto kind = inDiamonds ? Global::CurrencyType::Diamond : Global::CurrencyType::Dollar;
+  if (!PayForWeapon(weapon, kind, weapon.price, "weapon unlock")) return;
+  (inDiamonds ? currdiamons : currCoins) = inDiamonds ? Profile().diamonds() : Profile().dollars();
   bought = true;
-  Profile().SetWeaponOwn(weapon.id);
   OnPurchaseSuccess(currWeapon);
   if (winorlose) winorlose->SetCurrency();
 }

@@ -5,12 +5,12 @@
 #include "game/app/app.h"
 #include "game/app/sound/sound_manager.h"
 #include "game/data/profile/player.h"
-#include "game/lobby/purchase_tip.h"
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/rewards/pictures.h"
 #include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
+#include "game/weapons/weapon_purchase.h"
 
 REGISTER_COMPONENT(SuggestToBuyInfo);
 
@@ -85,24 +85,15 @@ void SuggestToBuyInfo::OnClickPurchaseWeapon() {
   if (!weapon) return;
   // The offer was made against the balance of that moment, and another screen may have spent it or
   // bought the weapon since.
-  const bool inDollars = type == static_cast<int>(Global::CurrencyType::Dollar);
-  const int balance = inDollars ? Profile().dollars() : Profile().diamonds();
+  const auto kind = type == static_cast<int>(Global::CurrencyType::Dollar)
+                        ? Global::CurrencyType::Dollar
+                        : Global::CurrencyType::Diamond;
   const bool inStock =
       Profile().weapons().ValueOr(weaponID, WeaponState::Inactive) == WeaponState::InStock;
-  if (!inStock || balance < weapon->price) {
-    object()->SetActive(false);
-    if (inStock) Global::TipOfNoEnoughCoin()->OnCoinInsufficient(type);
-    return;
-  }
-  if (inDollars) {
-    Profile().SetDollars(balance - weapon->price, "suggest buy weapon");
-  } else {
-    Profile().SetDiamonds(balance - weapon->price);
-  }
-  OnPurchaseSuccess(weapon);
-  Profile().SetWeaponOwn(weaponID);
-  if (winOrLose) winOrLose->SetCurrency();
   object()->SetActive(false);
+  if (!inStock || !PayForWeapon(*weapon, kind, weapon->price, "suggest buy weapon")) return;
+  OnPurchaseSuccess(weapon);
+  if (winOrLose) winOrLose->SetCurrency();
 }
 
 void SuggestToBuyInfo::OnPurchaseSuccess(const Row<pellam::WeaponDefine>& weapon) {
