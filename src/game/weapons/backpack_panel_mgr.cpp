@@ -4,9 +4,7 @@
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
-#include "game/lobby/hub/game_bg_view.h"
 #include "game/lobby/hub/game_view.h"
-#include "game/lobby/hub/ui_book_mark_panel.h"
 #include "game/lobby/purchase_tip.h"
 #include "game/lobby/ui_manager.h"
 #include "game/lobby/widgets/touch_help.h"
@@ -15,7 +13,6 @@
 #include "game/rewards/widgets/showcase.h"
 #include "game/services/ads/rewarded_ad_request.h"
 #include "game/services/contrast_test.h"
-#include "game/services/pyx_ext.h"
 #include "game/weapons/daily_ad_weapon.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_purchase.h"
@@ -484,12 +481,9 @@ void BackpackPanelMgr::OnPurchase(const pellam::WeaponDefine& row) {
 // The weapon-gained panel does not know this screen: when it closes, the cell shows the weapon as
 // owned, ready to equip.
 void BackpackPanelMgr::OnPurchaseSuccess(const pellam::WeaponDefine& row) {
-  if (const auto gained = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew")) {
-    gained->OnPurchaseClose = Bind(&BackpackPanelMgr::OnPurchaseClose);
-    gained->OnShow(Tables().GetWeaponByid(row.id), WeaponUnlockType::Shop, false);
-  }
+  PurchaseSuccess::ShowBought(Tables().GetWeaponByid(row.id), WeaponUnlockType::Shop,
+                              Bind(&BackpackPanelMgr::OnPurchaseClose));
   if (currDispaly) currDispaly->SetActive(false);
-  pellam::PyxExt::LogWeaponPurchase(row.id);
 }
 
 void BackpackPanelMgr::OnPurchaseClose() {
@@ -506,18 +500,7 @@ void BackpackPanelMgr::OnAdRewardClick() {
 
 void BackpackPanelMgr::OnClickTip() { tip->SetActive(!tip->activeSelf()); }
 
-// The bar that opened the screen leads back to the map itself, so that its tabs stay live.
 void BackpackPanelMgr::OnClickBack() {
   Destroy(object());
-  Ref<GameView> view;
-  if (const auto bar = Scenes::FindComponent<UIBookMarkPanel>()) {
-    bar->OnClickBtnTargetPractice();
-    view = Scenes::FindComponent<GameView>();
-  } else {
-    view = GameView::Create();
-    Notify("ready");
-  }
-  if (!view) return;
-  if (const auto background = view->object()->ComponentInChildren<GameBGView>())
-    background->PlayAni();
+  GameView::ReopenMap();
 }

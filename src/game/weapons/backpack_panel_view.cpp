@@ -4,7 +4,6 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/data/profile/player.h"
-#include "game/lobby/hub/game_bg_view.h"
 #include "game/lobby/hub/game_view.h"
 #include "game/lobby/hub/stab_close.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
@@ -13,7 +12,6 @@
 #include "game/rewards/offers/ad_reward_panel.h"
 #include "game/rewards/pictures.h"
 #include "game/services/contrast_test.h"
-#include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_part_show.h"
 #include "game/weapons/weapon_purchase.h"
@@ -433,14 +431,10 @@ void BackPackPanelView::OnPurchase(const pellam::WeaponDefine& row) {
 }
 
 void BackPackPanelView::OnPurchaseSuccess(const pellam::WeaponDefine& row) {
-  purchaseSuss = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
-  if (purchaseSuss && curItemUI) {
-    purchaseSuss->backpackPanelMgr = this;
-    purchaseSuss->OnPurchaseClose = Bind(&BackPackPanelView::OnPurchaseClose);
-    purchaseSuss->OnShow(Tables().GetWeaponByid(row.id), WeaponUnlockType::Shop, false);
-  }
+  purchaseSuss = PurchaseSuccess::ShowBought(Tables().GetWeaponByid(row.id), WeaponUnlockType::Shop,
+                                             Bind(&BackPackPanelView::OnPurchaseClose));
+  if (purchaseSuss) purchaseSuss->backpackPanelMgr = this;
   if (currDispaly) currDispaly->SetActive(false);
-  pellam::PyxExt::LogWeaponPurchase(row.id);
 }
 
 void BackPackPanelView::OnGainedEquip() {
@@ -478,17 +472,4 @@ void BackPackPanelView::OnClickBack() {
   Destroy(currDispaly);
 }
 
-void BackPackPanelView::ReloadMap() {
-  // The bar that opened the screen leads back to the map itself, so that its tabs stay live.
-  Ref<GameView> view;
-  if (const auto bar = Scenes::FindComponent<UIBookMarkPanel>()) {
-    bar->OnClickBtnTargetPractice();
-    view = Scenes::FindComponent<GameView>();
-  } else {
-    view = GameView::Create();
-    Notify("ready");
-  }
-  if (!view) return;
-  if (const auto background = view->object()->ComponentInChildren<GameBGView>())
-    background->PlayAni();
-}
+void BackPackPanelView::ReloadMap() { GameView::ReopenMap(); }

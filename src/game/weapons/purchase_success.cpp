@@ -6,6 +6,7 @@
 #include "game/data/profile/player.h"
 #include "game/results/widgets/frame_anim.h"
 #include "game/rewards/pictures.h"
+#include "game/services/pyx_ext.h"
 #include "game/weapons/backpack_panel_view.h"
 #include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_shop_panel.h"
@@ -52,6 +53,16 @@ void PurchaseSuccess::Describe(Type<PurchaseSuccess>& type) {
       .Field("btnClose", &PurchaseSuccess::btnClose)
       .Field("BtnPurchase", &PurchaseSuccess::BtnPurchase)
       .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase);
+}
+
+Ref<PurchaseSuccess> PurchaseSuccess::ShowBought(Row<pellam::WeaponDefine> weapon,
+                                                 WeaponUnlockType type, Action<> onClose) {
+  pellam::PyxExt::LogWeaponPurchase(weapon->id);
+  const auto gained = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
+  if (!gained) return {};
+  gained->OnPurchaseClose = std::move(onClose);
+  gained->OnShow(std::move(weapon), type, false);
+  return gained;
 }
 
 void PurchaseSuccess::Start() {

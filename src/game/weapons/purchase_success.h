@@ -17,6 +17,11 @@ class PurchaseSuccess : public Component {
  public:
   static void Describe(Type<PurchaseSuccess>& type);
 
+  // Opens the panel on a weapon the player has just got, with `onClose` for when it goes, and logs
+  // the purchase. Empty when the panel cannot be made.
+  static Ref<PurchaseSuccess> ShowBought(Row<pellam::WeaponDefine> weapon, WeaponUnlockType type,
+                                         Action<> onClose = {});
+
   void OnShow(Row<pellam::WeaponDefine> weapon, WeaponUnlockType type, bool isLevel10);
 
   // The opener sets these in the frame in which it creates the panel.

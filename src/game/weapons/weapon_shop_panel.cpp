@@ -17,7 +17,6 @@
 #include "game/rewards/offers/ad_reward_panel.h"
 #include "game/services/ads/ad_perception.h"
 #include "game/services/ads/rewarded_ad_request.h"
-#include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_purchase.h"
 #include "game/weapons/weapon_shop_list.h"
@@ -421,14 +420,11 @@ void WeaponShopPanel::SetAdBtnActive(bool active) { btnAdRewardGet->object()->Se
 
 void WeaponShopPanel::OnPurchaseSuccess(const pellam::WeaponDefine& row) {
   IsOpenUnlockView = true;
-  purchaseSuss = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
-  if (purchaseSuss) {
-    purchaseSuss->shopPanel = this;
-    purchaseSuss->OnPurchaseClose = Bind(&WeaponShopPanel::OnPurchaseClose);
-    purchaseSuss->OnShow(Tables().GetWeaponByid(row.id), WeaponUnlockType::Normal, false);
-  }
+  purchaseSuss =
+      PurchaseSuccess::ShowBought(Tables().GetWeaponByid(row.id), WeaponUnlockType::Normal,
+                                  Bind(&WeaponShopPanel::OnPurchaseClose));
+  if (purchaseSuss) purchaseSuss->shopPanel = this;
   if (currDispaly) currDispaly->SetActive(false);
-  pellam::PyxExt::LogWeaponPurchase(row.id);
 }
 
 void WeaponShopPanel::OnPurchaseClose() {

@@ -66,6 +66,20 @@ Ref<GameView> GameView::Create() {
                                                          : "UnPack/GameRootNew");
 }
 
+void GameView::ReopenMap() {
+  Ref<GameView> view;
+  if (const auto bar = Scenes::FindComponent<UIBookMarkPanel>()) {
+    bar->OnClickBtnTargetPractice();
+    view = Scenes::FindComponent<GameView>();
+  } else {
+    view = Create();
+    Notify("ready");
+  }
+  if (!view) return;
+  if (const auto background = view->object()->ComponentInChildren<GameBGView>())
+    background->PlayAni();
+}
+
 void GameView::OnCreate() {
   if (const int weapon = UIManager::CurrUseWeapon(); weapon != 0) {
     Profile().SetWeaponInUse(weapon);

@@ -29,6 +29,9 @@ class GameView : public Component {
   void ShowRoomSettlement();
   // Brings the hub and the tab bar back after a result screen.
   void ReturnToMap();
+  // Opens the map again from a screen that covers the lobby: through the tab bar where there is
+  // one, so that its tabs stay live, and with the hub's entry.
+  static void ReopenMap();
   // Flies the items that were gained since the last visit to the tab bar.
   void CheckGetItems();
 

@@ -10,7 +10,6 @@
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/results/settlement/countdown_settlement.h"
 #include "game/rewards/widgets/showcase.h"
-#include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_purchase.h"
 
@@ -169,14 +168,12 @@ void WeaponUnlockInfo3D::OnclickPurchase() {
 }
 
 void WeaponUnlockInfo3D::OnPurchaseSuccess(Row<pellam::WeaponDefine> weapon) {
-  const auto gained = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
+  const auto gained = PurchaseSuccess::ShowBought(std::move(weapon), WeaponUnlockType::Normal,
+                                                  Bind(&WeaponUnlockInfo3D::OnPurchaseClose));
   if (!gained) return;
-  gained->OnPurchaseClose = Bind(&WeaponUnlockInfo3D::OnPurchaseClose);
   gained->isWinPanel = true;
   gained->weaponUnlock = object()->parent();
-  gained->OnShow(weapon, WeaponUnlockType::Normal, false);
   if (winorlose) winorlose->SetScrollViewActive(false);
-  pellam::PyxExt::LogWeaponPurchase(weapon->id);
 }
 
 void WeaponUnlockInfo3D::OnPurchaseClose() {

@@ -151,11 +151,9 @@ void AdRewardPanel::UnlockWeapon() {
 
 void AdRewardPanel::OnPurchaseSuccess(const Row<pellam::WeaponDefine>& weapon) {
   IsOpenUnlockView = true;
-  const auto gained = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew");
-  gained->isWinPanel = true;
-  gained->OnPurchaseClose = BindWeak(&AdRewardPanel::OnPurchaseClose);
-  gained->OnShow(weapon, WeaponUnlockType::Shop, false);
-  pellam::PyxExt::LogWeaponPurchase(weapon->id);
+  if (const auto gained = PurchaseSuccess::ShowBought(weapon, WeaponUnlockType::Shop,
+                                                      BindWeak(&AdRewardPanel::OnPurchaseClose)))
+    gained->isWinPanel = true;
 }
 
 void AdRewardPanel::OnPurchaseClose() {

@@ -8,7 +8,6 @@
 #include "game/lobby/ui_manager.h"
 #include "game/results/screen/win_or_lose_panel.h"
 #include "game/rewards/pictures.h"
-#include "game/services/pyx_ext.h"
 #include "game/weapons/purchase_success.h"
 #include "game/weapons/weapon_purchase.h"
 
@@ -97,9 +96,6 @@ void SuggestToBuyInfo::OnClickPurchaseWeapon() {
 }
 
 void SuggestToBuyInfo::OnPurchaseSuccess(const Row<pellam::WeaponDefine>& weapon) {
-  if (const auto gained = CreateObject<PurchaseSuccess>("UnPack/Gain_weaponNew")) {
+  if (const auto gained = PurchaseSuccess::ShowBought(weapon, WeaponUnlockType::Normal))
     gained->isWinPanel = true;
-    gained->OnShow(weapon, WeaponUnlockType::Normal, false);
-  }
-  pellam::PyxExt::LogWeaponPurchase(weapon->id);
 }
