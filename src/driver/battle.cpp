@@ -76,7 +76,8 @@ Json BattleState() {
     state.Set("paused", room->isPaused());
     state.Set("timeScale", Time::scale());
     state.Set("room", BattleRoomManager::Instance().curRoomIndex());
-    state.Set("rooms", static_cast<int>(BattleRoomManager::Instance().roomList.size()));
+    state.Set("rooms", static_cast<int>(BattleRoomManager::Instance().roomList().size()));
+    state.Set("darkness", room->darkness());
   }
   state.Set("ended", battle->ended());
   state.Set("grade", std::string(EnumName(Orv::Data::PlayerProxy::instance().shootParam().phase)));

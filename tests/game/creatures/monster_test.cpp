@@ -154,7 +154,7 @@ TEST_F(MonsterTest, RoomsAnswerSafelyWhenThereAreNoneAndTheFirstHasNoTargets) {
   BattleRoomManager& rooms = BattleRoomManager::Instance();
   EXPECT_EQ(rooms.GetMaxRound(), 0);
   EXPECT_FALSE(rooms.isFinishAllRoom());
-  rooms.roomList = {{.mAllWaveEnemys = {{2, {7}}}}, {.mAllWaveEnemys = {{-1, {8}}}}};
+  rooms.roomList() = {{.mAllWaveEnemys = {{2, {7}}}}, {.mAllWaveEnemys = {{-1, {8}}}}};
   EXPECT_EQ(rooms.GetMaxRound(), 2);
   EXPECT_TRUE(rooms.GetCurTargets(2).empty());
   rooms.ChangeRoom();
@@ -172,8 +172,8 @@ TEST_F(MonsterTest, AStageHasARoomForEachOfItsRounds) {
   TestTables().Level.Put({.ID = 92, .assignBeast = {5, 6}});
   BattleRoomManager& rooms = BattleRoomManager::Instance();
   rooms.BuildRooms(91);
-  ASSERT_EQ(rooms.roomList.size(), 2u);
-  EXPECT_EQ(rooms.roomList[0].GetTargets(0), (std::vector{5, 6, 8}));
+  ASSERT_EQ(rooms.roomList().size(), 2u);
+  EXPECT_EQ(rooms.roomList()[0].GetTargets(0), (std::vector{5, 6, 8}));
   EXPECT_EQ(rooms.GetTargets(1, 0), std::vector{7});
   EXPECT_FALSE(rooms.isFinishAllRoom());
   rooms.ChangeRoom();
@@ -181,7 +181,7 @@ TEST_F(MonsterTest, AStageHasARoomForEachOfItsRounds) {
   for (const int level : {92, 404}) {
     rooms.BuildRooms(level);
     EXPECT_EQ(rooms.curRoomIndex(), 0);
-    EXPECT_EQ(rooms.roomList.size(), 1u);
+    EXPECT_EQ(rooms.roomList().size(), 1u);
     EXPECT_TRUE(rooms.isFinishAllRoom());
   }
 }

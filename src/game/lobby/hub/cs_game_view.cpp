@@ -1,10 +1,12 @@
 #include "game/lobby/hub/cs_game_view.h"
 
 #include "engine/messaging/event_bus.h"
+#include "game/app/framework/kiln_facade.h"
 #include "game/app/loader/res_loader_mgr.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/entry/level_entry.h"
+#include "game/lobby/hub/game_mediator.h"
 #include "game/lobby/hub/ui_book_mark_panel.h"
 #include "game/lobby/ui_manager.h"
 
@@ -13,10 +15,12 @@ REGISTER_COMPONENT(CsGameView);
 void CsGameView::Describe(Type<CsGameView>& type) {
   type.Method("ShowMainPanel", &CsGameView::ShowMainPanel)
       .Method("showWinOrlose", &CsGameView::showWinOrlose)
-      .Method("DoJobPractice", &CsGameView::DoJobPractice);
+      .Method("DoJobPractice", &CsGameView::DoJobPractice)
+      .Method("OnLevelEnter", &CsGameView::OnLevelEnter);
 }
 
 void CsGameView::Start() {
+  registerMediator(OrvCore::KilnFacade::Instance().RetrieveMediator<GameMediator>("GameMediator"));
   EventBus::Add(kEnterLevelCS, Bind([this] { OnEnterCSLevel(0); }));
   ShowMainPanel();
 }

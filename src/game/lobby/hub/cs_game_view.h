@@ -4,6 +4,7 @@
 #include "game/data/local/battle_parameters.h"
 
 class CsGameView;
+class GameMediator;
 class GameView;
 
 // What the room battle's hub needs of its result screen.
@@ -21,6 +22,8 @@ class CsGameView : public Component {
  public:
   static void Describe(Type<CsGameView>& type);
 
+  // The lobby's mediator, which this hub shares.
+  void registerMediator(const Ref<GameMediator>& mediator) { mGameMediator = mediator; }
   void ShowMainPanel();
   // With the last battle's result as it stands now.
   void showWinOrlose();
@@ -28,6 +31,8 @@ class CsGameView : public Component {
   static void PlayStage(int stageId);
   // The stage after the highest one won, or the last one.
   static int NextStage();
+  // The result screens' way on. Their own buttons start the next stage, so it has nothing to add.
+  void OnLevelEnter() {}
 
  private:
   void Start() override;
@@ -35,4 +40,5 @@ class CsGameView : public Component {
   void OnEnterCSLevel(int stageId);
 
   Orv::Data::PlayerShootParam mParam;
+  Ref<GameMediator> mGameMediator;
 };

@@ -15,10 +15,15 @@ constexpr char mDoorSoundName[] = "tiemen";
 REGISTER_COMPONENT(BattleRoomDoorCtrl);
 REGISTER_COMPONENT(BaseRoomInfo);
 
+void BattleRoomDoorCtrl::OnCreate() {
+  mAnim = GetComponent<Animation>();
+  if (mAnim) mClip = mAnim->defaultClip();
+}
+
 float BattleRoomDoorCtrl::Swing(float speed) {
   mDoorState = DoorState::Playing;
-  mAnim->Play();
-  ClipState& clip = mAnim->State();
+  mAnim->Play(mClip);
+  ClipState& clip = mAnim->State(mClip);
   clip.speed = speed;
   clip.time = speed > 0 ? 0 : clip.length();
   PlaySound(mDoorSoundName);
@@ -50,7 +55,9 @@ void BattleRoomDoorCtrl::Update() {
 void BaseRoomInfo::Describe(Type<BaseRoomInfo>& type) {
   type.Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)
       .Field("playerDestination", &BaseRoomInfo::playerDestination)
-      .Field("moveSpeed", &BaseRoomInfo::moveSpeed);
+      .Field("moveSpeed", &BaseRoomInfo::moveSpeed)
+      .Field("roomMat", &BaseRoomInfo::roomMat)
+      .Field("displayAllPoint", &BaseRoomInfo::displayAllPoint);
 }
 
 void BaseRoomInfo::OnCreate() {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
+#include "engine/render/material.h"
 
 class EnemyPathfinding;
 
@@ -20,12 +21,14 @@ class BattleRoomDoorCtrl : public Component {
   DoorState mDoorState = DoorState::Closed;
 
  private:
-  void OnCreate() override { mAnim = GetComponent<Animation>(); }
+  void OnCreate() override;
   void Update() override;
 
   float Swing(float speed);
 
   Ref<Animation> mAnim;
+  // The clip that swings the door open, played backwards to shut it.
+  std::string mClip;
   float mDoorOpenDuring = 0;
   float mCloseDoorTimeDelta = 0;
 };
@@ -50,6 +53,9 @@ class BaseRoomInfo : public Component {
   // Where the walk out of the room leads, and how fast the player goes there.
   Ref<SceneObject> playerDestination;
   float moveSpeed = 30;
+  // The look of the room's ground and whether its path points are drawn, for the level designer.
+  Asset<Material> roomMat;
+  bool displayAllPoint = true;
 
  private:
   void OnCreate() override;

@@ -8,10 +8,10 @@ std::vector<int> BattleRoomInfo::GetTargets(int waveIndex) const {
   return wave == mAllWaveEnemys.end() ? std::vector<int>() : wave->second;
 }
 
-float BattleRoomInfo::GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& door) const {
+float BattleRoomInfo::GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& doorID) const {
   const auto doors = mAllWaveDoorTimes.find(round);
   if (doors == mAllWaveDoorTimes.end()) return 0;
-  const auto time = doors->second.find(door);
+  const auto time = doors->second.find(doorID);
   return time == doors->second.end() ? 0 : time->second;
 }
 
@@ -52,27 +52,27 @@ Vec3 BattleRoomManager::GetVecterFromStr(std::string_view info) {
 
 const BattleRoomInfo& BattleRoomManager::GetCurRoomData() const {
   static const BattleRoomInfo kNoRoom;
-  return mCurRoomIndex < std::ssize(roomList) ? roomList[mCurRoomIndex] : kNoRoom;
+  return mCurRoomIndex < std::ssize(mRoomInfoList) ? mRoomInfoList[mCurRoomIndex] : kNoRoom;
 }
 
-float BattleRoomManager::GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& door) const {
-  return GetCurRoomData().GetDoorDuring(round, door);
+float BattleRoomManager::GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& doorID) const {
+  return GetCurRoomData().GetDoorDuring(round, doorID);
 }
 
 std::vector<int> BattleRoomManager::GetTargets(int roomIndex, int waveIndex) const {
-  if (roomIndex < 1 || roomIndex >= std::ssize(roomList)) return {};
-  return roomList[roomIndex].GetTargets(waveIndex);
+  if (roomIndex < 1 || roomIndex >= std::ssize(mRoomInfoList)) return {};
+  return mRoomInfoList[roomIndex].GetTargets(waveIndex);
 }
 
 void BattleRoomManager::BuildRooms(int levelId) {
-  roomList.assign(1, {});
+  mRoomInfoList.assign(1, {});
   mCurRoomIndex = 0;
   const auto level = Tables().GetLevelByID(levelId);
   if (!level) return;
   const OrderedMap<int, int> rounds = RoundTarget::GetRoundTargetDict(level->roundTargetIds);
   for (const int id : level->assignBeast) {
     const int room = math::Max(rounds.ValueOr(id), 0);
-    if (room >= std::ssize(roomList)) roomList.resize(room + 1);
-    roomList[room].mAllWaveEnemys[0].push_back(id);
+    if (room >= std::ssize(mRoomInfoList)) mRoomInfoList.resize(room + 1);
+    mRoomInfoList[room].mAllWaveEnemys[0].push_back(id);
   }
 }

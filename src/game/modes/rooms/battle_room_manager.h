@@ -12,10 +12,11 @@ class BattleRoomDoorCtrl;
 // The waves of one room of a room battle, and how long its doors stay open for them.
 struct BattleRoomInfo {
   std::vector<int> GetTargets(int waveIndex) const;
-  // 0 for a round or a door that is not listed.
-  float GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& door) const;
+  // 0 for a round or a door that is not listed. A door is known by the component itself.
+  float GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& doorID) const;
   // The largest wave index.
   int GetMaxRound() const;
+  const std::map<int, std::vector<int>>& GetAllWaveEnemys() const { return mAllWaveEnemys; }
 
   std::map<int, std::vector<int>> mAllWaveEnemys;
   std::map<int, std::unordered_map<Ref<BattleRoomDoorCtrl>, float>> mAllWaveDoorTimes;
@@ -40,19 +41,28 @@ class BattleRoomManager : public Object, public Singleton<BattleRoomManager> {
 
   int curRoomIndex() const { return mCurRoomIndex; }
   void ChangeRoom() { ++mCurRoomIndex; }
-  bool isFinishAllRoom() const { return std::ssize(roomList) == mCurRoomIndex + 1; }
+  bool isFinishAllRoom() const { return std::ssize(mRoomInfoList) == mCurRoomIndex + 1; }
   // An empty room when the index lies outside the list.
   const BattleRoomInfo& GetCurRoomData() const;
   int GetMaxRound() const { return GetCurRoomData().GetMaxRound(); }
-  float GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& door) const;
+  float GetDoorDuring(int round, const Ref<BattleRoomDoorCtrl>& doorID) const;
   // The first room has no targets.
   std::vector<int> GetTargets(int roomIndex, int waveIndex) const;
   std::vector<int> GetCurTargets(int round) const { return GetTargets(mCurRoomIndex, round); }
+  // The target manager asks once it has built a stage. Every monster finds its own path when it
+  // sets out, so there is nothing to match beforehand.
+  void MatchPathForEnemy() {}
 
-  std::vector<BattleRoomInfo> roomList;
+  std::vector<BattleRoomInfo>& roomList() { return mRoomInfoList; }
+  const std::vector<BattleRoomInfo>& roomList() const { return mRoomInfoList; }
+
   // The current room in the scene.
   Ref<BaseRoomInfo> roomInfo;
 
  private:
+  // Kept for the stages that are built wave by wave; none is yet.
+  [[maybe_unused]] int mBuildIndex = 0;
   int mCurRoomIndex = 0;
+  [[maybe_unused]] int mWaveEnemyCount = 0;
+  std::vector<BattleRoomInfo> mRoomInfoList;
 };

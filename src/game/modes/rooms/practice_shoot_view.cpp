@@ -41,6 +41,7 @@ constexpr Vec3 kScopeAhead{0, 0, 2};
 constexpr float kSoundDelay = 0.1f;
 constexpr float kAimDelay = 0.6f;
 constexpr float kMaskSeconds = 1;
+constexpr float kFadeInSeconds = 0.6f;
 constexpr float kRoundChangeSeconds = 5;
 
 bool TouchButtonFire() {
@@ -62,24 +63,33 @@ void PracticeShootView::Describe(Type<PracticeShootView>& type) {
   type.Extends<BaseShootView>()
       .Field("crosshair", &Self::crosshair)
       .Field("remainBullets", &Self::remainBullets)
+      .Field("awardManager", &Self::awardManager)
+      .Field("canShakeCamera", &Self::canShakeCamera)
+      .Field("timer", &Self::timer)
       .Field("attackedAni", &Self::attackedAni)
       .Field("btn_Pause", &Self::btn_Pause)
       .Field("btn_changeMagazine", &Self::btn_changeMagazine)
+      .Field("mainAnimation", &Self::mainAnimation)
       .Field("mask", &Self::mask)
       .Field("magazineClipImg", &Self::magazineClipImg)
       .Field("clipAnimation", &Self::clipAnimation)
       .Field("levelBg", &Self::levelBg)
+      .Field("bossComeAni", &Self::bossComeAni)
       .Field("levelText", &Self::levelText)
+      .Field("btn_fire", &Self::btn_fire)
       .Field("playHp", &Self::playHp)
       .Field("headShotCtrl", &Self::headShotCtrl)
       .Field("pawPrint", &Self::pawPrint)
       .Field("playerHitSound", &Self::playerHitSound)
       .Field("playerDeadSound", &Self::playerDeadSound)
       .Field("playerWinSound", &Self::playerWinSound)
+      .Field("enterAwardRoomSound", &Self::enterAwardRoomSound)
       .Field("playerWalkSound", &Self::playerWalkSound)
+      .Field("bossComeSound", &Self::bossComeSound)
       .Field("mChangeRoundTime", &Self::mChangeRoundTime)
       .Method("OnClickPause", &Self::OnClickPause)
-      .Method("OnChangeMagazine", &Self::OnChangeMagazine);
+      .Method("OnChangeMagazine", &Self::OnChangeMagazine)
+      .Method("OnFireBtnPress", &Self::OnFireBtnPress);
 }
 
 PlayerInfo& PracticeShootView::player() const { return *mMediator->CurPlayer; }
@@ -91,6 +101,11 @@ void PracticeShootView::OnCreate() {
   if (btn_changeMagazine)
     btn_changeMagazine->onClick.Add(Bind(&PracticeShootView::OnChangeMagazine));
   if (pawPrint) pawPrint->SetActive(false);
+  // The fire button is for the groups that fire by a button; the others fire where they aim.
+  if (btn_fire) {
+    btn_fire->object()->SetActive(TouchButtonFire());
+    btn_fire->onClick.Add(Bind(&PracticeShootView::OnFireBtnPress));
+  }
 }
 
 void PracticeShootView::StartLoad(Action<> finished, Row<pellam::ChallengeDataDefine> challengeCfg,
@@ -157,7 +172,7 @@ void PracticeShootView::LoadSounds() {
 
 // The monsters of the rooms ahead are out of sight until the player walks in.
 void PracticeShootView::HideLaterRooms() {
-  const int rooms = static_cast<int>(BattleRoomManager::Instance().roomList.size());
+  const int rooms = static_cast<int>(BattleRoomManager::Instance().roomList().size());
   for (int round = player().curRound + 1; round < rooms; ++round) {
     for (const Ref<TargetObject>& target : targetMgr->GetRoundTargets(round)) {
       if (target->m_objShape) target->m_objShape->SetActive(false);
@@ -194,7 +209,7 @@ void PracticeShootView::RegisterUI() {
   EventBus::Add<int, bool>(kHitPlayerEvent, Bind(&PracticeShootView::OnPlayerBeAttack));
   EventBus::Add<>(kCheckFireAnimEvent, Bind(&PracticeShootView::OnCheckFireAnimUpdate));
   EventBus::Add<>(kCheckMatchEndEvent, Bind(&PracticeShootView::OnCheckMatchend));
-  EventBus::Add<int>(kAddPlayerBuffEvent, Bind([](int) {}));
+  EventBus::Add<int>(kAddPlayerBuffEvent, Bind(&PracticeShootView::OnAddPlayerBuff));
   EventBus::Add<>(kEndAwardRoomEvent, Bind(&PracticeShootView::AwardRoomMatchend));
 }
 
@@ -339,7 +354,19 @@ void PracticeShootView::EnterNextRoom() {
   mIsMatching = mChangingRoom = mLeavingRoom = false;
   if (btn_Pause) btn_Pause->SetInteractable(true);
   targetMgr->showRoundTarget(round);
-  TransitionFx(false, BindWeak(&PracticeShootView::TakeAim));
+  FadeInFromBlack(BindWeak(&PracticeShootView::TakeAim));
+}
+
+// The next yard comes up out of the dark; it takes touches again once it is in full view.
+void PracticeShootView::FadeInFromBlack(Action<> doJob) {
+  if (!mask) return TransitionFx(false, std::move(doJob));
+  mMaskFade.Kill();
+  mask->raycastTarget = true;
+  mask->SetColor(Color(0, 0, 0, 1));
+  mMaskFade =
+      Tween::Color(mask, Color(0, 0, 0, 0), kFadeInSeconds)
+          .Ease(Easing::Linear)
+          .OnComplete(BindWeak([this, doJob = std::move(doJob)] { TransitionFx(false, doJob); }));
 }
 
 // The rooms of a yard stand side by side under one parent, in the order they are played; a stage

@@ -23,6 +23,7 @@ class PracticeShootView : public BaseShootView {
   static constexpr char kAddPlayerBuffEvent[] = "ADD_PLAYER_BUFF";
   static constexpr char kEndAwardRoomEvent[] = "End_AwardRoom";
   static constexpr char btnName[] = "btnChange";
+  static constexpr float checkMonsterCountInterval = 5.0f;
 
   static void Describe(Type<PracticeShootView>& type);
 
@@ -46,6 +47,10 @@ class PracticeShootView : public BaseShootView {
   void OnChangeRoom();
   // Fades to black before `doJob`, or runs it at once and lifts the mask.
   void TransitionFx(bool isBlack, Action<> doJob);
+  // Every room is cleared by its last monster's death, so there is nothing to count on the side.
+  bool CheckSceneMonsterCount() { return false; }
+  // The rooms come in with the walk through their gate, and need no entrance of their own.
+  void EnterRoomAnimAndSound() {}
 
   // Health. The two answers to the relive offer.
   void OnPlayerBeAttack(int damage, bool isZombie);
@@ -69,8 +74,17 @@ class PracticeShootView : public BaseShootView {
   // The widgets.
   void OnHeadShot();
   void OnClickPause();
+  // The pause panel for a scene that has none of its own.
+  Ref<PausePanelManager> CreatPausePanel();
+  // A picked-up item works by itself; the view has nothing to add.
+  void OnAddPlayerBuff(int itemId) {}
+  // The gun fires while the button is held, which the shooter sees; a tap adds nothing.
+  void OnFireBtnPress() {}
+  void OnShootReady() {}
   bool isPaused() const { return isPause; }
   Ref<PlayerHpBarCtrl> lifeBar() const { return playHp; }
+  // How dark the room transition leaves the screen, 0 to 1.
+  float darkness() const { return mask ? mask->color().a : 0; }
 
  private:
   void OnCreate() override;
@@ -88,6 +102,7 @@ class PracticeShootView : public BaseShootView {
   void LoadSounds();
   void WalkOutOfRoom();
   void EnterNextRoom();
+  void FadeInFromBlack(Action<> doJob);
   void ShowRoom(const Ref<BaseRoomInfo>& leaving, int index);
   void PlayCrosshair(int bowAnim);
   void PlayCrosshairAfterRefill();
@@ -102,22 +117,31 @@ class PracticeShootView : public BaseShootView {
 
   Ref<CrosshairsMonitor> crosshair;
   Ref<Text> remainBullets;
+  // The prize room's counter, which the stages of this build have no use for.
+  Ref<SceneObject> awardManager;
+  bool canShakeCamera = true;
+  int timer = 0;
   Ref<Animation> attackedAni;
   Ref<Button> btn_Pause;
   Ref<Button> btn_changeMagazine;
+  Ref<Animation> mainAnimation;
   Ref<Image> mask;
   Ref<Image> magazineClipImg;
   Ref<Animation> clipAnimation;
   Ref<PausePanelManager> pausePanelMgr;
   Ref<SceneObject> levelBg;
+  Ref<Animation> bossComeAni;
   Ref<Text> levelText;
+  Ref<Button> btn_fire;
   Ref<PlayerHpBarCtrl> playHp;
   Ref<HeadShotCtrl> headShotCtrl;
   Ref<SceneObject> pawPrint;
   std::string playerHitSound;
   std::string playerDeadSound;
   std::string playerWinSound;
+  std::string enterAwardRoomSound;
   std::string playerWalkSound;
+  std::string bossComeSound;
 
   float mChangeRoundTime = 0;
   float mRoundDeltaTime = 0;
@@ -126,6 +150,7 @@ class PracticeShootView : public BaseShootView {
   bool mCheckFireAnim = false;
   bool mIsMatching = false;
   bool mChangingRoom = false;
+  [[maybe_unused]] float mCheckMonsterCountDeltaTime = 0;
   bool isPause = false;
   bool mLoaded = false;
   // The door of the room has been opened for the player, who walks out from where the room began.

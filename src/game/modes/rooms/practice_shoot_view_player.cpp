@@ -4,6 +4,7 @@
 #include "game/app/input/drag_processor.h"
 #include "game/app/input/input_helper.h"
 #include "game/app/kit/kit_utils.h"
+#include "game/app/loader/res_loader_mgr.h"
 #include "game/battle/crosshair/crosshairs_monitor.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/data/save/entries.h"
@@ -27,6 +28,7 @@ constexpr char kHitFlashClip[] = "PracticeShootBossShineAni";
 constexpr char kReloadClip[] = "ReloadBulletAni";
 constexpr char kFireClip[] = "Fire";
 constexpr char kRelivePanel[] = "UnPack/Dungeon/RelivePanel";
+constexpr char kPausePanel[] = "UnPack/PausePanelCS";
 constexpr float kHitFlashSpeed = 1.2f;
 constexpr float kSoundDelay = 0.1f;
 constexpr float kPauseMargin = 0.05f;
@@ -264,9 +266,22 @@ void PracticeShootView::PauseNow() {
     pausePanelMgr = PausePanelManager::current();
     if (pausePanelMgr) pausePanelMgr->praShootView = this;
   }
+  if (!pausePanelMgr) pausePanelMgr = CreatPausePanel();
   const float seconds = pausePanelMgr ? pausePanelMgr->OnPause() : 0;
   mPauseCall =
       Tween::DelayedCall(this, seconds + kPauseMargin, Detached([] { Time::SetScale(0); }));
+}
+
+Ref<PausePanelManager> PracticeShootView::CreatPausePanel() {
+  const Ref<SceneObject> loaded = Orv::Loader::ResLoaderMgr::Instance().Load(
+      kPausePanel, {}, Orv::Loader::ResCacheMode::No_Cache | Orv::Loader::ResCacheMode::Prefab);
+  if (!loaded) return nullptr;
+  // Like the one made at start-up, it outlives the battle.
+  const Ref<SceneObject> panel = Instantiate(loaded);
+  Scenes::Persist(panel);
+  const Ref<PausePanelManager> manager = panel->GetComponent<PausePanelManager>();
+  if (manager) manager->praShootView = this;
+  return manager;
 }
 
 // The clock comes back at once; the controls once the panel has gone.

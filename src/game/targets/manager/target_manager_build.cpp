@@ -2,6 +2,7 @@
 #include "game/app/util/utils.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/tables/data_manager.h"
+#include "game/modes/rooms/battle_room_manager.h"
 #include "game/shooting/player_info.h"
 #include "game/targets/field/base_field.h"
 #include "game/targets/manager/target_manager.h"
@@ -61,6 +62,8 @@ void TargetManager::load(int levelID, const Ref<IBaseField>& field, ShadowType s
   postProcessIfLoadFinished(shadowType);
   sortRandomTargets();
   clearAll();
+  if (player() && player()->gameType == GameType::ActualCombat)
+    BattleRoomManager::Instance().MatchPathForEnemy();
 }
 
 void TargetManager::LoadTargetToRound(Row<pellam::TargetDataDefine> row, int levelID) {
