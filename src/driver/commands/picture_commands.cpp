@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -30,6 +31,9 @@ void Screenshot(const Arguments& arguments) {
   const std::string& file = arguments.Text(0);
   const Options& options = Run::current().options();
   Run::current().Step([&] { Display::DrawFrame(options.width, options.height); });
+  // A script may name a folder that a fresh machine does not have yet.
+  if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+    std::filesystem::create_directories(folder);
   Display::SavePng(file);
 }
 
