@@ -35,6 +35,26 @@ TEST_F(ShapedTextTest, LinesBreakWhereTheScriptAllows) {
   }
 }
 
+// Each text is set a hair too narrow for one line.
+TEST_F(ShapedTextTest, AWrappedLabelKeepsItsLastWordWholeAndNoLetterAlone) {
+  struct Case {
+    const char* text;
+    std::vector<size_t> glyphsOfLines;
+  };
+  for (const Case& each :
+       {Case{"ステージ30クリアで解放", {10, 2}}, Case{"ラッキースピン解放", {7, 2}},
+        Case{"如果你喜欢这个游戏", {7, 2}}, Case{"hunt hunt a", {9, 1}}}) {
+    const ShapedText shaped = Shaped(each.text);
+    const float oneLine = shaped.Break(1000).at(0).width;
+    std::vector<size_t> glyphs;
+    for (const ShapedText::Line& line : shaped.Break(oneLine - 0.01f)) {
+      glyphs.push_back(line.end - line.begin);
+      EXPECT_LT(line.width, oneLine) << each.text;
+    }
+    EXPECT_EQ(glyphs, each.glyphsOfLines) << each.text;
+  }
+}
+
 TEST_F(ShapedTextTest, ArabicRunsFromTheRightAndJoins) {
   // Neither of these letters joins the next, so they keep their shapes.
   EXPECT_EQ(Glyphs("ود"), (std::vector{Glyphs("د")[0], Glyphs("و")[0]}));

@@ -86,6 +86,31 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          kThaiLeadingVowels.find(after) != kThaiLeadingVowels.npos;
 }
 
+enum class Script { Other, Hiragana, Katakana, Han, Punctuation };
+
+Script ScriptOf(char32_t character) {
+  if (character >= 0x3040 && character <= 0x309F) return Script::Hiragana;
+  if (character >= 0x30A0 && character <= 0x30FF) return Script::Katakana;
+  if (character >= 0x3000 && character <= 0x303F) return Script::Punctuation;
+  if ((character >= 0xFF00 && character <= 0xFF0F) || (character >= 0xFF1A && character <= 0xFF20))
+    return Script::Punctuation;
+  return IsIdeographic(character) ? Script::Han : Script::Other;
+}
+
+// Inside Chinese and Japanese, a break between two letters may split a word. Without a dictionary,
+// these breaks are the likely ends of words: after punctuation, after a run of kana that ends a
+// phrase (a particle, a verb's ending) where a word in kanji or katakana follows, and where
+// katakana meets kanji. Other scripts break only between words anyway.
+bool BreaksWell(char32_t before, char32_t after) {
+  const Script first = ScriptOf(before);
+  const Script second = ScriptOf(after);
+  if (first == Script::Other && second == Script::Other) return true;
+  if (first == Script::Punctuation || second == Script::Punctuation) return true;
+  if (first == Script::Hiragana) return second == Script::Han || second == Script::Katakana;
+  return (first == Script::Katakana && second == Script::Han) ||
+         (first == Script::Han && second == Script::Katakana);
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view markup, FontStyle style, float size) {
@@ -120,6 +145,7 @@ ShapedText::ShapedText(std::string_view markup, FontStyle style, float size) {
                          .blank = IsBlank(characters[at]),
                          .mayStartLine = startsCluster && at > 0 &&
                                          MayBreakBetween(characters[at - 1], characters[at]),
+                         .startsWord = at > 0 && BreaksWell(characters[at - 1], characters[at]),
                          .endsParagraph = characters[at] == U'\n'});
     }
   }
@@ -129,18 +155,25 @@ std::string ShapedText::WithoutMarkup(std::string_view markup) {
   return EncodeUtf8(ParseMarkup(markup, FontStyle::Body, 1).characters);
 }
 
+// A line breaks where a word ends rather than inside one, unless that leaves it less than half
+// full.
 std::vector<ShapedText::Line> ShapedText::Break(float maxWidth) const {
   std::vector<Line> lines;
   for (size_t begin = 0; begin < glyphs_.size();) {
     Line line{begin, begin};
     std::optional<Line> upToLastBreak;
+    std::optional<Line> upToLastWord;
     for (float pen = 0; line.end < glyphs_.size();) {
       const Glyph& glyph = glyphs_[line.end];
-      if (line.end > begin && glyph.mayStartLine) upToLastBreak = line;
+      if (line.end > begin && glyph.mayStartLine) {
+        upToLastBreak = line;
+        if (glyph.startsWord) upToLastWord = line;
+      }
       pen += glyph.advance;
       if (line.end > begin && !glyph.blank && pen > maxWidth) {
         line.cut = true;
-        line = upToLastBreak.value_or(line);
+        const bool wordFillsHalf = upToLastWord && upToLastWord->width * 2 >= maxWidth;
+        line = wordFillsHalf ? *upToLastWord : upToLastBreak.value_or(line);
         break;
       }
       ++line.end;
@@ -151,8 +184,39 @@ std::vector<ShapedText::Line> ShapedText::Break(float maxWidth) const {
     begin = line.end;
     while (line.end > line.begin && glyphs_[line.end - 1].blank) --line.end;
     lines.push_back(line);
+    const bool endsParagraph = begin == glyphs_.size() || glyphs_[begin - 1].endsParagraph;
+    if (endsParagraph) KeepLastLineCompany(lines, maxWidth);
   }
   return lines;
+}
+
+float ShapedText::WidthOf(size_t begin, size_t end) const {
+  float width = 0;
+  for (size_t at = begin; at < end; ++at) width += glyphs_[at].advance;
+  return width;
+}
+
+// A paragraph's last line of one character alone looks like a mistake, and in Chinese and Japanese
+// it is most often the end of a word cut in two: the line before gives it its last character.
+void ShapedText::KeepLastLineCompany(std::vector<Line>& lines, float maxWidth) const {
+  constexpr size_t kShortestGiver = 3;
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  Line& before = lines[lines.size() - 2];
+  const auto letters = std::count_if(glyphs_.begin() + last.begin, glyphs_.begin() + last.end,
+                                     [](const Glyph& glyph) { return !glyph.blank; });
+  if (letters != 1 || before.end != last.begin || before.end - before.begin < kShortestGiver ||
+      glyphs_[before.end - 1].endsParagraph || !glyphs_[last.begin].mayStartLine ||
+      !glyphs_[last.begin - 1].mayStartLine) {
+    return;
+  }
+  const float width = WidthOf(last.begin - 1, last.end);
+  if (width > maxWidth) return;
+  last.begin = --before.end;
+  while (before.end > before.begin && glyphs_[before.end - 1].blank) --before.end;
+  before.width = WidthOf(before.begin, before.end);
+  last.width = width;
+  last.height = std::max(last.height, glyphs_[last.begin].scale);
 }
 
 std::vector<ShapedText::Glyph> ShapedText::InVisualOrder(const Line& line) const {

@@ -25,6 +25,8 @@ class ShapedText {
     int bidiLevel;
     bool blank;
     bool mayStartLine;
+    // A line that starts here starts a word, as far as the script shows.
+    bool startsWord;
     bool endsParagraph;
   };
 
@@ -50,6 +52,9 @@ class ShapedText {
   int missingCharacters() const { return missing_; }
 
  private:
+  float WidthOf(size_t begin, size_t end) const;
+  void KeepLastLineCompany(std::vector<Line>& lines, float maxWidth) const;
+
   std::vector<Glyph> glyphs_;
   int missing_ = 0;
 };
