@@ -1,6 +1,7 @@
 #include "game/weapons/weapon_exhibition_data.h"
 
 #include "engine/core/enum_names.h"
+#include "game/app/global.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ using ModelData = WeaponExhibitionData::ModelData;
 
 constexpr int kShownWeapons[] = {35, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1000};
 constexpr Vec3 kBuyPlace{320, 568, 98};
+constexpr int kFirstNameText = 121000;
 
 ModelData Plain(Vec3 place, float ratio) { return {place, {}, Vec3::One() * ratio}; }
 
@@ -51,6 +53,10 @@ ModelData WeaponExhibitionData::GetModelData(int weaponId, ExhibitionModelType t
   if (pose != poses.end()) return pose->second;
   Log::Error("Model data error:weaponId:{0}::{1}", weaponId, std::string(EnumName(type)));
   return {};
+}
+
+std::string WeaponExhibitionData::ShownName(const pellam::WeaponDefine& gun) {
+  return Global::GetLanguage(kFirstNameText + gun.id, gun.name);
 }
 
 void WeaponExhibitionData::Pose(const Ref<SceneObject>& model, const ModelData& pose) {

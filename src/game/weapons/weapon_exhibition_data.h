@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/prelude.h"
+#include "game/data/tables/table_data.h"
 
 // How the room battle's lobby shows a machine gun: on its carousel, and in the pop-up after a
 // purchase.
@@ -24,6 +25,9 @@ class WeaponExhibitionData {
 
   // A weapon without a pose is logged, and gets the all-zero one.
   static ModelData GetModelData(int weaponId, ExhibitionModelType type);
+  // The gun's name in the player's language, from the text table's row 121000 + its id; a gun
+  // without a row goes by its name in the weapon table.
+  static std::string ShownName(const pellam::WeaponDefine& gun);
   // Places the model as the pose says, apart from its position.
   static void Pose(const Ref<SceneObject>& model, const ModelData& pose);
 

@@ -315,7 +315,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
   goBtn->SetActive(false);
   goProperty->SetActive(false);
   if (topRight) topRight->SetActive(false);
-  weaponName->SetText(curWeapon->name);
+  weaponName->SetText(WeaponExhibitionData::ShownName(*curWeapon));
   if (preBtnState) preBtnState->SetActive(false);
   if (index + 1 > Profile().GetMaxOrderId()) {
     goBtn->SetActive(true);
@@ -539,7 +539,7 @@ void OnShopBuy::Start() {
 void OnShopBuy::OnInit(Ref<PracticeMainPanel> panel, Row<pellam::WeaponDefine> weapon) {
   PlaySound("SE_CLASSIC_RESULT_WIN");
   mainPanel = std::move(panel);
-  weaponName->SetText(weapon->name);
+  weaponName->SetText(WeaponExhibitionData::ShownName(*weapon));
   const std::string path = Format("{0}/{1}", "Weapon/DungeonWeapon", weapon->name);
   goWeapon = Resources::Template(path) ? CreateObject(path, showcase) : nullptr;
   if (goWeapon) {
