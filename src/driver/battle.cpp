@@ -72,6 +72,8 @@ Json BattleState() {
   state.Set("round", player.curRound);
   if (const auto room = battle->baseView.As<PracticeShootView>()) {
     state.Set("hp", player.curHp);
+    state.Set("weapon", player.weapon()->id);
+    state.Set("clip", player.bulletsInClip);
     state.Set("lifeBar", room->lifeBar() ? room->lifeBar()->shown() : 0);
     state.Set("paused", room->isPaused());
     state.Set("timeScale", Time::scale());

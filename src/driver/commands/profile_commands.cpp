@@ -83,6 +83,9 @@ void Give(const Arguments& arguments) {
     // give rooms N: the room-battle stages won so far.
     PlayerProxy::instance().SetMaxLevelPractice(amount);
     PlayerProxy::instance().asyncSave({});
+  } else if (what == "gun-order") {
+    // give gun-order N: the room battle's lobby offers its Nth machine gun, and every one before.
+    Profile().SetCurUpgradeWeapon(amount);
   } else if (what == "keys") {
     Profile().SetKeys(amount);
   } else if (what == "task-points") {

@@ -204,6 +204,14 @@ void UIManager::CreatAdBgPanel() {
   Scenes::Persist(adExhibitionUI->object());
 }
 
+int UIManager::RoomBattleGun() {
+  const int inUse = Profile().GetWeaponInUseCS();
+  const auto gun = Tables().GetWeaponByid(inUse);
+  const bool shown = gun && gun->isCommon > 0 &&
+                     gun->weaponType == static_cast<int>(Global::WeaponType::Machinegun);
+  return shown ? inUse : machineGunId;
+}
+
 bool UIManager::IsNewSettleWeapon(int weaponId) { return Draws().IsScheduled(weaponId); }
 
 std::vector<Row<pellam::WeaponDefine>> UIManager::GetLuckyDrawList() {

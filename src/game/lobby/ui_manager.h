@@ -62,6 +62,9 @@ class UIManager : public Component {
   static void OnPlayInterstitialAd(Action<> callback);
   static void CreatAdBgPanel();
 
+  // The machine gun that a room battle hands over: the one its lobby put in use, else the first.
+  static int RoomBattleGun();
+
   // Rewards and draws.
   // Whether the entry draw has given the level a reward.
   static bool CheckReward(const pellam::ChallengeDataDefine& challenge);

@@ -21,7 +21,7 @@ int PercentOf(int whole, float percent) {
 int WeaponFor(int levelId, GameType gameType) {
   const Row<pellam::LevelDefine> level = Tables().GetLevelByID(levelId);
   if (DungonManager::IsDungon) return Profile().GetDungonUsedWeapon(level->fittedWeapon);
-  if (gameType != GameType::TargetPractice) return UIManager::machineGunId;
+  if (gameType != GameType::TargetPractice) return UIManager::RoomBattleGun();
   return Profile().GetWeaponInUse(level->fittedWeapon);
 }
 

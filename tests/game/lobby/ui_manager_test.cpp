@@ -2,6 +2,7 @@
 
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
+#include "game/app/global.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
@@ -52,6 +53,19 @@ TEST_F(UIManagerTest, TheDrawLeavesOutWeaponsThatAreWonAnotherWay) {
   std::vector<int> ids;
   for (const auto& weapon : UIManager::GetLuckyDrawList()) ids.push_back(weapon->id);
   EXPECT_EQ(ids, (std::vector{6, 4}));
+}
+
+// A room battle is fought with the machine gun that its lobby put in use; a gun that the lobby
+// would not show, or none, leaves the Hailstorm in hand.
+TEST_F(UIManagerTest, TheRoomBattleHandsOverTheMachineGunInUse) {
+  constexpr int kMachinegun = static_cast<int>(Global::WeaponType::Machinegun);
+  TestTables().Weapon.Put({.id = 41, .isCommon = 1, .weaponType = kMachinegun});
+  TestTables().Weapon.Put({.id = 60, .isCommon = 0, .weaponType = kMachinegun});
+  EXPECT_EQ(UIManager::RoomBattleGun(), UIManager::machineGunId);
+  for (const auto [inUse, handed] : {std::pair{41, 41}, {60, UIManager::machineGunId}}) {
+    Profile().SetWeaponInUse(inUse);
+    EXPECT_EQ(UIManager::RoomBattleGun(), handed) << inUse;
+  }
 }
 
 // A count is kept for each day the results offer a reward; the days gone by are dropped, at the

@@ -143,12 +143,12 @@ Task StaticObjectManager::LoadLevel(int levelId, GameType gameType) {
   if (Tables().GetChallengeDataByID(levelId)->Condition.size() < kFewestThresholds) {
     throw std::runtime_error("its challenge has fewer than three thresholds");
   }
-  // A room battle is fought with the machine gun.
+  // A room battle is fought with the machine gun that its lobby put in use.
   const bool inRoom = gameType == GameType::ActualCombat;
   const auto type = inRoom ? WeaponType::Machinegun : static_cast<WeaponType>(level->fittedWeapon);
   pellam::WeaponAttributeData& attributes = pellam::WeaponAttributeData::instance();
   attributes.currentUseWeaponType = type;
-  const int weaponID = inRoom ? UIManager::machineGunId : ChooseWeapon(type);
+  const int weaponID = inRoom ? UIManager::RoomBattleGun() : ChooseWeapon(type);
   attributes.battleWeaponID = inRoom ? weaponID : -1;
   pellam::PyxExt::LogWeaponUse(weaponID);
   co_await LoadFieldBeforeJumpScene(static_cast<LoadMethod>(shape->LoadMethod), shape->ResourceName,

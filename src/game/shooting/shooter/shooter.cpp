@@ -89,7 +89,7 @@ Ref<ShotHost> Shooter::levelHost() const {
 }
 
 bool Shooter::IsTouchScreenShoot() const {
-  return mCurPlayer->weapon()->id == UIManager::machineGunId;
+  return mCurPlayer->weapon()->weaponType == static_cast<int>(Global::WeaponType::Machinegun);
 }
 
 Ray Shooter::sightLine() const {
