@@ -11,6 +11,8 @@ void main() { gl_Position = vec4(aPosition.xy, 0.0, 1.0); }
 
 #else
 uniform sampler2D _MainTex;
+// Where the picture lies in the window that it is drawn into.
+uniform vec4 _Origin;
 
 // Below this difference of brightness a neighbour lies on the same side.
 const float kThreshold = 0.05;
@@ -19,7 +21,7 @@ const float kRelativeThreshold = 0.15;
 float Luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
-  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 at = ivec2(gl_FragCoord.xy - _Origin.xy);
   ivec2 last = textureSize(_MainTex, 0) - 1;
   vec4 centre = texelFetch(_MainTex, at, 0);
   vec3 north = texelFetch(_MainTex, min(at + ivec2(0, 1), last), 0).rgb;

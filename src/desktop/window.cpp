@@ -169,10 +169,10 @@ bool Window::PumpEvents() {
   return !closed_;
 }
 
-void Window::Draw() {
+void Window::Draw(const std::function<void()>& beforeShowing) {
   const PixelSize size = DrawableSize(window_.get());
   Display::DrawFrame(size.width, size.height, LargestPicture(window_.get()));
-  Display::Present();
+  if (beforeShowing) beforeShowing();
   SDL_GL_SwapWindow(window_.get());
 }
 

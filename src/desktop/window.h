@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -41,8 +42,9 @@ class Window {
   // Handles what has happened, after waiting a moment if the game is paused. False once the window
   // has been closed.
   bool PumpEvents();
-  // Draws the game and shows it.
-  void Draw();
+  // Draws the game and shows it. `beforeShowing` may read the picture from the window's buffer
+  // (Display::Capture), where it is until it is shown.
+  void Draw(const std::function<void()>& beforeShowing = {});
 
  private:
   struct Closer {

@@ -6,6 +6,7 @@
 #include "desktop/window.h"
 #include "driver/commands.h"
 #include "engine/assets/content.h"
+#include "engine/render/display.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -114,6 +115,14 @@ void Run::Step(const std::function<void()>& draw) {
   const bool shown = viewer_ && viewer_->AwaitFrame() && !draw;
   Frame::Step(shown ? [this] { viewer_->window.Draw(); } : draw);
   if (!options_.keepGoing) FailOnErrors();
+}
+
+void Run::Show(const std::function<void()>& drawn) {
+  if (viewer_) return Step([&] { viewer_->window.Draw(drawn); });
+  Step([&] {
+    Display::DrawFrame(options_.width, options_.height);
+    drawn();
+  });
 }
 
 void Run::Frames(int count) {

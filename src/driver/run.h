@@ -58,6 +58,9 @@ class Run {
 
   // Runs one frame. It fails the script when an unexpected error has been logged.
   void Step(const std::function<void()>& draw = {});
+  // Runs one frame and draws it, in the window if there is one, and calls `drawn` while the
+  // picture is in the window's buffer, before the window shows it.
+  void Show(const std::function<void()>& drawn);
   void Frames(int count);
   void Seconds(float seconds);
   // Runs frames until the condition holds, and answers whether it did in time.

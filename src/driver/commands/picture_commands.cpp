@@ -29,12 +29,12 @@ void Draw() {
 
 void Screenshot(const Arguments& arguments) {
   const std::string& file = arguments.Text(0);
-  const Options& options = Run::current().options();
-  Run::current().Step([&] { Display::DrawFrame(options.width, options.height); });
+  Snapshot picture;
+  Run::current().Show([&] { picture = Display::Capture(); });
   // A script may name a folder that a fresh machine does not have yet.
   if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
     std::filesystem::create_directories(folder);
-  Display::SavePng(file);
+  picture.SavePng(file);
 }
 
 void Bench(const Arguments& arguments) {

@@ -19,6 +19,8 @@ constexpr Color kSurround = Color::Hex(0x0B140D);
 struct Device {
   std::optional<gl::OffscreenContext> ownContext;
   std::optional<gl::Compositor> compositor;
+  // Without a window, the picture goes where a window's buffer would be.
+  std::optional<gl::Surface> standIn;
   int windowWidth = 0;
   int windowHeight = 0;
 };
@@ -34,29 +36,22 @@ gl::Compositor& Open() {
   return *device.compositor;
 }
 
-Snapshot Read(const gl::Surface& surface) {
-  Snapshot snapshot{surface.width(), surface.height()};
+// Four bytes a pixel of the framebuffer that is bound for reading.
+Snapshot Read(int width, int height) {
+  Snapshot snapshot{width, height};
   snapshot.pixels.resize(size_t{4} * snapshot.width * snapshot.height);
-  surface.Bind();
   glReadPixels(0, 0, snapshot.width, snapshot.height, GL_RGBA, GL_UNSIGNED_BYTE,
                snapshot.pixels.data());
   return snapshot;
 }
 
-// Into the framebuffer that is bound for drawing.
-void CopyToWindow() {
-  const Rect area = Display::PictureArea(device.windowWidth, device.windowHeight);
-  glDisable(GL_SCISSOR_TEST);
-  if (area.size() != Vec2(device.windowWidth, device.windowHeight)) {
-    glClearColor(kSurround.r, kSurround.g, kSurround.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  const gl::Surface& picture = *Open().picture();
-  const bool stretched = picture.width() != area.width || picture.height() != area.height;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
-  glBlitFramebuffer(0, 0, picture.width(), picture.height(), area.x, area.y, area.xMax(),
-                    area.yMax(), GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+Snapshot Read(const gl::Surface& surface) {
+  surface.Bind();
+  return Read(surface.width(), surface.height());
 }
+
+// The window's own buffer, or the surface that stands in for it.
+GLuint WindowFramebuffer() { return device.standIn ? device.standIn->framebuffer() : 0; }
 
 }  // namespace
 
@@ -95,14 +90,25 @@ Rect Display::PictureArea(int width, int height) {
 }
 
 void Display::DrawFrame(int width, int height, Vec2 largest) {
-  Rect area = PictureArea(width, height);
+  const Rect area = PictureArea(width, height);
+  Rect picture = area;
   if (largest.x >= 1 && largest.y >= 1 && (area.width > largest.x || area.height > largest.y)) {
-    area = PictureArea(math::RoundToInt(math::Min(largest.x, area.width)),
-                       math::RoundToInt(math::Min(largest.y, area.height)));
+    picture = PictureArea(math::RoundToInt(math::Min(largest.x, area.width)),
+                          math::RoundToInt(math::Min(largest.y, area.height)));
   }
-  Open().DrawPicture(area.width, area.height);
+  gl::Compositor& compositor = Open();
+  if (device.ownContext &&
+      (!device.standIn || device.standIn->width() != width || device.standIn->height() != height)) {
+    device.standIn.emplace(width, height, /*depth=*/false);
+  }
   device.windowWidth = width;
   device.windowHeight = height;
+  compositor.DrawPicture(math::RoundToInt(picture.width), math::RoundToInt(picture.height),
+                         {.framebuffer = WindowFramebuffer(),
+                          .width = width,
+                          .height = height,
+                          .area = area,
+                          .surround = kSurround});
 }
 
 void Display::Finish() {
@@ -111,10 +117,8 @@ void Display::Finish() {
 
 Snapshot Display::Capture() {
   if (!isOpen() || !Open().picture()) throw std::runtime_error("nothing has been drawn yet");
-  const gl::Surface window(device.windowWidth, device.windowHeight);
-  window.Bind();
-  CopyToWindow();
-  Snapshot snapshot = Read(window);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer());
+  Snapshot snapshot = Read(device.windowWidth, device.windowHeight);
   for (size_t alpha = 3; alpha < snapshot.pixels.size(); alpha += 4) snapshot.pixels[alpha] = 0xFF;
   return snapshot;
 }
@@ -168,12 +172,8 @@ void Display::UseCurrentContext() {
   device.compositor.emplace();
 }
 
-void Display::Present() {
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  CopyToWindow();
-}
-
 void Display::Close() {
+  device.standIn.reset();
   device.compositor.reset();
   device.ownContext.reset();
 }

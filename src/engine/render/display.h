@@ -58,13 +58,14 @@ class Display {
   // Where the portrait picture lies in a window of that many pixels: in the middle, as large as
   // fits.
   static Rect PictureArea(int width, int height);
-  // Draws every camera and the overlay, for a window of that many pixels. The picture itself is
+  // Draws every camera and the overlay into the window's buffer of that many pixels. The picture is
   // drawn at no more than `largest` pixels (a display's size), and stretched over a window that is
   // larger still, so that a huge window does not cost its size in every buffer of the picture.
   static void DrawFrame(int width, int height, Vec2 largest = {});
   // Waits until the picture is complete.
   static void Finish();
-  // The last picture, as the window would show it.
+  // The last picture, read from the window's own buffer (or from what stands in for it without a
+  // window), so it is what the player sees. A window's buffer holds it only until it is shown.
   static Snapshot Capture();
   static void SavePng(const std::filesystem::path& file) { Capture().SavePng(file); }
   static DrawStats stats();
@@ -82,8 +83,6 @@ class Display {
 
   // For a window: draws with the context that is current, until Close.
   static void UseCurrentContext();
-  // Copies the last picture to the window's own buffer.
-  static void Present();
   // Frees everything on the device.
   static void Close();
   static bool isOpen();

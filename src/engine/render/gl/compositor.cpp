@@ -26,13 +26,27 @@ bool Covers(const Camera& camera) {
   return camera.viewport == Rect(0, 0, 1, 1) && BackgroundOf(camera);
 }
 
+// Makes the target the place to draw, with its surround drawn, and its picture's area the
+// viewport.
+void DrawInto(const Target& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  if (target.area != Rect(0, 0, target.width, target.height)) {
+    glViewport(0, 0, target.width, target.height);
+    glClearColor(target.surround.r, target.surround.g, target.surround.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glViewport(math::RoundToInt(target.area.x), math::RoundToInt(target.area.y),
+             math::RoundToInt(target.area.width), math::RoundToInt(target.area.height));
+}
+
 }  // namespace
 
 Compositor::Compositor()
     : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
       smoothEdges_(Material::Named("smooth_edges")) {}
 
-void Compositor::DrawPicture(int width, int height) {
+void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
   DrawList::BeginPicture();
   // The overlay is gathered first, so that cameras leave out what it has embedded.
@@ -57,7 +71,7 @@ void Compositor::DrawPicture(int width, int height) {
 
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
-  DrawScreen(shots, overlay);
+  DrawScreen(shots, overlay, target);
   painter_.EndPicture();
 }
 
@@ -136,7 +150,8 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
   painter_.Filter(copy, *camera.imageEffect, depth);
 }
 
-void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay) {
+void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
+                            const Target& target) {
   const Rect whole = Whole(*screen_);
   const Pass interface{.lighting = Lighting::Studio(Quat()),
                        .viewport = whole,
@@ -150,11 +165,10 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                         !shots[0].list.camera()->imageEffect);
   const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
   screen_->Bind();
-  picture_ = &*screen_;
   if (flat && blank) {
     painter_.Clear(whole, covered ? BackgroundOf(*shots[0].list.camera()) : Color::Black());
     painter_.Draw(overlay, interface);
-    return;
+    return Show(*screen_, target);
   }
 
   if (!covered) painter_.Clear(whole, Color::Black());
@@ -164,9 +178,31 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   masked.masksSmoothing = true;
   painter_.Draw(overlay, masked);
 
+  // The smoothing pass writes straight into the target, so that the picture is not copied
+  // once more. Only a stretched picture is smoothed apart first.
+  if (!smoothEdges_) return Show(*screen_, target);
+  const bool stretched = target.area.size() != whole.size();
+  smoothEdges_->SetVector("_Origin", stretched ? Vec4() : Vec4(target.area.x, target.area.y, 0, 0));
+  if (!stretched) {
+    DrawInto(target);
+    if (!painter_.Filter(*screen_, *smoothEdges_)) Show(*screen_, target);
+    return;
+  }
   const Surface& smoothed = Fit(smoothed_, whole.size(), /*depth=*/false);
   smoothed.Bind();
-  if (smoothEdges_ && painter_.Filter(*screen_, *smoothEdges_)) picture_ = &smoothed;
+  Show(painter_.Filter(*screen_, *smoothEdges_) ? smoothed : *screen_, target);
+}
+
+void Compositor::Show(const Surface& picture, const Target& target) {
+  painter_.Enter(RenderPass::PostProcessing);
+  DrawInto(target);
+  const Rect& area = target.area;
+  const bool stretched = picture.width() != area.width || picture.height() != area.height;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+  glBlitFramebuffer(0, 0, picture.width(), picture.height(), math::RoundToInt(area.x),
+                    math::RoundToInt(area.y), math::RoundToInt(area.xMax()),
+                    math::RoundToInt(area.yMax()), GL_COLOR_BUFFER_BIT,
+                    stretched ? GL_LINEAR : GL_NEAREST);
 }
 
 }  // namespace engine::gl

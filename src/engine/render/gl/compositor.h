@@ -11,6 +11,16 @@
 
 namespace engine::gl {
 
+// Where a finished picture goes: a window's own buffer, or a surface that stands in for one.
+struct Target {
+  GLuint framebuffer = 0;
+  int width = 0;
+  int height = 0;
+  // Where the picture lies in it, in its pixels. Around it, the target shows `surround`.
+  Rect area;
+  Color surround;
+};
+
 // Puts a picture together from the shadow maps, the cameras and the overlay. It lives as long as
 // the context does.
 class Compositor {
@@ -19,11 +29,13 @@ class Compositor {
 
   const std::string& deviceName() const { return deviceName_; }
   Painter& painter() { return painter_; }
-  // The finished picture; none before the first.
-  const Surface* picture() const { return picture_; }
+  // The picture before its edges are smoothed; none before the first.
+  const Surface* picture() const { return screen_ ? &*screen_ : nullptr; }
 
-  // Draws the shadow maps, the cameras and the overlay, and smooths the edges of the world.
-  void DrawPicture(int width, int height);
+  // Draws the shadow maps, the cameras and the overlay into a picture of that many pixels, and
+  // smooths the edges of the world on the way into the target. A picture smaller than the
+  // target's area is stretched over it.
+  void DrawPicture(int width, int height, const Target& target);
   // Draws one camera's view into a surface of its own, outside the picture.
   void DrawApart(const Ref<Camera>& camera, const Surface& surface);
 
@@ -38,20 +50,21 @@ class Compositor {
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
   void DrawShot(const Shot& shot, const Surface& surface);
-  void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay);
+  void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay, const Target& target);
+  // Copies a picture into the target's area, stretched if it must be.
+  void Show(const Surface& picture, const Target& target);
 
   std::string deviceName_;
   Asset<Material> smoothEdges_;
   Painter painter_;
   SunShadows shadows_;
   Sky sky_;
-  // Where the picture is drawn, and where it is smoothed to.
+  // Where the picture is drawn, and where it is smoothed to when it is stretched.
   std::optional<Surface> screen_;
   std::optional<Surface> smoothed_;
   // For image effects, which read what their camera has drawn.
   std::optional<Surface> scratch_;
   std::optional<DepthCopy> depth_;
-  const Surface* picture_ = nullptr;
 };
 
 }  // namespace engine::gl
