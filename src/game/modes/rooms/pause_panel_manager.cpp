@@ -24,7 +24,8 @@ void PausePanelManager::Describe(Type<PausePanelManager>& type) {
       .Field("mAnimation", &PausePanelManager::mAnimation)
       .Field("goPoint", &PausePanelManager::goPoint)
       .Method("OnClickBtnMain", &PausePanelManager::OnClickBtnMain)
-      .Method("OnClickClose", &PausePanelManager::OnClickClose);
+      .Method("OnClickClose", &PausePanelManager::OnClickClose)
+      .Method("DoJob", &PausePanelManager::DoJob);
 }
 
 void PausePanelManager::OnCreate() { sCurrent = this; }
@@ -74,7 +75,8 @@ void PausePanelManager::Leave() {
       std::to_string(Orv::Data::PlayerProxy::instance().param().choosenFieldID), kQuitCause);
 }
 
-// The entry refuses a second start while one is under way.
+// The entry refuses a second start while one is under way. The hunter keeps the hand of the last
+// battle.
 void PausePanelManager::DoJob(int stageId) {
-  LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat, .hand = Hand::RightHand});
+  LevelEntry::Start({.level = stageId, .type = GameType::ActualCombat});
 }
