@@ -51,8 +51,10 @@ bool IsDue(const RunningTask& running, Tasks::Moment moment) {
   if (wait.kind == Wait::Kind::FixedStep) return moment == Tasks::Moment::FixedStep;
   if (wait.kind == Wait::Kind::EndOfFrame) return moment == Tasks::Moment::EndOfFrame;
 
+  if (moment != running.lane) return false;
+  if (wait.kind == Wait::Kind::Pass) return true;
   const int framesWaited = Time::frame() - running.waitingSinceFrame;
-  if (moment != running.lane || framesWaited == 0) return false;
+  if (framesWaited == 0) return false;
   switch (wait.kind) {
     case Wait::Kind::Seconds:
       return Time::preciseNow() >= running.due;

@@ -15,7 +15,7 @@ namespace engine {
 
 // What a task waits for. Make one with the functions below and `co_await` it.
 struct Wait {
-  enum class Kind { Frames, Seconds, RealSeconds, Condition, FixedStep, EndOfFrame };
+  enum class Kind { Frames, Seconds, RealSeconds, Condition, FixedStep, EndOfFrame, Pass };
   Kind kind = Kind::Frames;
   float amount = 1;
   std::function<bool()> condition;
@@ -28,6 +28,8 @@ inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
 inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+// The next pass of the task's lane, which may still come in this frame.
+inline Wait NextPass() { return {Wait::Kind::Pass}; }
 // Asked once a frame; does not wait if it already holds. The lambda lives and dies with the task,
 // so it may capture anything.
 inline Wait Until(std::function<bool()> condition) {
@@ -141,11 +143,11 @@ class TaskHandle {
   std::shared_ptr<detail::RunningTask> task_;
 };
 
-// The scheduler behind Component::StartTask. A task goes on in its lane: the frame's update, or
-// the pass of timed calls just before it (Timers).
+// The scheduler behind Component::StartTask. A task goes on in its lane: the frame's update, the
+// pass of timed calls just before it (Timers), or the tweens' pass just after it (Tweens).
 class Tasks {
  public:
-  enum class Moment { Update, FixedStep, EndOfFrame, Timers };
+  enum class Moment { Update, FixedStep, EndOfFrame, Timers, Tweens };
 
   static TaskHandle Start(const Object& host, Task task, Moment lane = Moment::Update);
   static void StopAllOf(const Object& host, Moment lane = Moment::Update);

@@ -28,11 +28,11 @@ void ForEachOf(const Ref<Object>& target, F action) {
 }  // namespace
 
 Tween Tween::DelayedCall(float seconds, Action<> action) {
-  return TweenState::Launch({.seconds = seconds, .onComplete = std::move(action)});
+  return TweenState::Schedule({.seconds = seconds, .onComplete = std::move(action)});
 }
 
 Tween Tween::DelayedCall(const Ref<Object>& target, float seconds, Action<> action) {
-  return TweenState::Launch(
+  return TweenState::Schedule(
       {.seconds = seconds, .target = target, .onComplete = std::move(action)});
 }
 
@@ -148,8 +148,12 @@ Sequence::Sequence() : Tween(TweenState::Launch({})) {}
 
 Sequence Sequence::Then(const Tween& tween) const { return Add(tween, true); }
 Sequence Sequence::Also(const Tween& tween) const { return Add(tween, false); }
-Sequence Sequence::Wait(float seconds) const { return Then(DelayedCall(seconds, {})); }
-Sequence Sequence::Call(Action<> action) const { return Then(DelayedCall(0, std::move(action))); }
+Sequence Sequence::Wait(float seconds) const {
+  return Then(TweenState::Launch({.seconds = seconds}));
+}
+Sequence Sequence::Call(Action<> action) const {
+  return Then(TweenState::Launch({.onComplete = std::move(action)}));
+}
 
 Sequence Sequence::Add(const Tween& tween, bool newStep) const {
   const auto sequence = state_.lock();
@@ -162,6 +166,7 @@ Sequence Sequence::Add(const Tween& tween, bool newStep) const {
   if (newStep || sequence->steps.empty()) sequence->steps.emplace_back();
   sequence->steps.back().push_back(part);
   part->inSequence = true;
+  part->task.Stop();
   return *this;
 }
 

@@ -23,18 +23,47 @@ void Sweep() {
   });
 }
 
+// The frame whose tweens' pass has begun. A call scheduled before it joins that pass, as a tween
+// does; one scheduled during or after it waits for the next frame.
+int passFrame = -1;
+
+// The host of the scheduled calls, which end with their target rather than with a host. It is made
+// before the program starts, so that no count of the objects in memory sees it come.
+const Object& callHost = *new Object;
+
+float DeltaOf(const TweenState& tween) {
+  return tween.unscaled ? Time::realDelta() : Time::delta();
+}
+
 void AdvanceTweens() {
+  passFrame = Time::frame();
   const auto& tweens = TweenState::All();
   // Tweens that callbacks start here wait for the next frame.
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
     TweenState& tween = *tweens[i];
-    if (!tween.inSequence) tween.Advance(tween.unscaled ? Time::realDelta() : Time::delta());
+    if (!tween.inSequence && !tween.task) tween.Advance(DeltaOf(tween));
   }
+  Tasks::Resume(Tasks::Moment::Tweens);
 }
 
 void DropTweens() {
   Tween::KillAll();
   Sweep();
+  passFrame = -1;
+}
+
+// Answers whether the call is still to come. A call handed to a sequence is the sequence's to run.
+bool AdvanceCall(const std::weak_ptr<TweenState>& weak) {
+  const auto call = weak.lock();
+  if (!call || !call->running() || call->inSequence) return false;
+  call->Advance(DeltaOf(*call));
+  return call->running();
+}
+
+// The list of tweens owns the call, so that it lets go of its callbacks when it is swept.
+Task RunCall(std::weak_ptr<TweenState> call, Wait first) {
+  co_await std::move(first);
+  while (AdvanceCall(call)) co_await NextFrame();
 }
 
 }  // namespace
@@ -50,6 +79,13 @@ std::vector<std::shared_ptr<TweenState>>& TweenState::All() {
 
 Tween TweenState::Launch(TweenState state) {
   return Tween(All().emplace_back(std::make_shared<TweenState>(std::move(state))));
+}
+
+Tween TweenState::Schedule(TweenState state) {
+  const auto& call = All().emplace_back(std::make_shared<TweenState>(std::move(state)));
+  Wait first = passFrame == Time::frame() ? NextFrame() : NextPass();
+  call->task = Tasks::Start(callHost, RunCall(call, std::move(first)), Tasks::Moment::Tweens);
+  return Tween(call);
 }
 
 void TweenState::Advance(float deltaSeconds) {
@@ -70,6 +106,7 @@ void TweenState::Advance(float deltaSeconds) {
 void TweenState::Kill() {
   if (status != Status::Running) return;
   status = Status::Killed;
+  task.Stop();
   for (const Step& step : steps) {
     for (const auto& tween : step) tween->Kill();
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/task.h"
 #include "engine/tween/tween.h"
 
 namespace engine::detail {
@@ -16,6 +17,8 @@ struct TweenState {
   // Every tween that has not been swept away yet, oldest first.
   static std::vector<std::shared_ptr<TweenState>>& All();
   static Tween Launch(TweenState state);
+  // A call for later: a tween without a value, which a task of the tweens' lane advances.
+  static Tween Schedule(TweenState state);
 
   // Neither finished, killed nor bereft of its target.
   bool running() const { return status == Status::Running && (!target || *target); }
@@ -48,6 +51,8 @@ struct TweenState {
   // A sequence has steps in place of a value, and advances their tweens itself.
   std::vector<Step> steps;
   bool inSequence = false;
+  // What advances a scheduled call; the tweens' own pass leaves it alone.
+  TaskHandle task;
 
   enum class Status { Running, Completed, Killed };
   Status status = Status::Running;

@@ -15,6 +15,20 @@ class Swatch : public Component, public Tintable {
 
 REGISTER_COMPONENT(Swatch);
 
+// Asks for a call from its first update, which comes before the frame's tweens.
+class Asker : public Component {
+ public:
+  static void Describe(Type<Asker>&) {}
+  void Update() override {
+    if (!std::exchange(asked, true)) ask();
+  }
+
+  std::function<void()> ask;
+  bool asked = false;
+};
+
+REGISTER_COMPONENT(Asker);
+
 class TweenTest : public EngineTest {
  protected:
   Action<> Note(char letter) {
@@ -116,6 +130,74 @@ TEST_F(TweenTest, KillingAnObjectsTweensTakesThoseOfItsComponents) {
   Tween::KillAllOf(box);
   EXPECT_EQ(Tween::count(), 1);
   EXPECT_TRUE(other.active());
+}
+
+// The frame a call falls due in follows from when it was asked for, the time scale and pauses.
+TEST_F(TweenTest, DelayedCallsFallDueOnTheirFrame) {
+  struct Case {
+    const char* name;
+    float seconds;
+    float scale;
+    int expected;  // frames from the one it was asked in
+  };
+  const Case cases[] = {
+      {"at once", 0, 1, 0},           {"negative", -1, 1, 0},
+      {"one frame", 1.0f / 60, 1, 0}, {"half a second", 0.5f, 1, 29},
+      {"half speed", 0.5f, 0.5f, 59},
+  };
+  for (const Case& test : cases) {
+    Time::SetScale(test.scale);
+    int asked = -1;
+    int called = -1;
+    box->AddComponent<Asker>()->ask = [&] {
+      asked = Time::frame();
+      Tween::DelayedCall(test.seconds, box->Bind([&] { called = Time::frame(); }));
+    };
+    RunFrames(90);
+    EXPECT_EQ(called - asked, test.expected) << test.name;
+    Destroy(box->GetComponent<Asker>());
+  }
+
+  // Outside a frame, or from a tween's end, the count starts with the next frame.
+  Time::SetScale(1);
+  std::vector<int> frames;
+  const int start = Time::frame();
+  const auto note = [&] { frames.push_back(Time::frame() - start); };
+  Tween::DelayedCall(0, box->Bind(note));
+  Tween::DelayedCall(0.5f, box->Bind(note)).Unscaled();
+  Tween::Scale(box, 2, 0.1f).OnComplete(box->Bind([&] { Tween::DelayedCall(0, box->Bind(note)); }));
+  const Tween paused = Tween::DelayedCall(0.1f, box->Bind(note));
+  paused.Pause();
+  Time::SetScale(0.25f);
+  RunFrames(10);
+  paused.Resume();
+  Time::SetScale(1);
+  RunFrames(40);
+  EXPECT_EQ(frames, (std::vector<int>{1, 15, 16, 30})) << "0, tween's end, paused, unscaled";
+}
+
+TEST_F(TweenTest, DelayedCallsEndUncalledWhenKilledOrBereft) {
+  const auto swatch = box->AddComponent<Swatch>();
+  const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
+  const Tween handle = Tween::DelayedCall(0.2f, Note('h'));
+  Tween::DelayedCall(swatch, 0.2f, Note('c'));
+  Tween::DelayedCall(doomed, 0.2f, Note('d'));
+  Tween::DelayedCall(0.2f, Note('k')).Delay(0.1f);
+  Tween::DelayedCall(box, 0.5f, Note('b'));
+  RunFrames(5);
+  handle.Kill();
+  Tween::KillAllOf(box);
+  DestroyNow(doomed);
+  EXPECT_FALSE(handle.active());
+  EXPECT_FALSE(Tween::IsTweening(box));
+  EXPECT_EQ(Tween::count(), 1);
+  RunSeconds(1);
+  EXPECT_EQ(notes, "k");
+  Tween::DelayedCall(0.2f, Note('x'));
+  Tween::DelayedCall(box, 0.2f, Note('y'));
+  Tween::KillAll();
+  RunSeconds(1);
+  EXPECT_EQ(notes, "k");
 }
 
 TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
