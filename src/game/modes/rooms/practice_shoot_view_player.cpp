@@ -255,7 +255,11 @@ void PracticeShootView::OnHeadShot() {
 
 void PracticeShootView::OnClickPause() {
   if (!mMediator || mMediator->ended()) return;
-  isPause ? ResumeNow() : PauseNow();
+  if (isPause) return ResumeNow();
+  // The back key pauses too, but not while the offer of a second life holds the battle still, nor
+  // on the way between two yards, where the pause button is off.
+  if (player().isDie() || (btn_Pause && !btn_Pause->interactable())) return;
+  PauseNow();
 }
 
 void PracticeShootView::PauseNow() {
