@@ -75,6 +75,8 @@ void DailyGoldAdController::RefreshDailyGold() {
   const int done = Profile().TodayCount();
   for (int i = 0; i < std::ssize(itemCtrls); ++i) itemCtrls[i]->InitData(i, i == done, i < done);
   slider->SetValue(static_cast<float>(done) * kStepShare);
+  // Once every step is done, the button looks as spent as it is.
+  btnAd->SetInteractable(done < std::ssize(itemCtrls));
 }
 
 // The watchdog and the tip of a missing advertisement are those of every watch button.

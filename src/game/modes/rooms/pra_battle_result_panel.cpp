@@ -36,6 +36,7 @@ void PraBattleResultPanel::Describe(Type<PraBattleResultPanel>& type) {
       .Field("levelCoins", &Self::levelCoins)
       .Field("totalCoins", &Self::totalCoins)
       .Field("currLevel", &Self::currLevel)
+      .Field("mAnimation", &Self::mAnimation)
       .Field("btn_next", &Self::btn_next)
       .Field("btn_replay", &Self::btn_replay)
       .Field("btn_next_fail", &Self::btn_next_fail)
@@ -49,8 +50,13 @@ void PraBattleResultPanel::Describe(Type<PraBattleResultPanel>& type) {
       .Field("goBtnFail", &Self::goBtnFail)
       .Field("mImgAd", &Self::mImgAd)
       .Field("coins", &Self::coins)
+      .Field("aniDouble", &Self::aniDouble)
+      .Field("goHasAd", &Self::goHasAd)
+      .Field("goNoAd", &Self::goNoAd)
       .Field("btnNextNoAD", &Self::btnNextNoAD)
       .Field("flyIconCtrl", &Self::flyIconCtrl)
+      .Field("coinBig", &Self::coinBig)
+      .Field("coinImg", &Self::coinImg)
       .Method("PlaySettleFx", &Self::PlaySettleFx)
       .Method("AniEventEnter", &Self::AniEventEnter);
 }
@@ -78,6 +84,7 @@ void PraBattleResultPanel::ShowCoins() {
 // The player has come through the rooms while alive; a fall is the other layout.
 void PraBattleResultPanel::showWinOrLose(const Orv::Data::PlayerShootParam& result) {
   const bool won = result.residueHp > 0;
+  if (mAnimation) mAnimation->Restart(won ? "Won" : "Fell");
   if (go_Win) go_Win->SetActive(won);
   if (go_fail) go_fail->SetActive(!won);
   if (goBtnSuccess) goBtnSuccess->SetActive(true);
@@ -89,10 +96,16 @@ void PraBattleResultPanel::showWinOrLose(const Orv::Data::PlayerShootParam& resu
   SetCount(headShotCoins, heads);
   if (hpCoins) hpCoins->SetText(Format("{0}%", std::max(result.residueHp, 0)));
   SetCount(totalCoins, sumCoins);
-  if (currLevel)
-    currLevel->SetText(
-        Format(Global::GetLanguage(kStageText, "Stage {0}"), result.currlevel - kRoomStageBase));
-  btn_AD->SetInteractable(sumCoins > 0 && pellam::AdManager::IsInitialized());
+  const int stage = result.currlevel - kRoomStageBase;
+  if (currLevel) {
+    currLevel->object()->SetActive(stage > 0);
+    currLevel->SetText(Format(Global::GetLanguage(kStageText, "Stage {0}"), stage));
+  }
+  // Nothing won is nothing to double: the buttons without the video take their place.
+  const bool offersAd = sumCoins > 0;
+  if (goHasAd) goHasAd->SetActive(offersAd);
+  if (goNoAd) goNoAd->SetActive(!offersAd);
+  btn_AD->SetInteractable(offersAd && pellam::AdManager::IsInitialized());
 }
 
 void PraBattleResultPanel::OnPlay() {

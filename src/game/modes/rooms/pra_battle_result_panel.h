@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/animation.h"
 #include "engine/prelude.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -28,7 +29,6 @@ class PraBattleResultPanel : public RoomResultScreen {
   void Start() override;
   void OnDestroy() override;
   void ShowCoins();
-  void Leave();
 
   Ref<Text> killCoins;
   Ref<Text> headShotCoins;
@@ -36,6 +36,7 @@ class PraBattleResultPanel : public RoomResultScreen {
   Ref<Text> levelCoins;
   Ref<Text> totalCoins;
   Ref<Text> currLevel;
+  Ref<Animation> mAnimation;
   Ref<Button> btn_next;
   Ref<Button> btn_replay;
   Ref<Button> btn_next_fail;
@@ -51,8 +52,13 @@ class PraBattleResultPanel : public RoomResultScreen {
   Ref<SceneObject> goBtnFail;
   Ref<Image> mImgAd;
   Ref<Text> coins;
+  Ref<Animation> aniDouble;
+  Ref<SceneObject> goHasAd;
+  Ref<SceneObject> goNoAd;
   Ref<Button> btnNextNoAD;
   Ref<FlyIconAnim> flyIconCtrl;
+  Asset<Sprite> coinBig;
+  Ref<Image> coinImg;
   int sumCoins = 0;
   int stageLevel = 0;
   bool IsDouble = false;

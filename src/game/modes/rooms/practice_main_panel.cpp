@@ -1,7 +1,9 @@
 #include "game/modes/rooms/practice_main_panel.h"
 
+#include "engine/input/input.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/system/wall_clock.h"
+#include "engine/ui/pointer.h"
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/data/local/player_proxy.h"
@@ -45,6 +47,8 @@ constexpr float kLightLift = 0.094f;
 constexpr int kAdChance = 70;
 constexpr Color kGreyArrow{164 / 255.0f, 164 / 255.0f, 180 / 255.0f, 1};
 constexpr char kAdClip[] = "AdBtnAnimation";
+constexpr char kLeftArrow[] = "Btn_Left";
+constexpr char kRightArrow[] = "Btn_Right";
 
 int Value(const pellam::WeaponDefine& weapon, PropertyOrder order) {
   switch (order) {
@@ -68,19 +72,31 @@ REGISTER_COMPONENT(OnShopBuy);
 
 void WeaponAttributeItem::Describe(Type<WeaponAttributeItem>& type) {
   using Self = WeaponAttributeItem;
-  type.Field("btnUpgrade", &Self::btnUpgrade)
+  type.Field("onUpgarde", &Self::onUpgarde)
+      .Field("onUpgradeComplete", &Self::onUpgradeComplete)
+      .Field("btnUpgrade", &Self::btnUpgrade)
       .Field("praMainPanel", &Self::praMainPanel)
-      .Field("properOrder", &Self::properOrder)
       .Field("tip", &Self::tip)
+      .Field("mTransList", &Self::mTransList)
+      .Field("properOrder", &Self::properOrder)
+      .Field("price", &Self::price)
+      .Field("damage", &Self::damage)
+      .Field("shootSpeed", &Self::shootSpeed)
+      .Field("clip", &Self::clip)
+      .Field("reloadSpeed", &Self::reloadSpeed)
+      .Field("propertyImg", &Self::propertyImg)
       .Field("value", &Self::value)
       .Field("go_btn_Upgrade", &Self::go_btn_Upgrade)
       .Field("go_btn_Ad", &Self::go_btn_Ad)
       .Field("goLoading", &Self::goLoading)
       .Field("goPlay", &Self::goPlay)
+      .Field("btnBgBlue", &Self::btnBgBlue)
+      .Field("btnBgGray", &Self::btnBgGray)
       .Field("btnImg", &Self::btnImg)
       .Field("btnArrow", &Self::btnArrow)
-      .Field("btnBgGray", &Self::btnBgGray)
-      .Field("btnAnimation", &Self::btnAnimation);
+      .Field("btnAnimation", &Self::btnAnimation)
+      .Field("timer", &Self::timer)
+      .Field("descriptionText", &Self::descriptionText);
 }
 
 void WeaponAttributeItem::Start() {
@@ -89,7 +105,9 @@ void WeaponAttributeItem::Start() {
   if (btnAd) btnAd->onClick.Add(Bind(&WeaponAttributeItem::OnClickAd));
 }
 
-void WeaponAttributeItem::Update() {
+void WeaponAttributeItem::Update() { PlayBtnAni(); }
+
+void WeaponAttributeItem::PlayBtnAni() {
   if (!isShowAdBtn) return;
   curTime += Time::delta();
   if (curTime <= timer) return;
@@ -125,15 +143,20 @@ void WeaponAttributeItem::OnSetAdState(bool isShow) {
 
 void WeaponAttributeItem::OnClickAd() {
   if (!pellam::AdManager::IsInitialized() || RewardedAdRequest::IsRunning(object())) return;
-  RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::CS_LEVELUP,
-                                      .watchdogSeconds = 5,
-                                      .spinner = goLoading,
-                                      .label = goPlay,
-                                      .buttons = {btnAd},
-                                      .onReward = Bind(&WeaponAttributeItem::OnReceiveReward)});
+  isAdPaly =
+      RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::CS_LEVELUP,
+                                          .watchdogSeconds = 5,
+                                          .spinner = goLoading,
+                                          .label = goPlay,
+                                          .buttons = {btnAd},
+                                          .onReward = Bind(&WeaponAttributeItem::OnReceiveReward),
+                                          .onFailure = Bind(&WeaponAttributeItem::OnAdAnswered)});
 }
 
+void WeaponAttributeItem::OnAdAnswered() { isAdPaly = false; }
+
 void WeaponAttributeItem::OnReceiveReward() {
+  OnAdAnswered();
   UIManager::Navigation().upgradeAdEnable = false;
   Profile().SetTodayTime(WallClock::Today().ToString());
   Profile().SetTodayUpgradeAdCount(pellam::data::Sum(Profile().TodayUpgradeAdCount(), 1));
@@ -159,13 +182,13 @@ void PracticeMainPanel::Describe(Type<PracticeMainPanel>& type) {
       .Field("curWepaonPrice", &Self::curWepaonPrice)
       .Field("carouselPlace", &Self::carouselPlace)
       .Field("offset", &Self::offset)
+      .Field("goFx_1", &Self::goFx_1)
       .Field("fingerGuide", &Self::fingerGuide)
       .Field("enterAnim", &Self::enterAnim)
       .Field("btn_DailyGold", &Self::btn_DailyGold)
       .Field("dailyParent", &Self::dailyParent)
       .Field("topRight", &Self::topRight)
-      .Field("btn_Shop", &Self::btn_Shop)
-      .Method("MoveLeft", &Self::OnClickButton);
+      .Field("btn_Shop", &Self::btn_Shop);
 }
 
 std::vector<int> PracticeMainPanel::ShowcaseIds() {
@@ -188,12 +211,6 @@ void PracticeMainPanel::OnCreate() {
   btnEquip->onClick.Add(Bind(&PracticeMainPanel::OnClickBtnEquip));
   btnPurchase->onClick.Add(Bind(&PracticeMainPanel::OnClickBtnPurchase));
   btn_Back->onClick.Add(Bind(&PracticeMainPanel::OnClickBack));
-  btn_left->GetComponent<Button>()->onClick.Add(Bind([this] {
-    if (scrollView3D) scrollView3D->MoveLeft();
-  }));
-  btn_right->GetComponent<Button>()->onClick.Add(Bind([this] {
-    if (scrollView3D) scrollView3D->MoveRight();
-  }));
 }
 
 void PracticeMainPanel::Start() { OnInit(); }
@@ -214,7 +231,6 @@ void PracticeMainPanel::OnInit() {
   OnSwitchWepaon();
   OnEnterAnimEnd();
   CheckDailyGoldShow();
-  CheckShopBtn();
 }
 
 int PracticeMainPanel::IndexOf(int weaponId) const {
@@ -251,7 +267,7 @@ void PracticeMainPanel::InitWeaponModel() {
   SetArrow(btn_left, false);
   const int page = curWeapon ? IndexOf(curWeapon->id) : -1;
   if (page < 0) {
-    Log::Error("can not find this weapon\uff1a{0}", curWeapon ? curWeapon->id : -1);
+    Log::Error("can not find this weapon：{0}", curWeapon ? curWeapon->id : -1);
     return;
   }
   for (int i = 0; i < std::ssize(weaponModelList); ++i) {
@@ -519,9 +535,22 @@ void PracticeMainPanel::OnUpgradeComPlete() {
 
 void PracticeMainPanel::OnDestroy() { mCall.Kill(); }
 
-void PracticeMainPanel::Update() {}
+void PracticeMainPanel::Update() {
+  if (Input::pointerPressed()) OnClickButton();
+}
 
-void PracticeMainPanel::OnClickButton() {}
+// The arrows turn the carousel as soon as a finger comes down on one that is switched on.
+void PracticeMainPanel::OnClickButton() {
+  if (!mCamera || !scrollView3D) return;
+  const Ref<SceneObject> touched = Ui::ReceiverAt(Input::pointerPosition());
+  const Ref<Button> arrow = touched ? touched->GetComponent<Button>() : nullptr;
+  if (!arrow || !arrow->interactable()) return;
+  if (touched->name() == kLeftArrow) {
+    scrollView3D->MoveLeft();
+  } else if (touched->name() == kRightArrow) {
+    scrollView3D->MoveRight();
+  }
+}
 
 void OnShopBuy::Describe(Type<OnShopBuy>& type) {
   type.Field("btnContinue", &OnShopBuy::btnContinue)

@@ -13,6 +13,9 @@ class ScrollView3DUtil;
 // One attribute of the machine gun in use, with its value.
 class WeaponAttributeItem : public Component {
  public:
+  // The most steps an attribute could be raised by.
+  static constexpr int maxGrade = 5;
+
   static void Describe(Type<WeaponAttributeItem>& type);
 
   void SetAttributeState(Row<pellam::WeaponDefine> weapon);
@@ -30,24 +33,39 @@ class WeaponAttributeItem : public Component {
  private:
   void Start() override;
   void Update() override;
+  // Replays the advertisement button's call for attention every few seconds while it shows.
+  void PlayBtnAni();
   void OnClickUpGrade() {}
   void OnClickAd();
+  void OnAdAnswered();
   void OnReceiveReward();
 
+  Ref<SceneObject> onUpgarde;
+  Ref<SceneObject> onUpgradeComplete;
   Ref<SceneObject> tip;
+  std::vector<Ref<SceneObject>> mTransList;
+  Ref<Text> price;
+  Asset<Sprite> damage;
+  Asset<Sprite> shootSpeed;
+  Asset<Sprite> clip;
+  Asset<Sprite> reloadSpeed;
+  Ref<Image> propertyImg;
   Ref<Text> value;
   Ref<SceneObject> go_btn_Upgrade;
   Ref<SceneObject> go_btn_Ad;
   Ref<SceneObject> goLoading;
   Ref<SceneObject> goPlay;
   Ref<Button> btnAd;
+  bool isAdPaly = false;
+  Asset<Sprite> btnBgBlue;
+  Asset<Sprite> btnBgGray;
   Ref<Image> btnImg;
   Ref<Image> btnArrow;
-  Asset<Sprite> btnBgGray;
   Ref<Animation> btnAnimation;
   float timer = 3;
   float curTime = 0;
   bool isShowAdBtn = false;
+  Ref<Text> descriptionText;
 };
 
 // The lobby of the room battle: the machine guns on a carousel, bought and equipped one after
@@ -96,6 +114,7 @@ class PracticeMainPanel : public Component {
   void CheckDailyGoldShow();
   void OpenDailyGold();
   void CheckShopBtn();
+  void OnClickShopBtn() {}
   int IndexOf(int weaponId) const;
 
   Ref<Button> btnPurchase;
@@ -124,6 +143,7 @@ class PracticeMainPanel : public Component {
   Ref<SceneObject> carousel;
   Ref<SceneObject> carouselPlace;
   float offset = 0.03f;
+  Ref<SceneObject> goFx_1;
   Ref<SceneObject> goFx_2;
   Ref<SceneObject> fingerGuide;
   Ref<SceneObject> mFinger;
