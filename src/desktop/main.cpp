@@ -8,6 +8,7 @@
 #include "desktop/window.h"
 #include "engine/audio/audio.h"
 #include "engine/prelude.h"
+#include "engine/render/gl/context.h"
 #include "engine/system/application.h"
 #include "engine/ui/text.h"
 
@@ -88,11 +89,14 @@ void ShowRefusal(const Options& options, const desktop::Refusal& refusal) {
   RunFrames(window);
 }
 
+// The drawing driver loads on a thread of its own while the saves are opened and the title scene
+// is loaded, and the window opens once both are ready to show the first picture at once.
 void Play(const Options& options) {
+  gl::LoadDriverAhead();
   desktop::Launch launch(options.launch);
-  desktop::Window window(options.window);
   const SoundOutput sound;
   launch.Boot();
+  desktop::Window window(options.window);
   RunFrames(window);
 }
 

@@ -143,6 +143,7 @@ void Window::Closer::operator()(SDL_Window* window) const {
 void Window::Closer::operator()(void* context) const { SDL_GL_DeleteContext(context); }
 
 Window::Window(const WindowOptions& options) : interactive_(options.interactive) {
+  gl::AwaitDriver();
   OpenVideo();
   gl::RequestContextKind();
   const PixelSize size = options.size ? WithinDisplay(*options.size) : UsualSize();
@@ -157,6 +158,8 @@ Window::Window(const WindowOptions& options) : interactive_(options.interactive)
   // A late picture is shown at once where the driver can do that.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   Display::UseCurrentContext();
+  // The window is there: its first picture should follow soon.
+  Display::Hurry();
 }
 
 Window::~Window() { Display::Close(); }

@@ -7,6 +7,7 @@
 #include "driver/commands.h"
 #include "engine/assets/content.h"
 #include "engine/render/display.h"
+#include "engine/render/gl/context.h"
 #include "engine/system/application.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
@@ -101,7 +102,10 @@ Run& Run::current() { return *currentRun; }
 bool Run::exists() { return currentRun != nullptr; }
 
 void Run::Boot() {
-  if (!std::exchange(booted_, true)) launch_->Boot();
+  if (std::exchange(booted_, true)) return;
+  // As the game does: the driver loads while the first scene does.
+  gl::LoadDriverAhead();
+  launch_->Boot();
 }
 
 void Run::Quit() {

@@ -111,6 +111,8 @@ void BenchStart(const Arguments& arguments) {
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
   };
   Run& run = Run::current();
+  // As a window's first picture.
+  Display::Hurry();
   run.Step(Draw);
   const double firstFrame = now();
   int frames = 1;

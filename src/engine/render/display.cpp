@@ -23,6 +23,7 @@ struct Device {
   std::optional<gl::Surface> standIn;
   int windowWidth = 0;
   int windowHeight = 0;
+  bool hurried = false;
 };
 
 // Never destroyed: at the program's exit, the driver may be gone before this would be.
@@ -103,6 +104,7 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
   }
   device.windowWidth = width;
   device.windowHeight = height;
+  if (std::exchange(device.hurried, false)) compositor.Hurry();
   compositor.DrawPicture(math::RoundToInt(picture.width), math::RoundToInt(picture.height),
                          {.framebuffer = WindowFramebuffer(),
                           .width = width,
@@ -110,6 +112,8 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
                           .area = area,
                           .surround = kSurround});
 }
+
+void Display::Hurry() { device.hurried = true; }
 
 void Display::Finish() {
   if (isOpen()) glFinish();

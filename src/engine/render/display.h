@@ -62,6 +62,10 @@ class Display {
   // drawn at no more than `largest` pixels (a display's size), and stretched over a window that is
   // larger still, so that a huge window does not cost its size in every buffer of the picture.
   static void DrawFrame(int width, int height, Vec2 largest = {});
+  // Lets the next picture come without the sun's shadows, which fall from the picture after it:
+  // for a start's first picture, which the player waits for, since drawing the shadow map of a
+  // whole landscape for the first time takes longer than the rest of the picture.
+  static void Hurry();
   // Waits until the picture is complete.
   static void Finish();
   // The last picture, read from the window's own buffer (or from what stands in for it without a

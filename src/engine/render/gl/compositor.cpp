@@ -110,7 +110,9 @@ void Compositor::UpdateShadows(const std::vector<Shot>& shots) {
       if (shader.shadow == ShadowKind::Mapped) casters.push_back(item);
     }
   }
-  shadows_.Update(painter_, received ? Environment::current() : nullptr, casters);
+  // A hurried picture leaves the maps to the next one.
+  const bool hurried = std::exchange(hurried_, false);
+  shadows_.Update(painter_, received && !hurried ? Environment::current() : nullptr, casters);
 }
 
 Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size, bool depth) const {

@@ -36,6 +36,8 @@ class Compositor {
   // smooths the edges of the world on the way into the target. A picture smaller than the
   // target's area is stretched over it.
   void DrawPicture(int width, int height, const Target& target);
+  // Lets the next picture come without the sun's shadows, whose maps the picture after it draws.
+  void Hurry() { hurried_ = true; }
   // Draws one camera's view into a surface of its own, outside the picture.
   void DrawApart(const Ref<Camera>& camera, const Surface& surface);
 
@@ -65,6 +67,7 @@ class Compositor {
   // For image effects, which read what their camera has drawn.
   std::optional<Surface> scratch_;
   std::optional<DepthCopy> depth_;
+  bool hurried_ = false;
 };
 
 }  // namespace engine::gl

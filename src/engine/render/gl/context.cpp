@@ -1,14 +1,72 @@
 #include "engine/render/gl/context.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::gl {
+namespace {
+
+// A sanitized build would watch the driver's own threads and allocations start on a thread of
+// ours; it loads the driver when it first draws.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MARKSFIELD_SANITIZED
+#endif
+#endif
+#ifdef MARKSFIELD_SANITIZED
+constexpr bool kLoadsAhead = false;
+#else
+constexpr bool kLoadsAhead = true;
+#endif
+
+// Joined at the latest when the program ends, since the driver's libraries must not be loaded
+// while they are taken down.
+struct DriverLoader {
+  DriverLoader() = default;
+  DriverLoader(const DriverLoader&) = delete;
+  DriverLoader& operator=(const DriverLoader&) = delete;
+  ~DriverLoader() { Await(); }
+  void Await() {
+    if (thread.joinable()) thread.join();
+  }
+  std::thread thread;
+};
+
+DriverLoader& Loader() {
+  static DriverLoader loader;
+  return loader;
+}
+
+// Starting a display without a window loads the same driver that a window's context uses. Its
+// libraries stay when the display is ended.
+void LoadDriver() {
+  const auto platformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+      eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  if (!platformDisplay) return;
+  const EGLDisplay display =
+      platformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
+    KeepDriverLoaded();
+    eglTerminate(display);
+  }
+  eglReleaseThread();
+}
+
+}  // namespace
+
+void LoadDriverAhead() {
+  if (kLoadsAhead && !Loader().thread.joinable()) Loader().thread = std::thread(LoadDriver);
+}
+
+void AwaitDriver() { Loader().Await(); }
 
 void RequestContextKind() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -35,6 +93,7 @@ void KeepDriverLoaded() {
 }
 
 OffscreenContext::OffscreenContext() {
+  AwaitDriver();
   if (SDL_VideoInit("offscreen") == 0) {
     RequestContextKind();
     window_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
