@@ -65,6 +65,10 @@ class DrawList {
     float distance = 0;
     bool opaque = false;
     bool depthTested = true;
+    // Drawn the same in every picture for as long as it, its material and the view stay as they
+    // are: merged scenery and the sky. A still camera keeps these drawn from one picture to the
+    // next.
+    bool still = false;
   };
 
   static bool RegisterSource(Source source);

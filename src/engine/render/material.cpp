@@ -86,6 +86,23 @@ const std::vector<std::string>& Material::KeywordsForDraw(unsigned drawKeywords)
   return *kept;
 }
 
+size_t Material::Fingerprint() const {
+  size_t fingerprint = std::hash<const void*>()(shader_.get());
+  const auto mix = [&fingerprint](size_t value) { fingerprint = fingerprint * 31 + value; };
+  if (shader_) mix(shader_->revision.number());
+  for (const auto& [name, value] : values_) {
+    mix(std::hash<std::string_view>()(name));
+    for (float part : {value.x, value.y, value.z, value.w}) mix(std::hash<float>()(part));
+  }
+  for (const std::string& keyword : keywords_) mix(std::hash<std::string_view>()(keyword));
+  for (const auto& [name, texture] : textures_) {
+    mix(std::hash<std::string_view>()(name));
+    mix(std::hash<const void*>()(texture.get()));
+    if (texture) mix(texture->revision().number());
+  }
+  return fingerprint;
+}
+
 void Material::SetKeyword(std::string_view keyword, bool on) {
   drawKeywords_ = {};
   std::erase(keywords_, keyword);

@@ -69,6 +69,10 @@ class Material {
   // made when it is first asked for, and kept until the keywords change.
   const std::vector<std::string>& KeywordsForDraw(unsigned drawKeywords) const;
 
+  // The same for two materials that draw alike: the shader and its revision, the values, the
+  // keywords and the textures with their revisions.
+  size_t Fingerprint() const;
+
  private:
   Asset<Shader> shader_;
   Shader::Values values_;

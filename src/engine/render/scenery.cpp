@@ -97,7 +97,8 @@ void Scenery::Submit(DrawList& list) {
                   .style = {.material = chunk.material},
                   .tint = color,
                   .layer = object()->layer(),
-                  .sortingOrder = sortingOrder});
+                  .sortingOrder = sortingOrder,
+                  .still = true});
   }
 }
 

@@ -59,7 +59,7 @@ void Sky::Submit(DrawList& list, const Environment& environment, float distance)
   if (!environment.skyMaterial || list.view().orthographic()) return;
   const Asset<Material> air = environment.skyMaterial->Copy();
   air->SetColor("_Zenith", environment.zenithColor);
-  list.AddMesh({.mesh = &dome_, .style = {.material = air}});
+  list.AddMesh({.mesh = &dome_, .style = {.material = air}, .still = true});
 
   const Asset<Material> vapour = Material::Named("cloud")->Copy();
   vapour->SetColor("_Zenith", environment.zenithColor);

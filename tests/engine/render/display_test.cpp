@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scenery.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -166,6 +167,52 @@ children:
     EXPECT_EQ(picture.At(left, y), Color::White()) << y;
     EXPECT_NE(picture.At(left - 1, y), Color::White()) << y;
   }
+}
+
+// A still camera keeps its scenery drawn and draws only what moves; the picture is always the one
+// that drawing everything again would give.
+TEST_F(DisplayTest, AStillCameraShowsWhatMovesAndWhatChangesInItsKeptScenery) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  const Ref<SceneObject> field = Spawn(R"(
+at: [0, 0, 10]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  const Ref<SceneObject> box =
+      Spawn("{at: [-1, 0, 6], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
+  const auto boxAt = [&](float x) {
+    box->SetPosition({x, 0, 6});
+    return Draw();
+  };
+
+  // Drawn whole, then split to keep the scenery, then over what was kept.
+  const Snapshot whole = boxAt(-1);
+  EXPECT_EQ(whole.At(39, 142), Color::White());
+  EXPECT_EQ(boxAt(-1).pixels, whole.pixels);
+  EXPECT_EQ(boxAt(-1).pixels, whole.pixels);
+  const Snapshot moved = boxAt(1);
+  EXPECT_EQ(moved.At(39, 142), Color::Red());
+  EXPECT_EQ(moved.At(121, 142), Color::White());
+  // A turn of the camera and back draws everything again, and sees the same.
+  eye->SetRotation(Quat::Euler(0, 5, 0));
+  EXPECT_NE(Draw().pixels, moved.pixels);
+  eye->SetRotation(Quat());
+  EXPECT_EQ(Draw().pixels, moved.pixels);
+
+  // What changes in the scenery itself shows at once, also when it has been kept for a while.
+  const auto keptAfter = [&](auto change) {
+    Draw();
+    Draw();
+    change();
+    return Draw().At(39, 142);
+  };
+  EXPECT_EQ(keptAfter([&] { field->GetComponent<Scenery>()->color = Color::Hex(0x808080); }),
+            Color::Bytes(0x80, 0, 0, 0xFF));
+  EXPECT_EQ(keptAfter([&] {
+              field->ComponentAt<MeshRenderer>("Wall")->sharedMaterial()->SetColor(Color::Green());
+            }),
+            Color::Bytes(0, 0x80, 0, 0xFF));
+  EXPECT_EQ(keptAfter([&] { field->SetActive(false); }), Color::Blue());
 }
 
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {

@@ -40,6 +40,39 @@ void DrawInto(const Target& target) {
              math::RoundToInt(target.area.width), math::RoundToInt(target.area.height));
 }
 
+// Drawing the still items first and the others after them gives the same picture as drawing the
+// list in its order if every other item before the last still one is opaque and hides what lies
+// behind it. The still ones are opaque themselves.
+bool Separable(const DrawList& list, const std::vector<bool>& still) {
+  const auto last = std::ranges::find(still.rbegin(), still.rend(), true);
+  if (last == still.rend()) return false;
+  const size_t end = still.rend() - last;
+  for (size_t i = 0; i < end; ++i) {
+    const DrawList::Item& item = list.items()[i];
+    const Shader* shader = item.style.material->shader().get();
+    const bool hides =
+        still[i] || (item.opaque && item.depthTested && shader && shader->depthWrite &&
+                     shader->depthTest == DepthTest::Visible && !shader->blendOnce);
+    if (!hides) return false;
+  }
+  return true;
+}
+
+class Hasher {
+ public:
+  template <class T>
+  Hasher& operator<<(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+    sum_ = sum_ * 31 + std::hash<std::string_view>()(bytes);
+    return *this;
+  }
+  size_t sum() const { return sum_; }
+
+ private:
+  size_t sum_ = 17;
+};
+
 }  // namespace
 
 Compositor::Compositor()
@@ -134,8 +167,10 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
                   .movingShadows = shadows_.moving(),
                   .replacement = camera.replacementShader};
   surface.Bind();
-  if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
-  painter_.Draw(shot.list, pass);
+  if (!screen_ || &surface != &*screen_ || !DrawKeepingStill(shot, pass)) {
+    if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
+    painter_.Draw(shot.list, pass);
+  }
   if (!camera.imageEffect) return;
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
   const Surface& copy = Fit(scratch_, size, /*depth=*/false);
@@ -150,6 +185,60 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
   }
   surface.Bind();
   painter_.Filter(copy, *camera.imageEffect, depth);
+}
+
+// A camera that stands still keeps the picture of its still items, with their depth, and draws only
+// the rest again. It keeps it from its second picture in one place on, so that a moving camera pays
+// nothing for it.
+bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
+  const Camera& camera = *shot.list.camera();
+  if (!Covers(camera) || camera.replacementShader) return false;
+  const std::vector<bool> still = painter_.StillItems(shot.list, pass);
+  if (!Separable(shot.list, still)) {
+    still_.kept = false;
+    return false;
+  }
+  std::vector<bool> moving = still;
+  moving.flip();
+  const size_t fingerprint = Fingerprint(shot, pass, still);
+  const Surface& screen = *screen_;
+  if (still_.kept && still_.fingerprint == fingerprint) {
+    still_.picture->CopyTo(screen, /*depth=*/true);
+    painter_.Draw(shot.list, pass, moving);
+    return true;
+  }
+  const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
+  still_.kept = false;
+  painter_.Clear(pass.viewport, BackgroundOf(camera));
+  if (!standing) {
+    painter_.Draw(shot.list, pass);
+    return true;
+  }
+  painter_.Draw(shot.list, pass, still);
+  screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
+  screen.Bind();
+  still_.kept = true;
+  painter_.Draw(shot.list, pass, moving);
+  return true;
+}
+
+size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
+                               const std::vector<bool>& still) const {
+  const Lighting& light = pass.lighting;
+  const View& view = shot.list.view();
+  Hasher hash;
+  hash << view.matrix() << view.position() << pass.viewport << *BackgroundOf(*shot.list.camera());
+  hash << light.sunDirection << light.sunColor << light.skyLight << light.groundLight
+       << light.fogColor << light.fogStart << light.fogEnd << light.fogStrength;
+  hash << pass.stillShadows.texture << shadows_.stillFingerprint();
+  for (size_t i = 0; i < still.size(); ++i) {
+    if (!still[i]) continue;
+    const DrawList::Item& item = shot.list.items()[i];
+    hash << item.mesh << item.mesh->revision().identity() << item.mesh->revision().number()
+         << item.mesh->deformations() << item.firstIndex << item.indexCount << item.matrix
+         << item.tint << item.style.material->Fingerprint();
+  }
+  return hash.sum();
 }
 
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,

@@ -52,6 +52,9 @@ class Compositor {
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
   void DrawShot(const Shot& shot, const Surface& surface);
+  // Draws the screen's first camera, if the still part of its list can be kept. False if not.
+  bool DrawKeepingStill(const Shot& shot, const Pass& pass);
+  size_t Fingerprint(const Shot& shot, const Pass& pass, const std::vector<bool>& still) const;
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay, const Target& target);
   // Copies a picture into the target's area, stretched if it must be.
   void Show(const Surface& picture, const Target& target);
@@ -68,6 +71,14 @@ class Compositor {
   std::optional<Surface> scratch_;
   std::optional<DepthCopy> depth_;
   bool hurried_ = false;
+  // The still items of the screen's first camera as they were last drawn, with their depth, and
+  // what they were drawn from.
+  struct StillLayer {
+    std::optional<Surface> picture;
+    size_t fingerprint = 0;
+    bool kept = false;
+  };
+  StillLayer still_;
 };
 
 }  // namespace engine::gl

@@ -164,11 +164,54 @@ void Painter::Clear(const Rect& area, std::optional<Color> color) {
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass) {
-  if (list.items().empty()) return;
+  Draw(list, pass, std::vector<bool>(list.items().size(), true));
+}
+
+void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen) {
+  const std::vector<DrawList::Item>& items = list.items();
+  if (std::ranges::find(chosen, true) == chosen.end()) return;
   ++passCount_;
   SetArea(glViewport, pass.viewport);
   uploads_.SendLoose(list);
-  for (const DrawList::Item& item : list.items()) DrawItem(item, list.view(), pass);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (chosen[i]) DrawItem(items[i], list.view(), pass);
+  }
+}
+
+std::vector<bool> Painter::StillItems(const DrawList& list, const Pass& pass) {
+  std::vector<bool> still;
+  still.reserve(list.items().size());
+  for (const DrawList::Item& item : list.items()) {
+    const Material& material = *item.style.material;
+    const bool showsPicture = std::ranges::any_of(material.textures(), [](const auto& entry) {
+      return entry.second && entry.second->isRenderTarget();
+    });
+    const Shader* shader = material.shader().get();
+    const bool plain = shader && shader->blend == Blend::Opaque && !shader->blendOnce &&
+                       item.tint.a >= 1 && item.depthTested;
+    const bool shadowed =
+        plain && shader->receivesShadows && Reaches(pass.movingShadows, item.bounds);
+    const Program* program =
+        item.still && item.mesh && plain && !pass.replacement && !showsPicture && !shadowed
+            ? ProgramFor(item, pass)
+            : nullptr;
+    still.push_back(program && (*program)[Uniform::Time] < 0);
+  }
+  return still;
+}
+
+Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
+  const Material& material = *item.style.material;
+  const Asset<Shader>& shader =
+      pass.replacement && item.mesh ? pass.replacement : material.shader();
+  if (!shader) return nullptr;
+  unsigned drawKeywords = 0;
+  if (!item.style.texture && !material.GetTexture()) drawKeywords |= 1U;
+  if (shader->receivesShadows) {
+    if (Reaches(pass.stillShadows, item.bounds)) drawKeywords |= 2U;
+    if (Reaches(pass.movingShadows, item.bounds)) drawKeywords |= 4U;
+  }
+  return programs_.Find(*shader, material.KeywordsForDraw(drawKeywords));
 }
 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass) {
@@ -178,13 +221,7 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   if (!shader) return;
   const RenderPass counted = pass.counted ? *pass.counted : PassOf(item, *shader);
   if (counted != current_) Enter(counted);
-  unsigned drawKeywords = 0;
-  if (!item.style.texture && !material.GetTexture()) drawKeywords |= 1U;
-  if (shader->receivesShadows) {
-    if (Reaches(pass.stillShadows, item.bounds)) drawKeywords |= 2U;
-    if (Reaches(pass.movingShadows, item.bounds)) drawKeywords |= 4U;
-  }
-  Program* program = programs_.Find(*shader, material.KeywordsForDraw(drawKeywords));
+  Program* program = ProgramFor(item, pass);
   if (!program) return;
 
   glUseProgram(program->id());

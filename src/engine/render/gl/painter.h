@@ -52,6 +52,12 @@ class Painter {
   // Clears the depth inside `area`, and the colour if there is one.
   void Clear(const Rect& area, std::optional<Color> color);
   void Draw(const DrawList& list, const Pass& pass);
+  // Draws those items whose place in `chosen` is true.
+  void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
+  // For each item, whether it looks the same in every picture while its fingerprint stays: a still
+  // one whose material neither shows a camera's picture nor changes with time, and on which no
+  // shadow of a moving caster falls.
+  std::vector<bool> StillItems(const DrawList& list, const Pass& pass);
   // Draws `source`'s picture through a material into the surface that is bound. Nothing if the
   // material's shader is broken.
   // The depth texture, where there is one, is the effect's "_CameraDepthTexture".
@@ -59,6 +65,8 @@ class Painter {
 
  private:
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
+  // The program that draws the item in that pass; none if its shader is broken.
+  Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
   void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
                      GLuint depthTexture = 0);

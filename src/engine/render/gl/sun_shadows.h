@@ -14,6 +14,8 @@ class SunShadows {
 
   const ShadowLayer& still() const { return still_; }
   const ShadowLayer& moving() const { return moving_; }
+  // Changes whenever the scenery's map is drawn from something else.
+  size_t stillFingerprint() const { return stillFingerprint_; }
 
  private:
   void UpdateStill(Painter& painter, const View& view);

@@ -36,10 +36,12 @@ Surface::Surface(int width, int height, bool depth) : width_(width), height_(hei
 
 void Surface::Bind() const { Use(framebuffer_, width_, height_); }
 
-void Surface::CopyTo(const Surface& other) const {
+void Surface::CopyTo(const Surface& other, bool depth) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const GLbitfield planes =
+      GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, planes, GL_NEAREST);
 }
 
 DepthCopy::DepthCopy(int width, int height) : width_(width), height_(height) {

@@ -17,8 +17,9 @@ class Surface {
 
   // Makes it the place to draw.
   void Bind() const;
-  // Copies its picture into another surface of the same size.
-  void CopyTo(const Surface& other) const;
+  // Copies its picture into another surface of the same size, and its depth and stencil too if
+  // asked and both have them.
+  void CopyTo(const Surface& other, bool depth = false) const;
 
  private:
   int width_;
