@@ -4,7 +4,7 @@
 # it. The pixels are read back from the display, not from the game.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${MARKSFIELD_BUILD:-$here/../../build}
+build=$(cd "${MARKSFIELD_BUILD:-$here/../../build}" && pwd)
 if [ "${1:-}" != --on-display ]; then
   exec xvfb-run --auto-servernum --server-args='-screen 0 800x800x24' "$0" --on-display
 fi
@@ -56,4 +56,7 @@ differing=$(compare -metric AE shot.png shown.png null: 2>&1 || true)
 # Not a blank window: the border, the sky and the type all show.
 colours=$(convert shown.png -unique-colors -format %w info:)
 ((colours > 100)) || fail "The window shows only $colours colours."
+kill -TERM "$game"
+wait "$game" 2>/dev/null || true
+game=
 echo "The window shows the screenshot's $size pixels as they are."

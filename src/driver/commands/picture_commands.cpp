@@ -100,10 +100,12 @@ void BenchPasses(const Arguments& arguments) {
   std::cout << report.Dump() << std::endl;
 }
 
-// How soon a start shows something: the wall clock, in milliseconds since 1970, once the first
-// frame is drawn and once the title's login button can be tapped, and the game's own seconds until
-// the button. In between it keeps to the clock as a window does: one frame drawn each time, after
-// the frames that fell behind, and a wait when it is ahead. The caller knows when it launched.
+// How soon a start shows something: the wall clock, in milliseconds since 1970, when the command
+// starts (the libraries are loaded and the saves opened), once the title scene is loaded, once the
+// first frame is drawn and once the title's login button can be tapped, and the game's own
+// seconds until the button. In between it keeps to the clock as a window does: one frame drawn each
+// time, after the frames that fell behind, and a wait when it is ahead. The caller knows when it
+// launched.
 void BenchStart(const Arguments& arguments) {
   constexpr float kLongestWait = 30;
   const auto now = [] {
@@ -111,6 +113,9 @@ void BenchStart(const Arguments& arguments) {
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
   };
   Run& run = Run::current();
+  const double started = now();
+  run.Boot();
+  const double booted = now();
   // As a window's first picture.
   Display::Hurry();
   run.Step(Draw);
@@ -130,6 +135,8 @@ void BenchStart(const Arguments& arguments) {
     ++frames;
   }
   Json report = Json::Object();
+  report.Set("started_epoch_ms", std::round(started));
+  report.Set("booted_epoch_ms", std::round(booted));
   report.Set("first_frame_epoch_ms", std::round(firstFrame));
   report.Set("button_epoch_ms", std::round(now()));
   report.Set("button_game_s", frames / static_cast<double>(Time::kFramesPerSecond));
@@ -148,6 +155,7 @@ REGISTER_COMMAND("screenshot", Screenshot);
 REGISTER_COMMAND("bench-device", BenchDevice);
 REGISTER_COMMAND("bench", Bench);
 REGISTER_COMMAND("bench-passes", BenchPasses);
-REGISTER_COMMAND("bench-start", BenchStart);
+// It boots the game itself, to time the title scene.
+REGISTER_SETUP_COMMAND("bench-start", BenchStart);
 
 }  // namespace driver
