@@ -96,7 +96,8 @@ void WeaponAttributeItem::Describe(Type<WeaponAttributeItem>& type) {
       .Field("btnArrow", &Self::btnArrow)
       .Field("btnAnimation", &Self::btnAnimation)
       .Field("timer", &Self::timer)
-      .Field("descriptionText", &Self::descriptionText);
+      .Field("descriptionText", &Self::descriptionText)
+      .Method("OnSetAdState", &Self::OnSetAdState);
 }
 
 void WeaponAttributeItem::Start() {
