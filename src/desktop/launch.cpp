@@ -60,12 +60,19 @@ Launch::~Launch() {
 }
 
 void Launch::Boot() {
-  LocalSdk::Install();
-  LocalStore::Install();
+  try {
+    LocalSdk::Install();
+    LocalStore::Install();
+  } catch (const std::exception& error) {
+    throw Refusal(Refusal::Cause::BrokenInstall, "templates/desktop",
+                  Format("the game's own screens cannot be made ({0}), so the game does not "
+                         "start. Install the game again",
+                         error.what()));
+  }
   if (!Scenes::LoadNow("Splash")) {
-    throw std::runtime_error(
-        "the first scene, scenes/Splash.yaml, cannot be loaded (the log says why), so the game "
-        "does not start. Install the game again");
+    throw Refusal(Refusal::Cause::BrokenInstall, "scenes/Splash.yaml",
+                  "the first scene, scenes/Splash.yaml, cannot be loaded (the log says why), so "
+                  "the game does not start. Install the game again");
   }
 }
 

@@ -20,7 +20,7 @@ struct LaunchOptions {
 // Why the game does not start on its data folder: a sentence for the log, and what the screen that
 // says so needs.
 struct Refusal : std::runtime_error {
-  enum class Cause { SecondCopy, UnusableFolder, UnreadableSave };
+  enum class Cause { SecondCopy, UnusableFolder, UnreadableSave, BrokenInstall };
 
   Refusal(Cause cause, std::string subject, const std::string& message)
       : std::runtime_error(message), cause(cause), subject(std::move(subject)) {}
@@ -39,7 +39,8 @@ class Launch {
   // Quits as when the window is closed: the game saves, and its objects are destroyed.
   ~Launch();
 
-  // Loads the first scene, which starts the game.
+  // Loads the first scene, which starts the game. Throws a Refusal when the game's own files do not
+  // let it.
   void Boot();
 
  private:

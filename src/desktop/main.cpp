@@ -75,6 +75,8 @@ std::string_view RefusalScreen(desktop::Refusal::Cause cause) {
       return "desktop/UnusableFolderRoot";
     case desktop::Refusal::Cause::UnreadableSave:
       return "desktop/UnreadableSaveRoot";
+    case desktop::Refusal::Cause::BrokenInstall:
+      return "desktop/BrokenInstallRoot";
   }
   return {};
 }
@@ -87,6 +89,14 @@ void ShowRefusal(const Options& options, const desktop::Refusal& refusal) {
   if (const Ref<Text> message = screen->ComponentAt<Text>("Card/Message"))
     message->SetText(Replace(message->text(), "{0}", refusal.subject));
   RunFrames(window);
+}
+
+// Where the game cannot show a screen of its own, the reason is not left on standard error alone,
+// which a player who started the game from the desktop never sees.
+void SayPlainly(const std::exception& error) {
+  std::string sentence = error.what();
+  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  desktop::ShowPlainMessage("Marksfield", sentence + ".");
 }
 
 // The drawing driver loads on a thread of its own while the saves are opened and the title scene
@@ -117,10 +127,12 @@ int main(int argc, char** argv) {
       ShowRefusal(options, refusal);
     } catch (const std::exception& error) {
       std::cerr << "marksfield: the reason cannot be shown in a window: " << error.what() << '\n';
+      SayPlainly(refusal);
     }
     return 1;
   } catch (const std::exception& error) {
     std::cerr << "marksfield: " << error.what() << '\n';
+    SayPlainly(error);
     return 1;
   }
 }

@@ -127,6 +127,10 @@ void PassKeyOn(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
+bool ShowPlainMessage(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
   const std::vector<std::string> sides = Split(text, 'x');
   const PixelSize size{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/math/vec.h"
@@ -30,6 +31,10 @@ struct WindowOptions {
   // A window that only shows a scripted run passes no input on, and never pauses.
   bool interactive = true;
 };
+
+// Tells the player something in a plain box of the desktop's own, for when the game cannot show its
+// screens. Answers false where there is no display to show it on.
+bool ShowPlainMessage(const std::string& title, const std::string& text);
 
 // The game's window. It shows the portrait picture in its middle, and turns the mouse, touches and
 // keys into what a phone would report.
