@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
 if [ "${1:-}" != --on-display ]; then
-  exec xvfb-run --auto-servernum --server-args='-screen 0 800x800x24' "$0" --on-display
+  exec xvfb-run --auto-servernum --server-num=150 --server-args='-screen 0 800x800x24' "$0" --on-display
 fi
 work=$(mktemp -d)
 game=
@@ -19,16 +19,22 @@ fail() {
   exit 1
 }
 
+# Prints the game's window, waiting for it while the game runs.
+game_window() {
+  local found=
+  until found=$(xdotool search --onlyvisible --name '^Marksfield$' | tail -1) && [ -n "$found" ]; do
+    kill -0 "$game" 2>/dev/null || fail "The game ended without a window that says why."
+    sleep 0.2
+  done
+  echo "$found"
+}
+
 # refuse DATA-FOLDER REASON [GAME-FOLDER]: the refusal shows until its button is pressed.
 refuse() {
   SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "${3:-$build}/marksfield" --data-dir "$1" --lang en \
     --size "${width}x$height" 2>"$work/log" &
   game=$!
-  local window
-  until window=$(xdotool search --onlyvisible --name '^Marksfield$'); do
-    kill -0 "$game" 2>/dev/null || fail "The game ended without a window that says why."
-    sleep 0.2
-  done
+  game_window >/dev/null
   # The game's own window may open before it finds out, and make way for the refusal's.
   for ((try = 0; try < 50; try++)); do
     grep -q "$2" "$work/log" && break
@@ -37,7 +43,8 @@ refuse() {
   grep -q "$2" "$work/log" || fail "Standard error did not say: $2"
   sleep 3
   kill -0 "$game" || fail "The refusal did not wait for the player."
-  window=$(xdotool search --onlyvisible --name '^Marksfield$')
+  local window
+  window=$(game_window)
   for ((try = 0; try < 20; try++)); do
     kill -0 "$game" 2>/dev/null || break
     xdotool mousemove --window "$window" "${quit_button[@]}" click 1 sleep 0.5
