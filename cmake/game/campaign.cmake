@@ -2,7 +2,7 @@
 
 marksfield_glob(campaign_sources src/tools/campaign)
 add_executable(campaign_compiler ${campaign_sources}
-               src/engine/assets/data_node.cpp src/engine/core/format.cpp
+               src/engine/assets/data_node.cpp src/engine/assets/scalar_codec.cpp src/engine/core/format.cpp
                src/engine/core/strings.cpp src/engine/core/type_name.cpp
                src/engine/math/quat.cpp src/engine/math/scalar.cpp src/engine/math/vec.cpp
                src/game/data/tables/table.cpp src/game/data/tables/table_schema.cpp)

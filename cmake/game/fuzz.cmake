@@ -7,7 +7,9 @@ endif()
 
 set(fuzz_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
 add_library(fuzzed_readers STATIC
+            src/engine/assets/data_node.cpp src/engine/assets/scalar_codec.cpp
             src/engine/core/format.cpp src/engine/core/log.cpp src/engine/core/strings.cpp
+            src/engine/core/type_name.cpp
             src/engine/system/crypto.cpp src/engine/system/files.cpp src/engine/system/json.cpp
             src/game/data/install/unzip_class.cpp src/game/data/local/crypto.cpp
             src/game/data/tables/table_file.cpp src/game/data/tables/table_schema.cpp)

@@ -11,7 +11,8 @@ target_link_libraries(game_tests PRIVATE table_sources)
 
 # The little that the compiler needs of the game, so that it is not linked again with every edit.
 set(table_format_sources
-    src/engine/core/format.cpp src/engine/core/strings.cpp src/engine/system/crypto.cpp
+    src/engine/assets/data_node.cpp src/engine/assets/scalar_codec.cpp src/engine/core/format.cpp
+    src/engine/core/strings.cpp src/engine/core/type_name.cpp src/engine/system/crypto.cpp
     src/game/data/tables/table_file.cpp src/game/data/tables/table_schema.cpp)
 add_executable(table_compiler src/tools/table_compiler/main.cpp ${table_format_sources})
 target_compile_options(table_compiler PRIVATE ${use_precompiled})

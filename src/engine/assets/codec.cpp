@@ -20,12 +20,6 @@ void ReadVector(const DataNode& node, size_t fewest, std::initializer_list<float
   if (node.isList()) ReadNumbers(node, fewest, values);
 }
 
-template <class T>
-T Parsed(const std::optional<T>& value, const DataNode& node, std::string_view what) {
-  if (!value) node.Fail(Format("'{0}' is not {1}", node.text(), what));
-  return *value;
-}
-
 }  // namespace
 
 Ref<SceneObject> FieldContext::Resolve(const DataNode& reference) const {
@@ -37,20 +31,6 @@ Ref<SceneObject> FieldContext::Resolve(const DataNode& reference) const {
 }
 
 namespace detail {
-
-void ReadPlain(const DataNode& node, bool& value) {
-  value = Parsed(ParseBool(node.text()), node, "true or false");
-}
-
-void ReadPlain(const DataNode& node, float& value) {
-  value = Parsed(ParseFloat(node.text()), node, "a number");
-}
-
-void ReadPlain(const DataNode& node, double& value) {
-  value = Parsed(ParseDouble(node.text()), node, "a number");
-}
-
-void ReadPlain(const DataNode& node, std::string& value) { value = node ? node.text() : ""; }
 
 void ReadPlain(const DataNode& node, Vec2& value) { ReadVector(node, 2, {&value.x, &value.y}); }
 
@@ -68,7 +48,9 @@ void ReadPlain(const DataNode& node, Quat& value) {
 
 void ReadPlain(const DataNode& node, Color& value) {
   if (!node.isList()) {
-    value = Parsed(Color::Parse(node.text()), node, "a colour");
+    const std::optional<Color> color = Color::Parse(node.text());
+    if (!color) node.Fail(Format("'{0}' is not a colour", node.text()));
+    value = *color;
     return;
   }
   value.a = 1;
@@ -99,12 +81,6 @@ void ReadPlain(const DataNode& node, LayerMask& value) {
   } else {
     value = node.text() == "all" ? LayerMask::All() : LayerMask::Of(ReadLayer(node));
   }
-}
-
-long long ReadInteger(const DataNode& node, long long min, long long max) {
-  const long long value = Parsed(ParseLong(node.text()), node, "a whole number");
-  if (value < min || value > max) node.Fail(Format("{0} is outside {1} to {2}", value, min, max));
-  return value;
 }
 
 int ReadLayer(const DataNode& node) {

@@ -66,7 +66,8 @@ template <class T>
 const TypeInfo& TypeOf();
 
 // The table that `static void Describe(Type<T>& type)` fills. A field may be anything with a Codec.
-// A component without a Describe of its own uses its base's.
+// A component without a Describe of its own uses its base's. A plain struct whose field takes the
+// name may have `void Describe(Type<T>&)` declared beside it instead.
 template <class T>
 class Type {
  public:
@@ -154,7 +155,12 @@ const TypeInfo& TypeOf() {
     if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
       made->create = []() -> Component* { return new T(); };
     }
-    if constexpr (requires { &T::Describe; }) detail::RunDescribe(&T::Describe, *made);
+    if constexpr (requires { detail::RunDescribe(&T::Describe, *made); }) {
+      detail::RunDescribe(&T::Describe, *made);
+    } else if constexpr (requires(Type<T>& type) { Describe(type); }) {
+      Type<T> type(*made);
+      Describe(type);
+    }
     return made;
   }();
   return info;

@@ -114,11 +114,11 @@ void AppendField(std::string& out, size_t column, const std::vector<T>& list) {
 std::string SerializeRecord(const TableSchema& schema, void* record, void* defaults) {
   std::string fields;
   for (size_t column = 0; column < schema.columns.size(); ++column) {
-    const auto cellOf = schema.columns[column].cellOf;
+    const ColumnSchema& cells = schema.columns[column];
     const auto write = [&]<class T>(T* field) {
-      if (*field != *std::get<T*>(cellOf(defaults))) AppendField(fields, column, *field);
+      if (*field != *std::get<T*>(cells.cellOf(defaults))) AppendField(fields, column, *field);
     };
-    std::visit(write, cellOf(record));
+    std::visit(write, cells.cellOf(record));
   }
   return fields;
 }

@@ -1,339 +1,633 @@
 #include "game/data/tables/table_schema.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/type.h"
 
 namespace pellam {
 
-namespace {
-
-template <class Record, class Value>
-Record* RecordOf(Value Record::*);
-
-template <auto Member>
-Cell CellOf(void* record) {
-  return &(static_cast<decltype(RecordOf(Member))>(record)->*Member);
-}
+using engine::FieldInfo;
+using engine::Type;
 
 // The columns of each record, in the order of their numbers in the file. The key comes first.
-template <class R>
-std::vector<ColumnSchema> Columns();
 
-#define COLUMN(field) {#field, &CellOf<&R::field>}
-
-// clang-format off
-template <>
-std::vector<ColumnSchema> Columns<AnimalProfileDefine>() {
+void Describe(Type<AnimalProfileDefine>& type) {
   using R = AnimalProfileDefine;
-  return {COLUMN(ID), COLUMN(animalName), COLUMN(pelvis), COLUMN(frontSpine), COLUMN(middleSpine),
-          COLUMN(head), COLUMN(leftHips), COLUMN(leftKnee), COLUMN(rightHips), COLUMN(rightKnee),
-          COLUMN(leftArm), COLUMN(leftElbow), COLUMN(rightArm), COLUMN(rightElbow), COLUMN(topNeck),
-          COLUMN(downNeck), COLUMN(topNose), COLUMN(downNose), COLUMN(topTail), COLUMN(downTail)};
+  type.Field("ID", &R::ID)
+      .Field("animalName", &R::animalName)
+      .Field("pelvis", &R::pelvis)
+      .Field("frontSpine", &R::frontSpine)
+      .Field("middleSpine", &R::middleSpine)
+      .Field("head", &R::head)
+      .Field("leftHips", &R::leftHips)
+      .Field("leftKnee", &R::leftKnee)
+      .Field("rightHips", &R::rightHips)
+      .Field("rightKnee", &R::rightKnee)
+      .Field("leftArm", &R::leftArm)
+      .Field("leftElbow", &R::leftElbow)
+      .Field("rightArm", &R::rightArm)
+      .Field("rightElbow", &R::rightElbow)
+      .Field("topNeck", &R::topNeck)
+      .Field("downNeck", &R::downNeck)
+      .Field("topNose", &R::topNose)
+      .Field("downNose", &R::downNose)
+      .Field("topTail", &R::topTail)
+      .Field("downTail", &R::downTail);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<BirdFlockDefine>() {
+void Describe(Type<BirdFlockDefine>& type) {
   using R = BirdFlockDefine;
-  return {COLUMN(ID), COLUMN(BirdFlyArea), COLUMN(BirdFlyOffset), COLUMN(BirdTakeOffPos),
-          COLUMN(SpawnWayPoint), COLUMN(RandomSphereRatio), COLUMN(RandomPositionTimer),
-          COLUMN(ForceChildWaypoints), COLUMN(birdNumInGroup), COLUMN(spawnPosType),
-          COLUMN(checkSoundTime)};
+  type.Field("ID", &R::ID)
+      .Field("BirdFlyArea", &R::BirdFlyArea)
+      .Field("BirdFlyOffset", &R::BirdFlyOffset)
+      .Field("BirdTakeOffPos", &R::BirdTakeOffPos)
+      .Field("SpawnWayPoint", &R::SpawnWayPoint)
+      .Field("RandomSphereRatio", &R::RandomSphereRatio)
+      .Field("RandomPositionTimer", &R::RandomPositionTimer)
+      .Field("ForceChildWaypoints", &R::ForceChildWaypoints)
+      .Field("birdNumInGroup", &R::birdNumInGroup)
+      .Field("spawnPosType", &R::spawnPosType)
+      .Field("checkSoundTime", &R::checkSoundTime);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<BirdInfoDefine>() {
+void Describe(Type<BirdInfoDefine>& type) {
   using R = BirdInfoDefine;
-  return {COLUMN(ID), COLUMN(BirdInitType), COLUMN(Damping), COLUMN(DiveValue),
-          COLUMN(DiveFrequency), COLUMN(GlideMaxTime), COLUMN(GlideFrequency),
-          COLUMN(AnimationSpeed), COLUMN(MoveSpeed), COLUMN(DeadUp), COLUMN(DeadPower),
-          COLUMN(LandSpeedDownRate), COLUMN(LandDamping)};
+  type.Field("ID", &R::ID)
+      .Field("BirdInitType", &R::BirdInitType)
+      .Field("Damping", &R::Damping)
+      .Field("DiveValue", &R::DiveValue)
+      .Field("DiveFrequency", &R::DiveFrequency)
+      .Field("GlideMaxTime", &R::GlideMaxTime)
+      .Field("GlideFrequency", &R::GlideFrequency)
+      .Field("AnimationSpeed", &R::AnimationSpeed)
+      .Field("MoveSpeed", &R::MoveSpeed)
+      .Field("DeadUp", &R::DeadUp)
+      .Field("DeadPower", &R::DeadPower)
+      .Field("LandSpeedDownRate", &R::LandSpeedDownRate)
+      .Field("LandDamping", &R::LandDamping);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<CameraAniamtionDefine>() {
+void Describe(Type<CameraAniamtionDefine>& type) {
   using R = CameraAniamtionDefine;
-  return {COLUMN(ID), COLUMN(assetPath), COLUMN(AnimationMode), COLUMN(LookAnimalID)};
+  type.Field("ID", &R::ID)
+      .Field("assetPath", &R::assetPath)
+      .Field("AnimationMode", &R::AnimationMode)
+      .Field("LookAnimalID", &R::LookAnimalID);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<ChallengeDataDefine>() {
+void Describe(Type<ChallengeDataDefine>& type) {
   using R = ChallengeDataDefine;
-  return {COLUMN(ID), COLUMN(FieldID), COLUMN(DecStaminaCnt), COLUMN(ConstraintType),
-          COLUMN(ConstraintValue), COLUMN(Condition), COLUMN(Reward_ID_1)};
+  type.Field("ID", &R::ID)
+      .Field("FieldID", &R::FieldID)
+      .Field("DecStaminaCnt", &R::DecStaminaCnt)
+      .Field("ConstraintType", &R::ConstraintType)
+      .Field("ConstraintValue", &R::ConstraintValue)
+      .Field("Condition", &R::Condition)
+      .Field("Reward_ID_1", &R::Reward_ID_1);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<CountryDataDefine>() {
+void Describe(Type<CountryDataDefine>& type) {
   using R = CountryDataDefine;
-  return {COLUMN(id), COLUMN(CountryCode), COLUMN(CountyName)};
+  type.Field("id", &R::id)
+      .Field("CountryCode", &R::CountryCode)
+      .Field("CountyName", &R::CountyName);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<DungonInfoDefine>() {
+void Describe(Type<DungonInfoDefine>& type) {
   using R = DungonInfoDefine;
-  return {COLUMN(ID), COLUMN(openNumber), COLUMN(brokenNumber), COLUMN(seeNumber), COLUMN(posX),
-          COLUMN(posY), COLUMN(posZ), COLUMN(rowNum)};
+  type.Field("ID", &R::ID)
+      .Field("openNumber", &R::openNumber)
+      .Field("brokenNumber", &R::brokenNumber)
+      .Field("seeNumber", &R::seeNumber)
+      .Field("posX", &R::posX)
+      .Field("posY", &R::posY)
+      .Field("posZ", &R::posZ)
+      .Field("rowNum", &R::rowNum);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<DungonKindsDefine>() {
+void Describe(Type<DungonKindsDefine>& type) {
   using R = DungonKindsDefine;
-  return {COLUMN(ID), COLUMN(dungonType), COLUMN(bossBox), COLUMN(dungonLevels), COLUMN(gunAwards),
-          COLUMN(equipAwards), COLUMN(talentAward), COLUMN(fixedGoldAward)};
+  type.Field("ID", &R::ID)
+      .Field("dungonType", &R::dungonType)
+      .Field("bossBox", &R::bossBox)
+      .Field("dungonLevels", &R::dungonLevels)
+      .Field("gunAwards", &R::gunAwards)
+      .Field("equipAwards", &R::equipAwards)
+      .Field("talentAward", &R::talentAward)
+      .Field("fixedGoldAward", &R::fixedGoldAward);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<DungonMapDefine>() {
+void Describe(Type<DungonMapDefine>& type) {
   using R = DungonMapDefine;
-  return {COLUMN(ID), COLUMN(mapContent), COLUMN(backgroundHeight)};
+  type.Field("ID", &R::ID)
+      .Field("mapContent", &R::mapContent)
+      .Field("backgroundHeight", &R::backgroundHeight);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<EffectDefine>() {
+void Describe(Type<EffectDefine>& type) {
   using R = EffectDefine;
-  return {COLUMN(ID), COLUMN(assetPath), COLUMN(localPosition), COLUMN(localRotation)};
+  type.Field("ID", &R::ID)
+      .Field("assetPath", &R::assetPath)
+      .Field("localPosition", &R::localPosition)
+      .Field("localRotation", &R::localRotation);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<FieldDataDefine>() {
+void Describe(Type<FieldDataDefine>& type) {
   using R = FieldDataDefine;
-  return {COLUMN(ID), COLUMN(RoundFactorGroupID), COLUMN(FieldShapeID), COLUMN(DefaultPlayerPos),
-          COLUMN(Mark)};
+  type.Field("ID", &R::ID)
+      .Field("RoundFactorGroupID", &R::RoundFactorGroupID)
+      .Field("FieldShapeID", &R::FieldShapeID)
+      .Field("DefaultPlayerPos", &R::DefaultPlayerPos)
+      .Field("Mark", &R::Mark);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<FieldShapeDataDefine>() {
+void Describe(Type<FieldShapeDataDefine>& type) {
   using R = FieldShapeDataDefine;
-  return {COLUMN(ID), COLUMN(ResourceName), COLUMN(EnvSoundName), COLUMN(EnvParticleName),
-          COLUMN(AttendAnim), COLUMN(LoadMethod), COLUMN(ShaowType),
-          COLUMN(HumanHorizontalFreeArea), COLUMN(HumanVerticalFreeArea), COLUMN(birdFlockID),
-          COLUMN(CameraAnimationID)};
+  type.Field("ID", &R::ID)
+      .Field("ResourceName", &R::ResourceName)
+      .Field("EnvSoundName", &R::EnvSoundName)
+      .Field("EnvParticleName", &R::EnvParticleName)
+      .Field("AttendAnim", &R::AttendAnim)
+      .Field("LoadMethod", &R::LoadMethod)
+      .Field("ShaowType", &R::ShaowType)
+      .Field("HumanHorizontalFreeArea", &R::HumanHorizontalFreeArea)
+      .Field("HumanVerticalFreeArea", &R::HumanVerticalFreeArea)
+      .Field("birdFlockID", &R::birdFlockID)
+      .Field("CameraAnimationID", &R::CameraAnimationID);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<GameConfigDefine>() {
+void Describe(Type<GameConfigDefine>& type) {
   using R = GameConfigDefine;
-  return {COLUMN(id), COLUMN(CrosshairPosition), COLUMN(CrosshairRotation), COLUMN(CrosshairScale),
-          COLUMN(CameraHorizontalFreeRange), COLUMN(CameraVerticalFreeRange),
-          COLUMN(EyeCamReadyFOV), COLUMN(EyeCamReadyPosZ), COLUMN(HumanRotRatio),
-          COLUMN(BulletFlyRatio), COLUMN(ShootingPreparationSpeed), COLUMN(ShootingFocusDelay),
-          COLUMN(ShootingFocusDuration), COLUMN(ShotgunShrapnels), COLUMN(ShotgunRange),
-          COLUMN(ShotgunSensitivity), COLUMN(CsGunSensitivity)};
+  type.Field("id", &R::id)
+      .Field("CrosshairPosition", &R::CrosshairPosition)
+      .Field("CrosshairRotation", &R::CrosshairRotation)
+      .Field("CrosshairScale", &R::CrosshairScale)
+      .Field("CameraHorizontalFreeRange", &R::CameraHorizontalFreeRange)
+      .Field("CameraVerticalFreeRange", &R::CameraVerticalFreeRange)
+      .Field("EyeCamReadyFOV", &R::EyeCamReadyFOV)
+      .Field("EyeCamReadyPosZ", &R::EyeCamReadyPosZ)
+      .Field("HumanRotRatio", &R::HumanRotRatio)
+      .Field("BulletFlyRatio", &R::BulletFlyRatio)
+      .Field("ShootingPreparationSpeed", &R::ShootingPreparationSpeed)
+      .Field("ShootingFocusDelay", &R::ShootingFocusDelay)
+      .Field("ShootingFocusDuration", &R::ShootingFocusDuration)
+      .Field("ShotgunShrapnels", &R::ShotgunShrapnels)
+      .Field("ShotgunRange", &R::ShotgunRange)
+      .Field("ShotgunSensitivity", &R::ShotgunSensitivity)
+      .Field("CsGunSensitivity", &R::CsGunSensitivity);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<GameMateDefine>() {
+void Describe(Type<GameMateDefine>& type) {
   using R = GameMateDefine;
-  return {COLUMN(ID), COLUMN(name), COLUMN(orderNum), COLUMN(mateSkillType), COLUMN(skillResult),
-          COLUMN(iconName), COLUMN(equipments), COLUMN(skillDescription), COLUMN(resourceName)};
+  type.Field("ID", &R::ID)
+      .Field("name", &R::name)
+      .Field("orderNum", &R::orderNum)
+      .Field("mateSkillType", &R::mateSkillType)
+      .Field("skillResult", &R::skillResult)
+      .Field("iconName", &R::iconName)
+      .Field("equipments", &R::equipments)
+      .Field("skillDescription", &R::skillDescription)
+      .Field("resourceName", &R::resourceName);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<ItemDefine>() {
+void Describe(Type<ItemDefine>& type) {
   using R = ItemDefine;
-  return {COLUMN(ID), COLUMN(type), COLUMN(itemID), COLUMN(count)};
+  type.Field("ID", &R::ID)
+      .Field("type", &R::type)
+      .Field("itemID", &R::itemID)
+      .Field("count", &R::count);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<LanguageDefine>() {
+void Describe(Type<LanguageDefine>& type) {
   using R = LanguageDefine;
-  return {COLUMN(id), COLUMN(cnzh), COLUMN(en), COLUMN(ar), COLUMN(pl), COLUMN(de), COLUMN(cntw),
-          COLUMN(ru), COLUMN(kr), COLUMN(jp), COLUMN(fr), COLUMN(fil), COLUMN(fi), COLUMN(nl),
-          COLUMN(ro), COLUMN(my), COLUMN(no), COLUMN(br), COLUMN(pt), COLUMN(se), COLUMN(sk),
-          COLUMN(th), COLUMN(tr), COLUMN(es), COLUMN(hu), COLUMN(it), COLUMN(idn), COLUMN(vi)};
+  type.Field("id", &R::id)
+      .Field("cnzh", &R::cnzh)
+      .Field("en", &R::en)
+      .Field("ar", &R::ar)
+      .Field("pl", &R::pl)
+      .Field("de", &R::de)
+      .Field("cntw", &R::cntw)
+      .Field("ru", &R::ru)
+      .Field("kr", &R::kr)
+      .Field("jp", &R::jp)
+      .Field("fr", &R::fr)
+      .Field("fil", &R::fil)
+      .Field("fi", &R::fi)
+      .Field("nl", &R::nl)
+      .Field("ro", &R::ro)
+      .Field("my", &R::my)
+      .Field("no", &R::no)
+      .Field("br", &R::br)
+      .Field("pt", &R::pt)
+      .Field("se", &R::se)
+      .Field("sk", &R::sk)
+      .Field("th", &R::th)
+      .Field("tr", &R::tr)
+      .Field("es", &R::es)
+      .Field("hu", &R::hu)
+      .Field("it", &R::it)
+      .Field("idn", &R::idn)
+      .Field("vi", &R::vi);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<LevelDefine>() {
+void Describe(Type<LevelDefine>& type) {
   using R = LevelDefine;
-  return {COLUMN(ID), COLUMN(coinsStar1), COLUMN(coinsStar2), COLUMN(coinsStar3),
-          COLUMN(coinsBullet), COLUMN(coinsCombo), COLUMN(fittedWeapon), COLUMN(roundTargetIds),
-          COLUMN(timeTargetPrice), COLUMN(rewardedItems), COLUMN(crownPower), COLUMN(posX),
-          COLUMN(posY), COLUMN(posZ), COLUMN(rotX), COLUMN(rotY), COLUMN(rotZ), COLUMN(gameType),
-          COLUMN(realID), COLUMN(offsetX), COLUMN(offsetY), COLUMN(offsetZ), COLUMN(attendAnims),
-          COLUMN(fov), COLUMN(shadowPlane), COLUMN(windMin), COLUMN(windMax), COLUMN(windChange),
-          COLUMN(dungonCondition), COLUMN(dungonBattleRewards), COLUMN(rankTargetScore),
-          COLUMN(AttributeTypeData), COLUMN(AttributeValueData), COLUMN(requireItems),
-          COLUMN(DropItemFixed), COLUMN(DropItemRandom), COLUMN(useRouteList),
-          COLUMN(escapePointList), COLUMN(beastPool), COLUMN(beastWeight), COLUMN(beastCount),
-          COLUMN(birdPool), COLUMN(birdWeight), COLUMN(birdCount), COLUMN(assignBeast),
-          COLUMN(hpCoefficient), COLUMN(obstacleList), COLUMN(fakeTargetList), COLUMN(AnimalIcon),
-          COLUMN(birdFlockID), COLUMN(CameraAnimationID), COLUMN(bossBeast), COLUMN(bossBeastRate),
-          COLUMN(BossFirstDropList), COLUMN(BossDropList), COLUMN(BossDropWeightList)};
+  type.Field("ID", &R::ID)
+      .Field("coinsStar1", &R::coinsStar1)
+      .Field("coinsStar2", &R::coinsStar2)
+      .Field("coinsStar3", &R::coinsStar3)
+      .Field("coinsBullet", &R::coinsBullet)
+      .Field("coinsCombo", &R::coinsCombo)
+      .Field("fittedWeapon", &R::fittedWeapon)
+      .Field("roundTargetIds", &R::roundTargetIds)
+      .Field("timeTargetPrice", &R::timeTargetPrice)
+      .Field("rewardedItems", &R::rewardedItems)
+      .Field("crownPower", &R::crownPower)
+      .Field("posX", &R::posX)
+      .Field("posY", &R::posY)
+      .Field("posZ", &R::posZ)
+      .Field("rotX", &R::rotX)
+      .Field("rotY", &R::rotY)
+      .Field("rotZ", &R::rotZ)
+      .Field("gameType", &R::gameType)
+      .Field("realID", &R::realID)
+      .Field("offsetX", &R::offsetX)
+      .Field("offsetY", &R::offsetY)
+      .Field("offsetZ", &R::offsetZ)
+      .Field("attendAnims", &R::attendAnims)
+      .Field("fov", &R::fov)
+      .Field("shadowPlane", &R::shadowPlane)
+      .Field("windMin", &R::windMin)
+      .Field("windMax", &R::windMax)
+      .Field("windChange", &R::windChange)
+      .Field("dungonCondition", &R::dungonCondition)
+      .Field("dungonBattleRewards", &R::dungonBattleRewards)
+      .Field("rankTargetScore", &R::rankTargetScore)
+      .Field("AttributeTypeData", &R::AttributeTypeData)
+      .Field("AttributeValueData", &R::AttributeValueData)
+      .Field("requireItems", &R::requireItems)
+      .Field("DropItemFixed", &R::DropItemFixed)
+      .Field("DropItemRandom", &R::DropItemRandom)
+      .Field("useRouteList", &R::useRouteList)
+      .Field("escapePointList", &R::escapePointList)
+      .Field("beastPool", &R::beastPool)
+      .Field("beastWeight", &R::beastWeight)
+      .Field("beastCount", &R::beastCount)
+      .Field("birdPool", &R::birdPool)
+      .Field("birdWeight", &R::birdWeight)
+      .Field("birdCount", &R::birdCount)
+      .Field("assignBeast", &R::assignBeast)
+      .Field("hpCoefficient", &R::hpCoefficient)
+      .Field("obstacleList", &R::obstacleList)
+      .Field("fakeTargetList", &R::fakeTargetList)
+      .Field("AnimalIcon", &R::AnimalIcon)
+      .Field("birdFlockID", &R::birdFlockID)
+      .Field("CameraAnimationID", &R::CameraAnimationID)
+      .Field("bossBeast", &R::bossBeast)
+      .Field("bossBeastRate", &R::bossBeastRate)
+      .Field("BossFirstDropList", &R::BossFirstDropList)
+      .Field("BossDropList", &R::BossDropList)
+      .Field("BossDropWeightList", &R::BossDropWeightList);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<LevelItemDefine>() {
+void Describe(Type<LevelItemDefine>& type) {
   using R = LevelItemDefine;
-  return {COLUMN(ID), COLUMN(itemName), COLUMN(itemDesc), COLUMN(itemIcon), COLUMN(itemType),
-          COLUMN(itemParam1), COLUMN(itemParam2), COLUMN(during), COLUMN(damageCount),
-          COLUMN(damageInterval), COLUMN(damageValue), COLUMN(damagePercent), COLUMN(effectName),
-          COLUMN(effectAttach), COLUMN(soundName)};
+  type.Field("ID", &R::ID)
+      .Field("itemName", &R::itemName)
+      .Field("itemDesc", &R::itemDesc)
+      .Field("itemIcon", &R::itemIcon)
+      .Field("itemType", &R::itemType)
+      .Field("itemParam1", &R::itemParam1)
+      .Field("itemParam2", &R::itemParam2)
+      .Field("during", &R::during)
+      .Field("damageCount", &R::damageCount)
+      .Field("damageInterval", &R::damageInterval)
+      .Field("damageValue", &R::damageValue)
+      .Field("damagePercent", &R::damagePercent)
+      .Field("effectName", &R::effectName)
+      .Field("effectAttach", &R::effectAttach)
+      .Field("soundName", &R::soundName);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<MateEquipmentDefine>() {
+void Describe(Type<MateEquipmentDefine>& type) {
   using R = MateEquipmentDefine;
-  return {COLUMN(ID), COLUMN(equipMatName), COLUMN(maxFragmentCount), COLUMN(iconName),
-          COLUMN(name), COLUMN(orderNum), COLUMN(rewardFragmentCount), COLUMN(originDescription)};
+  type.Field("ID", &R::ID)
+      .Field("equipMatName", &R::equipMatName)
+      .Field("maxFragmentCount", &R::maxFragmentCount)
+      .Field("iconName", &R::iconName)
+      .Field("name", &R::name)
+      .Field("orderNum", &R::orderNum)
+      .Field("rewardFragmentCount", &R::rewardFragmentCount)
+      .Field("originDescription", &R::originDescription);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<MobileInfoDefine>() {
+void Describe(Type<MobileInfoDefine>& type) {
   using R = MobileInfoDefine;
-  return {COLUMN(ID), COLUMN(mobilePlatform), COLUMN(mobileName), COLUMN(model), COLUMN(cpuName),
-          COLUMN(gpuName), COLUMN(score)};
+  type.Field("ID", &R::ID)
+      .Field("mobilePlatform", &R::mobilePlatform)
+      .Field("mobileName", &R::mobileName)
+      .Field("model", &R::model)
+      .Field("cpuName", &R::cpuName)
+      .Field("gpuName", &R::gpuName)
+      .Field("score", &R::score);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<PurchaseProductDefine>() {
+void Describe(Type<PurchaseProductDefine>& type) {
   using R = PurchaseProductDefine;
-  return {COLUMN(ID), COLUMN(IsRemoveBanner), COLUMN(IsRemoveAD), COLUMN(IapType),
-          COLUMN(ProductId), COLUMN(Price)};
+  type.Field("ID", &R::ID)
+      .Field("IsRemoveBanner", &R::IsRemoveBanner)
+      .Field("IsRemoveAD", &R::IsRemoveAD)
+      .Field("IapType", &R::IapType)
+      .Field("ProductId", &R::ProductId)
+      .Field("Price", &R::Price);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RankingDataDefine>() {
+void Describe(Type<RankingDataDefine>& type) {
   using R = RankingDataDefine;
-  return {COLUMN(ID), COLUMN(LeaderboardLevels)};
+  type.Field("ID", &R::ID).Field("LeaderboardLevels", &R::LeaderboardLevels);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RankRobotDefine>() {
+void Describe(Type<RankRobotDefine>& type) {
   using R = RankRobotDefine;
-  return {COLUMN(id), COLUMN(robotName), COLUMN(robotSerNum), COLUMN(robotCountry),
-          COLUMN(robotstep), COLUMN(stepCount), COLUMN(periodNum), COLUMN(baseTime)};
+  type.Field("id", &R::id)
+      .Field("robotName", &R::robotName)
+      .Field("robotSerNum", &R::robotSerNum)
+      .Field("robotCountry", &R::robotCountry)
+      .Field("robotstep", &R::robotstep)
+      .Field("stepCount", &R::stepCount)
+      .Field("periodNum", &R::periodNum)
+      .Field("baseTime", &R::baseTime);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RankRoundDefine>() {
+void Describe(Type<RankRoundDefine>& type) {
   using R = RankRoundDefine;
-  return {COLUMN(id), COLUMN(roundMin), COLUMN(roundMax), COLUMN(rankTimeLimit1),
-          COLUMN(rankTimeLimit2), COLUMN(rankTimeLimit3), COLUMN(rankTimeLimit4),
-          COLUMN(rankTimeLimit5), COLUMN(rankTimeLimit6)};
+  type.Field("id", &R::id)
+      .Field("roundMin", &R::roundMin)
+      .Field("roundMax", &R::roundMax)
+      .Field("rankTimeLimit1", &R::rankTimeLimit1)
+      .Field("rankTimeLimit2", &R::rankTimeLimit2)
+      .Field("rankTimeLimit3", &R::rankTimeLimit3)
+      .Field("rankTimeLimit4", &R::rankTimeLimit4)
+      .Field("rankTimeLimit5", &R::rankTimeLimit5)
+      .Field("rankTimeLimit6", &R::rankTimeLimit6);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RewardDatasDefine>() {
+void Describe(Type<RewardDatasDefine>& type) {
   using R = RewardDatasDefine;
-  return {COLUMN(ID), COLUMN(RewardID), COLUMN(Name), COLUMN(RewardType), COLUMN(RewardCount),
-          COLUMN(RewardIcon), COLUMN(RewardWeights)};
+  type.Field("ID", &R::ID)
+      .Field("RewardID", &R::RewardID)
+      .Field("Name", &R::Name)
+      .Field("RewardType", &R::RewardType)
+      .Field("RewardCount", &R::RewardCount)
+      .Field("RewardIcon", &R::RewardIcon)
+      .Field("RewardWeights", &R::RewardWeights);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RoundTargetDefine>() {
+void Describe(Type<RoundTargetDefine>& type) {
   using R = RoundTargetDefine;
-  return {COLUMN(ID), COLUMN(targetIds)};
+  type.Field("ID", &R::ID).Field("targetIds", &R::targetIds);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<RouteDefine>() {
+void Describe(Type<RouteDefine>& type) {
   using R = RouteDefine;
-  return {COLUMN(ID), COLUMN(type), COLUMN(pointList), COLUMN(useTimeList)};
+  type.Field("ID", &R::ID)
+      .Field("type", &R::type)
+      .Field("pointList", &R::pointList)
+      .Field("useTimeList", &R::useTimeList);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<SceneObjectDefine>() {
+void Describe(Type<SceneObjectDefine>& type) {
   using R = SceneObjectDefine;
-  return {COLUMN(ID), COLUMN(ResourceName), COLUMN(Position), COLUMN(Rotation), COLUMN(Scale)};
+  type.Field("ID", &R::ID)
+      .Field("ResourceName", &R::ResourceName)
+      .Field("Position", &R::Position)
+      .Field("Rotation", &R::Rotation)
+      .Field("Scale", &R::Scale);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TalentDefine>() {
+void Describe(Type<TalentDefine>& type) {
   using R = TalentDefine;
-  return {COLUMN(ID), COLUMN(talentName), COLUMN(talentInfo), COLUMN(talentType),
-          COLUMN(increaseParam), COLUMN(maxLevel)};
+  type.Field("ID", &R::ID)
+      .Field("talentName", &R::talentName)
+      .Field("talentInfo", &R::talentInfo)
+      .Field("talentType", &R::talentType)
+      .Field("increaseParam", &R::increaseParam)
+      .Field("maxLevel", &R::maxLevel);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TalentNumDefine>() {
+void Describe(Type<TalentNumDefine>& type) {
   using R = TalentNumDefine;
-  return {COLUMN(ID), COLUMN(drawMinCount), COLUMN(drawMaxCount), COLUMN(costPoint),
-          COLUMN(skillRates)};
+  type.Field("ID", &R::ID)
+      .Field("drawMinCount", &R::drawMinCount)
+      .Field("drawMaxCount", &R::drawMaxCount)
+      .Field("costPoint", &R::costPoint)
+      .Field("skillRates", &R::skillRates);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TargetDataDefine>() {
+void Describe(Type<TargetDataDefine>& type) {
   using R = TargetDataDefine;
-  return {COLUMN(ID), COLUMN(ResourceName), COLUMN(Life), COLUMN(PosX), COLUMN(PosY), COLUMN(PosZ),
-          COLUMN(CtrlAniFileName), COLUMN(Attrib), COLUMN(CtrlAniStartDelay), COLUMN(Child),
-          COLUMN(cNode), COLUMN(Material), COLUMN(Hit), COLUMN(Death), COLUMN(CtrlAniSpeed),
-          COLUMN(Scale), COLUMN(DieRule), COLUMN(ReID), COLUMN(Icon), COLUMN(Name),
-          COLUMN(Describe), COLUMN(AttackWeight), COLUMN(EscapeWeight), COLUMN(ReturnWeight),
-          COLUMN(RouteType), COLUMN(MoveSpeed), COLUMN(Value), COLUMN(FindPath), COLUMN(Position),
-          COLUMN(Rotation), COLUMN(SelfScale), COLUMN(boneProfileID), COLUMN(hitPower),
-          COLUMN(deadPower), COLUMN(deadGlobalPower), COLUMN(runDeadGlobalPower),
-          COLUMN(deadGlobalDirY), COLUMN(fakeTarget), COLUMN(HitMagnification), COLUMN(BirdID),
-          COLUMN(LegFrontIndex), COLUMN(LegBackIndex), COLUMN(LegBigFrontIndex),
-          COLUMN(LegBigBackIndex), COLUMN(TargetType), COLUMN(ShowPos), COLUMN(ShowRotate),
-          COLUMN(ShowScale), COLUMN(BossFollowID), COLUMN(BossFollowNum)};
+  type.Field("ID", &R::ID)
+      .Field("ResourceName", &R::ResourceName)
+      .Field("Life", &R::Life)
+      .Field("PosX", &R::PosX)
+      .Field("PosY", &R::PosY)
+      .Field("PosZ", &R::PosZ)
+      .Field("CtrlAniFileName", &R::CtrlAniFileName)
+      .Field("Attrib", &R::Attrib)
+      .Field("CtrlAniStartDelay", &R::CtrlAniStartDelay)
+      .Field("Child", &R::Child)
+      .Field("cNode", &R::cNode)
+      .Field("Material", &R::Material)
+      .Field("Hit", &R::Hit)
+      .Field("Death", &R::Death)
+      .Field("CtrlAniSpeed", &R::CtrlAniSpeed)
+      .Field("Scale", &R::Scale)
+      .Field("DieRule", &R::DieRule)
+      .Field("ReID", &R::ReID)
+      .Field("Icon", &R::Icon)
+      .Field("Name", &R::Name)
+      .Field("Describe", &R::Describe)
+      .Field("AttackWeight", &R::AttackWeight)
+      .Field("EscapeWeight", &R::EscapeWeight)
+      .Field("ReturnWeight", &R::ReturnWeight)
+      .Field("RouteType", &R::RouteType)
+      .Field("MoveSpeed", &R::MoveSpeed)
+      .Field("Value", &R::Value)
+      .Field("FindPath", &R::FindPath)
+      .Field("Position", &R::Position)
+      .Field("Rotation", &R::Rotation)
+      .Field("SelfScale", &R::SelfScale)
+      .Field("boneProfileID", &R::boneProfileID)
+      .Field("hitPower", &R::hitPower)
+      .Field("deadPower", &R::deadPower)
+      .Field("deadGlobalPower", &R::deadGlobalPower)
+      .Field("runDeadGlobalPower", &R::runDeadGlobalPower)
+      .Field("deadGlobalDirY", &R::deadGlobalDirY)
+      .Field("fakeTarget", &R::fakeTarget)
+      .Field("HitMagnification", &R::HitMagnification)
+      .Field("BirdID", &R::BirdID)
+      .Field("LegFrontIndex", &R::LegFrontIndex)
+      .Field("LegBackIndex", &R::LegBackIndex)
+      .Field("LegBigFrontIndex", &R::LegBigFrontIndex)
+      .Field("LegBigBackIndex", &R::LegBigBackIndex)
+      .Field("TargetType", &R::TargetType)
+      .Field("ShowPos", &R::ShowPos)
+      .Field("ShowRotate", &R::ShowRotate)
+      .Field("ShowScale", &R::ShowScale)
+      .Field("BossFollowID", &R::BossFollowID)
+      .Field("BossFollowNum", &R::BossFollowNum);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TargetEffectConfigureDefine>() {
+void Describe(Type<TargetEffectConfigureDefine>& type) {
   using R = TargetEffectConfigureDefine;
-  return {COLUMN(ID), COLUMN(RunEffectAsh), COLUMN(RunEffectWater), COLUMN(FallEffectAsh),
-          COLUMN(FallEffectWater), COLUMN(WaterFlowerEffect), COLUMN(hitSoundPath),
-          COLUMN(deathSoundPath), COLUMN(FallEffectAshSoundPath), COLUMN(FallEffectWaterSoundPath),
-          COLUMN(WaterFlowerEffectSoundPath), COLUMN(WaterFlowerEffectSoundPath01),
-          COLUMN(FeatherEffect), COLUMN(FlySoundPath), COLUMN(HowlSoundPath)};
+  type.Field("ID", &R::ID)
+      .Field("RunEffectAsh", &R::RunEffectAsh)
+      .Field("RunEffectWater", &R::RunEffectWater)
+      .Field("FallEffectAsh", &R::FallEffectAsh)
+      .Field("FallEffectWater", &R::FallEffectWater)
+      .Field("WaterFlowerEffect", &R::WaterFlowerEffect)
+      .Field("hitSoundPath", &R::hitSoundPath)
+      .Field("deathSoundPath", &R::deathSoundPath)
+      .Field("FallEffectAshSoundPath", &R::FallEffectAshSoundPath)
+      .Field("FallEffectWaterSoundPath", &R::FallEffectWaterSoundPath)
+      .Field("WaterFlowerEffectSoundPath", &R::WaterFlowerEffectSoundPath)
+      .Field("WaterFlowerEffectSoundPath01", &R::WaterFlowerEffectSoundPath01)
+      .Field("FeatherEffect", &R::FeatherEffect)
+      .Field("FlySoundPath", &R::FlySoundPath)
+      .Field("HowlSoundPath", &R::HowlSoundPath);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TaskDefine>() {
+void Describe(Type<TaskDefine>& type) {
   using R = TaskDefine;
-  return {COLUMN(ID), COLUMN(TaskType), COLUMN(TaskContent), COLUMN(TaskCondition),
-          COLUMN(ConditionParam1), COLUMN(ConditionParam2), COLUMN(TaskReward), COLUMN(TaskPoint),
-          COLUMN(UnlockTask), COLUMN(UnlockParam1)};
+  type.Field("ID", &R::ID)
+      .Field("TaskType", &R::TaskType)
+      .Field("TaskContent", &R::TaskContent)
+      .Field("TaskCondition", &R::TaskCondition)
+      .Field("ConditionParam1", &R::ConditionParam1)
+      .Field("ConditionParam2", &R::ConditionParam2)
+      .Field("TaskReward", &R::TaskReward)
+      .Field("TaskPoint", &R::TaskPoint)
+      .Field("UnlockTask", &R::UnlockTask)
+      .Field("UnlockParam1", &R::UnlockParam1);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TaskAwardDefine>() {
+void Describe(Type<TaskAwardDefine>& type) {
   using R = TaskAwardDefine;
-  return {COLUMN(ID), COLUMN(ExchangeType), COLUMN(ExchangePoint), COLUMN(ExchangeParam1),
-          COLUMN(ExchangeParam2)};
+  type.Field("ID", &R::ID)
+      .Field("ExchangeType", &R::ExchangeType)
+      .Field("ExchangePoint", &R::ExchangePoint)
+      .Field("ExchangeParam1", &R::ExchangeParam1)
+      .Field("ExchangeParam2", &R::ExchangeParam2);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<TreasureBoxDefine>() {
+void Describe(Type<TreasureBoxDefine>& type) {
   using R = TreasureBoxDefine;
-  return {COLUMN(id), COLUMN(exchangeType), COLUMN(exchangeCount1), COLUMN(exchangeCount2),
-          COLUMN(exchangeCount3), COLUMN(oldexchanageCount), COLUMN(fragmentCount1),
-          COLUMN(fragmentCount2), COLUMN(fragmentCount3), COLUMN(gunID), COLUMN(orderIndex),
-          COLUMN(treasureDropType)};
+  type.Field("id", &R::id)
+      .Field("exchangeType", &R::exchangeType)
+      .Field("exchangeCount1", &R::exchangeCount1)
+      .Field("exchangeCount2", &R::exchangeCount2)
+      .Field("exchangeCount3", &R::exchangeCount3)
+      .Field("oldexchanageCount", &R::oldexchanageCount)
+      .Field("fragmentCount1", &R::fragmentCount1)
+      .Field("fragmentCount2", &R::fragmentCount2)
+      .Field("fragmentCount3", &R::fragmentCount3)
+      .Field("gunID", &R::gunID)
+      .Field("orderIndex", &R::orderIndex)
+      .Field("treasureDropType", &R::treasureDropType);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<WeaponDefine>() {
+void Describe(Type<WeaponDefine>& type) {
   using R = WeaponDefine;
-  return {COLUMN(id), COLUMN(originalId), COLUMN(name), COLUMN(price), COLUMN(srcName),
-          COLUMN(skin), COLUMN(shootingPreparationRatio), COLUMN(bulletFlySpeed),
-          COLUMN(eyeCamReadyFOV), COLUMN(eyeCamReadyPosZ), COLUMN(scopeFOV), COLUMN(isCommon),
-          COLUMN(grade), COLUMN(unlockLevel), COLUMN(displayPrepareSpeed),
-          COLUMN(displayBulletSpeed), COLUMN(displayScopeFOV), COLUMN(weaponType),
-          COLUMN(currentcyType), COLUMN(clipCapcity), COLUMN(orderNum), COLUMN(rewardFragmentCount),
-          COLUMN(maxFragmentCount), COLUMN(properties), COLUMN(attack), COLUMN(speed), COLUMN(clip),
-          COLUMN(reload), COLUMN(bulletLimit), COLUMN(restoreSpeed), COLUMN(resolvingPower),
-          COLUMN(sceneOffset)};
+  type.Field("id", &R::id)
+      .Field("originalId", &R::originalId)
+      .Field("name", &R::name)
+      .Field("price", &R::price)
+      .Field("srcName", &R::srcName)
+      .Field("skin", &R::skin)
+      .Field("shootingPreparationRatio", &R::shootingPreparationRatio)
+      .Field("bulletFlySpeed", &R::bulletFlySpeed)
+      .Field("eyeCamReadyFOV", &R::eyeCamReadyFOV)
+      .Field("eyeCamReadyPosZ", &R::eyeCamReadyPosZ)
+      .Field("scopeFOV", &R::scopeFOV)
+      .Field("isCommon", &R::isCommon)
+      .Field("grade", &R::grade)
+      .Field("unlockLevel", &R::unlockLevel)
+      .Field("displayPrepareSpeed", &R::displayPrepareSpeed)
+      .Field("displayBulletSpeed", &R::displayBulletSpeed)
+      .Field("displayScopeFOV", &R::displayScopeFOV)
+      .Field("weaponType", &R::weaponType)
+      .Field("currentcyType", &R::currentcyType)
+      .Field("clipCapcity", &R::clipCapcity)
+      .Field("orderNum", &R::orderNum)
+      .Field("rewardFragmentCount", &R::rewardFragmentCount)
+      .Field("maxFragmentCount", &R::maxFragmentCount)
+      .Field("properties", &R::properties)
+      .Field("attack", &R::attack)
+      .Field("speed", &R::speed)
+      .Field("clip", &R::clip)
+      .Field("reload", &R::reload)
+      .Field("bulletLimit", &R::bulletLimit)
+      .Field("restoreSpeed", &R::restoreSpeed)
+      .Field("resolvingPower", &R::resolvingPower)
+      .Field("sceneOffset", &R::sceneOffset);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<WeaponPartDefine>() {
+void Describe(Type<WeaponPartDefine>& type) {
   using R = WeaponPartDefine;
-  return {COLUMN(id), COLUMN(weaponID), COLUMN(partType), COLUMN(muzzlePos), COLUMN(equipLevel),
-          COLUMN(gameObjectName)};
+  type.Field("id", &R::id)
+      .Field("weaponID", &R::weaponID)
+      .Field("partType", &R::partType)
+      .Field("muzzlePos", &R::muzzlePos)
+      .Field("equipLevel", &R::equipLevel)
+      .Field("gameObjectName", &R::gameObjectName);
 }
 
-template <>
-std::vector<ColumnSchema> Columns<WeaponPropertyDefine>() {
+void Describe(Type<WeaponPropertyDefine>& type) {
   using R = WeaponPropertyDefine;
-  return {COLUMN(ID), COLUMN(propertyName), COLUMN(propertyInfo), COLUMN(propertyType),
-          COLUMN(baseValue), COLUMN(ratioType), COLUMN(increaseParam), COLUMN(cost),
-          COLUMN(costRatioType), COLUMN(costRatio), COLUMN(costMoneyType), COLUMN(maxLevel),
-          COLUMN(AwardWeaponID), COLUMN(attributeType)};
+  type.Field("ID", &R::ID)
+      .Field("propertyName", &R::propertyName)
+      .Field("propertyInfo", &R::propertyInfo)
+      .Field("propertyType", &R::propertyType)
+      .Field("baseValue", &R::baseValue)
+      .Field("ratioType", &R::ratioType)
+      .Field("increaseParam", &R::increaseParam)
+      .Field("cost", &R::cost)
+      .Field("costRatioType", &R::costRatioType)
+      .Field("costRatio", &R::costRatio)
+      .Field("costMoneyType", &R::costMoneyType)
+      .Field("maxLevel", &R::maxLevel)
+      .Field("AwardWeaponID", &R::AwardWeaponID)
+      .Field("attributeType", &R::attributeType);
 }
-// clang-format on
 
-#undef COLUMN
+namespace {
+
+template <class V>
+Cell CellAt(void* address) {
+  return static_cast<V*>(address);
+}
+
+// The column's way from the address of a field to a cell of the kind that the field is.
+template <class... Pointers>
+auto CellMakerOf(const FieldInfo& field, std::variant<Pointers...>* /*kinds*/) {
+  Cell (*maker)(void*) = nullptr;
+  const auto match = [&]<class V>(V* /*kind*/) {
+    if (field.operations->type == typeid(V)) maker = &CellAt<V>;
+  };
+  (match(static_cast<Pointers>(nullptr)), ...);
+  if (!maker) throw std::logic_error("a table column of a kind that files cannot hold");
+  return maker;
+}
+
+template <class Record>
+std::vector<ColumnSchema> Columns() {
+  std::vector<ColumnSchema> columns;
+  for (const FieldInfo& field : engine::TypeOf<Record>().fields) {
+    columns.push_back({field.name, &field, CellMakerOf(field, static_cast<Cell*>(nullptr))});
+  }
+  return columns;
+}
 
 template <auto Member>
 TableSchema SchemaOf(std::string_view name) {
@@ -342,6 +636,8 @@ TableSchema SchemaOf(std::string_view name) {
 }
 
 }  // namespace
+
+Cell ColumnSchema::cellOf(void* record) const { return makeCell(field->AddressIn(record)); }
 
 std::span<const TableSchema> TableSchemas() {
 #define TABLE(name) SchemaOf<&TableData::name>(#name)

@@ -8,7 +8,12 @@
 
 #include "game/data/tables/table_data.h"
 
-// The one description of the tables, shared by the game's reader and the table compiler.
+namespace engine {
+struct FieldInfo;
+}
+
+// The tables as the records' Describe tables give them, shared by the game's reader and the table
+// compiler.
 namespace pellam {
 
 // One field of one record.
@@ -16,8 +21,11 @@ using Cell = std::variant<int*, float*, std::string*, std::vector<int>*, std::ve
                           std::vector<std::string>*>;
 
 struct ColumnSchema {
+  Cell cellOf(void* record) const;
+
   std::string_view name;
-  Cell (*cellOf)(void* record);
+  const engine::FieldInfo* field;
+  Cell (*makeCell)(void* address);
 };
 
 struct TableSchema {

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // Parts of bone names by which a hit finds the limb that it struck.
@@ -28,6 +33,7 @@ struct AnimalProfileDefine {
   std::string topTail;   // Unused.
   std::string downTail;  // Unused.
 };
+void Describe(engine::Type<AnimalProfileDefine>& type);
 
 // Where a level's birds appear and fly.
 struct BirdFlockDefine {
@@ -43,6 +49,7 @@ struct BirdFlockDefine {
   int spawnPosType = 0;
   std::vector<float> checkSoundTime;  // Shortest and longest pause.
 };
+void Describe(engine::Type<BirdFlockDefine>& type);
 
 // How one kind of bird flies and falls. The lists hold a lowest and a highest value.
 struct BirdInfoDefine {
@@ -60,5 +67,6 @@ struct BirdInfoDefine {
   float LandSpeedDownRate = 0;
   float LandDamping = 0;
 };
+void Describe(engine::Type<BirdInfoDefine>& type);
 
 }  // namespace pellam

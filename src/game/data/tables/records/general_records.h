@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // One text in every language. An empty cell falls back to English.
@@ -36,6 +41,7 @@ struct LanguageDefine {
   std::string idn;
   std::string vi;
 };
+void Describe(engine::Type<LanguageDefine>& type);
 
 // A country that the player can show in the ranking.
 struct CountryDataDefine {
@@ -43,6 +49,7 @@ struct CountryDataDefine {
   std::string CountryCode;
   std::string CountyName;  // Unused.
 };
+void Describe(engine::Type<CountryDataDefine>& type);
 
 // The shooting constants. Row 1 is read once, at start-up.
 struct GameConfigDefine {
@@ -64,6 +71,7 @@ struct GameConfigDefine {
   float ShotgunSensitivity = 0;
   float CsGunSensitivity = 0;
 };
+void Describe(engine::Type<GameConfigDefine>& type);
 
 // The performance score of a known device or graphics chip. The first match counts.
 struct MobileInfoDefine {
@@ -75,5 +83,6 @@ struct MobileInfoDefine {
   std::string gpuName;
   int score = 0;
 };
+void Describe(engine::Type<MobileInfoDefine>& type);
 
 }  // namespace pellam

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // A level: its pay, the player's stand, its targets, wind, boss and drops. The same id keys its
@@ -65,6 +70,7 @@ struct LevelDefine {
   std::vector<int> BossDropList;
   std::vector<int> BossDropWeightList;
 };
+void Describe(engine::Type<LevelDefine>& type);
 
 // What a level allows and what it takes to earn each grade.
 struct ChallengeDataDefine {
@@ -76,12 +82,14 @@ struct ChallengeDataDefine {
   std::vector<int> Condition;  // Scores for copper, silver, gold and perhaps the crown.
   int Reward_ID_1 = 0;         // Unused.
 };
+void Describe(engine::Type<ChallengeDataDefine>& type);
 
 // A named round of targets. Levels list their rounds themselves, so nothing reads this table.
 struct RoundTargetDefine {
   int ID = 0;
   std::string targetIds;
 };
+void Describe(engine::Type<RoundTargetDefine>& type);
 
 // A path that creatures walk.
 struct RouteDefine {
@@ -90,6 +98,7 @@ struct RouteDefine {
   std::vector<std::string> pointList;  // "x,y,z" each.
   std::vector<int> useTimeList;        // Seconds to stand at each point.
 };
+void Describe(engine::Type<RouteDefine>& type);
 
 // A static obstacle that a level places.
 struct SceneObjectDefine {
@@ -99,5 +108,6 @@ struct SceneObjectDefine {
   std::string Rotation;
   std::string Scale;
 };
+void Describe(engine::Type<SceneObjectDefine>& type);
 
 }  // namespace pellam

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // A daily or main task.
@@ -18,6 +23,7 @@ struct TaskDefine {
   int UnlockTask = 0;  // A TaskManager::UnLockTaskType.
   int UnlockParam1 = 0;
 };
+void Describe(engine::Type<TaskDefine>& type);
 
 // What task points buy. Rows rise in ExchangePoint.
 struct TaskAwardDefine {
@@ -27,6 +33,7 @@ struct TaskAwardDefine {
   int ExchangeParam1 = 0;  // The weapon.
   int ExchangeParam2 = 0;  // The coins.
 };
+void Describe(engine::Type<TaskAwardDefine>& type);
 
 // A lottery prize of fragments.
 struct RewardDatasDefine {
@@ -38,6 +45,7 @@ struct RewardDatasDefine {
   std::string RewardIcon;
   int RewardWeights = 0;
 };
+void Describe(engine::Type<RewardDatasDefine>& type);
 
 // Three boxes of fragments that open at rising totals of stars or crowns.
 struct TreasureBoxDefine {
@@ -54,12 +62,14 @@ struct TreasureBoxDefine {
   int orderIndex = 0;
   int treasureDropType = 0;
 };
+void Describe(engine::Type<TreasureBoxDefine>& type);
 
 // One step of the time trial.
 struct RankingDataDefine {
   int ID = 0;
   std::vector<int> LeaderboardLevels;  // One is drawn.
 };
+void Describe(engine::Type<RankingDataDefine>& type);
 
 // A rival in the time trial, whose time improves step by step.
 struct RankRobotDefine {
@@ -72,6 +82,7 @@ struct RankRobotDefine {
   int periodNum = 0;
   int baseTime = 0;
 };
+void Describe(engine::Type<RankRobotDefine>& type);
 
 // The rivals' time limits in each period. The first row that the round has reached applies.
 struct RankRoundDefine {
@@ -85,6 +96,7 @@ struct RankRoundDefine {
   std::vector<int> rankTimeLimit5;
   std::vector<int> rankTimeLimit6;
 };
+void Describe(engine::Type<RankRoundDefine>& type);
 
 // The layout of a dungeon.
 struct DungonMapDefine {
@@ -92,6 +104,7 @@ struct DungonMapDefine {
   std::vector<int> mapContent;  // The DungonKinds id of each cell from 1; 0 for none.
   int backgroundHeight = 0;
 };
+void Describe(engine::Type<DungonMapDefine>& type);
 
 // The place and the neighbours of the cell with this number, on every map.
 struct DungonInfoDefine {
@@ -104,6 +117,7 @@ struct DungonInfoDefine {
   float posZ = 0;
   int rowNum = 0;
 };
+void Describe(engine::Type<DungonInfoDefine>& type);
 
 // What a dungeon cell holds.
 struct DungonKindsDefine {
@@ -116,6 +130,7 @@ struct DungonKindsDefine {
   int talentAward = 0;
   int fixedGoldAward = 0;
 };
+void Describe(engine::Type<DungonKindsDefine>& type);
 
 // Something to buy in the store.
 struct PurchaseProductDefine {
@@ -126,5 +141,6 @@ struct PurchaseProductDefine {
   std::string ProductId;
   float Price = 0;
 };
+void Describe(engine::Type<PurchaseProductDefine>& type);
 
 }  // namespace pellam

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // A weapon, with its price and its figures.
@@ -40,6 +45,7 @@ struct WeaponDefine {
   int resolvingPower = 0;   // Unused.
   std::string sceneOffset;  // Unused.
 };
+void Describe(engine::Type<WeaponDefine>& type);
 
 // An attachment that appears on a weapon as it is upgraded.
 struct WeaponPartDefine {
@@ -50,6 +56,7 @@ struct WeaponPartDefine {
   int equipLevel = 0;          // The upgrade level from which it shows.
   std::string gameObjectName;  // Unused.
 };
+void Describe(engine::Type<WeaponPartDefine>& type);
 
 // An upgradable attribute of a weapon.
 struct WeaponPropertyDefine {
@@ -68,6 +75,7 @@ struct WeaponPropertyDefine {
   int AwardWeaponID = 0;  // Won by reaching maxLevel.
   int attributeType = 0;  // Unused.
 };
+void Describe(engine::Type<WeaponPropertyDefine>& type);
 
 // A boss reward.
 struct ItemDefine {
@@ -76,6 +84,7 @@ struct ItemDefine {
   int itemID = 0;
   int count = 0;
 };
+void Describe(engine::Type<ItemDefine>& type);
 
 // A consumable that harms targets over time.
 struct LevelItemDefine {
@@ -95,6 +104,7 @@ struct LevelItemDefine {
   std::string effectAttach;
   std::string soundName;
 };
+void Describe(engine::Type<LevelItemDefine>& type);
 
 // A companion, won by collecting its equipment.
 struct GameMateDefine {
@@ -108,6 +118,7 @@ struct GameMateDefine {
   std::string skillDescription;  // A Language id.
   std::string resourceName;      // The model in battle.
 };
+void Describe(engine::Type<GameMateDefine>& type);
 
 // A piece of a companion's equipment, collected in fragments.
 struct MateEquipmentDefine {
@@ -120,6 +131,7 @@ struct MateEquipmentDefine {
   int rewardFragmentCount = 0;
   std::string originDescription;  // A Language id.
 };
+void Describe(engine::Type<MateEquipmentDefine>& type);
 
 // A talent that the talent draw raises.
 struct TalentDefine {
@@ -130,6 +142,7 @@ struct TalentDefine {
   int increaseParam = 0;  // Percent a level.
   int maxLevel = 0;
 };
+void Describe(engine::Type<TalentDefine>& type);
 
 // The price and the odds of a band of talent draws.
 struct TalentNumDefine {
@@ -139,5 +152,6 @@ struct TalentNumDefine {
   int costPoint = 0;
   std::vector<std::string> skillRates;  // "talent:weight" each.
 };
+void Describe(engine::Type<TalentNumDefine>& type);
 
 }  // namespace pellam

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace pellam {
 
 // A target or creature. Vectors in texts are written "x,y,z".
@@ -58,6 +63,7 @@ struct TargetDataDefine {
   std::vector<int> BossFollowID;
   std::vector<int> BossFollowNum;
 };
+void Describe(engine::Type<TargetDataDefine>& type);
 
 // The effects (Effect ids, 0 for none) and sounds of the target with the same id.
 struct TargetEffectConfigureDefine {
@@ -77,6 +83,7 @@ struct TargetEffectConfigureDefine {
   std::string FlySoundPath;
   std::string HowlSoundPath;
 };
+void Describe(engine::Type<TargetEffectConfigureDefine>& type);
 
 // A particle effect and its place on a target's effect node.
 struct EffectDefine {
@@ -85,6 +92,7 @@ struct EffectDefine {
   std::string localPosition;
   std::string localRotation;
 };
+void Describe(engine::Type<EffectDefine>& type);
 
 // Where the level with the same id is played.
 struct FieldDataDefine {
@@ -94,6 +102,7 @@ struct FieldDataDefine {
   std::vector<int> DefaultPlayerPos;
   std::string Mark;  // Unused.
 };
+void Describe(engine::Type<FieldDataDefine>& type);
 
 // A field's scenery and how far the player may turn in it.
 struct FieldShapeDataDefine {
@@ -109,6 +118,7 @@ struct FieldShapeDataDefine {
   int birdFlockID = 0;
   int CameraAnimationID = 0;
 };
+void Describe(engine::Type<FieldShapeDataDefine>& type);
 
 // The camera flight that introduces a field.
 struct CameraAniamtionDefine {
@@ -117,5 +127,6 @@ struct CameraAniamtionDefine {
   int AnimationMode = 0;  // 0, 1 or 3; anything else plays nothing.
   int LookAnimalID = 0;   // The target that modes 1 and 3 look at.
 };
+void Describe(engine::Type<CameraAniamtionDefine>& type);
 
 }  // namespace pellam
