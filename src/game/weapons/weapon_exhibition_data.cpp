@@ -9,7 +9,6 @@ using ModelData = WeaponExhibitionData::ModelData;
 
 constexpr int kShownWeapons[] = {35, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1000};
 constexpr Vec3 kBuyPlace{320, 568, 98};
-constexpr int kFirstNameText = 121000;
 
 ModelData Plain(Vec3 place, float ratio) { return {place, {}, Vec3::One() * ratio}; }
 

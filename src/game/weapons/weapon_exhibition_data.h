@@ -25,8 +25,11 @@ class WeaponExhibitionData {
 
   // A weapon without a pose is logged, and gets the all-zero one.
   static ModelData GetModelData(int weaponId, ExhibitionModelType type);
-  // The gun's name in the player's language, from the text table's row 121000 + its id; a gun
-  // without a row goes by its name in the weapon table.
+  // A gun's name in the text table is this row plus its id.
+  static constexpr int kFirstNameText = 121000;
+
+  // The gun's name in the player's language; a gun without a row goes by its name in the weapon
+  // table.
   static std::string ShownName(const pellam::WeaponDefine& gun);
   // Places the model as the pose says, apart from its position.
   static void Pose(const Ref<SceneObject>& model, const ModelData& pose);

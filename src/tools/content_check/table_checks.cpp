@@ -11,6 +11,7 @@
 #include "game/app/device/device_info.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/data/install/unzip_class.h"
+#include "game/weapons/weapon_exhibition_data.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int kWeaponItem = 1;
 constexpr int kLevelItem = 2;
 constexpr int kFirstAttributeText = 43100;
 constexpr int kRoomBattle = 1;
+constexpr int kMachinegun = 3;
 
 bool IsNone(std::string_view name) { return name.empty() || name == "none"; }
 
@@ -124,6 +126,12 @@ void CheckWeapons(const TableData& tables) {
     row.NamesTemplate("Prefabs/{0}", weapon.srcName);
     row.Names(tables.WeaponProperty, weapon.properties, "properties");
     row.Expect(std::ranges::any_of(weapon.properties, isPower), "it has no power");
+    if (weapon.isCommon > 0 && weapon.weaponType == kMachinegun) {
+      // The room battle's lobby shows it turning, with its icon, and names it in every language.
+      row.NamesTemplate("Weapon/DungeonWeapon/{0}", weapon.name);
+      row.NamesTemplate("Weapon/WeaponDiagram/{0}", ToString(weapon.id));
+      row.Names(tables.Language, WeaponExhibitionData::kFirstNameText + weapon.id, "name");
+    }
   }
   for (const WeaponPropertyDefine& property : tables.WeaponProperty) {
     const RowCheck row("WeaponProperty", property.ID);
