@@ -72,6 +72,23 @@ Projector: {orthographicSize: 1, material: {shader: KilnEffects/ShadowProjector}
   EXPECT_NEAR(SeenAt({0, 0, -4}).luminance(), sunny, 0.02f);
 }
 
+// A start's first picture comes without the sun's shadows, and only that one.
+TEST_F(DisplayTest, AHurriedPictureLeavesTheShadowsToTheNextOne) {
+  Spawn(R"(
+Environment: {shadowCenter: [0, 0, 0], shadowSize: 30}
+children:
+  Sun: {rotation: [45, 0, 0], Light: {}}
+  Eye: {tag: MainCamera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {}}
+  Ground: {rotation: [90, 0, 0], scale: 30, MeshRenderer: {mesh: quad, material: ground, color: "#808080"}}
+  Block: {at: [0, 4, 0], scale: 2, MeshRenderer: {mesh: cube, castShadows: true}})");
+  const float sunny = SeenAt({0, 0, -4}).luminance();
+  Display::Close();
+  Display::Hurry();
+  EXPECT_NEAR(SeenAt({0, 0, 4}).luminance(), sunny, 0.02f);
+  EXPECT_LT(SeenAt({0, 0, 4}).luminance(), 0.8f * sunny);
+  EXPECT_LT(SeenAt({0, 0, 4}).luminance(), 0.8f * sunny);
+}
+
 TEST_F(DisplayTest, EveryShaderCompilesAndABadOneIsReportedOnceAndLeftOut) {
   Spawn("Camera: {clear: color, background: '#0000FF'}");
   const auto cube = Spawn("{at: [0, 0, 3], MeshRenderer: {mesh: cube}}")->GetComponent<Renderer>();
