@@ -4,6 +4,7 @@
 #include "game/app/sound/sound_manager.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/results/settlement/settle_ani_ctrl.h"
+#include "game/results/settlement/settle_panel_of_golds.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST_F(SettleFlightTest, TheStarsOfEachGradeMeetAndTheCopperOneCarriesOnToTheSco
     EXPECT_FLOAT_EQ(root->At("Copper")->localScale().x, 1);
     Destroy(root);
   }
+}
+
+// The screen's second burst comes a second after the first; a screen that goes before then takes
+// both with it.
+TEST_F(SettleFlightTest, TheGoldScreenLeavesNoBurstBehindWhenItGoesEarly) {
+  const Ref<SceneObject> screen =
+      Instantiate(Resources::Template("UnPack/Dungeon/SettlementPanelPractice"));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Scenes::Find("Fx(Clone)"));
+  Destroy(screen);
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Scenes::Find("Fx(Clone)"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/results/settlement/settle_panel_of_golds.h"
 
-#include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/app/framework/kiln_facade.h"
 #include "game/data/local/player_proxy.h"
@@ -51,11 +50,7 @@ void SettlePanelOfGolds::EnterMainPanel() {
 void SettlePanelOfGolds::PlaySettleFx() { SettleFx::PlayPair(goFx, go_fx_left, go_fx_right); }
 
 void SettlePanelOfGolds::Worker(StageWrapperData wrapperData) {
-  if (!wrapperData.challengeData) {
-    EventBus::Broadcast(kEnterLevelCS, wrapperData.stageID);
-    return;
-  }
-  LevelEntry::Start({.level = wrapperData.challengeData->ID});
+  LevelEntry::worker(std::move(wrapperData));
 }
 
 void SettlePanelOfGolds::OnDestroy() {
