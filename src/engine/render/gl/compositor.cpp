@@ -104,7 +104,10 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
 
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
+  still_.used = false;
   DrawScreen(shots, overlay, target);
+  // A picture without a camera that could keep its still items gives the memory back.
+  if (!still_.used) still_ = {};
   painter_.EndPicture();
 }
 
@@ -194,30 +197,27 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
   const Camera& camera = *shot.list.camera();
   if (!Covers(camera) || camera.replacementShader) return false;
   const std::vector<bool> still = painter_.StillItems(shot.list, pass);
-  if (!Separable(shot.list, still)) {
-    still_.kept = false;
-    return false;
-  }
+  if (!Separable(shot.list, still)) return false;
+  still_.used = true;
   std::vector<bool> moving = still;
   moving.flip();
   const size_t fingerprint = Fingerprint(shot, pass, still);
   const Surface& screen = *screen_;
-  if (still_.kept && still_.fingerprint == fingerprint) {
+  if (still_.picture && still_.fingerprint == fingerprint) {
     still_.picture->CopyTo(screen, /*depth=*/true);
     painter_.Draw(shot.list, pass, moving);
     return true;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
-  still_.kept = false;
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
+    still_.picture.reset();
     painter_.Draw(shot.list, pass);
     return true;
   }
   painter_.Draw(shot.list, pass, still);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
   screen.Bind();
-  still_.kept = true;
   painter_.Draw(shot.list, pass, moving);
   return true;
 }

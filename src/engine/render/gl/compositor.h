@@ -72,11 +72,12 @@ class Compositor {
   std::optional<DepthCopy> depth_;
   bool hurried_ = false;
   // The still items of the screen's first camera as they were last drawn, with their depth, and
-  // what they were drawn from.
+  // what they were drawn from. A camera whose fingerprint changes keeps no picture.
   struct StillLayer {
     std::optional<Surface> picture;
     size_t fingerprint = 0;
-    bool kept = false;
+    // In the picture being drawn, by a camera that could keep its still items.
+    bool used = false;
   };
   StillLayer still_;
 };
