@@ -123,6 +123,32 @@ TEST_F(MonsterTest, AMonsterComesThroughItsDoorWalksItsPathAndPatrolsUntilItDies
   EXPECT_EQ(monster->getWorldPos(), fallen);
 }
 
+// A door swings open once; it stays open as long as the room's table gives it for the round, or for
+// good when it was opened for the hunter to leave.
+TEST_F(MonsterTest, ADoorOpensOnceAndShutsAfterItsTimeInTheRound) {
+  const auto door = AddRoom()->ComponentAt<BattleRoomDoorCtrl>("Door");
+  using State = BattleRoomDoorCtrl::DoorState;
+  BattleRoomManager& rooms = BattleRoomManager::Instance();
+  rooms.roomList() = {{.mAllWaveDoorTimes = {{0, {{door, 2.0f}}}}}};
+  EXPECT_FLOAT_EQ(door->OnOpenTheDoor(0), 1);
+  EXPECT_EQ(door->OnOpenTheDoor(0), 0);
+  RunSeconds(1.5f);
+  EXPECT_EQ(door->mDoorState, State::Opened);
+  EXPECT_EQ(door->OnOpenTheDoor(0), 0);
+  RunSeconds(2);
+  EXPECT_EQ(door->mDoorState, State::Playing);
+  EXPECT_EQ(door->OnOpenTheDoor(0), 0);
+  RunSeconds(1);
+  EXPECT_EQ(door->mDoorState, State::Closed);
+  EXPECT_NEAR(door->object()->position().y, 0, 0.01f);
+
+  door->OnOpenTheDoor(-1);
+  RunSeconds(5);
+  EXPECT_EQ(door->mDoorState, State::Playing);
+  EXPECT_NEAR(door->object()->position().y, 5, 0.01f);
+  rooms.roomList().clear();
+}
+
 // The room battle's monster bar has a template of its own; "UnPack/HpSlider" keeps the field's bar.
 TEST_F(MonsterTest, AMonstersLifeBarShowsFromItsFirstWoundAndGoesWithIt) {
   AddRoom();
