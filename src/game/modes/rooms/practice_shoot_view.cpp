@@ -320,6 +320,8 @@ void PracticeShootView::OnChangeRoom() {
                        if (!Orv::Util::InputHelper::IsPress())
                          PlayCrosshair(static_cast<int>(Bow_Anim::end));
                        if (!playerWalkSound.empty()) LoopSound(playerWalkSound);
+                       // The hunter turns to the gate that he walks out through.
+                       if (shooter->aimCtrl) shooter->aimCtrl->OnLerpReset();
                        WalkOutOfRoom();
                      }));
 }
