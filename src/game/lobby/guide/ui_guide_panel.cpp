@@ -20,6 +20,8 @@ constexpr int kWelcome = 1;
 constexpr int kBeforeFirstShot = 2;
 constexpr int kWithHeart = 3;
 constexpr int kFirstWordsText = 10000;
+// The words of the template, in the player's language.
+constexpr int kWordsText = 42101;
 constexpr float kHeartPopScale = 1.3f;
 constexpr float kHeartFlightSeconds = 0.5f;
 constexpr char kEntranceClip[] = "Guide_Animation";
@@ -117,6 +119,7 @@ void UIGuidePanel::OnCreate() {
 void UIGuidePanel::OnInit(int order, Ref<ShootView> battleView, Action<> callback) {
   DragProcessor::IsActivated = false;
   wordOrder = order;
+  MWords = Global::GetLanguage(kWordsText, MWords);
   view = std::move(battleView);
   done = std::move(callback);
   go = CreateObject("Prefabs/Obstacle/Woman_Warrior 1", stage);
