@@ -155,8 +155,10 @@ bool UIManager::HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() !=
 
 void UIManager::HandleTempCurrency() {
   if (!HasTempCurrency()) return;
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), TempCoins()), "handle temp currency");
-  Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), TempDiamonds()));
+  Profile().Change([](pellam::Player& profile) {
+    profile.ChangeDollars(TempCoins(), "handle temp currency");
+    profile.ChangeDiamonds(TempDiamonds());
+  });
   OnClearCurrency();
 }
 

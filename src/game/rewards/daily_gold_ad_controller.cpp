@@ -97,7 +97,7 @@ void DailyGoldAdController::PlayAds() {
 void DailyGoldAdController::OnReward() {
   const int done = Profile().TodayCount();
   const int gold = CSAdManager::Instance().GetDailyGold(done);
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), gold), "daily gold");
+  Profile().ChangeDollars(gold, "daily gold");
   if (mParentPanel) mParentPanel->SetCoins();
   // The same text that the day check compares.
   Profile().SetTodayTime(WallClock::Today().ToString());

@@ -26,7 +26,7 @@ void CreditReward(const RewardItemData& reward, std::string_view dollarCause,
                   std::vector<int>& completedWeapons) {
   switch (reward.Type) {
     case RewardItemType::Dollars:
-      Profile().SetDollars(pellam::data::Sum(Profile().dollars(), reward.Count), dollarCause);
+      Profile().ChangeDollars(reward.Count, dollarCause);
       break;
     case RewardItemType::WeaponFagments:
       AddWeaponFragments(reward.Id, reward.Count, completedWeapons);

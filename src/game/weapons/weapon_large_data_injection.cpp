@@ -193,7 +193,7 @@ void Arsenal::ClickUpdate(int list, int index) {
   if (weapon.isStrengthenOver()) return;
   PlaySound("UI_TIMERACE_ENTRYFEE");
   if (Profile().dollars() >= weapon.currentCost) {
-    Profile().SetDollars(Profile().dollars() - weapon.currentCost, "UpdateAttributeEvent");
+    Profile().ChangeDollars(-weapon.currentCost, "UpdateAttributeEvent");
     UpdateAttributeEvent(list, index);
   } else if (Profile().GetAdDayCount() >= 1) {
     m_weaponLarge->OpenAD(Bind([this, list, index] {

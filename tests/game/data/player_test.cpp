@@ -132,6 +132,34 @@ TEST_F(PlayerTest, CountsKeepToTheirLimits) {
   EXPECT_EQ(data::Product(-3, INT_MAX / 2), INT_MIN);
 }
 
+TEST_F(PlayerTest, AChangeSavesOnceAtItsEndAndBalancesSaturate) {
+  const auto saved = [&] { return Player(dataFolder() / "player.bin").info(); };
+  player.SetDollars(INT_MAX - 5, "test");
+  player.Change([&](Player& profile) {
+    profile.ChangeDollars(100, "test");
+    profile.Change([](Player& inner) { inner.ChangeDiamonds(3); });
+    profile.ChangeTalentPoint(-2);
+    profile.ChangeKeys(4);
+    EXPECT_EQ(saved().dollars(), INT_MAX - 5);
+    EXPECT_EQ(saved().diamonds(), 0);
+  });
+  EXPECT_EQ(player.dollars(), INT_MAX);
+  EXPECT_EQ(player.diamonds(), 3);
+  EXPECT_EQ(player.GetTalentPoint(), -2);
+  ExpectSaved();
+
+  // What a broken change made before it failed is kept, and saved.
+  EXPECT_THROW(player.Change([](Player& profile) {
+    profile.ChangeDollars(-INT_MAX, "test");
+    throw std::runtime_error("broken");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(player.dollars(), 0);
+  ExpectSaved();
+  player.ChangeKeys(1);
+  EXPECT_EQ(saved().keys(), 5);
+}
+
 TEST_F(PlayerTest, UpgradeLevelsBecomeTheFiguresOfAHit) {
   EXPECT_EQ(player.GetAttributeUpdateInfo(1, 60), 0);
   player.SetWeaponInfo(1, 60, 1);

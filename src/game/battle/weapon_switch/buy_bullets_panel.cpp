@@ -40,7 +40,7 @@ void BuyBulletsPanel::OnClickBuy() {
   if (!curWeapon || Profile().dollars() < price) return;
   btnBuy->SetInteractable(false);
   PlaySound("gun_S686_close");
-  Profile().SetDollars(Profile().dollars() - price, "buy bullet");
+  Profile().ChangeDollars(-price, "buy bullet");
   Profile().SetWeaponBulletCount(curWeapon->id, curWeapon->bulletLimit);
   Profile().OnBulletsRestore(curWeapon->id, pellam::Utils::timestamp());
   Destroy(object());

@@ -67,10 +67,18 @@ void Player::StartAfresh() {
 // What a won battle pays lands in the same change as the level that it was won on, so that a kill
 // keeps both or neither.
 void Player::SaveInfo() {
+  if (changing > 0) {
+    changed = true;
+    return;
+  }
   if (readOnly) return;
   if (Singleton<Orv::Data::DataCore>::HasInstance()) playerProxy().StoreWin();
   engine::SaveQueue::Write(_persistFile,
                            engine::seal::SealMessage(_info->SerializeAsString(), kDigestField));
+}
+
+void Player::EndChange() {
+  if (--changing == 0 && std::exchange(changed, false)) SaveInfo();
 }
 
 Orv::Data::PlayerProxy& Player::playerProxy() { return Orv::Data::PlayerProxy::instance(); }

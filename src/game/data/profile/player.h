@@ -38,6 +38,9 @@ class Player {
   ~Player();
 
   void SaveInfo();
+  // Makes the changes of `change`, which may call any setters, and saves once after them.
+  template <class F>
+  void Change(F&& change);
   const data::PlayerInfo& info() const { return *_info; }
   static Orv::Data::PlayerProxy& playerProxy();
 
@@ -119,6 +122,11 @@ class Player {
   void SetDiamonds(int value);
   int Keys() const;
   void SetKeys(int value);
+  // Add to a balance, or take from it for a negative amount, saturating, and save once.
+  void ChangeDollars(int amount, std::string_view cause);
+  void ChangeDiamonds(int amount);
+  void ChangeKeys(int amount);
+  void ChangeTalentPoint(int amount);
 
   // Rewards.
   int GetLevelRewardGainCount(int level) const;
@@ -298,6 +306,7 @@ class Player {
   static constexpr int kStarterShotgun = 23;
 
   void LoadInfo();
+  void EndChange();
   bool ReadSave();
   void StartAfresh();
   int64_t SecondsSinceFirstLogin() const;
@@ -306,7 +315,22 @@ class Player {
   std::unique_ptr<data::PlayerInfo> _info;
   // Set when a damaged save could not be moved out of the way, so that it is not overwritten.
   bool readOnly = false;
+  // The changes that have begun and not ended, and whether any of them asked for a save.
+  int changing = 0;
+  bool changed = false;
 };
+
+template <class F>
+void Player::Change(F&& change) {
+  ++changing;
+  try {
+    std::forward<F>(change)(*this);
+  } catch (...) {
+    EndChange();
+    throw;
+  }
+  EndChange();
+}
 
 }  // namespace pellam
 

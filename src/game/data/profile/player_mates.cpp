@@ -77,6 +77,8 @@ void Player::SetTalentPoint(int value) {
   SaveInfo();
 }
 
+void Player::ChangeTalentPoint(int amount) { SetTalentPoint(data::Sum(GetTalentPoint(), amount)); }
+
 int Player::GetDrawTalentCount() const { return _info->drawtalentcount(); }
 
 void Player::AddDrawTalentCount() {

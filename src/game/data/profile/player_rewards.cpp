@@ -53,6 +53,14 @@ void Player::SetKeys(int value) {
   SaveInfo();
 }
 
+void Player::ChangeDollars(int amount, std::string_view cause) {
+  SetDollars(data::Sum(dollars(), amount), cause);
+}
+
+void Player::ChangeDiamonds(int amount) { SetDiamonds(data::Sum(diamonds(), amount)); }
+
+void Player::ChangeKeys(int amount) { SetKeys(data::Sum(Keys(), amount)); }
+
 int Player::GetLevelRewardGainCount(int level) const {
   return ValueOf(_info->levelrewards(), level);
 }

@@ -312,8 +312,10 @@ void DungonController::OnPressOpenBoxBtn() {
   if (!bossAward) return;
   const BossAward award = *std::exchange(bossAward, std::nullopt);
   pellam::Player& profile = Profile();
-  profile.SetDollars(pellam::data::Sum(profile.dollars(), award.gold), "dungon open box");
-  profile.SetTalentPoint(pellam::data::Sum(profile.GetTalentPoint(), award.talentNum));
+  profile.Change([&award](pellam::Player& player) {
+    player.ChangeDollars(award.gold, "dungon open box");
+    player.ChangeTalentPoint(award.talentNum);
+  });
   if (DungonManager::AddWeaponFragment(award.weaponFragmentID, award.weaponFragmentCount))
     AddOwnGun(award.weaponFragmentID);
   if (award.equipFragmentID > 0)

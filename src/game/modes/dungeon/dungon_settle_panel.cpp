@@ -96,8 +96,7 @@ void DungonSettlePanel::Grant(const DungonLevelAward& award) {
   pellam::Player& profile = Profile();
   switch (static_cast<Reward>(award.awardType)) {
     case Reward::Gold:
-      return profile.SetDollars(pellam::data::Sum(profile.dollars(), award.awardCount),
-                                "dungon reward gold");
+      return profile.ChangeDollars(award.awardCount, "dungon reward gold");
     case Reward::MateFragment:
       return profile.AddEquipmentFragments(award.awardID, award.awardCount);
     case Reward::WeaponFragment:
@@ -105,6 +104,6 @@ void DungonSettlePanel::Grant(const DungonLevelAward& award) {
           award.awardID,
           pellam::data::Sum(profile.GetFragmentCounts(award.awardID), award.awardCount));
     case Reward::TalentPoint:
-      return profile.SetTalentPoint(pellam::data::Sum(profile.GetTalentPoint(), award.awardCount));
+      return profile.ChangeTalentPoint(award.awardCount);
   }
 }

@@ -159,14 +159,14 @@ RankingManager::RoundPrize RankingManager::StartNextRound() {
   InitRankingData();
   Profile().SetRankingLv(0);
   curLv = 0;
-  if (prize.dollars > 0) Profile().SetDollars(Sum(Profile().dollars(), prize.dollars), kPrizeCause);
+  if (prize.dollars > 0) Profile().ChangeDollars(prize.dollars, kPrizeCause);
   Profile().SetRankOrder(0);
   return prize;
 }
 
 bool RankingManager::ResetAttempt() {
   if (!Profile().IsStartCurRank() || Profile().dollars() < RankingResetCost) return false;
-  Profile().SetDollars(Profile().dollars() - RankingResetCost, kPrizeCause);
+  Profile().ChangeDollars(-RankingResetCost, kPrizeCause);
   Profile().SetCurRankStartOrEnd(false);
   Profile().SetRankingLv(0);
   curLv = 0;

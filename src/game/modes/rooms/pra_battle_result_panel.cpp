@@ -138,7 +138,7 @@ void PraBattleResultPanel::OnReceiveReward() {
   btn_AD->SetInteractable(false);
   if (mImgAd) mImgAd->SetColor(kSpent);
   if (const Ref<Image> face = btn_AD->GetComponent<Image>()) face->SetColor(kSpent);
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), sumCoins), "level reward");
+  Profile().ChangeDollars(sumCoins, "level reward");
   IsDouble = true;
   if (flyIconCtrl) {
     flyIconCtrl->Complete = BindWeak(&PraBattleResultPanel::OnComplete);

@@ -353,7 +353,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
 
 void PracticeMainPanel::OnClickBtnPurchase() {
   if (!curWeapon || Profile().dollars() < curWeapon->price) return;
-  Profile().SetDollars(Profile().dollars() - curWeapon->price, "purchase weapon");
+  Profile().ChangeDollars(-curWeapon->price, "purchase weapon");
   Profile().SetWeaponState(WeaponState::Own);
   SetCoins();
   OnPurchaseSuccess(curWeapon);

@@ -79,7 +79,7 @@ void OpenGoldBoxCtrl::OnClickDouble() {
 void OpenGoldBoxCtrl::OnDoubled() {
   SetButtons(false);
   const int paid = pellam::data::Sum(0, golds * kAdMultiple);
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), paid), "open gold box");
+  Profile().ChangeDollars(paid, "open gold box");
   LtdChange = CountUp(golds, paid);
   ltdDelay = Tween::DelayedCall(this, kHandOverSeconds, BindWeak([this] {
                                   if (OnReceivedGolds) OnReceivedGolds();

@@ -75,7 +75,7 @@ int Panel::Item::Award() {
   root->At("Open/Btn")->SetActive(true);
   if (data.rewardType == kLevelItem) Profile().AddLevelItem(data.rewardID, data.rewardCount);
   if (data.rewardType == kDollars && data.rewardID == 0) {
-    Profile().SetDollars(pellam::data::Sum(Profile().dollars(), data.rewardCount), "boss宝箱奖励");
+    Profile().ChangeDollars(data.rewardCount, "boss宝箱奖励");
   }
   if (data.rewardType != kWeapon) return 0;
   Profile().SetWeaponOwn(data.rewardID);

@@ -43,8 +43,10 @@ void UISettle::PlayfigureAni(float length) {
 
 void UISettle::ReceiveCurrency() {
   clickToReceive->SetInteractable(false);
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollars), "uisettle gold");
-  Profile().SetDiamonds(pellam::data::Sum(Profile().diamonds(), diamonds));
+  Profile().Change([this](pellam::Player& profile) {
+    profile.ChangeDollars(dollars, "uisettle gold");
+    profile.ChangeDiamonds(diamonds);
+  });
   Prefs::SetInt("AlreadyReceived", 1);
   if (const auto hub = Scenes::FindComponent<GameBGView>()) hub->Refresh();
   const Ref<ToEvaluate> prompt = ToEvaluate::Open();

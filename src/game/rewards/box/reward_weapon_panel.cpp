@@ -102,8 +102,7 @@ void RewardWeaponPanel::SetCardInfo() {
 
 void RewardWeaponPanel::OnClickBuy() {
   if (closed || Profile().IsWeaponOwn(weaponId)) return;
-  Profile().SetDollars(Profile().dollars() - Tables().GetWeaponByid(weaponId)->price,
-                       "reward weaopn buy");
+  Profile().ChangeDollars(-Tables().GetWeaponByid(weaponId)->price, "reward weaopn buy");
   Profile().SetWeaponOwn(weaponId);
   mAni->Restart(kBuyClip);
   CallAfter(mAni->Length(kBuyClip) + kPauseAfterBuying, Bind([this] {

@@ -153,7 +153,7 @@ void LotteryPanelContrl::OnClickLottery(LotteryType type) {
 void LotteryPanelContrl::OnClickConfirmPanelGet(bool isAd) {
   if (curType == LotteryType::None) return Log::Error("exist error :OnClickConfirmPanelGet");
   if (!isAd) {
-    Profile().SetDollars(Profile().dollars() - PriceOf(curType), "lottery ad gold");
+    Profile().ChangeDollars(-PriceOf(curType), "lottery ad gold");
     RefreshDollarAndTalent();
   }
   lotteryList = GetRewardsInfo(curType == LotteryType::Lottery_3 ? 3 : 10);

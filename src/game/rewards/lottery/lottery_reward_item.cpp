@@ -95,7 +95,7 @@ void LotteryRewardItem::InitByOther() {
   textGoldCount->object()->SetActive(true);
   textName->SetText(Global::GetLanguage(kGoldNameText, "Golds"));
   textGoldCount->SetText(Times(goldCount));
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), goldCount), "buy lottery reward");
+  Profile().ChangeDollars(goldCount, "buy lottery reward");
 }
 
 void LotteryRewardItem::OnFly(Vec3 targetPos, float delay, bool isEnter,
@@ -175,7 +175,7 @@ Vec3 LotteryRewardItem::Canvas2World(Vec3 mPos) const {
 
 void LotteryRewardItem::OnAdDouble(Action<> callBack) {
   if (isOther) {
-    Profile().SetDollars(pellam::data::Sum(Profile().dollars(), goldCount), "lottery reward");
+    Profile().ChangeDollars(goldCount, "lottery reward");
     curRewardCount = 2 * goldCount;
   } else if (const auto row = Tables().GetRewardDatasByID(rewardId)) {
     curRewardCount = 2 * row->RewardCount;

@@ -162,7 +162,7 @@ void AdRewardPanel::OnPurchaseClose() {
 }
 
 void AdRewardPanel::AddDollars(int dollars) {
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), dollars), "ad reward");
+  Profile().ChangeDollars(dollars, "ad reward");
   dollarTxt->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
   StartTask(FlyDollar());
 }

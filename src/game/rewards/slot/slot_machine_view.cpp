@@ -176,7 +176,7 @@ void SlotMachineView::PlayRewardAd() {
 }
 
 void SlotMachineView::OnAdRewarded() {
-  Profile().SetKeys(Profile().Keys() + kKeysPerRound);
+  Profile().ChangeKeys(kKeysPerRound);
   ShowKeys(Profile().Keys());
   BtnClose->object()->SetActive(false);
   CallAfter(PlayAddKeysAnim(), Bind(&SlotMachineView::PlayKeysAnim));

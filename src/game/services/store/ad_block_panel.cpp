@@ -92,7 +92,7 @@ void AdBlockPanel::Start() {
 }
 
 void AdBlockPanel::SetCoinText(int coins) {
-  Profile().SetDollars(pellam::data::Sum(Profile().dollars(), coins), "ad block");
+  Profile().ChangeDollars(coins, "ad block");
   coinText->SetText(Global::CurrencyScaleConversion(Profile().dollars()));
 }
 
