@@ -256,14 +256,7 @@ void BackpackItemUI::OnPurchase() {
 }
 
 void BackpackItemUI::OnPurchaseAndEquip() {
-  common_notGain->SetActive(false);
-  go_Puechase->SetActive(false);
-  collected->SetActive(false);
-  redPoint->SetActive(false);
-  select_notGain->SetActive(false);
-  select_gain->SetActive(true);
-  curSelectBg = select_gain;
-  ShowOwnedLook();
+  OnReceiveWeapon();
   OnEquip();
 }
 
