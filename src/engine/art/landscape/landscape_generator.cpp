@@ -19,7 +19,7 @@ children:
   Props: {layer: Wall, Scenery: {chunkSize: 32}}
   GroundCover: {layer: Wall, Scenery: {chunkSize: 20, castShadows: false, thinFrom: 100}}
   Ground: {layer: Ground, Scenery: {chunkSize: 40, castShadows: false, material: ground}}
-  Horizon: {layer: Sky}
+  Horizon: {layer: Sky, Scenery: {chunkSize: 1, castShadows: false}}
   Water: {layer: SelfWater, tag: water, MeshRenderer: {material: water}, MeshCollider: {isTrigger: true}}
 )";
 
