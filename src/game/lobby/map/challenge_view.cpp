@@ -32,7 +32,8 @@ void ChallengePage::ConfigureCellData() {
 void ChallengeView::Describe(Type<ChallengeView>& type) {
   type.Field("BtnRight", &ChallengeView::BtnRight)
       .Field("BtnLeft", &ChallengeView::BtnLeft)
-      .Field("scrollMgr", &ChallengeView::scrollMgr);
+      .Field("scrollMgr", &ChallengeView::scrollMgr)
+      .Method("Close", &ChallengeView::Close);
 }
 
 void ChallengeView::Start() {

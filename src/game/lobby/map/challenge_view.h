@@ -35,6 +35,7 @@ class ChallengeView : public Component {
   void Start() override;
   void goToNext() { scrollMgr->PageTo(scrollMgr->currentPage() + 1); }
   void goToPrev() { scrollMgr->PageTo(scrollMgr->currentPage() - 1); }
+  void Close() { Destroy(object()); }
 
   Ref<Button> BtnRight;
   Ref<Button> BtnLeft;
