@@ -237,7 +237,8 @@ TEST_F(RankingManagerTest, TimesReadAsDaysHoursMinutesAndSeconds) {
       {125, true, "2min 05s"},      {90061, true, "1d 01h 01min 01s"},
       {0, true, "Play time trial"}, {-4, true, "Play time trial"},
       {5400, false, "1h 30min "},   {2 * 86400 + 1800, false, "2d 01h"},
-      {3599, false, "0h 60min "}};
+      {3599, false, "1h 00min "},   {3 * 86400 - 30, false, "3d 00h"},
+      {86399, false, "1d 00h"},     {0, false, "0h 00min "}};
   for (const auto& [seconds, hasSec, text] : cases)
     EXPECT_EQ(RankingManager::ParseTimeSeconds(seconds, hasSec), text) << seconds;
 }

@@ -1,6 +1,7 @@
 #include "game/modes/ranking/ranking_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/frame.h"
 #include "engine/system/wall_clock.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr int kPlayTimeTrialText = 44001;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
 // A robot's time is its table's time give or take a few seconds: from -5 to 4.
 constexpr int kJitterFrom = -5;
 constexpr int kJitterTo = 5;
@@ -27,7 +31,7 @@ constexpr char kPrizeCause[] = "ranking gold";
 
 int Jitter() { return RankingManager::Instance().random().Range(kJitterFrom, kJitterTo); }
 
-int CeilDiv(int value, int divisor) { return (value + divisor - 1) / divisor; }
+int64_t CeilDiv(int64_t value, int64_t divisor) { return (value + divisor - 1) / divisor; }
 
 bool IsPlayer(const pellam::RankData& entry) { return entry.RobotID < 1; }
 
@@ -202,10 +206,16 @@ std::string RankingManager::ParseTimeSeconds(int t, bool hasSec) {
   const int days = t / Utils::kSecondsPerDay;
   const int rest = t % Utils::kSecondsPerDay;
   if (!hasSec) {
-    if (days >= 1)
-      return Format("{0}d {1}h", days, Utils::TimeSupply0(CeilDiv(rest, kSecondsPerHour)));
-    return Format("{0}h {1}min ", rest / kSecondsPerHour,
-                  Utils::TimeSupply0(CeilDiv(rest % kSecondsPerHour, kSecondsPerMinute)));
+    // The time left is rounded up, and a full hour or day carries over: 59:30 reads 1h 00min, and
+    // 2 days 23:30 reads 3d 00h, never 0h 60min or 2d 24h.
+    const int64_t minutesLeft = CeilDiv(t, kSecondsPerMinute);
+    if (days >= 1 || minutesLeft >= kMinutesPerDay) {
+      const int64_t hoursLeft = CeilDiv(t, kSecondsPerHour);
+      return Format("{0}d {1}h", hoursLeft / kHoursPerDay,
+                    Utils::TimeSupply0(static_cast<int>(hoursLeft % kHoursPerDay)));
+    }
+    return Format("{0}h {1}min ", minutesLeft / kMinutesPerHour,
+                  Utils::TimeSupply0(static_cast<int>(minutesLeft % kMinutesPerHour)));
   }
   const std::string hours = Utils::TimeSupply0(rest / kSecondsPerHour);
   const std::string minutes = Utils::TimeSupply0(t % kSecondsPerHour / kSecondsPerMinute);
