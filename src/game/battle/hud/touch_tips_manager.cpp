@@ -1,9 +1,11 @@
 #include "game/battle/hud/touch_tips_manager.h"
 
 #include "engine/tween/tween.h"
+#include "game/app/global.h"
 
 namespace {
 
+constexpr int kTipText = 108061;
 constexpr int kBlinks = 4;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kDimAlpha = 0.5f;
@@ -20,7 +22,7 @@ void TouchTipsManager::Describe(Type<TouchTipsManager>& type) {
 
 void TouchTipsManager::tryShowTips(Vec3 screenTouchPos) {
   if (screenTouchPos.y < Screen::centre().y) return;
-  txtTips->SetText("Best Control Area");
+  txtTips->SetText(Global::GetLanguage(kTipText, "Best Control Area"));
   blinking.Stop();
   blinking = StartTask(Blink());
 }

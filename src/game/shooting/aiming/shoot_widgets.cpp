@@ -4,6 +4,12 @@
 #include "engine/ui/ui.h"
 #include "game/app/global.h"
 
+namespace {
+
+constexpr int kCancelText = 107022;
+
+}  // namespace
+
 REGISTER_COMPONENT(ButtonTouchHandler);
 REGISTER_COMPONENT(CancelShootCtrl);
 
@@ -19,8 +25,10 @@ void CancelShootCtrl::Describe(Type<CancelShootCtrl>& type) {
 }
 
 void CancelShootCtrl::Start() {
+  const std::string text =
+      Global::isCnVersion ? std::string("取消") : Global::GetLanguage(kCancelText, "CANCEL");
   for (const Ref<Text>& caption : {cancelAndroid, cancelIOS, cancelTipsTxt}) {
-    if (caption) caption->SetText(Global::isCnVersion ? "取消" : "CANCEL");
+    if (caption) caption->SetText(text);
   }
 }
 
