@@ -35,23 +35,27 @@ TEST_F(ShapedTextTest, LinesBreakWhereTheScriptAllows) {
   }
 }
 
-// Each text is set a hair too narrow for one line.
+// Each text is set just wide enough for its first `fits` glyphs.
 TEST_F(ShapedTextTest, AWrappedLabelKeepsItsLastWordWholeAndNoLetterAlone) {
   struct Case {
     const char* text;
+    size_t fits;
     std::vector<size_t> glyphsOfLines;
   };
   for (const Case& each :
-       {Case{"ステージ30クリアで解放", {10, 2}}, Case{"ラッキースピン解放", {7, 2}},
-        Case{"如果你喜欢这个游戏", {7, 2}}, Case{"hunt hunt a", {9, 1}}}) {
+       {Case{"ステージ30クリアで解放", 11, {10, 2}}, Case{"ラッキースピン解放", 8, {7, 2}},
+        Case{"如果你喜欢这个游戏", 8, {7, 2}}, Case{"あいうえおかきく（けこ", 9, {8, 3}},
+        Case{"hunt hunt a", 10, {9, 1}}}) {
     const ShapedText shaped = Shaped(each.text);
-    const float oneLine = shaped.Break(1000).at(0).width;
-    std::vector<size_t> glyphs;
-    for (const ShapedText::Line& line : shaped.Break(oneLine - 0.01f)) {
-      glyphs.push_back(line.end - line.begin);
-      EXPECT_LT(line.width, oneLine) << each.text;
+    float width = 0.01f;
+    const auto glyphs = shaped.InVisualOrder(shaped.Break(1000).at(0));
+    for (size_t at = 0; at < each.fits; ++at) width += glyphs.at(at).advance;
+    std::vector<size_t> counts;
+    for (const ShapedText::Line& line : shaped.Break(width)) {
+      counts.push_back(line.end - line.begin);
+      EXPECT_LE(line.width, width) << each.text;
     }
-    EXPECT_EQ(glyphs, each.glyphsOfLines) << each.text;
+    EXPECT_EQ(counts, each.glyphsOfLines) << each.text;
   }
 }
 

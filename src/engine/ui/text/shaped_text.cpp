@@ -80,8 +80,10 @@ bool IsIdeographic(char32_t character) {
 // vowel.
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U"、。，！？：）」』ー々ゃゅょっ,.!?:)";
+  constexpr std::u32string_view kNeverLast = U"（「『(";
   constexpr std::u32string_view kThaiLeadingVowels = U"เแโใไ";
   if (IsBlank(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  if (kNeverLast.find(before) != kNeverLast.npos) return false;
   return IsBlank(before) || before == U'-' || IsIdeographic(before) || IsIdeographic(after) ||
          kThaiLeadingVowels.find(after) != kThaiLeadingVowels.npos;
 }
