@@ -127,6 +127,7 @@ void AdManager::LoadRewardedAd() {
 }
 
 void AdManager::LoadAndShowRewardedAd(RewardCallback callback, float timeout) {
+  rewardedAdAskedAt = Time::preciseNow();
   adProvider->LoadAndShowRewardedAd(std::move(callback), timeout);
 }
 

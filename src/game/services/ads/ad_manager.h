@@ -42,6 +42,8 @@ class AdManager : public Component {
   void LoadAndShowRewardedAd(RewardCallback callback, float timeout);
   void CancelRewardedAdLoadAndPlay();
   bool IsRewardedAdOnScreen() const;
+  // Whether a rewarded advertisement has been asked for at or after that game time.
+  bool AskedForRewardedAdSince(double gameTime) const { return rewardedAdAskedAt >= gameTime; }
   // Answers once whether the reward was earned, within 3 s unless an advertisement shows, and logs
   // a success.
   void TryPlayRewardAd(RewardedAdType type, Action<bool> callbackFinish);
@@ -64,6 +66,7 @@ class AdManager : public Component {
   void OnRewardWatchdog(const Action<bool>& callbackFinish);
 
   TimerHandle s_rewardCor;
+  double rewardedAdAskedAt = -1;
 };
 
 }  // namespace pellam

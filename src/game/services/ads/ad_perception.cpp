@@ -95,12 +95,22 @@ void AdPerception::OnBattleEnd(int level) {
 }
 
 Task AdPerception::PlayInterstitialAd(InterstitialAdType type, float expiredSec) {
-  const double deadline = Time::preciseNow() + expiredSec;
+  const double begun = Time::preciseNow();
+  const double deadline = begun + expiredSec;
+  // A player who has asked for a video since the level ended is owed that video. An interstitial
+  // that turned up late would take the screen just as the video is asked for again, so that the
+  // player watches an advertisement and is paid nothing.
+  const auto videoAsked = [begun] {
+    return AdManager::instance && AdManager::instance->AskedForRewardedAdSince(begun);
+  };
   // The sender of "BATTLE_END" finishes opening its screen before anything covers it.
   co_await NextFrame();
-  co_await Until([deadline] { return IsInterstitialReady() || Time::preciseNow() > deadline; });
+  co_await Until([deadline, videoAsked] {
+    return IsInterstitialReady() || videoAsked() || Time::preciseNow() > deadline;
+  });
   const bool inBattle = Contains(Scenes::activeName(), "Bake");
-  if (IsInterstitialReady() && !inBattle) AdManager::instance->TryPlayInterstitialAd(nullptr, type);
+  if (IsInterstitialReady() && !inBattle && !videoAsked())
+    AdManager::instance->TryPlayInterstitialAd(nullptr, type);
 }
 
 void AdPerception::OnSceneChange(const std::string& /*previous*/, const std::string& next) {
