@@ -75,6 +75,7 @@ void DungonWeaponPanel::Describe(Type<DungonWeaponPanel>& type) {
       .Field("btnGet", &Self::btnGet)
       .Field("btnClose", &Self::btnClose)
       .Field("textContent", &Self::textContent)
+      .Field("goEmpty", &Self::goEmpty)
       .Field("ratio", &Self::ratio)
       .Field("heightY", &Self::heightY)
       .Field("spacingX", &Self::spacingX)
@@ -114,6 +115,7 @@ void DungonWeaponPanel::OnInitData(int cellIndex, int rowNum) {
 void DungonWeaponPanel::PassEmpty() {
   offersNothing = true;
   textContent->SetText(Global::GetLanguage(kNothingLeftText));
+  if (goEmpty) goEmpty->SetActive(true);
   btnGet->SetInteractable(true);
 }
 

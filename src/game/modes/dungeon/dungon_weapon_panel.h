@@ -59,6 +59,8 @@ class DungonWeaponPanel : public Component {
   Ref<Button> btnGet;
   Ref<Button> btnClose;
   Ref<Text> textContent;
+  // The crate of bullets that stands in for the guns once the armoury is empty.
+  Ref<SceneObject> goEmpty;
   float ratio = 1.2f;
   float heightY = 0;
   float spacingX = 130;
