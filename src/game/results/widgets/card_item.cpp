@@ -12,6 +12,8 @@ namespace {
 const Color textBlueColor(146 / 255.0f, 215 / 255.0f, 1);
 const Color textGreenColor(116 / 255.0f, 248 / 255.0f, 169 / 255.0f);
 constexpr float kProgressSeconds = 0.1f;
+constexpr int kGoldName = 108062;
+constexpr int kTalentPointName = 108063;
 
 void Show(const Ref<Image>& image, Asset<Sprite> sprite) {
   image->object()->SetActive(static_cast<bool>(sprite));
@@ -60,12 +62,12 @@ void CardItem::InitByLevelItem(int itemId, int, int addCount) {
 
 void CardItem::InitByGold(int addCount) {
   goldIcon->object()->SetActive(true);
-  FillPlain("Glod", addCount);
+  FillPlain(Global::GetLanguage(kGoldName, "Glod"), addCount);
 }
 
 void CardItem::InitByTalentPoint(int addCount) {
   talentPointIocn->object()->SetActive(true);
-  FillPlain("TalentPoint", addCount);
+  FillPlain(Global::GetLanguage(kTalentPointName, "TalentPoint"), addCount);
 }
 
 void CardItem::FillFragments(std::string name, int countBefore, int addCount, int fullCount) {
