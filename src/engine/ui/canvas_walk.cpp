@@ -52,13 +52,18 @@ void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic,
   constexpr float kOverhang = 40;
   const SceneObject& object = *graphic.object();
   if (graphic.color().a <= 0 || object.worldScale().x == 0) return;
+  bool outOfSight = false;
   if (state.clip || !list.camera()) {
     const Rect visible = state.clip.value_or(Screen::safeArea());
-    if (!canvas.ScreenRectOf(object).Expanded(kOverhang).Overlaps(visible)) return;
+    const Rect area = canvas.ScreenRectOf(object).Expanded(kOverhang);
+    outOfSight = !area.Overlaps(visible);
+    // What a mask hides may scroll in.
+    if (outOfSight && !state.clip) return;
   }
   Brush brush(list, state.squeeze ? *state.squeeze * object.localToWorld() : object.localToWorld(),
               state.tint, {.material = graphic.material, .clip = state.clip},
               list.pixelScale() * canvas.scaleFactor());
+  if (outOfSight) brush.OnlyForesee();
   Guarded(&graphic, [&] { graphic.Paint(brush); });
 }
 
