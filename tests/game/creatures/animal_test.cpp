@@ -203,7 +203,7 @@ TEST_F(AnimalTest, PoisonStacksTicksAndEndsWithItsVictim) {
 
 TEST_F(AnimalTest, TimedBuffsTakeBackWhatTheyGaveAndDoNotStack) {
   const auto deer = Add(RowOf("deer"));
-  deer->MoveSpeed = 10;
+  deer->monster.SetMoveSpeed(10);
   deer->SetLife(10);
   const BuffManager::BuffData haste{.during = 1, .damagePercent = 50};
   EXPECT_TRUE(deer->BuffMgr->AddBuff(haste, 0));
@@ -213,9 +213,9 @@ TEST_F(AnimalTest, TimedBuffsTakeBackWhatTheyGaveAndDoNotStack) {
                           .damageCount = 2,
                           .damagePercent = 7},
                          0);
-  EXPECT_EQ(deer->MoveSpeed, 15);
+  EXPECT_EQ(deer->monster.MoveSpeed(), 15);
   RunSeconds(1.1f);
-  EXPECT_EQ(deer->MoveSpeed, 10);
+  EXPECT_EQ(deer->monster.MoveSpeed(), 10);
   EXPECT_EQ(deer->Life(), 26);
 }
 

@@ -169,8 +169,8 @@ TEST_F(MonsterTest, AMonstersLifeBarShowsFromItsFirstWoundAndGoesWithIt) {
 TEST_F(MonsterTest, ABoxUsesUpItsPath) {
   AddRoom();
   EXPECT_EQ(AddMonster("Box")->getWorldPos(), Vec3(0, 0, 100));
-  EXPECT_FALSE(AddMonster("Blast")->EnemyCtrl->mPath);
-  EXPECT_FALSE(AddMonster("Enemy")->EnemyCtrl->mPath);
+  EXPECT_FALSE(AddMonster("Blast")->monster.EnemyCtrl()->mPath);
+  EXPECT_FALSE(AddMonster("Enemy")->monster.EnemyCtrl()->mPath);
   const std::string errors = Join(TakeErrors(), ";");
   EXPECT_TRUE(Contains(errors, "no found path for box:1") &&
               Contains(errors, "pathNum is not exist:1"));

@@ -62,7 +62,7 @@ float LifebarManager::ScaleAt(float distance) const {
 void LifebarManager::CreatFloatText(const ShootResult& sr, const ShootData& data,
                                     const Ref<TargetObject>& targetObj) {
   if (!textPrefab) return;
-  const Ref<EnemyController> monster = targetObj->EnemyCtrl;
+  const Ref<EnemyController> monster = targetObj->monster.EnemyCtrl();
   const Vec3 place = monster ? monster->object()->position() : targetObj->getWorldPos();
   const Vec3 player = targetObj->mediator()->hunter()->GetPlayerTargetPos();
 

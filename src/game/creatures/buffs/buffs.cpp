@@ -51,15 +51,15 @@ void AttributeBuff::OnStop() {
   Reduce(std::exchange(added, 0));
 }
 
-float MoveSpeedBuff::Current() const { return mMonster->MoveSpeed; }
+float MoveSpeedBuff::Current() const { return mMonster->monster.MoveSpeed(); }
 void MoveSpeedBuff::Add(float amount) { mMonster->AddMoveSpeed(amount); }
 void MoveSpeedBuff::Reduce(float amount) { mMonster->ReduceMoveSpeed(amount); }
 
-float AttackBuff::Current() const { return mMonster->BaseDamage; }
+float AttackBuff::Current() const { return mMonster->monster.BaseDamage(); }
 void AttackBuff::Add(float amount) { mMonster->AddBaseDamage(amount); }
 void AttackBuff::Reduce(float amount) { mMonster->ReduceBaseDamage(amount); }
 
-float DodgeBuff::Current() const { return mMonster->CurDodge; }
+float DodgeBuff::Current() const { return mMonster->monster.CurDodge(); }
 void DodgeBuff::Add(float amount) { mMonster->AddDodge(amount); }
 void DodgeBuff::Reduce(float amount) { mMonster->ReduceDodge(amount); }
 

@@ -55,9 +55,9 @@ void MonsterPlayer::Describe(Type<MonsterPlayer>& type) {
 void MonsterPlayer::ShutDown() {
   if (!targetObj->Is(ObstacleType::CSMonster)) return;
   if (targetObj->hpManger) targetObj->hpManger->OnDie();
-  if (targetObj->EnemyCtrl) targetObj->EnemyCtrl->OnDie();
-  if (targetObj->AnimCtrl) targetObj->AnimCtrl->PlayDeath();
-  if (targetObj->SkillCtrl) targetObj->SkillCtrl->DestroyAll();
+  if (targetObj->monster.EnemyCtrl()) targetObj->monster.EnemyCtrl()->OnDie();
+  if (targetObj->monster.AnimCtrl()) targetObj->monster.AnimCtrl()->PlayDeath();
+  if (targetObj->monster.SkillCtrl()) targetObj->monster.SkillCtrl()->DestroyAll();
   if (targetObj->blastTipCtrl) targetObj->blastTipCtrl->OnExplode();
   PlayGoldFx();
 }
@@ -165,7 +165,8 @@ void ZombieBeAttackContrl::StaticAtkCount(const ShootResult& sr) {
 
 void ZombieBeAttackContrl::SetAttackCount(ColliderTag colliderTag, const Ref<Collider>& collider) {
   const int count = ++beAttackedCount.at(static_cast<size_t>(colliderTag));
-  const int limit = targetObj->monsterType == Global::MonsterType::ZombieBoss ? kBossLimbHits : 1;
+  const int limit =
+      targetObj->monster.monsterType() == Global::MonsterType::ZombieBoss ? kBossLimbHits : 1;
   const bool limb = colliderTag != ColliderTag::Head && colliderTag != ColliderTag::Chest;
   if (limb && count >= limit) AttackedDropDown(collider->object());
 }
@@ -194,7 +195,7 @@ void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootD
   if (const Ref<LifebarManager> bars = mediator->lifeBars(); bars && !hasBeenBoomKilled) {
     bars->CreatFloatText(sr, data, targetObj);
   }
-  if (targetObj->AnimCtrl) targetObj->AnimCtrl->PlayDeath();
+  if (targetObj->monster.AnimCtrl()) targetObj->monster.AnimCtrl()->PlayDeath();
   EventBus::Broadcast(SkillBulletController::kCheckMatchEndEvent);
 }
 

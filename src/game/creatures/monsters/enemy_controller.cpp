@@ -42,7 +42,7 @@ void EnemyController::OnCreate() {
 
 void EnemyController::Init(const Ref<TargetObject>& target, int round) {
   targetObj = target;
-  if (navMeshAgent) navMeshAgent->speed = target->MoveSpeed;
+  if (navMeshAgent) navMeshAgent->speed = target->monster.MoveSpeed();
   InitPathInfo(round);
 }
 
@@ -50,10 +50,10 @@ void EnemyController::InitPathInfo(int round) {
   const Ref<BaseRoomInfo> room = BattleRoomManager::Instance().roomInfo;
   if (!room) return Log::Error("enemyController InitPathInfo BaseRoomInfo is null");
   if (room->allPaths.empty()) return Log::Error("enemyController InitPathInfo paths.Count is 0");
-  const int pathNum = targetObj->monsterPathType;
+  const int pathNum = targetObj->monster.monsterPathType();
   if (pathNum < 1) return;
-  if (targetObj->monsterType == Global::MonsterType::Box ||
-      targetObj->monsterType == Global::MonsterType::Blast) {
+  if (targetObj->monster.monsterType() == Global::MonsterType::Box ||
+      targetObj->monster.monsterType() == Global::MonsterType::Blast) {
     return TakeBoxPath(*room, pathNum);
   }
   const auto paths = room->allPaths.find(pathNum);
@@ -61,7 +61,7 @@ void EnemyController::InitPathInfo(int round) {
     return Log::Error("EnemyController InitPathInfo pathNum is not exist:{0}", pathNum);
   }
   mPath = Random::Pick(paths->second);
-  mPath->AddMoveTime(round, targetObj->passDoorTime);
+  mPath->AddMoveTime(round, targetObj->monster.passDoorTime());
 }
 
 void EnemyController::TakeBoxPath(BaseRoomInfo& room, int pathNum) {
@@ -78,13 +78,13 @@ void EnemyController::MonsterActive() {
     const Ref<Referee> mediator = targetObj->mediator();
     mPath->roomDoor->OnOpenTheDoor(mediator ? mediator->player()->curRound : 0);
   }
-  if (targetObj->SkillCtrl) targetObj->SkillCtrl->UseBeginSkill();
+  if (targetObj->monster.SkillCtrl()) targetObj->monster.SkillCtrl()->UseBeginSkill();
   if (!navMeshAgent || !mPath || mPath->waypoints.empty()) return;
   // The wait for its round must not count as being stuck.
   mLastUpdateTime = Time::real();
   mLastPos = object()->position();
   HeadForWaypoint(true);
-  if (!targetObj->ShowSound.empty()) PlaySound(targetObj->ShowSound);
+  if (!targetObj->monster.ShowSound().empty()) PlaySound(targetObj->monster.ShowSound());
 }
 
 void EnemyController::BoxActive() {
@@ -95,11 +95,12 @@ void EnemyController::BoxActive() {
 void EnemyController::SetTrackTarget(Vec3 position, bool play) {
   navMeshAgent->stopped = false;
   navMeshAgent->SetDestination(position);
-  const Ref<MonsterAnimController> animation = targetObj->AnimCtrl;
+  const Ref<MonsterAnimController> animation = targetObj->monster.AnimCtrl();
   if (!play || !animation || !animation->PlayMove()) return;
-  animation->PlayMoveEffect(targetObj->MoveEffect,
-                            targetObj->m_objShape->FindDescendant(targetObj->MoveEffectAttach));
-  animation->PlayAnimSound(targetObj->MoveSound);
+  animation->PlayMoveEffect(
+      targetObj->monster.MoveEffect(),
+      targetObj->m_objShape->FindDescendant(targetObj->monster.MoveEffectAttach()));
+  animation->PlayAnimSound(targetObj->monster.MoveSound());
 }
 
 void EnemyController::HeadForWaypoint(bool play) {
@@ -141,7 +142,7 @@ bool EnemyController::IsStuck() {
 
 void EnemyController::ReachWaypoint() {
   StopPathfinding();
-  const Ref<SkillController> skills = targetObj->SkillCtrl;
+  const Ref<SkillController> skills = targetObj->monster.SkillCtrl();
   if (index + 1 == std::ssize(mPath->waypoints)) {
     isAttendPoint = true;
     if (skills && (skills->UseEndSkill() || skills->UseExceptAttackSkill())) return;
@@ -153,7 +154,7 @@ void EnemyController::ReachWaypoint() {
 
 void EnemyController::ReachAttackPoint() {
   StopPathfinding();
-  const Ref<SkillController> skills = targetObj->SkillCtrl;
+  const Ref<SkillController> skills = targetObj->monster.SkillCtrl();
   if (!skills) return;
   if (const Ref<Shooter> shooter = ShooterOf(*targetObj)) playerPos = shooter->GetPlayerTargetPos();
   if (!skills->UseAttackSkill(playerPos) && mPath->attackPoints.size() > 1)
@@ -165,31 +166,31 @@ void EnemyController::PauseMoving(int interrupt) {
   navMeshAgent->stopped = true;
   mIsPause = true;
   mLastUpdateTime = Time::real();
-  if (interrupt <= 0 || !targetObj->AnimCtrl) return;
+  if (interrupt <= 0 || !targetObj->monster.AnimCtrl()) return;
   mIsInterrup = true;
-  targetObj->AnimCtrl->PauseAction();
+  targetObj->monster.AnimCtrl()->PauseAction();
 }
 
 void EnemyController::UpdatePause() {
   mPauseDeltaTime += Time::delta();
   if (mPauseDeltaTime < kPauseSeconds) return;
-  if (!targetObj->SkillCtrl || !targetObj->SkillCtrl->IsLaunchSkill())
+  if (!targetObj->monster.SkillCtrl() || !targetObj->monster.SkillCtrl()->IsLaunchSkill())
     navMeshAgent->stopped = false;
   mIsPause = false;
   mPauseDeltaTime = 0;
-  if (mIsInterrup) targetObj->AnimCtrl->ResumeAction();
+  if (mIsInterrup) targetObj->monster.AnimCtrl()->ResumeAction();
 }
 
 void EnemyController::ResumePathfinding(bool play, float speed) {
   if (!mPath || mPath->waypoints.empty()) return;
-  if (!enterAttackState) navMeshAgent->speed = speed == 0 ? targetObj->MoveSpeed : speed;
+  if (!enterAttackState) navMeshAgent->speed = speed == 0 ? targetObj->monster.MoveSpeed() : speed;
   isAttendPoint ? HeadForAttackPoint(play) : HeadForWaypoint(play);
 }
 
 void EnemyController::StopPathfinding() {
   isPathFinding = isAttackPathfinding = false;
   if (navMeshAgent) navMeshAgent->stopped = true;
-  if (targetObj && targetObj->AnimCtrl) targetObj->AnimCtrl->StopMove();
+  if (targetObj && targetObj->monster.AnimCtrl()) targetObj->monster.AnimCtrl()->StopMove();
 }
 
 bool EnemyController::IsMoving() const {

@@ -44,8 +44,9 @@ void MonsterAnimController::PlayIdle() {
 bool MonsterAnimController::PlayMove() {
   mCurType = MonsterAnimType::Move;
   if (!mAnimator || !mAnimator->HasState(Anim_name_walk)) return false;
-  const bool marchesInStep = Monster && (Monster->monsterType == Global::MonsterType::Zombie ||
-                                         Monster->monsterType == Global::MonsterType::ZombieBoss);
+  const bool marchesInStep =
+      Monster && (Monster->monster.monsterType() == Global::MonsterType::Zombie ||
+                  Monster->monster.monsterType() == Global::MonsterType::ZombieBoss);
   return mAnimator->Play(Anim_name_walk, marchesInStep ? 0 : Random::Range(0.0f, kLatestWalkStart));
 }
 
@@ -86,15 +87,16 @@ void MonsterAnimController::StopMove() {
 }
 
 void MonsterAnimController::SkillEffectEvt(const std::string& effectName) {
-  if (!IsMonsterAlive() || effectName.empty() || !Monster->SkillCtrl) return;
-  Monster->SkillCtrl->PlaySkillEffect(effectName);
+  if (!IsMonsterAlive() || effectName.empty() || !Monster->monster.SkillCtrl()) return;
+  Monster->monster.SkillCtrl()->PlaySkillEffect(effectName);
 }
 
 void MonsterAnimController::SkillSoundEvt(const std::string& soundName) {
   if (!IsMonsterAlive() || soundName.empty()) return;
-  Monster->SkillCtrl ? Monster->SkillCtrl->PlaySkillSound(soundName) : PlayAnimSound(soundName);
+  Monster->monster.SkillCtrl() ? Monster->monster.SkillCtrl()->PlaySkillSound(soundName)
+                               : PlayAnimSound(soundName);
 }
 
 void MonsterAnimController::SkillAttackEvt() {
-  if (IsMonsterAlive() && Monster->SkillCtrl) Monster->SkillCtrl->EmitBullet();
+  if (IsMonsterAlive() && Monster->monster.SkillCtrl()) Monster->monster.SkillCtrl()->EmitBullet();
 }

@@ -23,21 +23,22 @@ void MonsterBehavior::Describe(Type<MonsterBehavior>& type) {
 
 void MonsterBehavior::BindingTargetObject(const Ref<TargetObject>& target) {
   MaBehavior::BindingTargetObject(target);
-  target->monsterType = monsterType;
-  target->monsterPathType = pathType;
-  target->passDoorTime = passDoorTime;
-  target->MoveSpeed = moveSpeed;
-  target->ShowSound = showSound;
-  target->MoveSound = moveSound;
-  target->MoveEffect = moveEffect;
-  target->MoveEffectAttach = moveEffectAttach;
+  MonsterTraits& monster = target->monster;
+  monster.SetMonsterType(monsterType);
+  monster.SetMonsterPathType(pathType);
+  monster.SetPassDoorTime(passDoorTime);
+  monster.SetMoveSpeed(moveSpeed);
+  monster.SetShowSound(showSound);
+  monster.SetMoveSound(moveSound);
+  monster.SetMoveEffect(moveEffect);
+  monster.SetMoveEffectAttach(moveEffectAttach);
 
-  target->AnimCtrl = GetComponent<MonsterAnimController>();
-  target->SkillCtrl = GetComponent<SkillController>();
-  target->EnemyCtrl = GetComponent<EnemyController>();
-  if (target->AnimCtrl) target->AnimCtrl->Monster = target;
-  if (target->SkillCtrl) target->SkillCtrl->Init(target);
+  monster.SetAnimCtrl(GetComponent<MonsterAnimController>());
+  monster.SetSkillCtrl(GetComponent<SkillController>());
+  monster.SetEnemyCtrl(GetComponent<EnemyController>());
+  if (monster.AnimCtrl()) monster.AnimCtrl()->Monster = target;
+  if (monster.SkillCtrl()) monster.SkillCtrl()->Init(target);
   const Ref<Referee> mediator = target->mediator();
-  if (target->EnemyCtrl)
-    target->EnemyCtrl->Init(target, mediator ? mediator->player()->curRound : 0);
+  if (monster.EnemyCtrl())
+    monster.EnemyCtrl()->Init(target, mediator ? mediator->player()->curRound : 0);
 }

@@ -61,8 +61,8 @@ bool RoomAttackSkill::UseAttackSkill(Vec3 playerPos) {
 void RoomAttackSkill::Hit() const { EventBus::Broadcast(kHitPlayerEvent, damage, isZombie); }
 
 Task RoomAttackSkill::Attack(Vec3 playerPos) {
-  if (mMonster->EnemyCtrl) co_await mMonster->EnemyCtrl->FaceToPlayer();
-  if (mMonster->AnimCtrl) mMonster->AnimCtrl->PlayAttack(attackState);
+  if (mMonster->monster.EnemyCtrl()) co_await mMonster->monster.EnemyCtrl()->FaceToPlayer();
+  if (mMonster->monster.AnimCtrl()) mMonster->monster.AnimCtrl()->PlayAttack(attackState);
   if (!attackSound.empty()) PlaySound(attackSound);
   co_await Seconds(windUp);
   if (!Alive()) co_return;
@@ -76,8 +76,8 @@ Task RoomAttackSkill::Attack(Vec3 playerPos) {
   co_await Seconds(coolDown);
   mAttacking = false;
   if (!Alive()) co_return;
-  if (mMonster->AnimCtrl) mMonster->AnimCtrl->PlayIdle();
-  if (mMonster->EnemyCtrl) mMonster->EnemyCtrl->ResumePathfinding(true);
+  if (mMonster->monster.AnimCtrl()) mMonster->monster.AnimCtrl()->PlayIdle();
+  if (mMonster->monster.EnemyCtrl()) mMonster->monster.EnemyCtrl()->ResumePathfinding(true);
 }
 
 // A rock that is shot down on its way breaks apart and hurts no one; the room is not clear while

@@ -14,8 +14,9 @@ void SkillController::OnCreate() {
 }
 
 void SkillController::OnZombieWalkToAttack() {
-  if (!mMonster || mMonster->IsDead || mUpdateCheck || !mMonster->AnimCtrl) return;
-  if (mMonster->AnimCtrl->mCurType != MonsterAnimController::MonsterAnimType::Move) return;
+  if (!mMonster || mMonster->IsDead || mUpdateCheck || !mMonster->monster.AnimCtrl()) return;
+  if (mMonster->monster.AnimCtrl()->mCurType != MonsterAnimController::MonsterAnimType::Move)
+    return;
   mUpdateCheck = std::exchange(isReadyToAttack, false);
 }
 

@@ -351,7 +351,7 @@ void PracticeShootView::EnterNextRoom() {
   const int round = rooms.curRoomIndex();
   player().curRound = player().maxRoundIndex = mMediator->MaxRound = round;
   for (const Ref<TargetObject>& target : targetMgr->GetRoundTargets(round)) {
-    if (target->EnemyCtrl) target->EnemyCtrl->Init(target, round);
+    if (target->monster.EnemyCtrl()) target->monster.EnemyCtrl()->Init(target, round);
   }
   mIsMatching = mChangingRoom = mLeavingRoom = false;
   if (btn_Pause) btn_Pause->SetInteractable(true);

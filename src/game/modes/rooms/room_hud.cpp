@@ -96,7 +96,7 @@ void PracticeHeamalStrans::Init(const Ref<TargetObject>& target) {
 
 void PracticeHeamalStrans::LateUpdate() {
   if (!isInit || !targetObj) return;
-  const Ref<EnemyController> mover = targetObj->EnemyCtrl;
+  const Ref<EnemyController> mover = targetObj->monster.EnemyCtrl();
   if (!mover || !mover->hpBarPos) return Log::Error("can not found the pos of lifeBar");
   object()->SetPosition(mover->hpBarPos->position());
 }

@@ -90,7 +90,7 @@ ShootResultPtr ShootData::GetObstacleHitTarget() const {
 ShootResultPtr ShootData::IsHitEnemy() const {
   return FirstHitOn(*this, [](const TargetObject& target) {
     using enum Global::MonsterType;
-    const Global::MonsterType type = target.monsterType;
+    const Global::MonsterType type = target.monster.monsterType();
     return type == Zombie || type == ZombieBoss || type == Enemy || type == Boss;
   });
 }

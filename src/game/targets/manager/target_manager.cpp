@@ -28,14 +28,14 @@ struct CurrentManager : Singleton<CurrentManager> {
 bool IsLiveAndReal(const TargetObject& target) { return !target.IsDead && target.isRealTarget; }
 
 bool IsRoomEnemy(const TargetObject& target) {
-  const MonsterType type = target.monsterType;
+  const MonsterType type = target.monster.monsterType();
   return target.Is(ObstacleType::CSMonster) &&
          (type == MonsterType::Enemy || type == MonsterType::Boss || type == MonsterType::Zombie ||
           type == MonsterType::ZombieBoss);
 }
 
 bool IsRoomBoss(const TargetObject& target) {
-  return target.Is(ObstacleType::CSMonster) && target.monsterType == MonsterType::Boss;
+  return target.Is(ObstacleType::CSMonster) && target.monster.monsterType() == MonsterType::Boss;
 }
 
 bool HoldsRoundOpen(const TargetObject& target) {

@@ -11,7 +11,6 @@
 #include "game/battle/port/referee.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
-#include "game/creatures/monsters/enemy_controller.h"
 #include "game/shooting/cameras/camera_utils.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/shadows/target_renderers.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr char kPlayEvent[] = "Play";
 constexpr char kPauseEvent[] = "Pause";
-constexpr float kRaisedDodge = 40;
-constexpr float kMaxDodge = 70;
 
 // Any other value, a combined one included, lets a projectile through.
 constexpr std::array kStoppingAttribs = {
@@ -131,15 +128,6 @@ void TargetObject::SetPos(Vec3 pos, bool world) {
   }
 }
 
-void TargetObject::IncreaseDodge() { CurDodge = kRaisedDodge; }
-
-void TargetObject::ReduceDodge(float val) { CurDodge = math::Clamp(CurDodge - val, 0, kMaxDodge); }
-
-void TargetObject::AddMoveSpeed(float val) {
-  MoveSpeed += val;
-  if (EnemyCtrl) EnemyCtrl->ResetMoveSpeed(MoveSpeed);
-}
-
 void TargetObject::Activate() {
   // A hive destroys its own model.
   if (!m_objShape) return;
@@ -180,12 +168,7 @@ void TargetObject::HandOverToNext() {
 }
 
 void TargetObject::StartMonster() {
-  if (!Is(ObstacleType::CSMonster) || !EnemyCtrl) return;
-  if (monsterType == Global::MonsterType::Box || monsterType == Global::MonsterType::Blast) {
-    EnemyCtrl->BoxActive();
-  } else {
-    EnemyCtrl->MonsterActive();
-  }
+  if (Is(ObstacleType::CSMonster)) monster.Start();
 }
 
 void TargetObject::ArmAutoDestroy() {

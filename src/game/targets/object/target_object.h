@@ -15,6 +15,7 @@
 #include "game/data/tables/table.h"
 #include "game/shooting/shot/shoot_data.h"
 #include "game/targets/animation_player.h"
+#include "game/targets/object/monster_traits.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_data.h"
 #include "game/targets/object/target_pools.h"
@@ -31,12 +32,9 @@ class AnimalLeaderController;
 class ArrowObject;
 class BlastingPromptCtrl;
 class BuffManager;
-class EnemyController;
-class MonsterAnimController;
 class NormalBehavior;
 class RoleHaemalStrandCtrl;
 class Referee;
-class SkillController;
 class TargetManager;
 class TargetRendererChange;
 
@@ -158,14 +156,14 @@ class TargetObject : public Object {
   int Life() const { return m_life; }
   void SetLife(int life) { m_life = life; }
   void AddLife(int val) { m_life = math::Clamp(m_life + val, 0, MaxLife); }
-  void IncreaseDodge();
-  void ResetDodge() { CurDodge = mDodge; }
-  void AddDodge(float val) { CurDodge += val; }
-  void ReduceDodge(float val);
-  void AddBaseDamage(float val) { BaseDamage += val; }
-  void ReduceBaseDamage(float val) { BaseDamage -= val; }
-  void AddMoveSpeed(float val);
-  void ReduceMoveSpeed(float val) { AddMoveSpeed(-val); }
+  void IncreaseDodge() { monster.IncreaseDodge(); }
+  void ResetDodge() { monster.ResetDodge(); }
+  void AddDodge(float val) { monster.AddDodge(val); }
+  void ReduceDodge(float val) { monster.ReduceDodge(val); }
+  void AddBaseDamage(float val) { monster.AddBaseDamage(val); }
+  void ReduceBaseDamage(float val) { monster.ReduceBaseDamage(val); }
+  void AddMoveSpeed(float val) { monster.AddMoveSpeed(val); }
+  void ReduceMoveSpeed(float val) { monster.ReduceMoveSpeed(val); }
 
   // Rounds.
   void Activate();
@@ -278,26 +276,8 @@ class TargetObject : public Object {
   bool isDistanceMark = false;
   float animSpeedRatio = 1;
 
-  // A room battle's monster.
-  Global::MonsterType monsterType = Global::MonsterType::Enemy;
-  int monsterPathType = 0;
-  float passDoorTime = 0;
-  float MoveSpeed = 0;
-  std::string ShowSound;
-  float BaseDamage = 0;
-  float BoomRadius = 0;
-  int DropTargetID = 0;
-  std::string DropUnTarget;
-  std::string MoveEffect;
-  std::string MoveSound;
-  std::string MoveEffectAttach;
-  std::vector<int> Skills;
-  // In percent.
-  float mDodge = 0;
-  float CurDodge = 0;
-  Ref<SkillController> SkillCtrl;
-  Ref<MonsterAnimController> AnimCtrl;
-  Ref<EnemyController> EnemyCtrl;
+  // A room battle's monster; other targets leave it at rest.
+  MonsterTraits monster;
 
   TargetAudioPool audioPool;
   TargetFx fxPool;
