@@ -5,6 +5,7 @@
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -57,8 +58,8 @@ void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic,
     const Rect visible = state.clip.value_or(Screen::safeArea());
     const Rect area = canvas.ScreenRectOf(object).Expanded(kOverhang);
     outOfSight = !area.Overlaps(visible);
-    // What a mask hides may scroll in.
-    if (outOfSight && !state.clip) return;
+    // A picture that a mask hides may scroll in. Texts use the shared type, which is always ready.
+    if (outOfSight && (!state.clip || !dynamic_cast<const Image*>(&graphic))) return;
   }
   Brush brush(list, state.squeeze ? *state.squeeze * object.localToWorld() : object.localToWorld(),
               state.tint, {.material = graphic.material, .clip = state.clip},
