@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/world_graphics.h"
 
 namespace driver {
@@ -95,6 +96,22 @@ Json Buttons() {
   return paths;
 }
 
+// Every bar on the screen by its path: its value, and how full it is.
+Json Bars() {
+  Json bars = Json::Object();
+  for (const Ref<SceneObject>& root : Scenes::roots()) {
+    root->Visit(Search::Active, [&](SceneObject& each) {
+      const Ref<Slider> bar = each.GetComponent<Slider>();
+      if (!bar || !bar->activeAndEnabled()) return;
+      Json state = Json::Object();
+      state.Set("value", std::round(bar->value() * 1000) / 1000);
+      state.Set("fill", std::round(bar->fill() * 1000) / 1000);
+      bars.Set(PlainPath(each), state);
+    });
+  }
+  return bars;
+}
+
 }  // namespace
 
 REGISTER_COMMAND("tap", TapCommand);
@@ -109,6 +126,7 @@ REGISTER_COMMAND("click-right", ClickRightCommand);
 REGISTER_STATE("texts", Texts);
 REGISTER_STATE("smallestText", SmallestText);
 REGISTER_STATE("buttons", Buttons);
+REGISTER_STATE("bars", Bars);
 
 void FingerDown(Vec2 position) {
   Input::Press(position);
