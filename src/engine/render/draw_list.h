@@ -107,12 +107,7 @@ class DrawList {
   // Puts the items in drawing order.
   void Sort();
 
-  // A picture that something just out of sight will draw with, which the device may get ready
-  // ahead.
-  void Foresee(Asset<Texture> texture) { foreseen_.push_back(std::move(texture)); }
-
   const std::vector<Item>& items() const { return items_; }
-  const std::vector<Asset<Texture>>& foreseen() const { return foreseen_; }
   const std::vector<BatchVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
 
@@ -138,7 +133,6 @@ class DrawList {
   std::vector<Item> items_;
   std::vector<BatchVertex> vertices_;
   std::vector<uint32_t> indices_;
-  std::vector<Asset<Texture>> foreseen_;
   Group group_;
   int groupDepth_ = 0;
   Embedding embedding_;

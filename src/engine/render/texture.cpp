@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/assets/codec.h"
@@ -61,27 +60,6 @@ Asset<Texture> Texture::Painted(int width, int height, Painter painter) {
   return texture;
 }
 
-Asset<Texture> Texture::PaintedApart(int width, int height, Painter painter) {
-  Asset<Texture> texture = Painted(width, height, std::move(painter));
-  texture->paintsApart_ = true;
-  return texture;
-}
-
-bool Texture::PaintAhead() {
-  using namespace std::chrono_literals;
-  if (painter_ && paintsApart_) {
-    painting_ =
-        std::async(std::launch::async, [painter = std::exchange(painter_, nullptr), width = width_,
-                                        height = height_, format = format_] {
-          Texture apart(width, height, format);
-          painter(apart);
-          apart.Pixels();
-          return Painting{apart.width_, apart.height_, std::move(apart.pixels_)};
-        });
-  }
-  return painting_.valid() && painting_.wait_for(0s) != std::future_status::ready;
-}
-
 Asset<Texture> Texture::RenderTarget(int width, int height) {
   Asset<Texture> texture = MakeAsset<Texture>(width, height);
   texture->renderTarget_ = true;
@@ -93,13 +71,6 @@ Texture::Texture(int width, int height, PixelFormat format) : format_(format) {
 }
 
 std::span<const uint8_t> Texture::Pixels() {
-  if (painting_.valid()) {
-    Guarded(nullptr, [&] {
-      Painting painted = painting_.get();
-      Resize(painted.width, painted.height);
-      pixels_ = std::move(painted.pixels);
-    });
-  }
   pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
   if (const Painter painter = std::exchange(painter_, nullptr)) {
     Guarded(nullptr, [&] { painter(*this); });

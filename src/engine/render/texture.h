@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,9 +27,6 @@ class Texture {
   static Asset<Texture> Load(std::string_view path);
   // `painter` runs once, when the pixels are first needed: never in a run that does not draw.
   static Asset<Texture> Painted(int width, int height, Painter painter);
-  // The same for a painter that touches nothing but the texture that it is given, which may
-  // therefore paint on another thread ahead of the first draw.
-  static Asset<Texture> PaintedApart(int width, int height, Painter painter);
   // For a camera to draw into. The size is in screen pixels, and grows with the window.
   static Asset<Texture> RenderTarget(int width, int height);
 
@@ -48,9 +44,6 @@ class Texture {
   int bytesPerPixel() const { return format_ == PixelFormat::Rgba ? 4 : 1; }
   bool isRenderTarget() const { return renderTarget_; }
 
-  // Starts painting on another thread, if the painter may. True while that painting is not done:
-  // Pixels would wait for it.
-  bool PaintAhead();
   std::span<const uint8_t> Pixels();
   // The same, for writing: the whole picture will be sent to the device again.
   std::span<uint8_t> EditPixels();
@@ -72,16 +65,7 @@ class Texture {
   PixelFormat format_;
   bool renderTarget_ = false;
   std::vector<uint8_t> pixels_;
-  // What a painter apart hands back.
-  struct Painting {
-    int width;
-    int height;
-    std::vector<uint8_t> pixels;
-  };
-
   Painter painter_;
-  bool paintsApart_ = false;
-  std::future<Painting> painting_;
   Revision revision_;
 };
 

@@ -2,13 +2,8 @@
 
 namespace engine {
 
-void Brush::Use(Asset<Texture> texture) {
-  if (foreseeing_ && texture) list_.Foresee(texture);
-  style_.texture = std::move(texture);
-}
-
 void Brush::Quad(const Rect& area, const Rect& uv, Color color) {
-  if (foreseeing_ || area.width == 0 || area.height == 0) return;
+  if (area.width == 0 || area.height == 0) return;
   const uint32_t packed = (color * tint_).packed();
   const auto corner = [&](Vec2 fraction) {
     return BatchVertex{toWorld_.MultiplyPoint(Vec3(area.PointAt(fraction), 0)),
@@ -18,7 +13,6 @@ void Brush::Quad(const Rect& area, const Rect& uv, Color color) {
 }
 
 void Brush::Fan(const Rect& area, std::span<const Vec2> points, Color color) {
-  if (foreseeing_) return;
   const uint32_t packed = (color * tint_).packed();
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;

@@ -19,10 +19,7 @@ class Brush {
   // How finely pictures should be rasterised.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-  void Use(Asset<Texture> texture);
-  // Draws nothing from now on, and only tells the list which pictures it would have drawn with, so
-  // that they are ready by the time the graphic comes into sight.
-  void OnlyForesee() { foreseeing_ = true; }
+  void Use(Asset<Texture> texture) { style_.texture = std::move(texture); }
   void Quad(const Rect& area, const Rect& uv, Color color);
   // A fan round the first point. The points are fractions of `area`, and texture coordinates too.
   void Fan(const Rect& area, std::span<const Vec2> points, Color color);
@@ -33,7 +30,6 @@ class Brush {
   Color tint_;
   BatchStyle style_;
   float pixelsPerUnit_;
-  bool foreseeing_ = false;
 };
 
 }  // namespace engine

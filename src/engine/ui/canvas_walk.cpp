@@ -5,7 +5,6 @@
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -53,18 +52,13 @@ void PaintGraphic(DrawList& list, const Canvas& canvas, Graphic& graphic,
   constexpr float kOverhang = 40;
   const SceneObject& object = *graphic.object();
   if (graphic.color().a <= 0 || object.worldScale().x == 0) return;
-  bool outOfSight = false;
   if (state.clip || !list.camera()) {
     const Rect visible = state.clip.value_or(Screen::safeArea());
-    const Rect area = canvas.ScreenRectOf(object).Expanded(kOverhang);
-    outOfSight = !area.Overlaps(visible);
-    // A picture that a mask hides may scroll in. Texts use the shared type, which is always ready.
-    if (outOfSight && (!state.clip || !dynamic_cast<const Image*>(&graphic))) return;
+    if (!canvas.ScreenRectOf(object).Expanded(kOverhang).Overlaps(visible)) return;
   }
   Brush brush(list, state.squeeze ? *state.squeeze * object.localToWorld() : object.localToWorld(),
               state.tint, {.material = graphic.material, .clip = state.clip},
               list.pixelScale() * canvas.scaleFactor());
-  if (outOfSight) brush.OnlyForesee();
   Guarded(&graphic, [&] { graphic.Paint(brush); });
 }
 

@@ -85,7 +85,7 @@ Asset<Texture> Sprite::TextureAt(float scale) {
   Asset<Texture>& texture = byScaleStep_[step];
   if (!texture) {
     const Vec2 pixels = size_ * std::exp2(step / kScaleStepsPerOctave);
-    texture = Texture::PaintedApart(
+    texture = Texture::Painted(
         math::CeilToInt(pixels.x), math::CeilToInt(pixels.y),
         [file = file_](Texture& blank) { PaintSvg(file, blank, blank.width(), blank.height()); });
   }

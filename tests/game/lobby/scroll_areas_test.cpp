@@ -37,19 +37,14 @@ children:
   }
 };
 
-// Five rows cover the view, and two more at each end are bound ahead.
-TEST_F(ScrollAreasTest, NineCellsServeAnyPlaceInTheList) {
+TEST_F(ScrollAreasTest, FiveCellsServeAnyPlaceInTheList) {
   const auto area = SpawnColumn();
   Bind(area, 500);
   const std::pair<float, int> stops[] = {{100, 1},      {420, 4},      {30'000, 300},
                                          {29'800, 298}, {99'999, 495}, {0, 0}};
   for (const auto [y, first] : stops) {
     area->setContentAnchoredPosition({0, y});
-    std::vector<int> bound;
-    for (int row = std::min(first + 6, 499); row >= std::max(first - 2, 0); --row) {
-      bound.push_back(row);
-    }
-    EXPECT_EQ(Shown(area), bound) << y;
+    EXPECT_EQ(Shown(area), (std::vector{first + 4, first + 3, first + 2, first + 1, first})) << y;
   }
 }
 
@@ -58,7 +53,7 @@ TEST_F(ScrollAreasTest, BindingAgainMakesNoCellsAndLeavesNoOldOnes) {
   Bind(area, 20);
   area->setContentAnchoredPosition({0, 1000});
   Bind(area, 3);
-  EXPECT_EQ(area->object()->Child(0)->childCount(), 9);
+  EXPECT_EQ(area->object()->Child(0)->childCount(), 5);
   EXPECT_EQ(Shown(area), (std::vector{2, 1, 0}));
 }
 

@@ -42,10 +42,6 @@ class AssetCache {
     if (isNew) entry->second.asset = asset.watch();
     return entry->second.value;
   }
-  const T* Find(const Revision& asset) const {
-    const auto entry = entries_.find(asset.identity());
-    return entry == entries_.end() ? nullptr : &entry->second.value;
-  }
   void DropExpired() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.asset.expired(); });
   }

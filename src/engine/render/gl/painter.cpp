@@ -153,13 +153,6 @@ void Painter::Prepare(const DrawList& list) {
     if (item.style.texture) uploads_.TextureOf(item.style.texture);
     for (const auto& [name, texture] : item.style.material->textures()) uploads_.TextureOf(texture);
   }
-  // Painting a picture may take longer than a frame, so a list gets one of those it foresees ready
-  // a frame, and lets those that can paint on other threads.
-  for (const Asset<Texture>& texture : list.foreseen()) {
-    if (uploads_.HasCurrent(*texture) || texture->PaintAhead()) continue;
-    uploads_.TextureOf(texture);
-    return;
-  }
 }
 
 void Painter::Clear(const Rect& area, std::optional<Color> color) {

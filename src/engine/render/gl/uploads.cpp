@@ -124,12 +124,6 @@ GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
   return copy.handle;
 }
 
-bool Uploads::HasCurrent(const Texture& texture) const {
-  if (texture.isRenderTarget()) return true;
-  const TextureCopy* copy = textures_.Find(texture.revision());
-  return copy && copy->revision == texture.revision().number();
-}
-
 void Uploads::DropExpired() {
   meshes_.DropExpired();
   textures_.DropExpired();

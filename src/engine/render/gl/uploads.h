@@ -24,8 +24,6 @@ class Uploads {
 
   // With premultiplied alpha. None gives white.
   GLuint TextureOf(const Asset<Texture>& texture);
-  // Whether TextureOf would send nothing.
-  bool HasCurrent(const Texture& texture) const;
   // Where a camera draws that render target, once it has.
   std::optional<Surface>& SurfaceOf(const Texture& target) { return targets_[target.revision()]; }
 

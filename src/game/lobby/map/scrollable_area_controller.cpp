@@ -5,14 +5,6 @@
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 
-namespace {
-
-// Rows bound beyond each end of the view, so that their pictures are painted before they show. The
-// map's pages are taller than the screen, and a quick scroll runs over two of them.
-constexpr int kRowsAhead = 2;
-
-}  // namespace
-
 REGISTER_COMPONENT(ScrollableCell);
 REGISTER_COMPONENT(ScrollableAreaController);
 REGISTER_COMPONENT(ScrollableAreaController1);
@@ -83,7 +75,7 @@ void ScrollableAreaController::ModifyColumnsModel(Vec2 viewport, Vec2 reference)
 }
 
 void ScrollableAreaController::CreateCellPool() {
-  const int visibleCellsTotalCount = NUMBER_OF_COLUMNS * rowsInUse();
+  const int visibleCellsTotalCount = NUMBER_OF_COLUMNS * (visibleCellsRowCount + 1);
   while (std::ssize(cellsInUse) < visibleCellsTotalCount) {
     const Ref<ScrollableCell> cell = Instantiate(cellPrefab, rect->content);
     cell->object()->SetLayer(object()->layer());
@@ -107,7 +99,7 @@ void ScrollableAreaController::InitializeWithData(std::vector<std::any> data) {
                                       : Vec2(size.x, cellHeight * rows));
 
   initialIndex = 0;
-  int index = -kRowsAhead * NUMBER_OF_COLUMNS;
+  int index = 0;
   for (const Ref<ScrollableCell>& cell : cellsInUse) BindCell(*cell, index++);
   OrderCells();
 }
@@ -137,11 +129,10 @@ void ScrollableAreaController::FollowContent() {
   const int wanted = CalculateCurrentIndex();
   if (wanted == initialIndex) return;
   // Rows that a long jump passes over are never seen.
-  initialIndex = std::clamp(initialIndex, wanted - rowsInUse(), wanted + rowsInUse());
-  while (initialIndex < wanted) {
-    UpdateContent(++initialIndex + visibleCellsRowCount + kRowsAhead, true);
-  }
-  while (initialIndex > wanted) UpdateContent(--initialIndex - kRowsAhead, false);
+  const int rowsInUse = visibleCellsRowCount + 1;
+  initialIndex = std::clamp(initialIndex, wanted - rowsInUse, wanted + rowsInUse);
+  while (initialIndex < wanted) UpdateContent(++initialIndex + visibleCellsRowCount, true);
+  while (initialIndex > wanted) UpdateContent(--initialIndex, false);
   OrderCells();
 }
 
@@ -153,15 +144,10 @@ void ScrollableAreaController::UpdateContent(int rowIndex, bool scrollingPositiv
   }
 }
 
-int ScrollableAreaController::rowsInUse() const {
-  return visibleCellsRowCount + 1 + 2 * kRowsAhead;
-}
-
 void ScrollableAreaController::BindCell(ScrollableCell& cell, int index) {
-  // Rows before the first have negative indices.
-  const int rowIndex = math::FloorToInt(static_cast<float>(index) / NUMBER_OF_COLUMNS);
+  const int rowIndex = index / NUMBER_OF_COLUMNS;
   const auto row = static_cast<float>(rowIndex);
-  const auto column = static_cast<float>(index - rowIndex * NUMBER_OF_COLUMNS);
+  const auto column = static_cast<float>(index % NUMBER_OF_COLUMNS);
   const Vec2 offset =
       horizontal() ? Vec2(cellWidth * row, -cellHeight * column)
                    : Vec2(cellWidth * column, Reverse ? cellHeight * row : -cellHeight * row);

@@ -32,9 +32,8 @@ class ScrollableCell : public Component {
   bool deactivateIfNull = true;
 };
 
-// Shows a long list in its object's ScrollArea with one row of cells more than fits, and two more
-// bound ahead beyond each end. A row that scrolls out is bound to new data and comes in at the
-// other end. Earlier rows lie above later
+// Shows a long list in its object's ScrollArea with one row of cells more than fits. A row that
+// scrolls out is bound to new data and comes in at the other end. Earlier rows lie above later
 // ones.
 class ScrollableAreaController : public Component {
  public:
@@ -74,8 +73,6 @@ class ScrollableAreaController : public Component {
   void ModifyColumnsModel(Vec2 viewport, Vec2 reference);
   void CreateCellPool();
   int CalculateCurrentIndex() const;
-  // The rows that have cells: those in view, one more, and those bound ahead at both ends.
-  int rowsInUse() const;
   void UpdateContent(int rowIndex, bool scrollingPositive);
   void BindCell(ScrollableCell& cell, int index);
   float scrolled() const;
