@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/text.h"
 #include "game/app/app.h"
+#include "game/services/ads/rewarded_ad_request.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ void PurchaseTip::Describe(Type<PurchaseTip>& type) {
       .Field("tipsEnterAni", &PurchaseTip::tipsEnterAni);
 }
 
+void PurchaseTip::OnCreate() {
+  EventBus::AddPermanent(kRewardedAdPaid, Bind(&PurchaseTip::OnRewardedAdPaid));
+}
+
 void PurchaseTip::OnCoinInsufficient(int currencyType) {
   if (ani) Show(ShortageText(static_cast<Global::CurrencyType>(currencyType)), tipsShopAni);
 }
@@ -63,6 +68,15 @@ void PurchaseTip::TipsOfDIY(const std::string& content) { Show(content, tipsEnte
 void PurchaseTip::Show(const std::string& text, const std::string& clip) {
   tips->SetText(text);
   if (!ani->isPlaying()) ani->Play(clip);
+}
+
+void PurchaseTip::OnRewardedAdPaid() {
+  if (!ani->isPlaying() || tips->text() != kNoAd.Localized()) return;
+  // The clip's last frame is the strip faded out.
+  for (ClipState& state : ani->states()) {
+    if (state.playing) state.SetNormalizedTime(1);
+  }
+  ani->Sample();
 }
 
 void UITips::Describe(Type<UITips>& type) {

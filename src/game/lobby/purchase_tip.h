@@ -10,7 +10,8 @@ class Text;
 }  // namespace engine
 
 // The strip that says for a moment what went wrong ("UnPack/TipPurchase"). A message that arrives
-// while it shows replaces the text and lets the clip run on.
+// while it shows replaces the text and lets the clip run on. "PLEASE TRY AGAIN LATER" goes at once
+// when a video pays: the game stands still under the video, so the clip would carry it on past it.
 class PurchaseTip : public Component {
  public:
   static void Describe(Type<PurchaseTip>& type);
@@ -22,7 +23,9 @@ class PurchaseTip : public Component {
   void TipsOfDIY(const std::string& content);
 
  private:
+  void OnCreate() override;
   void Show(const std::string& text, const std::string& clip);
+  void OnRewardedAdPaid();
 
   Ref<Animation> ani;
   Ref<Text> tips;

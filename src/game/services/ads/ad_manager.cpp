@@ -8,6 +8,7 @@
 #include "game/services/ads/ad_perception.h"
 #include "game/services/ads/interstitial_frame.h"
 #include "game/services/ads/ketrova_ads_provider.h"
+#include "game/services/ads/rewarded_ad_request.h"
 #include "game/services/pyx_ext.h"
 
 namespace pellam {
@@ -64,7 +65,8 @@ void AdManager::DestoryBanner() {
 void AdManager::SetBannerVisible(bool visible) {
   if (!adProvider || !AdPerception::isOverNoBannerLevel()) return;
   const bool forcedOff = NoForcedAds() && NoForcedBanner();
-  adProvider->SetBannerVisible(visible && !forcedOff);
+  bannerWanted = visible && !forcedOff;
+  adProvider->SetBannerVisible(bannerWanted);
 }
 
 bool AdManager::IsBannerVisible() const { return adProvider && adProvider->IsBannerVisible(); }
@@ -128,7 +130,12 @@ void AdManager::LoadRewardedAd() {
 
 void AdManager::LoadAndShowRewardedAd(RewardCallback callback, float timeout) {
   rewardedAdAskedAt = Time::preciseNow();
-  adProvider->LoadAndShowRewardedAd(std::move(callback), timeout);
+  const auto answer = [](const RewardCallback& asker, bool rewarded, std::string network,
+                         int amount) {
+    if (rewarded) EventBus::Broadcast(kRewardedAdPaid);
+    asker(rewarded, std::move(network), amount);
+  };
+  adProvider->LoadAndShowRewardedAd(Detached(answer, std::move(callback)), timeout);
 }
 
 void AdManager::CancelRewardedAdLoadAndPlay() {

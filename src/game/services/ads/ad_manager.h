@@ -28,6 +28,9 @@ class AdManager : public Component {
   // Ignored until the player has ended a level.
   void SetBannerVisible(bool visible);
   bool IsBannerVisible() const;
+  // What the game last asked of the banner, known without asking the SDK, which a frame's check
+  // would flood.
+  bool IsBannerWanted() const { return bannerWanted; }
   void ShowMediumRectangle(int align, int left, int right, int top, int bottom);
   void HideMediumRectangle();
 
@@ -67,6 +70,8 @@ class AdManager : public Component {
 
   TimerHandle s_rewardCor;
   double rewardedAdAskedAt = -1;
+  // The SDK shows a banner as soon as one has loaded.
+  bool bannerWanted = true;
 };
 
 }  // namespace pellam

@@ -35,6 +35,8 @@ struct RewardedAdOffer {
 };
 
 inline constexpr EventName<> kTipsOfNoAd{"TIPS_OF_NOAD"};
+// A rewarded advertisement has paid, whoever asked for it.
+inline constexpr EventName<> kRewardedAdPaid{"REWARDED_AD_PAID"};
 // The press of a watch button, from the spinner to the answer:
 //
 //   RewardedAdRequest::Begin(object(), {.type = pellam::RewardedAdType::REVIVE,

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/app/app.h"
+#include "game/app/kit/shade.h"
 #include "game/data/util/utils.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/rewarded_ad_request.h"
@@ -31,7 +32,15 @@ void RemoveBannerCtrl::Describe(Type<RemoveBannerCtrl>& type) {
 
 RemoveBannerCtrl::RemoveBannerCtrl() : SellingPanel(MyIapManager::kRemoveBannerRow) {}
 
-void RemoveBannerCtrl::OnCreate() { btn->onClick.Add(Bind(&RemoveBannerCtrl::CloseBanner)); }
+void RemoveBannerCtrl::OnCreate() {
+  btn->onClick.Add(Bind(&RemoveBannerCtrl::CloseBanner));
+  Update();
+}
+
+void RemoveBannerCtrl::Update() {
+  const bool bannerShown = !AdManager::instance || AdManager::instance->IsBannerWanted();
+  btn->object()->SetActive(bannerShown && !Shade::AnyShown());
+}
 
 void RemoveBannerCtrl::CloseBanner() {
   PyxExt::LogRemoveBannerClick();
@@ -59,7 +68,6 @@ Task RemoveBannerCtrl::ShowRemoveAdsPanel() {
   const TemplateLoad load = Resources::TemplateAsync("Unpack/RemoveAdsPanel");
   co_await load;
   btn->SetInteractable(true);
-  // The button lies above the panel, so it can be tapped again while that is open.
   if (adsPanel) co_return;
   adsPanel = Instantiate(load.result());
   PyxExt::LogRemoveBanner24hours();

@@ -9,7 +9,9 @@ class Text;
 }  // namespace engine
 
 // The small button on the banner. It sells the banner's removal, and falls back to the offer of a
-// day's removal for an advertisement when the store cannot or the player will not.
+// day's removal for an advertisement when the store cannot or the player will not. It comes and
+// goes with the banner, and steps aside while a dialog dims the screen, since it lies above them
+// all.
 class RemoveBannerCtrl : public SellingPanel {
  public:
   static void Describe(Type<RemoveBannerCtrl>& type);
@@ -18,6 +20,7 @@ class RemoveBannerCtrl : public SellingPanel {
 
  private:
   void OnCreate() override;
+  void Update() override;
   void OnBought() override;
   void OnNotBought(bool explained) override;
 

@@ -1,0 +1,3 @@
+#include "game/app/kit/shade.h"
+
+REGISTER_COMPONENT(Shade);
