@@ -119,6 +119,8 @@ void GameMatePanel::Describe(Type<GameMatePanel>& type) {
   type.Field("buttonPoint", &Self::buttonPoint)
       .Field("goEquipment", &Self::goEquipment)
       .Field("content", &Self::content)
+      .Field("upperRow", &Self::upperRow)
+      .Field("lowerRow", &Self::lowerRow)
       .Field("btnEquip", &Self::btnEquip)
       .Field("goLocked", &Self::goLocked)
       .Field("goEquiped", &Self::goEquiped)
@@ -267,12 +269,15 @@ void GameMatePanel::InitEquipmentState(Row<pellam::GameMateDefine> mate) {
   if (!init && !mate->equipments.empty()) {
     init = true;
     for (int made = 0; made < ITEM_COUNT; ++made) {
+      const Ref<SceneObject> row = made < kCellsInRow ? upperRow : lowerRow;
       mateEquipmentItems.push_back(
-          Instantiate(goEquipment, content)->GetComponent<MateEquipmentItem>());
+          Instantiate(goEquipment, row)->GetComponent<MateEquipmentItem>());
     }
   }
   for (const Ref<MateEquipmentItem>& cell : mateEquipmentItems) cell->object()->SetActive(false);
   const size_t shown = std::min(mate->equipments.size(), mateEquipmentItems.size());
+  // The upper row takes the larger half.
+  const size_t upper = (shown + 1) / 2;
   for (size_t slot = 0; slot < shown; ++slot) {
     const int pieceId = mate->equipments[slot];
     const auto piece = Tables().GetMateEquipmentByID(pieceId);
@@ -280,7 +285,8 @@ void GameMatePanel::InitEquipmentState(Row<pellam::GameMateDefine> mate) {
       Log::Error("Mate {0}: there is no piece {1}", mate->ID, pieceId);
       continue;
     }
-    const Ref<MateEquipmentItem>& cell = mateEquipmentItems[slot];
+    const Ref<MateEquipmentItem>& cell =
+        mateEquipmentItems[slot < upper ? slot : kCellsInRow + slot - upper];
     if (Profile().GetTempEquipmentFragments(pieceId) > 0) tempFragments[pieceId] = cell;
     cell->object()->SetActive(true);
     cell->OnInit(piece, CheckEquipedFragment(pieceId), mate, this);

@@ -66,6 +66,7 @@ class MateEquipmentItem : public Component {
 class GameMatePanel : public Component {
  public:
   static constexpr int ITEM_COUNT = 8;
+  static constexpr int kCellsInRow = ITEM_COUNT / 2;
   static constexpr float kMateZeroContentY = 210;
 
   static void Describe(Type<GameMatePanel>& type);
@@ -104,6 +105,10 @@ class GameMatePanel : public Component {
   Ref<SceneObject> buttonPoint;
   Ref<SceneObject> goEquipment;
   Ref<SceneObject> content;
+  // The cells stand in two centred rows under content, half of the pool in each, so that an odd
+  // piece does not stand alone at the left.
+  Ref<SceneObject> upperRow;
+  Ref<SceneObject> lowerRow;
   Ref<Button> btnEquip;
   Ref<SceneObject> goLocked;
   Ref<SceneObject> goEquiped;
