@@ -7,6 +7,21 @@ namespace {
 
 // The tangent of half of 60 degrees.
 constexpr float kTanOfThirty = 0.57735f;
+// Pieces of a chunk are ordered by the cell of this share of its side that they stand in, so that
+// a view's edge cuts it into few runs.
+constexpr int kCellsAcross = 8;
+// A draw costs about as much as this many triangles: hidden pieces smaller than that are drawn
+// with their neighbours rather than splitting the draw.
+constexpr uint32_t kIndicesWorthADraw = 3 * 32;
+
+// Interleaves the bits of the two cell numbers, so that cells close in the order lie close.
+uint32_t CellOrder(uint32_t x, uint32_t z) {
+  uint32_t order = 0;
+  for (uint32_t bit = 0; bit < 16; ++bit) {
+    order |= ((x >> bit) & 1U) << (2 * bit) | ((z >> bit) & 1U) << (2 * bit + 1);
+  }
+  return order;
+}
 
 }  // namespace
 
@@ -52,9 +67,9 @@ Bounds Scenery::bounds() const {
   return localBounds_.value_or(Bounds()).Transformed(object()->localToWorld());
 }
 
-// The first pieces to be merged are laid out with every second one in front. Any that come after
-// the chunk was first seen are shown near only.
-void Scenery::Merge(Chunk& chunk) {
+// The first pieces to be merged are laid out with every second one in front, each half by where
+// the pieces stand. Any that come after the chunk was first seen are shown near only.
+void Scenery::Merge(Chunk& chunk) const {
   const std::vector<Piece> pieces = std::exchange(chunk.waiting, {});
   Mesh& merged = *chunk.merged;
   const bool first = merged.indices.empty();
@@ -69,9 +84,27 @@ void Scenery::Merge(Chunk& chunk) {
   merged.normals.reserve(corners);
   merged.colors.reserve(corners);
   merged.indices.reserve(indices);
-  for (int parity : {0, 1}) {
-    for (size_t i = parity; i < pieces.size(); i += 2) {
+  const Vec3 corner = chunk.bounds.min();
+  const float cell = math::Max(chunkSize / kCellsAcross, math::kEpsilon);
+  const auto along = [&](float offset) {
+    return static_cast<uint32_t>(math::Clamp(math::FloorToInt(offset / cell), 0, 0xFFFF));
+  };
+  std::vector<Bounds> boxes;
+  std::vector<uint32_t> cells;
+  for (const Piece& piece : pieces) {
+    const Bounds& box = boxes.emplace_back(piece.mesh->bounds().Transformed(piece.matrix));
+    cells.push_back(CellOrder(along(box.center.x - corner.x), along(box.center.z - corner.z)));
+  }
+  chunk.spans.reserve(chunk.spans.size() + pieces.size());
+  for (size_t parity : {0, 1}) {
+    std::vector<size_t> order;
+    for (size_t i = parity; i < pieces.size(); i += 2) order.push_back(i);
+    std::ranges::stable_sort(order, {}, [&](size_t i) { return cells[i]; });
+    for (const size_t i : order) {
+      const auto start = static_cast<uint32_t>(merged.indices.size());
       merged.Append(*pieces[i].mesh, pieces[i].matrix, pieces[i].tint);
+      chunk.spans.push_back(
+          {boxes[i], start, static_cast<uint32_t>(merged.indices.size()) - start});
     }
     if (first && parity == 0) chunk.thinIndexCount = static_cast<uint32_t>(merged.indices.size());
   }
@@ -90,16 +123,49 @@ void Scenery::Submit(DrawList& list) {
     if (!list.view().Sees(box)) continue;
     if (!chunk.waiting.empty()) Merge(chunk);
     const bool thinned = Thinned(box, list.view()) && chunk.thinIndexCount > 0;
-    list.AddMesh({.mesh = chunk.merged.get(),
-                  .matrix = matrix,
-                  .bounds = box,
-                  .indexCount = thinned ? chunk.thinIndexCount : 0,
-                  .style = {.material = chunk.material},
-                  .tint = color,
-                  .layer = object()->layer(),
-                  .sortingOrder = sortingOrder,
-                  .still = true});
+    DrawList::Item item{.mesh = chunk.merged.get(),
+                        .matrix = matrix,
+                        .bounds = box,
+                        .indexCount = thinned ? chunk.thinIndexCount : 0,
+                        .style = {.material = chunk.material},
+                        .tint = color,
+                        .layer = object()->layer(),
+                        .sortingOrder = sortingOrder,
+                        .still = true};
+    if (list.view().Holds(box)) {
+      list.AddMesh(std::move(item));
+    } else {
+      const auto drawn =
+          thinned ? chunk.thinIndexCount : static_cast<uint32_t>(chunk.merged->indices.size());
+      SubmitInView(chunk, drawn, std::move(item), list);
+    }
   }
+}
+
+// A chunk that the view's edge crosses: the runs of pieces in sight, with small hidden ones
+// between them drawn along.
+void Scenery::SubmitInView(const Chunk& chunk, uint32_t indexCount, DrawList::Item item,
+                           DrawList& list) const {
+  const Mat4& matrix = object()->localToWorld();
+  uint32_t start = 0;
+  uint32_t end = 0;
+  const auto flush = [&] {
+    if (end == start) return;
+    DrawList::Item run = item;
+    run.firstIndex = start;
+    run.indexCount = end - start;
+    list.AddMesh(std::move(run));
+  };
+  for (const Span& span : chunk.spans) {
+    if (span.firstIndex >= indexCount) break;
+    if (!list.view().Sees(span.bounds.Transformed(matrix))) continue;
+    if (end == start || span.firstIndex - end > kIndicesWorthADraw) {
+      flush();
+      start = span.firstIndex;
+    }
+    end = math::Min(span.firstIndex + span.indexCount, indexCount);
+  }
+  flush();
 }
 
 }  // namespace engine

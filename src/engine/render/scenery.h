@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
 
@@ -36,6 +37,12 @@ class Scenery : public Renderer {
     Mat4 matrix;
     Color tint;
   };
+  // Where one piece lies in a merged mesh.
+  struct Span {
+    Bounds bounds;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
   struct Chunk {
     std::vector<Piece> waiting;
     Asset<Material> material;
@@ -43,12 +50,17 @@ class Scenery : public Renderer {
     Asset<Mesh> merged = MakeAsset<Mesh>();
     // The pieces that stay when it is thinned come first in the merged mesh.
     uint32_t thinIndexCount = 0;
+    // In the merged mesh's order, neighbours mostly next to each other.
+    std::vector<Span> spans;
   };
   using ChunkKey = std::tuple<int, int, const Material*>;
 
   void Start() override;
   void AddPiece(Piece piece, const Asset<Material>& material);
-  static void Merge(Chunk& chunk);
+  void Merge(Chunk& chunk) const;
+  // Adds the chunk's pieces that the view sees, in as few draws as are worth making.
+  void SubmitInView(const Chunk& chunk, uint32_t indexCount, DrawList::Item item,
+                    DrawList& list) const;
   bool Thinned(const Bounds& box, const View& view) const;
 
   std::vector<Chunk> chunks_;

@@ -34,6 +34,12 @@ bool View::Sees(const Bounds& box) const {
   });
 }
 
+bool View::Holds(const Bounds& box) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return Dot(plane.xyz(), box.center) + plane.w - Dot(Abs(plane.xyz()), box.extents) >= 0;
+  });
+}
+
 Vec3 View::Towards(Vec3 point) const {
   return orthographic() ? -forward() : (position_ - point).normalized();
 }

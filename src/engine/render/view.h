@@ -25,6 +25,8 @@ class View {
 
   // False only if the box is surely out of sight.
   bool Sees(const Bounds& box) const;
+  // True only if the whole box is in sight.
+  bool Holds(const Bounds& box) const;
   // The unit direction from `point` towards the viewer.
   Vec3 Towards(Vec3 point) const;
 

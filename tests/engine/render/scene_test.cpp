@@ -1,5 +1,7 @@
 // What the renderer does without a graphics device.
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/cameras/camera_director.h"
 #include "engine/render/draw_list.h"
@@ -95,6 +97,57 @@ children:
     const uint32_t indices = item.indexCount > 0 ? item.indexCount : item.mesh->indices.size();
     EXPECT_EQ(indices / 3, each.triangles);
     EXPECT_EQ(item.mesh->triangleCount(), 26);
+  }
+}
+
+// A chunk that a view's edge crosses draws the pieces in sight and leaves out most of the rest.
+TEST_F(RenderTest, SceneryDrawsEveryPieceInSightOfAChunkAndFewOthers) {
+  std::string row = "Scenery: {chunkSize: 200, thinFrom: 150}\nchildren:\n";
+  for (int x = -60; x <= 60; x += 4) {
+    for (int z : {20, 60}) {
+      const std::string at = std::to_string(x) + ", 0, " + std::to_string(z);
+      row += "  P" + std::to_string(x) + "_" + std::to_string(z) + ": {at: [" + at +
+             "], MeshRenderer: {mesh: cube}}\n";
+    }
+  }
+  Spawn(row);
+  RunFrames();
+  struct Case {
+    const char* camera;
+    int mostTriangles;
+  };
+  for (const Case& each : {Case{"{at: [0, 0, -400], Camera: {}}", 31 * 12},
+                           {"{Camera: {}}", 16 * 12},
+                           {"{rotation: [0, 40, 0], Camera: {fieldOfView: 10}}", 6 * 12},
+                           {"{at: [0, 0, -100], Camera: {fieldOfView: 10}}", 10 * 12}}) {
+    SCOPED_TRACE(each.camera);
+    const DrawList list = Collect(Spawn(each.camera));
+    std::set<std::pair<int, int>> drawn;
+    int triangles = 0;
+    for (const DrawList::Item& item : list.items()) {
+      const Mesh& mesh = *item.mesh;
+      const uint32_t end =
+          item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size();
+      for (uint32_t i = item.firstIndex; i < end; ++i) {
+        const Vec3 corner = mesh.positions[mesh.indices[i]];
+        drawn.emplace(math::RoundToInt(corner.x / 4) * 4, math::RoundToInt(corner.z));
+      }
+      triangles += static_cast<int>(end - item.firstIndex) / 3;
+    }
+    const View view = list.view();
+    const bool far =
+        Distance(view.position(), Vec3(0, 0, 40)) > 150 * 0.58f * view.projection()(1, 1);
+    int order = 0;
+    for (int x = -60; x <= 60; x += 4) {
+      for (int z : {20, 60}) {
+        // Thinned, a chunk keeps every second piece as they were added.
+        const bool kept = !far || order++ % 2 == 0;
+        if (kept && view.Sees(Bounds(Vec3(x, 0, z), Vec3::One()))) {
+          EXPECT_TRUE(drawn.contains({x, z})) << x << ", " << z;
+        }
+      }
+    }
+    EXPECT_LE(triangles, each.mostTriangles);
   }
 }
 
