@@ -5,6 +5,7 @@
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_area.h"
 
 namespace engine {
 namespace {
@@ -23,8 +24,21 @@ void AddControl(const Control& control, CanvasState& state) {
       Mat4::TRS(centre, Quat(), Vec3::One() * control.drawnScale()) * Mat4::Translate(-centre);
 }
 
+// Moves the rest of the walk by less than half a pixel, so that the content's corner lies on one.
+void SnapToPixels(const SceneObject& content, float pixelsPerUnit, CanvasState& state) {
+  const Vec3 corner =
+      state.squeeze ? state.squeeze->MultiplyPoint(content.position()) : content.position();
+  const auto nearest = [pixelsPerUnit](float at) {
+    return std::round(at * pixelsPerUnit) / pixelsPerUnit;
+  };
+  const Vec3 shift(nearest(corner.x) - corner.x, nearest(corner.y) - corner.y, 0);
+  if (shift == Vec3()) return;
+  state.squeeze = Mat4::Translate(shift) * state.squeeze.value_or(Mat4::Identity());
+}
+
 void Walk(const Canvas& canvas, SceneObject& object, CanvasState state,
-          const CanvasVisitor& visitor) {
+          const CanvasVisitor& visitor, float pixelsPerUnit) {
+  if (&object == state.scrolled && pixelsPerUnit > 0) SnapToPixels(object, pixelsPerUnit, state);
   for (const Ref<Component>& component : object.componentList()) {
     const Component* each = component.get();
     if (const auto* inner = dynamic_cast<const Canvas*>(each)) {
@@ -35,6 +49,8 @@ void Walk(const Canvas& canvas, SceneObject& object, CanvasState state,
       AddGroup(*group, state);
     } else if (const auto* control = dynamic_cast<const Control*>(each)) {
       AddControl(*control, state);
+    } else if (const auto* area = dynamic_cast<const ScrollArea*>(each)) {
+      state.scrolled = area->content.get();
     } else if (dynamic_cast<const Mask*>(each)) {
       const Rect area = canvas.ScreenRectOf(object);
       state.clip = area.Intersection(state.clip.value_or(area));
@@ -42,7 +58,7 @@ void Walk(const Canvas& canvas, SceneObject& object, CanvasState state,
   }
   if (!visitor(object, state)) return;
   for (const Ref<SceneObject>& child : object.childList()) {
-    if (child->activeSelf()) Walk(canvas, *child, state, visitor);
+    if (child->activeSelf()) Walk(canvas, *child, state, visitor, pixelsPerUnit);
   }
 }
 
@@ -76,7 +92,7 @@ void SubmitCanvases(DrawList& list) {
     const bool inWorld = Canvas::Of(canvas->object())->mode == CanvasMode::World;
     list.BeginGroup(canvas->sortOrder,
                     inWorld ? canvas->object()->position() : list.view().position(), inWorld);
-    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
+    const auto paint = [&](SceneObject& object, const CanvasState& state) {
       for (const Ref<Component>& component : object.componentList()) {
         if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
           list.Embed(*renderer, state.clip, state.tint.a);
@@ -85,7 +101,8 @@ void SubmitCanvases(DrawList& list) {
         }
       }
       return true;
-    });
+    };
+    WalkCanvas(*canvas, paint, inWorld ? 0 : list.pixelScale());
     list.EndGroup();
   }
 }
@@ -94,13 +111,13 @@ void SubmitCanvases(DrawList& list) {
 
 REGISTER_DRAW_SOURCE(SubmitCanvases);
 
-void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visitor) {
+void WalkCanvas(const Canvas& canvas, const CanvasVisitor& visitor, float pixelsPerUnit) {
   CanvasState state;
   for (Ref<SceneObject> above = canvas.object()->parent(); above; above = Ref(above->parent())) {
     const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
     if (group && group->enabled()) AddGroup(*group, state);
   }
-  Walk(canvas, *canvas.object(), state, visitor);
+  Walk(canvas, *canvas.object(), state, visitor, pixelsPerUnit);
 }
 
 }  // namespace engine

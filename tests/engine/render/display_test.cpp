@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <cstring>
+
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/cube_map.h"
@@ -7,6 +9,8 @@
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_area.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -19,6 +23,20 @@ class DisplayTest : public EngineTest {
   static Snapshot Draw(int width = 160, int height = 284) {
     Frame::Step([&] { Display::DrawFrame(width, height); });
     return Display::Capture();
+  }
+
+  // Each texel tells where it lies: red counts four to a column, green eight to a row.
+  static Color Texel(int x, int y) { return Color::Bytes((4 * x) % 256, (8 * y) % 256, 100); }
+
+  static void ShowPattern(const Ref<SceneObject>& holder) {
+    const Vec2 size = holder->size();
+    const auto texture = MakeAsset<Texture>(math::RoundToInt(size.x), math::RoundToInt(size.y));
+    const std::span<uint8_t> pixels = texture->EditPixels();
+    for (int i = 0; i < texture->width() * texture->height(); ++i) {
+      const uint32_t texel = Texel(i % texture->width(), i / texture->width()).packed();
+      std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
+    }
+    holder->GetComponent<Image>()->SetTexture(texture);
   }
 
   static Color SeenAt(Vec3 point) {
@@ -243,6 +261,84 @@ TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   EXPECT_EQ(alphaAt(32, 3), 255);
   EXPECT_EQ(alphaAt(32, 28), 255);
   EXPECT_EQ(alphaAt(14, 16), 0);
+}
+
+// An opaque picture at its own size shows each texel on one pixel, keeps its place between what is
+// drawn before and after it, and is cut by its mask, wherever the window puts the picture.
+TEST_F(DisplayTest, AFlatPictureShowsItsTexelsAsTheyAreInItsPlaceAmongThePanels) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Under: {size: 200, Image: {}}
+  View:
+    at: [-8, 0]
+    size: [48, 32]
+    Mask: {}
+    children: {Picture: {at: [8, 0], size: [64, 32], Image: {material: interface_opaque}}}
+  Over: {at: [-24, 0], size: [16, 32], Image: {color: "#FF000080"}})");
+  ShowPattern(canvas->At("View/Picture"));
+  // What a frame before showed is gone.
+  canvas->At("Under")->SetSize(Vec2(400));
+  Draw(640, 1136);
+  canvas->At("Under")->SetSize(Vec2(200));
+  // The picture spans 288 to 352 across and 552 to 584 up; its mask ends at 336.
+  for (const int width : {640, 700}) {
+    const Snapshot picture = Draw(width, 1136);
+    const int left = 288 + (width - 640) / 2;
+    const auto seen = [&](int x, int y) { return picture.At(left + x, 552 + y); };
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 16; x < 48; ++x) ASSERT_EQ(seen(x, y), Texel(x, y)) << x << ", " << y;
+      EXPECT_EQ(seen(48, y), Color::White()) << y;
+      EXPECT_EQ(seen(63, y), Color::White()) << y;
+      EXPECT_NEAR(seen(8, y).r, (Texel(8, y).r + 1) / 2, 0.01f) << y;
+      EXPECT_NEAR(seen(8, y).g, Texel(8, y).g / 2, 0.01f) << y;
+    }
+    EXPECT_EQ(picture.At(left - 150, 552), Color::Black());
+  }
+}
+
+// A picture that fills the screen leaves nothing of the last frame, and what moves over it stays
+// where it was drawn.
+TEST_F(DisplayTest, APictureOverTheWholeScreenIsDrawnAfreshEachFrame) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Page: {size: [640, 1136], Image: {material: interface_opaque}}
+  Dot: {size: 20, Image: {}})");
+  ShowPattern(canvas->At("Page"));
+  Draw(640, 1136);
+  canvas->At("Dot")->SetAnchoredPosition({100, 0});
+  const Snapshot picture = Draw(640, 1136);
+  EXPECT_EQ(picture.At(320, 568), Texel(320, 568));
+  EXPECT_EQ(picture.At(420, 568), Color::White());
+  EXPECT_EQ(picture.At(5, 1130), Texel(5, 1130));
+}
+
+// Content that scrolls to a fraction of a pixel is drawn on the nearest whole one, as sharp as at
+// rest.
+TEST_F(DisplayTest, ScrolledContentIsDrawnOnWholePixels) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  View:
+    size: [64, 64]
+    Mask: {}
+    ScrollArea: {content: Content}
+    children:
+      Content:
+        size: [64, 128]
+        children: {Picture: {size: [64, 32], Image: {material: interface_opaque}}}
+)");
+  ShowPattern(canvas->At("View/Content/Picture"));
+  const Ref<SceneObject> content = canvas->At("View/Content");
+  for (const float shift : {10.4f, 10.6f}) {
+    content->SetAnchoredPosition({0, shift});
+    const Snapshot picture = Draw(640, 1136);
+    const int bottom = 552 + math::RoundToInt(shift);
+    for (int y = 0; y < 32; ++y) {
+      ASSERT_EQ(picture.At(300, bottom + y), Texel(12, y)) << shift << ", " << y;
+    }
+  }
 }
 
 }  // namespace

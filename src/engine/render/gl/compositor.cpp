@@ -58,6 +58,13 @@ bool Separable(const DrawList& list, const std::vector<bool>& still) {
   return true;
 }
 
+bool Stenciled(const DrawList& list) {
+  return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
+    const Shader* shader = item.style.material->shader().get();
+    return shader && shader->blendOnce;
+  });
+}
+
 class Hasher {
  public:
   template <class T>
@@ -255,13 +262,23 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
       shots.empty() || (shots.size() == 1 && covered && shots[0].list.items().empty() &&
                         !shots[0].list.camera()->imageEffect);
   const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
-  screen_->Bind();
   if (flat && blank) {
-    painter_.Clear(whole, covered ? BackgroundOf(*shots[0].list.camera()) : Color::Black());
+    const Color background = covered ? *BackgroundOf(*shots[0].list.camera()) : Color::Black();
+    // Drawn straight into the target where it fits, which has no depth or stencil to give.
+    if (target.area.size() == whole.size() && !Stenciled(overlay)) {
+      DrawInto(target);
+      Pass direct = interface;
+      direct.viewport = target.area;
+      direct.clipOrigin = target.area.min();
+      return painter_.DrawOver(overlay, direct, background);
+    }
+    screen_->Bind();
+    painter_.Clear(whole, background);
     painter_.Draw(overlay, interface);
     return Show(*screen_, target);
   }
 
+  screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   for (const Shot& shot : shots) DrawShot(shot, *screen_);
   painter_.Clear(whole, std::nullopt);

@@ -1,7 +1,9 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -116,6 +118,121 @@ RenderPass PassOf(const DrawList::Item& item, const Shader& shader) {
                                                                            : RenderPass::Opaque;
 }
 
+// Shown as it is: opaque, in the colours of its texture, and neither lit nor tinted.
+bool ShowsTextureAsItIs(const DrawList::Item& item) {
+  const Material& material = *item.style.material;
+  const Shader* shader = material.shader().get();
+  return !item.mesh && !item.depthTested && item.style.texture &&
+         !item.style.texture->isRenderTarget() && item.tint == Color::White() && shader &&
+         shader->programFile == "shaders/unlit.glsl" && shader->defines.empty() &&
+         shader->blend == Blend::Opaque && !shader->blendOnce && material.keywords().empty() &&
+         material.color() == Color::White() && material.GetVector("_MainTexOffset") == Vec4();
+}
+
+// Left, bottom, right and top, in whole pixels of the surface.
+using PixelBox = std::array<int, 4>;
+
+PixelBox PixelsOf(const Rect& area) {
+  return {math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.xMax()),
+          math::RoundToInt(area.yMax())};
+}
+
+bool Meet(const PixelBox& a, const PixelBox& b) {
+  return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// Whether the boxes leave no pixel of `area` bare.
+bool Cover(const std::vector<PixelBox>& boxes, const PixelBox& area) {
+  std::array<std::vector<int>, 2> edges;
+  for (size_t axis = 0; axis < 2; ++axis) {
+    edges[axis] = {area[axis], area[axis + 2]};
+    for (const PixelBox& box : boxes) {
+      for (int edge : {box[axis], box[axis + 2]}) {
+        if (edge > area[axis] && edge < area[axis + 2]) edges[axis].push_back(edge);
+      }
+    }
+    std::ranges::sort(edges[axis]);
+  }
+  // Each cell between neighbouring edges is either wholly inside a box or wholly outside it.
+  for (size_t x = 0; x + 1 < edges[0].size(); ++x) {
+    for (size_t y = 0; y + 1 < edges[1].size(); ++y) {
+      const PixelBox cell{edges[0][x], edges[1][y], edges[0][x + 1], edges[1][y + 1]};
+      if (cell[0] == cell[2] || cell[1] == cell[3]) continue;
+      const bool covered = std::ranges::any_of(boxes, [&](const PixelBox& box) {
+        return box[0] <= cell[0] && box[1] <= cell[1] && box[2] >= cell[2] && box[3] >= cell[3];
+      });
+      if (!covered) return false;
+    }
+  }
+  return true;
+}
+
+// Where the item's loose triangles land in the surface.
+std::vector<Vec2> PixelCorners(const DrawList& list, const DrawList::Item& item,
+                               const Rect& viewport) {
+  std::vector<Vec2> corners;
+  corners.reserve(item.indexCount);
+  for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+    const Vec4 clip = list.view().matrix() * Vec4(list.vertices()[list.indices()[i]].position, 1);
+    const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
+    corners.push_back(viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size());
+  }
+  return corners;
+}
+
+// The texels that a rectangle of two triangles shows one to a pixel, from its left bottom corner
+// to its right top one, and those pixels; none if it is anything else.
+std::optional<std::pair<PixelBox, PixelBox>> TexelsOnPixels(const DrawList& list,
+                                                            const DrawList::Item& item,
+                                                            const std::vector<Vec2>& at) {
+  constexpr float kOnPixel = 1e-3f;
+  if (at.size() != 6) return std::nullopt;
+  const Vec2 texels(item.style.texture->width(), item.style.texture->height());
+  const auto [left, right] = std::ranges::minmax(at, {}, &Vec2::x);
+  const auto [bottom, top] = std::ranges::minmax(at, {}, &Vec2::y);
+  const Vec2 low(left.x, bottom.y);
+  const Vec2 high(right.x, top.y);
+  const auto near = [](float a, float b) { return math::Abs(a - b) < kOnPixel; };
+  // The texels at the low and high edges, which each corner must agree on.
+  std::array<std::optional<float>, 4> edgeTexels;
+  std::array<unsigned, 2> corners{};
+  for (size_t i = 0; i < 6; ++i) {
+    const bool toRight = near(at[i].x, high.x);
+    const bool toTop = near(at[i].y, high.y);
+    if ((!toRight && !near(at[i].x, low.x)) || (!toTop && !near(at[i].y, low.y))) {
+      return std::nullopt;
+    }
+    const BatchVertex& vertex = list.vertices()[list.indices()[item.firstIndex + i]];
+    if (vertex.color != 0xFFFFFFFF) return std::nullopt;
+    const Vec2 texel = vertex.uv * texels;
+    for (const auto [slot, value] :
+         {std::pair{toRight ? 2 : 0, texel.x}, std::pair{toTop ? 3 : 1, texel.y}}) {
+      if (edgeTexels[slot] && !near(*edgeTexels[slot], value)) return std::nullopt;
+      edgeTexels[slot] = value;
+    }
+    corners[i / 3] |= 1U << (toRight + 2 * toTop);
+  }
+  // Each triangle holds three corners, and the two leave out opposite ones.
+  const auto missing = [](unsigned held) { return std::countr_zero(~held & 0xFU); };
+  if (std::popcount(corners[0]) != 3 || std::popcount(corners[1]) != 3 ||
+      (missing(corners[0]) ^ missing(corners[1])) != 3) {
+    return std::nullopt;
+  }
+  const std::array<float, 4> pixels{low.x, low.y, high.x, high.y};
+  PixelBox to;
+  PixelBox from;
+  for (size_t i = 0; i < 4; ++i) {
+    to[i] = math::RoundToInt(pixels[i]);
+    from[i] = math::RoundToInt(*edgeTexels[i]);
+    if (!near(pixels[i], to[i]) || !near(*edgeTexels[i], from[i])) return std::nullopt;
+    if (from[i] < 0 || from[i] > texels[i % 2]) return std::nullopt;
+  }
+  for (size_t axis = 0; axis < 2; ++axis) {
+    if (to[axis + 2] - to[axis] != std::abs(from[axis + 2] - from[axis])) return std::nullopt;
+  }
+  return std::pair{from, to};
+}
+
 }  // namespace
 
 Painter::Painter() {
@@ -168,14 +285,117 @@ void Painter::Draw(const DrawList& list, const Pass& pass) {
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen) {
+  Draw(list, pass, chosen, PlanCopies(list, pass, chosen));
+}
+
+void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background) {
+  const std::vector<bool> all(list.items().size(), true);
+  const std::vector<Copy> copies = PlanCopies(list, pass, all);
+  std::vector<PixelBox> copied;
+  for (const Copy& copy : copies) copied.push_back(copy.to);
+  if (!Cover(copied, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
+  Draw(list, pass, all, copies);
+}
+
+void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen,
+                   const std::vector<Copy>& copies) {
   const std::vector<DrawList::Item>& items = list.items();
   if (std::ranges::find(chosen, true) == chosen.end()) return;
   ++passCount_;
+  // Copying waits for what is drawn into the surface before, so copies come first where they can.
+  for (const Copy& copy : copies) {
+    if (copy.first) DrawCopy(items[copy.item], copy, pass);
+  }
   SetArea(glViewport, pass.viewport);
   uploads_.SendLoose(list);
+  auto next = copies.begin();
   for (size_t i = 0; i < items.size(); ++i) {
-    if (chosen[i]) DrawItem(items[i], list.view(), pass);
+    if (!chosen[i]) continue;
+    if (next != copies.end() && next->item == i) {
+      if (!next->first) DrawCopy(items[i], *next, pass);
+      ++next;
+    } else {
+      DrawItem(items[i], list.view(), pass);
+    }
   }
+}
+
+std::vector<Painter::Copy> Painter::PlanCopies(const DrawList& list, const Pass& pass,
+                                               const std::vector<bool>& chosen) {
+  // Over a picture that is to be smoothed, a copy would not lower its alpha.
+  std::vector<Copy> copies;
+  if (pass.masksSmoothing || pass.replacement) return copies;
+  const std::vector<DrawList::Item>& items = list.items();
+  const PixelBox viewport = PixelsOf(pass.viewport);
+  // What the items drawn before take up, which a copy must not be moved ahead of.
+  std::vector<PixelBox> drawn;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!chosen[i]) continue;
+    const DrawList::Item& item = items[i];
+    PixelBox shown = viewport;
+    if (const std::optional<Rect>& clip = item.style.clip) {
+      const PixelBox clipped =
+          PixelsOf({pass.clipOrigin + clip->min() * pass.clipScale, clip->size() * pass.clipScale});
+      shown = {std::max(shown[0], clipped[0]), std::max(shown[1], clipped[1]),
+               std::min(shown[2], clipped[2]), std::min(shown[3], clipped[3])};
+    }
+    if (item.mesh) {
+      drawn.push_back(shown);
+      continue;
+    }
+    const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
+    const auto placed =
+        ShowsTextureAsItIs(item) ? TexelsOnPixels(list, item, corners) : std::nullopt;
+    if (!placed) {
+      if (corners.empty()) continue;
+      Rect around(corners.front(), Vec2());
+      for (Vec2 corner : corners) around = around.Union(Rect(corner, Vec2()));
+      // A little more, for the pixels that a driver fills along an edge. A corner behind the eye
+      // could land anywhere.
+      const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
+      drawn.push_back(finite ? PixelsOf(around.Expanded(1)) : shown);
+      continue;
+    }
+    Copy copy{.item = i, .from = placed->first, .to = placed->second};
+    // Cut to what shows, moving the texels' edges with the pixels'.
+    for (size_t axis = 0; axis < 2; ++axis) {
+      const int way = copy.from[axis + 2] >= copy.from[axis] ? 1 : -1;
+      const int low = std::max(copy.to[axis], shown[axis]);
+      const int high = std::max(low, std::min(copy.to[axis + 2], shown[axis + 2]));
+      copy.from[axis + 2] = copy.from[axis] + (high - copy.to[axis]) * way;
+      copy.from[axis] += (low - copy.to[axis]) * way;
+      copy.to[axis] = low;
+      copy.to[axis + 2] = high;
+    }
+    copy.first =
+        std::ranges::none_of(drawn, [&](const PixelBox& box) { return Meet(box, copy.to); });
+    if (!copy.first) drawn.push_back(copy.to);
+    copies.push_back(copy);
+  }
+  return copies;
+}
+
+void Painter::DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass) {
+  const RenderPass counted =
+      pass.counted ? *pass.counted : PassOf(item, *item.style.material->shader());
+  if (counted != current_) Enter(counted);
+  stats_.triangles += 2;
+  ++stats_.drawCalls;
+  stats_[current_].triangles += 2;
+  ++stats_[current_].drawCalls;
+  const auto& [from, to] = std::tie(copy.from, copy.to);
+  if (to[0] >= to[2] || to[1] >= to[3]) return;
+  GLint drawn = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copySource_);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         uploads_.TextureOf(item.style.texture), 0);
+  // Any scissor would make the driver draw the copy as a quad after all.
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3],
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
 }
 
 std::vector<bool> Painter::StillItems(const DrawList& list, const Pass& pass) {
@@ -254,7 +474,10 @@ void Painter::SetState(const Shader& shader, const DrawList::Item& item, const P
   Switch(GL_STENCIL_TEST, shader.blendOnce);
   const std::optional<Rect>& clip = item.style.clip;
   Switch(GL_SCISSOR_TEST, clip.has_value());
-  if (clip) SetArea(glScissor, {clip->min() * pass.clipScale, clip->size() * pass.clipScale});
+  if (clip) {
+    SetArea(glScissor,
+            {pass.clipOrigin + clip->min() * pass.clipScale, clip->size() * pass.clipScale});
+  }
 }
 
 void Painter::SetProperties(const Program& program, const Material& material, GLuint mainTexture,

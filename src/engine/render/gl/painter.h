@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/display.h"
 #include "engine/render/environment.h"
@@ -22,6 +24,8 @@ struct Pass {
   Rect viewport;
   // From the pixels of clip rectangles to the surface's.
   Vec2 clipScale{1, 1};
+  // Where the viewport starts in the surface, which clip rectangles are moved by.
+  Vec2 clipOrigin;
   ShadowLayer stillShadows;
   ShadowLayer movingShadows;
   Asset<Shader> replacement;
@@ -52,6 +56,9 @@ class Painter {
   // Clears the depth inside `area`, and the colour if there is one.
   void Clear(const Rect& area, std::optional<Color> color);
   void Draw(const DrawList& list, const Pass& pass);
+  // Draws the list over `background`, which fills only what its copied pictures leave bare. For a
+  // surface without depth or stencil.
+  void DrawOver(const DrawList& list, const Pass& pass, Color background);
   // Draws those items whose place in `chosen` is true.
   void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
   // For each item, whether it looks the same in every picture while its fingerprint stays: a still
@@ -64,6 +71,23 @@ class Painter {
   bool Filter(const Surface& source, const Material& material, GLuint depthTexture = 0);
 
  private:
+  // A plain opaque picture that lies on whole pixels at its own size, which is copied straight
+  // into the surface: a software driver does that many times faster than it fills a quad.
+  struct Copy {
+    size_t item = 0;
+    // The texels and the pixels, as left, bottom, right, top; cut to the viewport and the clip.
+    std::array<int, 4> from{};
+    std::array<int, 4> to{};
+    // Whether nothing drawn before it overlaps it, so that it can be copied first of all.
+    bool first = false;
+  };
+
+  // The copies that the chosen items make, in their order.
+  std::vector<Copy> PlanCopies(const DrawList& list, const Pass& pass,
+                               const std::vector<bool>& chosen);
+  void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen,
+            const std::vector<Copy>& copies);
+  void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
   // The program that draws the item in that pass; none if its shader is broken.
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
@@ -75,6 +99,8 @@ class Painter {
   Programs programs_;
   Uploads uploads_;
   Mesh screenTriangle_;
+  // Holds the picture that a copy reads.
+  FramebufferHandle copySource_;
   DrawStats stats_;
   RenderPass current_ = RenderPass::Opaque;
   bool timed_ = false;
