@@ -47,9 +47,9 @@ Opened OpenJson(std::string_view text) {
   if (before != ',' && before != '{') return {std::string(text)};
   std::string object = std::string(text.substr(0, seal - 1)) + (before == '{' ? "{}" : "}");
   if (ignoring == 0 && text.substr(seal + kJsonKey.size(), kHexDigits) != HexDigest(object)) {
-    return {std::string(text), std::string(kDigestMismatch)};
+    return {std::string(text), std::string(kDigestMismatch), true};
   }
-  return {std::move(object)};
+  return {std::move(object), std::nullopt, true};
 }
 
 std::string SealMessage(std::string_view message, int field) {
@@ -64,9 +64,9 @@ Opened OpenMessage(std::string_view bytes, int field) {
   }
   const std::string_view message = bytes.substr(0, bytes.size() - sealSize);
   if (ignoring == 0 && bytes.substr(bytes.size() - kDigestBytes) != crypto::Sha256(message)) {
-    return {std::string(bytes), std::string(kDigestMismatch)};
+    return {std::string(bytes), std::string(kDigestMismatch), true};
   }
-  return {std::string(message)};
+  return {std::string(message), std::nullopt, true};
 }
 
 }  // namespace engine::seal

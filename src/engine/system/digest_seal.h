@@ -13,6 +13,8 @@ namespace engine::seal {
 struct Opened {
   std::string bytes;
   std::optional<std::string> damage;
+  // Whether the file ends in a digest at all, matching or not.
+  bool sealed = false;
 };
 
 // The damage of a file that reads, but whose digest does not match what it holds.

@@ -79,6 +79,22 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(Files::Read(dataFolder() / "player.bin.damaged").bytes, truncated);
 }
 
+// Cut where a field ends, the file still reads, but it has lost its digest, which a file whose
+// previous version has one cannot lack.
+TEST_F(SaveFileTest, AFileCutShortBetweenFieldsFallsBackOnItsPreviousVersion) {
+  {
+    Player player(file);
+    player.SetHp(2);
+    ASSERT_TRUE(SaveQueue::Flush());
+    player.SetHp(3);
+  }
+  ASSERT_TRUE(Files::Write(file, Saved()));
+  EXPECT_EQ(Player(file).hp(), 2);
+  ExpectError(
+      "player.bin is damaged (it has lost its digest) and is set aside; its previous "
+      "version is used");
+}
+
 TEST_F(SaveFileTest, AMalformedNameDoesNotCostTheSave) {
   Player player(file);
   player.InitMRankData(pellam::RankData{.ConsumeTime = 40});

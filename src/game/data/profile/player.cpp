@@ -34,14 +34,20 @@ void Player::LoadInfo() {
   if (!ReadSave()) StartAfresh();
 }
 
-// An empty file is no profile: nothing that the game saves is ever empty.
+// An empty file is no profile: nothing that the game saves is ever empty. A file cut short where a
+// field ends still reads, as a save from before the digests would, but has lost its digest: only
+// such an old save may lack one, and then its previous version lacks one too.
 bool Player::ReadSave() {
   bool parsed = false;
+  const bool digestExpected =
+      engine::seal::OpenMessage(Files::Read(Files::PreviousOf(_persistFile)).bytes, kDigestField)
+          .sealed;
   const auto loaded = engine::SaveQueue::Load(
       _persistFile, [&](std::string_view bytes) -> std::optional<std::string> {
         if (bytes.empty()) return "it is empty";
         const engine::seal::Opened opened = engine::seal::OpenMessage(bytes, kDigestField);
         if (opened.damage) return opened.damage;
+        if (!opened.sealed && digestExpected) return "it has lost its digest";
         if (!data::ParseSave(opened.bytes, *_info)) return "it is not a saved profile";
         parsed = true;
         return std::nullopt;
