@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
 #include "game/lobby/widgets/scroll_view_3d_util.h"
 #include "game/lobby/widgets/sprite_sequences.h"
@@ -22,6 +23,39 @@ TEST_F(WidgetsTest, TheCarouselTakesOneStepAtATimeAndStopsAtItsEnds) {
   }
   EXPECT_EQ(reported, (std::vector{1, 2}));
   EXPECT_EQ(carousel->transContent->localPosition().x, -20);
+}
+
+// A page is as wide as the view: the item on it is drawn, and the next one while it slides in. One
+// that its template leaves undrawn stays so.
+TEST_F(WidgetsTest, TheCarouselDrawsOnlyTheItemsInView) {
+  const auto carousel = Spawn(R"(
+ScrollView3DUtil: {SingleItemWidth: 10, transContent: Row}
+children:
+  Row:
+    children:
+      A: {MeshRenderer: {mesh: cube}}
+      B: {at: [10, 0, 0], children: {Part: {MeshRenderer: {mesh: cube}}, Off: {MeshRenderer: {enabled: false, mesh: cube}}}}
+      C: {at: [20, 0, 0], MeshRenderer: {mesh: cube}}
+)")
+                            ->GetComponent<ScrollView3DUtil>();
+  carousel->SetMaxIndex(3);
+  const auto drawn = [&] {
+    std::string names;
+    for (const Ref<Renderer>& renderer : carousel->transContent->ComponentsInChildren<Renderer>()) {
+      if (renderer->enabled()) names += renderer->object()->name();
+    }
+    return names;
+  };
+  RunFrames();
+  EXPECT_EQ(drawn(), "A");
+  carousel->MoveRight();
+  RunSeconds(0.1f);
+  EXPECT_EQ(drawn(), "APart");
+  RunSeconds(0.3f);
+  EXPECT_EQ(drawn(), "Part");
+  carousel->MoveRight();
+  RunSeconds(0.4f);
+  EXPECT_EQ(drawn(), "C");
 }
 
 TEST_F(WidgetsTest, ASequenceSkipsItsLastSpriteAndRestsOnItsFirst) {

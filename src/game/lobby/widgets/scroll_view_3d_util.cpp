@@ -1,5 +1,6 @@
 #include "game/lobby/widgets/scroll_view_3d_util.h"
 
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 
@@ -27,6 +28,36 @@ void ScrollView3DUtil::SetIndex(int index) {
   transContent->SetLocalPosition(transContent->localPosition() -
                                  Vec3(SingleItemWidth * static_cast<float>(index), 0, 0));
   Arrive();
+}
+
+void ScrollView3DUtil::LateUpdate() {
+  if (!transContent || SingleItemWidth <= 0) return;
+  const float scrolled = transContent->localPosition().x;
+  for (int i = 0; i < transContent->childCount(); ++i) {
+    const Ref<SceneObject> item = transContent->Child(i);
+    // A hidden item shows nothing to count.
+    if (!item->activeSelf()) continue;
+    // An item a whole page or more from the middle lies beyond the edge of the view.
+    const float pages = (item->localPosition().x + scrolled) / SingleItemWidth;
+    ShowItem(item, std::abs(pages) < 1);
+  }
+}
+
+void ScrollView3DUtil::ShowItem(const Ref<SceneObject>& item, bool shown) {
+  const auto hidden =
+      std::ranges::find(offView, item, [](const auto& entry) { return entry.first; });
+  if (shown == (hidden == offView.end())) return;
+  if (shown) {
+    for (const Ref<Renderer>& renderer : hidden->second) {
+      if (renderer) renderer->SetEnabled(true);
+    }
+    offView.erase(hidden);
+    return;
+  }
+  std::vector<Ref<Renderer>> drawn = item->ComponentsInChildren<Renderer>();
+  std::erase_if(drawn, [](const Ref<Renderer>& renderer) { return !renderer->enabled(); });
+  for (const Ref<Renderer>& renderer : drawn) renderer->SetEnabled(false);
+  offView.emplace_back(item, std::move(drawn));
 }
 
 bool ScrollView3DUtil::CanStep(int step) const {

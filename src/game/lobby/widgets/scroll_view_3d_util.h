@@ -1,10 +1,18 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/prelude.h"
 #include "engine/ui/pointer.h"
 
+namespace engine {
+class Renderer;
+}  // namespace engine
+
 // A carousel over a row of items that stand SingleItemWidth apart under `transContent`. Its arrows,
-// a swipe over its object or a notch of the mouse wheel move it by one item.
+// a swipe over its object or a notch of the mouse wheel move it by one item. A page is as wide as
+// the view, so only the item on it and the one sliding in are drawn.
 class ScrollView3DUtil : public Component, public DragHandler, public WheelHandler {
  public:
   enum class MoveDirection { None, Left, Right };
@@ -33,6 +41,9 @@ class ScrollView3DUtil : public Component, public DragHandler, public WheelHandl
   void OnWheel(const PointerEvent& event) override {
     OnArrow(event.delta.y - event.delta.x < 0 ? 1 : -1);
   }
+  void LateUpdate() override;
+  void ShowItem(const Ref<SceneObject>& item, bool shown);
+
   void OnArrow(int step);
   void MoveToNext();
   bool CanStep(int step) const;
@@ -44,4 +55,6 @@ class ScrollView3DUtil : public Component, public DragHandler, public WheelHandl
   MoveDirection direction = MoveDirection::None;
   float maxDeltaX = 0;
   bool canMove = true;
+  // The items off the view, with the renderers that were switched off for it.
+  std::vector<std::pair<Ref<SceneObject>, std::vector<Ref<Renderer>>>> offView;
 };
