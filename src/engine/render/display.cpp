@@ -162,7 +162,7 @@ void Display::DrawMeshNow(const Mesh& mesh, const Asset<Material>& material, con
   DrawList list(camera ? camera->view() : View::Overlay());
   list.AddMesh({.mesh = &mesh, .matrix = matrix, .style = {.material = material}});
   Open().painter().Prepare(list);
-  const gl::Surface& screen = *Open().picture();
+  const gl::Surface& screen = *Open().pictureToDrawOver();
   screen.Bind();
   Open().painter().Draw(list, {.lighting = Lighting::Studio(list.view().rotation()),
                                .viewport = Rect(0, 0, screen.width(), screen.height())});

@@ -250,6 +250,57 @@ children:
   EXPECT_EQ(keptAfter([&] { field->SetActive(false); }), Color::Blue());
 }
 
+// A still camera smooths again only where its picture changed since the last one: what moves in
+// the world, what a second camera draws and what changes in the overlay. Each picture is the one
+// that drawing and smoothing everything again gives.
+TEST_F(DisplayTest, AStillCameraSmoothsOnlyWhatChangedAndShowsTheSamePicture) {
+  const Ref<SceneObject> eye = Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#0000FF"}}
+  Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}})");
+  Spawn(R"(
+at: [0, 0, 10]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  const Ref<SceneObject> box =
+      Spawn("{rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
+  const Ref<SceneObject> barrel = Spawn(
+      "{layer: UI, rotation: [0, 0, 60], scale: [0.2, 2, 1], MeshRenderer: {mesh: quad, "
+      "material: {shader: unlit, color: '#00FF00'}}}");
+  const Ref<SceneObject> panels = Spawn(R"(
+Canvas: {}
+children:
+  Bar: {at: [0, 500], size: [600, 80], Image: {color: "#FFFFFF80"}}
+  Badge: {size: 90, Image: {color: "#FFFF00"}})");
+  const Ref<SceneObject> badge = panels->Find("Badge");
+  const auto pose = [&](int step) {
+    box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6});
+    barrel->SetPosition({1 - step * 0.2f, -1.5f, 4});
+    badge->SetLocalPosition({-200.0f + step * 150, -300, 0});
+    badge->SetActive(step != 2);
+  };
+  const auto drawnWhole = [&](int step) {
+    pose(step);
+    eye->SetRotation(Quat::Euler(0, 5, 0));
+    Draw();
+    eye->SetRotation(Quat());
+    return Draw();
+  };
+
+  pose(0);
+  for (int i = 0; i < 3; ++i) Draw();
+  std::vector<Snapshot> kept;
+  for (int step = 1; step < 5; ++step) {
+    pose(step);
+    kept.push_back(Draw());
+    EXPECT_GT(Display::stats()[RenderPass::PostProcessing].drawCalls, 1) << step;
+  }
+  for (int step = 1; step < 5; ++step) {
+    EXPECT_EQ(kept[step - 1].pixels, drawnWhole(step).pixels) << step;
+  }
+}
+
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   WriteContent("templates/ball.yaml",
                "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");

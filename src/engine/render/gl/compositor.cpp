@@ -1,11 +1,16 @@
 #include "engine/render/gl/compositor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
 
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/render/effects/planar_shadows.h"
 #include "engine/render/effects/projector.h"
+#include "engine/render/gl/changed_tiles.h"
 
 namespace engine::gl {
 namespace {
@@ -65,6 +70,215 @@ bool Stenciled(const DrawList& list) {
   });
 }
 
+float AreaOf(const Rect& area) { return area.width * area.height; }
+
+// The whole pixels that hold the rectangle, inside `bounds`.
+Rect Outward(const Rect& area, const Rect& bounds) {
+  const Rect whole = Rect::MinMax({std::floor(area.x), std::floor(area.y)},
+                                  {std::ceil(area.xMax()), std::ceil(area.yMax())});
+  return whole.Intersection(bounds);
+}
+
+bool Defines(const Shader& shader, const Material& material, std::string_view name) {
+  return std::ranges::find(shader.defines, name) != shader.defines.end() ||
+         material.HasKeyword(name);
+}
+
+// Where an item's vertex program puts the points of its mesh, as far as the screen can tell.
+struct Placement {
+  // Anywhere on the screen, as the sky's dome, which lies behind everything.
+  bool anywhere = false;
+  // Flattened along the light onto a plane, as a planar shadow.
+  std::optional<Vec4> plane;
+  Vec3 light;
+  // Swollen along the normals by this share of the distance to the eye, as an outline.
+  float swell = 0;
+
+  static Placement Of(const DrawList::Item& item, const Shader& shader) {
+    const Material& material = *item.style.material;
+    Placement placement;
+    const std::string& program = shader.programFile;
+    placement.anywhere = program == "shaders/sky.glsl" && !Defines(shader, material, "CLOUD");
+    if (program == "shaders/planar_shadow.glsl") {
+      placement.plane = material.GetVector("_Plane");
+      placement.light = material.GetVector("_LightDir").xyz();
+    }
+    if (Defines(shader, material, "OUTLINE")) placement.swell = material.GetFloat("_Width");
+    return placement;
+  }
+
+  // As planar_shadow.glsl does. It then lifts the point towards the eye, which leaves it where it
+  // was on the screen.
+  Vec3 operator()(Vec3 point) const {
+    if (!plane) return point;
+    const float drop = math::Max(-Dot(plane->xyz(), light), 0.2f);
+    return point + light * ((Dot(plane->xyz(), point) + plane->w) / drop);
+  }
+
+  // The box that the placed points of a box in the world fill; none if they go anywhere.
+  std::optional<Bounds> Box(const Bounds& box, Vec3 eye) const {
+    if (anywhere) return std::nullopt;
+    const Vec3 low = box.min();
+    const Vec3 high = box.max();
+    Bounds placed((*this)(low), {});
+    for (int corner = 1; corner < 8; ++corner) {
+      placed.Include((*this)(Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                  corner & 4 ? high.z : low.z)));
+    }
+    if (swell > 0) {
+      placed.extents += Vec3(swell * (Distance(eye, placed.center) + placed.extents.length()));
+    }
+    return placed;
+  }
+};
+
+// From clip space to the pass's pixels; none behind the eye.
+std::optional<Vec2> PixelOf(Vec4 clip, const Pass& pass) {
+  if (!(clip.w > 1e-4f)) return std::nullopt;
+  const Vec2 onScreen(clip.x / clip.w, clip.y / clip.w);
+  return pass.viewport.min() + (onScreen * 0.5f + Vec2(0.5f)) * pass.viewport.size();
+}
+
+// The whole pixels of the pass's viewport that points of the world fall on, all of them if a
+// point lies behind the eye.
+Rect CoveredBy(std::span<const Vec3> points, const Mat4& toClip, const Pass& pass) {
+  const Rect viewport = Outward(pass.viewport, pass.viewport);
+  Vec2 least(std::numeric_limits<float>::max());
+  Vec2 most(std::numeric_limits<float>::lowest());
+  for (Vec3 point : points) {
+    const std::optional<Vec2> pixel = PixelOf(toClip * Vec4(point, 1), pass);
+    if (!pixel) return viewport;
+    least = Min(least, *pixel);
+    most = Max(most, *pixel);
+  }
+  // A pixel more on each side, against the driver's rounding.
+  return Outward(Rect::MinMax(least, most).Expanded(1), viewport);
+}
+
+// Beyond this share of the screen changed, a picture is smoothed whole.
+constexpr float kMostChanged = 0.6f;
+
+// A mesh that covers more than this many pixels marks the squares round its triangles one by one,
+// and not its whole box on the screen.
+constexpr float kLargeOnScreen = 128 * 128;
+
+// The areas that an item of the overlay reaches, run by run: a glyph or a quad near the one before
+// it joins it.
+struct ReachedAreas {
+  std::vector<Rect> areas;
+
+  void Mark(const Rect& area) {
+    if (area.empty()) return;
+    if (!areas.empty()) {
+      const Rect both = areas.back().Union(area);
+      if (AreaOf(both) <= 1.5f * (AreaOf(areas.back()) + AreaOf(area))) {
+        areas.back() = both;
+        return;
+      }
+    }
+    areas.push_back(area);
+  }
+};
+
+// A mesh's triangles in a few boxes of their own, by where they lie, so that a large mesh on the
+// screen marks less than its whole box. Kept for as long as the mesh stays as it is; none for a
+// mesh that changes its shape as it moves.
+struct MeshParts {
+  std::weak_ptr<const void> mesh;
+  int revision = 0;
+  std::vector<Bounds> parts;
+};
+std::map<std::tuple<const void*, uint32_t, uint32_t>, MeshParts>& KnownParts() {
+  static std::map<std::tuple<const void*, uint32_t, uint32_t>, MeshParts> known;
+  return known;
+}
+
+const std::vector<Bounds>* PartsOf(const DrawList::Item& item) {
+  constexpr int kCells = 4;
+  const Mesh& mesh = *item.mesh;
+  if (mesh.deformations() > 0 || mesh.positions.empty()) return nullptr;
+  auto& known = KnownParts();
+  MeshParts& entry = known[{mesh.revision().identity(), item.firstIndex, item.indexCount}];
+  if (!entry.mesh.expired() && entry.revision == mesh.revision().number()) return &entry.parts;
+  entry = {mesh.revision().watch(), mesh.revision().number(), {}};
+  const Bounds box = mesh.bounds();
+  const Vec3 cell = Max(box.size() / kCells, Vec3(1e-6f));
+  std::map<int, Bounds> cells;
+  const std::vector<uint32_t>& indices = mesh.indices;
+  const size_t end = item.indexCount > 0 ? item.firstIndex + item.indexCount : indices.size();
+  for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
+    const Vec3 a = mesh.positions[indices[i]];
+    const Vec3 b = mesh.positions[indices[i + 1]];
+    const Vec3 c = mesh.positions[indices[i + 2]];
+    const Vec3 at = ((a + b + c) / 3 - box.min()) / cell;
+    const auto index = [&](float value) {
+      return std::clamp(static_cast<int>(value), 0, kCells - 1);
+    };
+    const int key = (index(at.x) * kCells + index(at.y)) * kCells + index(at.z);
+    const auto [found, isNew] = cells.try_emplace(key, a, Vec3());
+    found->second.Include(a);
+    found->second.Include(b);
+    found->second.Include(c);
+  }
+  for (const auto& [key, part] : cells) entry.parts.push_back(part);
+  return &entry.parts;
+}
+
+// Marks the squares of the pass's viewport that an item may draw on: all of them where that cannot
+// be told.
+template <class Tiles>
+void MarkReach(Tiles& tiles, const DrawList& list, const DrawList::Item& item, const Pass& pass) {
+  const Shader* shader = item.style.material->shader().get();
+  if (!shader) return;
+  std::optional<Rect> clip;
+  if (item.style.clip) {
+    clip = Rect(pass.clipOrigin + item.style.clip->min() * pass.clipScale,
+                item.style.clip->size() * pass.clipScale);
+  }
+  const Rect viewport = Outward(pass.viewport, pass.viewport);
+  const auto mark = [&](const Rect& area) {
+    tiles.Mark(clip ? area.Intersection(clip->Expanded(1)) : area);
+  };
+  const Mat4& toClip = list.view().matrix();
+  if (!item.mesh) {
+    // Loose triangles, such as a system's particles, lie anywhere: each counts on its own.
+    const std::vector<BatchVertex>& vertices = list.vertices();
+    const std::vector<uint32_t>& indices = list.indices();
+    for (size_t i = item.firstIndex; i + 2 < item.firstIndex + item.indexCount; i += 3) {
+      std::array<Vec3, 3> corners;
+      for (size_t k = 0; k < 3; ++k) {
+        corners[k] = (item.matrix * Vec4(vertices[indices[i + k]].position, 1)).xyz();
+      }
+      mark(CoveredBy(corners, toClip, pass));
+    }
+    return;
+  }
+  const Placement placement = Placement::Of(item, *shader);
+  const std::optional<Bounds> box = placement.Box(item.bounds, list.view().position());
+  if (!box) return mark(viewport);
+  const Vec3 low = box->min();
+  const Vec3 high = box->max();
+  std::array<Vec3, 8> corners;
+  for (size_t corner = 0; corner < 8; ++corner) {
+    corners[corner] =
+        Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+  }
+  const Rect area = CoveredBy(corners, toClip, pass);
+  const std::vector<Bounds>* parts =
+      AreaOf(area) < kLargeOnScreen || placement.swell > 0 || clip ? nullptr : PartsOf(item);
+  if (!parts) return mark(area);
+  for (const Bounds& part : *parts) {
+    const Vec3 least = part.min();
+    const Vec3 most = part.max();
+    for (size_t corner = 0; corner < 8; ++corner) {
+      corners[corner] = placement(item.matrix.MultiplyPoint(Vec3(corner & 1 ? most.x : least.x,
+                                                                 corner & 2 ? most.y : least.y,
+                                                                 corner & 4 ? most.z : least.z)));
+    }
+    mark(CoveredBy(corners, toClip, pass));
+  }
+}
+
 class Hasher {
  public:
   template <class T>
@@ -112,10 +326,17 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
   still_.used = false;
+  partlySmoothed_ = false;
   DrawScreen(shots, overlay, target);
   // A picture without a camera that could keep its still items gives the memory back.
   if (!still_.used) still_ = {};
+  if (!partlySmoothed_) still_.onScreen = still_.shownValid = false;
   painter_.EndPicture();
+}
+
+const Surface* Compositor::pictureToDrawOver() {
+  still_.onScreen = still_.shownValid = false;
+  return picture();
 }
 
 void Compositor::DrawApart(const Ref<Camera>& camera, const Surface& surface) {
@@ -167,15 +388,21 @@ Surface& Compositor::Fit(std::optional<Surface>& surface, Vec2 size, bool depth)
   return *surface;
 }
 
+Pass Compositor::PassOf(const Shot& shot, const Surface& surface) const {
+  const Camera& camera = *shot.list.camera();
+  const Vec2 size = Whole(surface).size();
+  return {.lighting = shot.lighting,
+          .viewport = {camera.viewport.min() * size, camera.viewport.size() * size},
+          .clipScale = camera.viewport.size() * size / camera.pixelRect().size(),
+          .stillShadows = shadows_.still(),
+          .movingShadows = shadows_.moving(),
+          .replacement = camera.replacementShader};
+}
+
 void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
-  const Pass pass{.lighting = shot.lighting,
-                  .viewport = {camera.viewport.min() * size, camera.viewport.size() * size},
-                  .clipScale = camera.viewport.size() * size / camera.pixelRect().size(),
-                  .stillShadows = shadows_.still(),
-                  .movingShadows = shadows_.moving(),
-                  .replacement = camera.replacementShader};
+  const Pass pass = PassOf(shot, surface);
   surface.Bind();
   if (!screen_ || &surface != &*screen_ || !DrawKeepingStill(shot, pass)) {
     if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
@@ -211,11 +438,12 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
   const size_t fingerprint = Fingerprint(shot, pass, still);
   const Surface& screen = *screen_;
   if (still_.picture && still_.fingerprint == fingerprint) {
-    still_.picture->CopyTo(screen, /*depth=*/true);
+    RestoreStill(shot, pass, moving);
     painter_.Draw(shot.list, pass, moving);
     return true;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
+  still_.shownValid = false;
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
     still_.picture.reset();
@@ -224,9 +452,41 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
   }
   painter_.Draw(shot.list, pass, still);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
+  // The screen holds the still picture as it is.
+  still_.onScreen = true;
+  still_.drawnOver = ChangedTiles(screen.width(), screen.height());
+  RestoreStill(shot, pass, moving);
   screen.Bind();
   painter_.Draw(shot.list, pass, moving);
   return true;
+}
+
+// Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
+// comes out as it did in the last picture, which is kept smoothed. The screen needs the still
+// picture back only where the last picture or this one draws over it.
+void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving) {
+  const Surface& screen = *screen_;
+  const Surface& picture = *still_.picture;
+  if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
+    const std::vector<DrawList::Item>& items = shot.list.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (moving[i]) MarkReach(moving_, shot.list, items[i], pass);
+    }
+    ChangedTiles restored = moving_;
+    restored.Mark(overlayReach_);
+    const ChangedTiles drawnOver = restored;
+    if (still_.onScreen) restored.Mark(still_.drawnOver);
+    still_.drawnOver = drawnOver;
+    if (still_.onScreen && restored.share() < kMostChanged) {
+      picture.CopyTo(screen, /*depth=*/true, restored.Areas(0));
+    } else {
+      picture.CopyTo(screen, /*depth=*/true);
+    }
+    still_.onScreen = partlySmoothed_ = true;
+    return;
+  }
+  still_.onScreen = false;
+  picture.CopyTo(screen, /*depth=*/true);
 }
 
 size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
@@ -278,6 +538,40 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     return Show(*screen_, target);
   }
 
+  // Once the first camera keeps its still items, what the cameras after it draw changes the screen
+  // wherever it reaches, and so do the overlay's items that are not as they were in the last
+  // picture. A moving camera pays nothing for this.
+  mayKeepSmoothed_ = smoothEdges_ && covered && still_.picture;
+  moving_ = ChangedTiles(screen_->width(), screen_->height());
+  overlayReach_ = moving_;
+  overlayChanged_ = moving_;
+  std::vector<Drawn> overlayDrawn;
+  if (mayKeepSmoothed_) {
+    std::erase_if(KnownParts(), [](const auto& entry) { return entry.second.mesh.expired(); });
+    for (size_t i = 1; i < shots.size(); ++i) {
+      const Camera& camera = *shots[i].list.camera();
+      const Pass pass = PassOf(shots[i], *screen_);
+      if (BackgroundOf(camera) || camera.imageEffect) moving_.Mark(pass.viewport);
+      for (const DrawList::Item& item : shots[i].list.items()) {
+        MarkReach(moving_, shots[i].list, item, pass);
+      }
+    }
+    const std::vector<DrawList::Item>& items = overlay.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+      ReachedAreas reach;
+      MarkReach(reach, overlay, items[i], interface);
+      overlayReach_.Mark(reach.areas);
+      overlayDrawn.push_back({DrawnFingerprint(overlay, items[i], interface), reach.areas});
+      if (i >= still_.overlay.size() ||
+          still_.overlay[i].fingerprint != overlayDrawn[i].fingerprint) {
+        overlayChanged_.Mark(reach.areas);
+        if (i < still_.overlay.size()) overlayChanged_.Mark(still_.overlay[i].reach);
+      }
+    }
+    for (size_t i = items.size(); i < still_.overlay.size(); ++i) {
+      overlayChanged_.Mark(still_.overlay[i].reach);
+    }
+  }
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   for (const Shot& shot : shots) DrawShot(shot, *screen_);
@@ -286,19 +580,69 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   masked.masksSmoothing = true;
   painter_.Draw(overlay, masked);
 
+  if (!Smooth(target)) Show(*screen_, target);
+  if (partlySmoothed_) {
+    still_.overlay = std::move(overlayDrawn);
+    still_.moving = moving_;
+  }
+}
+
+size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& item,
+                                    const Pass& pass) {
+  const Material& material = *item.style.material;
+  const Asset<Texture>& texture = item.style.texture;
+  const bool showsPicture = (texture && texture->isRenderTarget()) ||
+                            std::ranges::any_of(material.textures(), [](const auto& entry) {
+                              return entry.second && entry.second->isRenderTarget();
+                            });
+  // What shows a camera's picture or the time may look different each time.
+  if (showsPicture || painter_.Timed(item, pass)) return ++unrepeatable_;
+  Hasher hash;
+  hash << item.mesh << item.matrix << item.tint << material.Fingerprint() << texture.get()
+       << (texture ? texture->revision().number() : 0) << item.depthTested
+       << item.style.clip.has_value() << item.style.clip.value_or(Rect()) << item.indexCount;
+  if (item.mesh) {
+    hash << item.mesh->revision().identity() << item.mesh->revision().number()
+         << item.mesh->deformations() << item.firstIndex;
+  } else {
+    for (size_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+      hash << list.vertices()[list.indices()[i]];
+    }
+  }
+  return hash.sum();
+}
+
+bool Compositor::Smooth(const Target& target) {
+  if (!smoothEdges_) return false;
+  const Rect whole = Whole(*screen_);
+  if (partlySmoothed_) {
+    // Into the last picture as it was shown, where this one differs from it.
+    ChangedTiles changed = moving_;
+    changed.Mark(overlayChanged_);
+    changed.Mark(still_.moving);
+    const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
+    shown.Bind();
+    smoothEdges_->SetVector("_Origin", Vec4());
+    const bool done = still_.shownValid && changed.share() < kMostChanged
+                          ? painter_.Filter(*screen_, *smoothEdges_, changed.Areas(1))
+                          : painter_.Filter(*screen_, *smoothEdges_);
+    still_.shownValid = done;
+    if (done) Show(shown, target);
+    return done;
+  }
   // The smoothing pass writes straight into the target, so that the picture is not copied
   // once more. Only a stretched picture is smoothed apart first.
-  if (!smoothEdges_) return Show(*screen_, target);
   const bool stretched = target.area.size() != whole.size();
   smoothEdges_->SetVector("_Origin", stretched ? Vec4() : Vec4(target.area.x, target.area.y, 0, 0));
   if (!stretched) {
     DrawInto(target);
-    if (!painter_.Filter(*screen_, *smoothEdges_)) Show(*screen_, target);
-    return;
+    return painter_.Filter(*screen_, *smoothEdges_);
   }
   const Surface& smoothed = Fit(smoothed_, whole.size(), /*depth=*/false);
   smoothed.Bind();
-  Show(painter_.Filter(*screen_, *smoothEdges_) ? smoothed : *screen_, target);
+  if (!painter_.Filter(*screen_, *smoothEdges_)) return false;
+  Show(smoothed, target);
+  return true;
 }
 
 void Compositor::Show(const Surface& picture, const Target& target) {

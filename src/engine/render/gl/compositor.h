@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/changed_tiles.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/sun_shadows.h"
 #include "engine/render/sky.h"
@@ -31,6 +32,8 @@ class Compositor {
   Painter& painter() { return painter_; }
   // The picture before its edges are smoothed; none before the first.
   const Surface* picture() const { return screen_ ? &*screen_ : nullptr; }
+  // The same, to draw more into it after the fact. The next picture is then put together whole.
+  const Surface* pictureToDrawOver();
 
   // Draws the shadow maps, the cameras and the overlay into a picture of that many pixels, and
   // smooths the edges of the world on the way into the target. A picture smaller than the
@@ -51,11 +54,21 @@ class Compositor {
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
+  // How a camera's list is drawn into a surface.
+  Pass PassOf(const Shot& shot, const Surface& surface) const;
   void DrawShot(const Shot& shot, const Surface& surface);
   // Draws the screen's first camera, if the still part of its list can be kept. False if not.
   bool DrawKeepingStill(const Shot& shot, const Pass& pass);
+  // Puts the kept still picture back on the screen before the moving items are drawn over it.
+  void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving);
   size_t Fingerprint(const Shot& shot, const Pass& pass, const std::vector<bool>& still) const;
+  // How an item of a list over the first camera's picture was drawn; a new value for one that may
+  // look different every time.
+  size_t DrawnFingerprint(const DrawList& list, const DrawList::Item& item, const Pass& pass);
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay, const Target& target);
+  // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
+  // picture changed it. False if the smoothing shader is broken.
+  bool Smooth(const Target& target);
   // Copies a picture into the target's area, stretched if it must be.
   void Show(const Surface& picture, const Target& target);
 
@@ -73,13 +86,40 @@ class Compositor {
   bool hurried_ = false;
   // The still items of the screen's first camera as they were last drawn, with their depth, and
   // what they were drawn from. A camera whose fingerprint changes keeps no picture.
+  // What one item of the overlay drew: how it was drawn, and the squares that it reached.
+  struct Drawn {
+    size_t fingerprint = 0;
+    std::vector<Rect> reach;
+  };
   struct StillLayer {
     std::optional<Surface> picture;
     size_t fingerprint = 0;
     // In the picture being drawn, by a camera that could keep its still items.
     bool used = false;
+    // The screen holds the still picture as drawn, apart from the squares that the last picture
+    // drew over.
+    bool onScreen = false;
+    ChangedTiles drawnOver;
+    // The last picture as it was shown, smoothed, if `shownValid`; what moved in it, and what the
+    // overlay drew.
+    std::optional<Surface> shown;
+    bool shownValid = false;
+    ChangedTiles moving;
+    std::vector<Drawn> overlay;
   };
   StillLayer still_;
+  // Whether this picture may smooth only what changed since the last one, over the kept still
+  // picture, and where it changes the screen: the squares that its moving items and the cameras
+  // after the first reach, those that the overlay reaches, and those where the overlay is not as
+  // it was.
+  bool mayKeepSmoothed_ = false;
+  ChangedTiles moving_;
+  ChangedTiles overlayReach_;
+  ChangedTiles overlayChanged_;
+  // Stands for a look that is never repeated.
+  size_t unrepeatable_ = 0;
+  // The target then shows the last picture smoothed, smoothed again where this one changed.
+  bool partlySmoothed_ = false;
 };
 
 }  // namespace engine::gl

@@ -420,6 +420,11 @@ std::vector<bool> Painter::StillItems(const DrawList& list, const Pass& pass) {
   return still;
 }
 
+bool Painter::Timed(const DrawList::Item& item, const Pass& pass) {
+  const Program* program = ProgramFor(item, pass);
+  return program && (*program)[Uniform::Time] >= 0;
+}
+
 Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
@@ -513,6 +518,22 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
 }
 
 bool Painter::Filter(const Surface& source, const Material& material, GLuint depthTexture) {
+  if (!BeginFilter(source, material, depthTexture)) return false;
+  Issue(0, screenTriangle_.indices.size());
+  return true;
+}
+
+bool Painter::Filter(const Surface& source, const Material& material, std::span<const Rect> areas) {
+  if (!BeginFilter(source, material, 0)) return false;
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : areas) {
+    SetArea(glScissor, area);
+    Issue(0, screenTriangle_.indices.size());
+  }
+  return true;
+}
+
+bool Painter::BeginFilter(const Surface& source, const Material& material, GLuint depthTexture) {
   const Program* program =
       material.shader() ? programs_.Find(*material.shader(), material.keywords()) : nullptr;
   if (!program) return false;
@@ -525,7 +546,6 @@ bool Painter::Filter(const Surface& source, const Material& material, GLuint dep
   }
   glDepthMask(GL_FALSE);
   uploads_.Bind(screenTriangle_);
-  Issue(0, screenTriangle_.indices.size());
   return true;
 }
 

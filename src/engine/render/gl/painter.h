@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/display.h"
@@ -65,10 +66,14 @@ class Painter {
   // one whose material neither shows a camera's picture nor changes with time, and on which no
   // shadow of a moving caster falls.
   std::vector<bool> StillItems(const DrawList& list, const Pass& pass);
+  // Whether the item's program reads the time, so that it may look different in every picture.
+  bool Timed(const DrawList::Item& item, const Pass& pass);
   // Draws `source`'s picture through a material into the surface that is bound. Nothing if the
   // material's shader is broken.
   // The depth texture, where there is one, is the effect's "_CameraDepthTexture".
   bool Filter(const Surface& source, const Material& material, GLuint depthTexture = 0);
+  // The same, only inside those areas of the surface that is bound, in its pixels.
+  bool Filter(const Surface& source, const Material& material, std::span<const Rect> areas);
 
  private:
   // A plain opaque picture that lies on whole pixels at its own size, which is copied straight
@@ -95,6 +100,8 @@ class Painter {
   void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
                      GLuint depthTexture = 0);
   void Issue(uint32_t firstIndex, size_t indexCount);
+  // Readies a filter's program and state. False if its shader is broken.
+  bool BeginFilter(const Surface& source, const Material& material, GLuint depthTexture);
 
   Programs programs_;
   Uploads uploads_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/math/rect.h"
 #include "engine/render/gl/handles.h"
 
 namespace engine::gl {
@@ -20,6 +23,8 @@ class Surface {
   // Copies its picture into another surface of the same size, and its depth and stencil too if
   // asked and both have them.
   void CopyTo(const Surface& other, bool depth = false) const;
+  // The same, only inside those areas, in whole pixels.
+  void CopyTo(const Surface& other, bool depth, std::span<const Rect> areas) const;
 
  private:
   int width_;

@@ -1,0 +1,75 @@
+#include "engine/render/gl/changed_tiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+
+ChangedTiles::ChangedTiles(int width, int height)
+    : width_(width),
+      height_(height),
+      columns_((width + kTile - 1) / kTile),
+      rows_((height + kTile - 1) / kTile),
+      marked_(static_cast<size_t>(columns_) * rows_, 0) {}
+
+float ChangedTiles::share() const {
+  if (marked_.empty()) return 0;
+  return static_cast<float>(std::ranges::count(marked_, 1)) / static_cast<float>(marked_.size());
+}
+
+void ChangedTiles::Mark(const Rect& area) {
+  if (area.empty() || marked_.empty()) return;
+  const int left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_);
+  const int right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_);
+  const int bottom = std::clamp(static_cast<int>(std::floor(area.y / kTile)), 0, rows_);
+  const int top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_);
+  for (int row = bottom; row < top; ++row) {
+    std::fill_n(marked_.begin() + row * columns_ + left, right - left, 1);
+  }
+}
+
+void ChangedTiles::Mark(const ChangedTiles& other) {
+  if (other.columns_ != columns_ || other.rows_ != rows_) {
+    return Mark(Rect(0, 0, other.width_, other.height_));
+  }
+  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] |= other.marked_[i];
+}
+
+void ChangedTiles::Mark(std::span<const Rect> areas) {
+  for (const Rect& area : areas) Mark(area);
+}
+
+std::vector<Rect> ChangedTiles::Areas(int margin) const {
+  const Rect picture(0, 0, width_, height_);
+  std::vector<Rect> areas;
+  // The runs of the row below, which a run of the same columns extends upwards.
+  std::vector<size_t> below;
+  std::vector<size_t> here;
+  for (int row = 0; row < rows_; ++row) {
+    here.clear();
+    for (int column = 0; column < columns_;) {
+      if (!marked_[row * columns_ + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns_ && marked_[row * columns_ + column]) ++column;
+      const Rect run(first * kTile, row * kTile, (column - first) * kTile, kTile);
+      const auto same = std::ranges::find_if(below, [&](size_t index) {
+        return areas[index].x == run.x && areas[index].width == run.width;
+      });
+      if (same != below.end()) {
+        areas[*same].height += kTile;
+        here.push_back(*same);
+      } else {
+        here.push_back(areas.size());
+        areas.push_back(run);
+      }
+    }
+    std::swap(below, here);
+  }
+  for (Rect& area : areas) area = area.Expanded(static_cast<float>(margin)).Intersection(picture);
+  return areas;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/rect.h"
+
+namespace engine::gl {
+
+// The squares of a picture that something may have drawn on: a coarse map of what changed, so
+// that work that follows from a change can leave the rest of the picture alone.
+class ChangedTiles {
+ public:
+  static constexpr int kTile = 16;
+
+  ChangedTiles() = default;
+  ChangedTiles(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The share of the picture that is marked, from 0 to 1.
+  float share() const;
+
+  // Marks the squares that the rectangle, in pixels, touches.
+  void Mark(const Rect& area);
+  void Mark(const ChangedTiles& other);
+  void Mark(std::span<const Rect> areas);
+
+  // The marked squares as rectangles of whole pixels, each grown by `margin` and kept within the
+  // picture. Neighbours in a row, and rows of the same width above each other, are one rectangle.
+  std::vector<Rect> Areas(int margin) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<uint8_t> marked_;
+};
+
+}  // namespace engine::gl
