@@ -117,4 +117,35 @@ TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamageAndItsCopyServes) {
   EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes, original);
 }
 
+// A salt with a byte changed fails to decrypt, but now and then decrypts to noise instead. Its copy
+// must open the file then too, rather than the file being set aside for its previous version.
+TEST_F(LocalUserTest, ASaltThatDecryptsToNoiseGivesWayToItsCopy) {
+  Finish(6, ShootPhase::Gold);
+  Pause();
+  Finish(7, ShootPhase::Gold);
+  Pause();
+  const std::string original = Files::Read(dataFolder() / "salt.bin").bytes;
+  const std::string record = Files::Read(file).bytes;
+  std::optional<std::string> noisy;
+  for (size_t at = 0; at < original.size() && !noisy; ++at) {
+    for (int value = 0; value < 256 && !noisy; ++value) {
+      std::string changed = original;
+      changed[at] = static_cast<char>(value);
+      if (changed == original) continue;
+      try {
+        Crypto::DecryptStringAES(record, SharedSecret, changed);
+        noisy = changed;
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  ASSERT_TRUE(noisy);
+  ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", *noisy));
+  EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 7);
+  ExpectError("salt.bin is damaged, since only its copy opens usr.bin; the copy is used");
+  EXPECT_FALSE(Files::Exists(dataFolder() / "usr.bin.damaged"));
+  SaveQueue::Flush();
+  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes, original);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/system/digest_seal.h"
+#include "engine/system/json.h"
 #include "engine/system/save_queue.h"
 #include "game/data/local/crypto.h"
 #include "game/data/local/salt.h"
@@ -20,6 +21,17 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
+// A wrong salt fails to decrypt, but now and then it decrypts to noise instead. What the right one
+// opens ends in its digest, or is a record from before the digests.
+std::string OpenRecord(std::string_view text, const std::string& salt) {
+  std::string opened = Crypto::DecryptStringAES(text, SharedSecret, salt);
+  const std::string_view record = WithoutByteOrderMark(opened);
+  if (seal::OpenJson(record).sealed) return opened;
+  const std::optional<Json> old = Json::Parse(record);
+  if (!old || !old->isObject()) throw std::runtime_error("The record is not JSON");
+  return opened;
+}
+
 }  // namespace
 
 SharedPrefs::SharedPrefs(const std::filesystem::path& deviceFolder)
@@ -34,10 +46,10 @@ SharedPrefs::SharedPrefs(const std::filesystem::path& deviceFolder)
 std::string SharedPrefs::Decrypt(std::string_view text, const std::filesystem::path& path) const {
   const std::scoped_lock lock(_salt->lock);
   try {
-    return Crypto::DecryptStringAES(text, SharedSecret, _salt->bytes);
+    return OpenRecord(text, _salt->bytes);
   } catch (const std::exception&) {
     if (!_salt->copy) throw;
-    std::string opened = Crypto::DecryptStringAES(text, SharedSecret, *_salt->copy);
+    std::string opened = OpenRecord(text, *_salt->copy);
     Log::Error("{0} is damaged, since only its copy opens {1}; the copy is used", salt::SALT_NAME,
                path.filename());
     _salt->bytes = *std::exchange(_salt->copy, std::nullopt);
