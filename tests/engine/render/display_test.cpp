@@ -365,6 +365,46 @@ children:
   EXPECT_EQ(picture.At(5, 1130), Texel(5, 1130));
 }
 
+// Panels of one texture that do not overlap are drawn together, while those that overlap keep
+// their order.
+TEST_F(DisplayTest, PanelsOfOneTextureAreDrawnTogetherWhereTheOrderAllows) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Row0: {at: [-280, 300], size: 40, Image: {}}
+  Row1: {at: [-210, 300], size: 40, Image: {}}
+  Row2: {at: [-140, 300], size: 40, Image: {}}
+  Row3: {at: [-70, 300], size: 40, Image: {}}
+  Low: {at: [0, -200], size: 100, Image: {}}
+  Middle: {at: [30, -200], size: 100, Image: {color: "#FFFFFF80"}}
+  High: {at: [60, -200], size: 100, Image: {}})");
+  const auto solid = [](Color color) {
+    const auto texture = MakeAsset<Texture>(8, 8);
+    const uint32_t texel = color.packed();
+    for (size_t at = 0; at < texture->EditPixels().size(); at += 4) {
+      std::memcpy(&texture->EditPixels()[at], &texel, 4);
+    }
+    return texture;
+  };
+  const Asset<Texture> green = solid(Color::Green());
+  const Asset<Texture> blue = solid(Color::Blue());
+  for (const char* name : {"Row0", "Row2", "Low", "High"}) {
+    canvas->ComponentAt<Image>(name)->SetTexture(green);
+  }
+  for (const char* name : {"Row1", "Row3", "Middle"}) {
+    canvas->ComponentAt<Image>(name)->SetTexture(blue);
+  }
+  const Snapshot picture = Draw(640, 1136);
+  EXPECT_EQ(Display::stats().drawCalls, 3);
+  EXPECT_EQ(picture.At(320 - 35, 368), Color::Green());
+  EXPECT_EQ(picture.At(320 + 45, 368), Color::Green());
+  const Color under = picture.At(320 - 5, 368);
+  EXPECT_NEAR(under.g, 0.5f, 0.01f);
+  EXPECT_NEAR(under.b, 0.5f, 0.01f);
+  for (const int x : {40, 180}) EXPECT_EQ(picture.At(x, 868), Color::Green()) << x;
+  for (const int x : {110, 250}) EXPECT_EQ(picture.At(x, 868), Color::Blue()) << x;
+}
+
 // Content that scrolls to a fraction of a pixel is drawn on the nearest whole one, as sharp as at
 // rest.
 TEST_F(DisplayTest, ScrolledContentIsDrawnOnWholePixels) {

@@ -285,48 +285,68 @@ void Painter::Draw(const DrawList& list, const Pass& pass) {
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen) {
-  Draw(list, pass, chosen, PlanCopies(list, pass, chosen));
+  Draw(list, pass, PlanDrawing(list, pass, chosen));
 }
 
 void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background) {
-  const std::vector<bool> all(list.items().size(), true);
-  const std::vector<Copy> copies = PlanCopies(list, pass, all);
+  const Plan plan = PlanDrawing(list, pass, std::vector<bool>(list.items().size(), true));
   std::vector<PixelBox> copied;
-  for (const Copy& copy : copies) copied.push_back(copy.to);
+  for (const Copy& copy : plan.copies) copied.push_back(copy.to);
   if (!Cover(copied, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
-  Draw(list, pass, all, copies);
+  Draw(list, pass, plan);
 }
 
-void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen,
-                   const std::vector<Copy>& copies) {
+void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
   const std::vector<DrawList::Item>& items = list.items();
-  if (std::ranges::find(chosen, true) == chosen.end()) return;
+  if (plan.steps.empty() && plan.copies.empty()) return;
   ++passCount_;
   // Copying waits for what is drawn into the surface before, so copies come first where they can.
-  for (const Copy& copy : copies) {
+  for (const Copy& copy : plan.copies) {
     if (copy.first) DrawCopy(items[copy.item], copy, pass);
   }
   SetArea(glViewport, pass.viewport);
-  uploads_.SendLoose(list);
-  auto next = copies.begin();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (!chosen[i]) continue;
-    if (next != copies.end() && next->item == i) {
-      if (!next->first) DrawCopy(items[i], *next, pass);
-      ++next;
-    } else {
-      DrawItem(items[i], list.view(), pass);
+  plan.indices.empty() ? uploads_.SendLoose(list) : uploads_.SendLoose(list, plan.indices);
+  for (size_t at = 0; at < plan.steps.size(); ++at) {
+    const Plan::Step& step = plan.steps[at];
+    const DrawList::Item& item = items[step.item];
+    if (step.copy) {
+      DrawCopy(item, plan.copies[*step.copy], pass);
+      continue;
     }
+    if (item.mesh) {
+      DrawItem(item, list.view(), pass);
+      continue;
+    }
+    // Neighbours of one look whose triangles follow each other go in one draw.
+    DrawList::Item run = item;
+    run.firstIndex = step.firstIndex;
+    run.indexCount = step.indexCount;
+    while (at + 1 < plan.steps.size()) {
+      const Plan::Step& next = plan.steps[at + 1];
+      const DrawList::Item& following = items[next.item];
+      if (next.copy || following.mesh || following.style != item.style ||
+          following.tint != item.tint || next.firstIndex != run.firstIndex + run.indexCount) {
+        break;
+      }
+      run.indexCount += next.indexCount;
+      ++at;
+    }
+    DrawItem(run, list.view(), pass);
   }
 }
 
-std::vector<Painter::Copy> Painter::PlanCopies(const DrawList& list, const Pass& pass,
-                                               const std::vector<bool>& chosen) {
-  // Over a picture that is to be smoothed, a copy would not lower its alpha.
-  std::vector<Copy> copies;
-  if (pass.masksSmoothing || pass.replacement) return copies;
+Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
+                                   const std::vector<bool>& chosen) {
+  Plan plan;
   const std::vector<DrawList::Item>& items = list.items();
+  // Over a picture that is to be smoothed, a copy would not lower its alpha.
+  const bool copies = !pass.masksSmoothing && !pass.replacement;
+  const bool reordered = pass.counted == RenderPass::Interface;
   const PixelBox viewport = PixelsOf(pass.viewport);
+  // Where each chosen item draws, and whether it may change places with those it does not
+  // overlap.
+  std::vector<PixelBox> boxes;
+  std::vector<bool> movable;
   // What the items drawn before take up, which a copy must not be moved ahead of.
   std::vector<PixelBox> drawn;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -339,40 +359,103 @@ std::vector<Painter::Copy> Painter::PlanCopies(const DrawList& list, const Pass&
       shown = {std::max(shown[0], clipped[0]), std::max(shown[1], clipped[1]),
                std::min(shown[2], clipped[2]), std::min(shown[3], clipped[3])};
     }
-    if (item.mesh) {
-      drawn.push_back(shown);
-      continue;
-    }
-    const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
-    const auto placed =
-        ShowsTextureAsItIs(item) ? TexelsOnPixels(list, item, corners) : std::nullopt;
-    if (!placed) {
-      if (corners.empty()) continue;
-      Rect around(corners.front(), Vec2());
+    const Shader* shader = item.style.material->shader().get();
+    PixelBox box = shown;
+    bool moves = !item.mesh && !item.depthTested && shader && !shader->blendOnce;
+    std::optional<std::pair<PixelBox, PixelBox>> placed;
+    if (!item.mesh && (copies || reordered)) {
+      const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
+      if (copies && ShowsTextureAsItIs(item)) placed = TexelsOnPixels(list, item, corners);
+      Rect around(corners.empty() ? Vec2() : corners.front(), Vec2());
       for (Vec2 corner : corners) around = around.Union(Rect(corner, Vec2()));
       // A little more, for the pixels that a driver fills along an edge. A corner behind the eye
       // could land anywhere.
-      const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
-      drawn.push_back(finite ? PixelsOf(around.Expanded(1)) : shown);
-      continue;
+      if (std::isfinite(around.x + around.y + around.width + around.height)) {
+        const PixelBox near = PixelsOf(around.Expanded(1));
+        box = {std::max(shown[0], near[0]), std::max(shown[1], near[1]),
+               std::min(shown[2], near[2]), std::min(shown[3], near[3])};
+      } else {
+        moves = false;
+      }
     }
-    Copy copy{.item = i, .from = placed->first, .to = placed->second};
-    // Cut to what shows, moving the texels' edges with the pixels'.
-    for (size_t axis = 0; axis < 2; ++axis) {
-      const int way = copy.from[axis + 2] >= copy.from[axis] ? 1 : -1;
-      const int low = std::max(copy.to[axis], shown[axis]);
-      const int high = std::max(low, std::min(copy.to[axis + 2], shown[axis + 2]));
-      copy.from[axis + 2] = copy.from[axis] + (high - copy.to[axis]) * way;
-      copy.from[axis] += (low - copy.to[axis]) * way;
-      copy.to[axis] = low;
-      copy.to[axis + 2] = high;
+    std::optional<size_t> copyAt;
+    if (placed) {
+      Copy copy{.item = i, .from = placed->first, .to = placed->second};
+      // Cut to what shows, moving the texels' edges with the pixels'.
+      for (size_t axis = 0; axis < 2; ++axis) {
+        const int way = copy.from[axis + 2] >= copy.from[axis] ? 1 : -1;
+        const int low = std::max(copy.to[axis], shown[axis]);
+        const int high = std::max(low, std::min(copy.to[axis + 2], shown[axis + 2]));
+        copy.from[axis + 2] = copy.from[axis] + (high - copy.to[axis]) * way;
+        copy.from[axis] += (low - copy.to[axis]) * way;
+        copy.to[axis] = low;
+        copy.to[axis + 2] = high;
+      }
+      copy.first =
+          std::ranges::none_of(drawn, [&](const PixelBox& other) { return Meet(other, copy.to); });
+      box = copy.to;
+      copyAt = plan.copies.size();
+      plan.copies.push_back(copy);
+      if (copy.first) continue;
     }
-    copy.first =
-        std::ranges::none_of(drawn, [&](const PixelBox& box) { return Meet(box, copy.to); });
-    if (!copy.first) drawn.push_back(copy.to);
-    copies.push_back(copy);
+    drawn.push_back(box);
+    boxes.push_back(box);
+    movable.push_back(moves);
+    plan.steps.push_back(
+        {.item = i, .firstIndex = item.firstIndex, .indexCount = item.indexCount, .copy = copyAt});
   }
-  return copies;
+  if (!reordered || plan.steps.size() < 2) return plan;
+
+  // Each step waits for the earlier ones that it overlaps, and for all earlier ones if it or they
+  // cannot move. Of those ready, the one that looks like the last drawn goes next, else the
+  // earliest.
+  const size_t count = plan.steps.size();
+  std::vector<int> waiting(count, 0);
+  std::vector<std::vector<size_t>> followers(count);
+  for (size_t later = 0; later < count; ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (movable[earlier] && movable[later] && !Meet(boxes[earlier], boxes[later])) continue;
+      ++waiting[later];
+      followers[earlier].push_back(later);
+    }
+  }
+  // Two of one style go in one draw; two of one texture at least need no switch between them.
+  const auto likeness = [&](const Plan::Step& a, const Plan::Step& b) {
+    const DrawList::Item& first = items[a.item];
+    const DrawList::Item& second = items[b.item];
+    if (a.copy || b.copy) return 0;
+    if (first.style == second.style && first.tint == second.tint) return 2;
+    return first.style.texture == second.style.texture &&
+                   first.style.material == second.style.material
+               ? 1
+               : 0;
+  };
+  std::vector<Plan::Step> ordered;
+  ordered.reserve(count);
+  std::vector<bool> done(count, false);
+  for (size_t last = count; ordered.size() < count;) {
+    size_t next = count;
+    int best = -1;
+    for (size_t each = 0; each < count && best < 2; ++each) {
+      if (done[each] || waiting[each] > 0) continue;
+      const int rank = last == count ? 0 : likeness(plan.steps[last], plan.steps[each]);
+      if (rank <= best) continue;
+      best = rank;
+      next = each;
+    }
+    done[next] = true;
+    for (size_t follower : followers[next]) --waiting[follower];
+    ordered.push_back(plan.steps[next]);
+    last = next;
+  }
+  for (Plan::Step& step : ordered) {
+    if (step.copy || items[step.item].mesh) continue;
+    const auto first = list.indices().begin() + step.firstIndex;
+    step.firstIndex = static_cast<uint32_t>(plan.indices.size());
+    plan.indices.insert(plan.indices.end(), first, first + step.indexCount);
+  }
+  plan.steps = std::move(ordered);
+  return plan;
 }
 
 void Painter::DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass) {

@@ -86,12 +86,28 @@ class Painter {
     // Whether nothing drawn before it overlaps it, so that it can be copied first of all.
     bool first = false;
   };
+  // How the chosen items of a list are drawn: the copies that come first, and then the rest.
+  // Switching textures costs a software driver about as much as a small draw, so in the overlay
+  // the rest are drawn with those of one look together, wherever no two that overlap change their
+  // order; neighbours that look alike go in one draw.
+  struct Plan {
+    struct Step {
+      size_t item = 0;
+      // Of loose triangles: where they lie in `indices`, where there are such.
+      uint32_t firstIndex = 0;
+      uint32_t indexCount = 0;
+      // Its place in `copies`, if it is one.
+      std::optional<size_t> copy;
+    };
+    std::vector<Copy> copies;
+    // After the copies that come first.
+    std::vector<Step> steps;
+    // The loose triangles' indices in the order of the steps, if they were reordered.
+    std::vector<uint32_t> indices;
+  };
 
-  // The copies that the chosen items make, in their order.
-  std::vector<Copy> PlanCopies(const DrawList& list, const Pass& pass,
-                               const std::vector<bool>& chosen);
-  void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen,
-            const std::vector<Copy>& copies);
+  Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
+  void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
   // The program that draws the item in that pass; none if its shader is broken.

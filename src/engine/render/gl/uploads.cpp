@@ -103,11 +103,14 @@ bool Uploads::Bind(const Mesh& mesh) {
   return copy.usable;
 }
 
-void Uploads::SendLoose(const DrawList& list) {
-  if (list.indices().empty()) return;
+void Uploads::SendLoose(const DrawList& list) { SendLoose(list, list.indices()); }
+
+void Uploads::SendLoose(const DrawList& list, std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
   BindLoose();
   Fill(GL_ARRAY_BUFFER, loose_.vertices, list.vertices(), GL_STREAM_DRAW);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, loose_.indices, list.indices(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, loose_.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 GLuint Uploads::TextureOf(const Asset<Texture>& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/handles.h"
@@ -18,8 +19,10 @@ class Uploads {
 
   // Makes the mesh the source of the next draws. False if it is malformed, which is logged once.
   bool Bind(const Mesh& mesh);
-  // Sends a list's loose triangles, which BindLoose then makes the source.
+  // Sends a list's loose triangles, which BindLoose then makes the source: its own indices, or
+  // the same in another order.
   void SendLoose(const DrawList& list);
+  void SendLoose(const DrawList& list, std::span<const uint32_t> indices);
   void BindLoose() const { glBindVertexArray(loose_.layout); }
 
   // With premultiplied alpha. None gives white.
