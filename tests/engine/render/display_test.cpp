@@ -251,8 +251,9 @@ children:
 }
 
 // A still camera smooths again only where its picture changed since the last one: what moves in
-// the world, what a second camera draws and what changes in the overlay. Each picture is the one
-// that drawing and smoothing everything again gives.
+// the world, what a second camera draws and what changes in the overlay, and the overlay is drawn
+// again only there, a shade over what moves among it. Each picture is the one that drawing and
+// smoothing everything again gives.
 TEST_F(DisplayTest, AStillCameraSmoothsOnlyWhatChangedAndShowsTheSamePicture) {
   const Ref<SceneObject> eye = Spawn(R"(
 children:
@@ -268,12 +269,16 @@ children:
   const Ref<SceneObject> barrel = Spawn(
       "{layer: UI, rotation: [0, 0, 60], scale: [0.2, 2, 1], MeshRenderer: {mesh: quad, "
       "material: {shader: unlit, color: '#00FF00'}}}");
-  const Ref<SceneObject> panels = Spawn(R"(
-Canvas: {}
-children:
-  Bar: {at: [0, 500], size: [600, 80], Image: {color: "#FFFFFF80"}}
-  Badge: {size: 90, Image: {color: "#FFFF00"}})");
-  const Ref<SceneObject> badge = panels->Find("Badge");
+  // Canvases of their own, so that each is an item of the overlay.
+  Spawn(
+      "{Canvas: {}, children: {Bar: {at: [0, 500], size: [600, 80], Image: {color: "
+      "'#FFFFFF80'}}}}");
+  Spawn(
+      "{Canvas: {}, children: {Shade: {at: [0, 80], size: [640, 24], Image: {color: "
+      "'#00000060'}}}}");
+  const Ref<SceneObject> badge =
+      Spawn("{Canvas: {}, children: {Badge: {size: 90, Image: {color: '#FFFF00'}}}}")
+          ->Find("Badge");
   const auto pose = [&](int step) {
     box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6});
     barrel->SetPosition({1 - step * 0.2f, -1.5f, 4});
@@ -283,17 +288,17 @@ children:
   const auto drawnWhole = [&](int step) {
     pose(step);
     eye->SetRotation(Quat::Euler(0, 5, 0));
-    Draw();
+    Draw(320, 568);
     eye->SetRotation(Quat());
-    return Draw();
+    return Draw(320, 568);
   };
 
   pose(0);
-  for (int i = 0; i < 3; ++i) Draw();
+  for (int i = 0; i < 3; ++i) Draw(320, 568);
   std::vector<Snapshot> kept;
   for (int step = 1; step < 5; ++step) {
     pose(step);
-    kept.push_back(Draw());
+    kept.push_back(Draw(320, 568));
     EXPECT_GT(Display::stats()[RenderPass::PostProcessing].drawCalls, 1) << step;
   }
   for (int step = 1; step < 5; ++step) {

@@ -39,6 +39,21 @@ void ChangedTiles::Mark(std::span<const Rect> areas) {
   for (const Rect& area : areas) Mark(area);
 }
 
+bool ChangedTiles::Touches(std::span<const Rect> areas) const {
+  for (const Rect& area : areas) {
+    if (area.empty() || marked_.empty()) continue;
+    const int left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_);
+    const int bottom = std::clamp(static_cast<int>(std::floor(area.y / kTile)), 0, rows_);
+    const int top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_);
+    for (int row = bottom; row < top; ++row) {
+      const auto first = marked_.begin() + row * columns_;
+      if (std::any_of(first + left, first + right, [](uint8_t on) { return on != 0; })) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Rect> ChangedTiles::Areas(int margin) const {
   const Rect picture(0, 0, width_, height_);
   std::vector<Rect> areas;

@@ -26,6 +26,8 @@ class ChangedTiles {
   void Mark(const Rect& area);
   void Mark(const ChangedTiles& other);
   void Mark(std::span<const Rect> areas);
+  // Whether any of the areas, in pixels, touches a marked square.
+  bool Touches(std::span<const Rect> areas) const;
 
   // The marked squares as rectangles of whole pixels, each grown by `margin` and kept within the
   // picture. Neighbours in a row, and rows of the same width above each other, are one rectangle.

@@ -452,41 +452,55 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
   }
   painter_.Draw(shot.list, pass, still);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
-  // The screen holds the still picture as it is.
-  still_.onScreen = true;
-  still_.drawnOver = ChangedTiles(screen.width(), screen.height());
-  RestoreStill(shot, pass, moving);
+  RestoreStill(shot, pass, moving, /*drawn=*/true);
   screen.Bind();
   painter_.Draw(shot.list, pass, moving);
   return true;
 }
 
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
-// comes out as it did in the last picture, which is kept smoothed. The screen needs the still
-// picture back only where the last picture or this one draws over it.
-void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving) {
+// comes out as it did in the last picture, which is kept smoothed. The screen keeps the last
+// picture as drawn, and gets the still picture back only where what moves in this picture or the
+// last one reaches, and where the overlay changes. The overlay's items that lie there are drawn
+// again, and the still picture comes back wherever they reach, so that nothing is drawn twice
+// over itself; the others are left as they were.
+void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
+                              bool drawn) {
   const Surface& screen = *screen_;
   const Surface& picture = *still_.picture;
+  overlayChosen_.assign(overlayChosen_.size(), true);
   if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
     const std::vector<DrawList::Item>& items = shot.list.items();
     for (size_t i = 0; i < items.size(); ++i) {
       if (moving[i]) MarkReach(moving_, shot.list, items[i], pass);
     }
     ChangedTiles restored = moving_;
-    restored.Mark(overlayReach_);
-    const ChangedTiles drawnOver = restored;
-    if (still_.onScreen) restored.Mark(still_.drawnOver);
-    still_.drawnOver = drawnOver;
-    if (still_.onScreen && restored.share() < kMostChanged) {
+    restored.Mark(overlayChanged_);
+    if (still_.onScreen) {
+      restored.Mark(still_.moving);
+      overlayChosen_.assign(overlayChosen_.size(), false);
+      for (bool more = true; more;) {
+        more = false;
+        for (size_t i = 0; i < overlayNow_.size(); ++i) {
+          if (overlayChosen_[i] || !restored.Touches(overlayNow_[i].reach)) continue;
+          overlayChosen_[i] = more = true;
+          restored.Mark(overlayNow_[i].reach);
+        }
+      }
+    }
+    if (drawn) {
+      // The screen holds the still picture, and nothing over it yet.
+    } else if (still_.onScreen && restored.share() < kMostChanged) {
       picture.CopyTo(screen, /*depth=*/true, restored.Areas(0));
     } else {
+      overlayChosen_.assign(overlayChosen_.size(), true);
       picture.CopyTo(screen, /*depth=*/true);
     }
     still_.onScreen = partlySmoothed_ = true;
     return;
   }
   still_.onScreen = false;
-  picture.CopyTo(screen, /*depth=*/true);
+  if (!drawn) picture.CopyTo(screen, /*depth=*/true);
 }
 
 size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
@@ -543,9 +557,9 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // picture. A moving camera pays nothing for this.
   mayKeepSmoothed_ = smoothEdges_ && covered && still_.picture;
   moving_ = ChangedTiles(screen_->width(), screen_->height());
-  overlayReach_ = moving_;
   overlayChanged_ = moving_;
-  std::vector<Drawn> overlayDrawn;
+  overlayNow_.clear();
+  overlayChosen_.assign(overlay.items().size(), true);
   if (mayKeepSmoothed_) {
     std::erase_if(KnownParts(), [](const auto& entry) { return entry.second.mesh.expired(); });
     for (size_t i = 1; i < shots.size(); ++i) {
@@ -557,20 +571,17 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
       }
     }
     const std::vector<DrawList::Item>& items = overlay.items();
+    const std::vector<Drawn>& before = still_.overlay;
     for (size_t i = 0; i < items.size(); ++i) {
       ReachedAreas reach;
       MarkReach(reach, overlay, items[i], interface);
-      overlayReach_.Mark(reach.areas);
-      overlayDrawn.push_back({DrawnFingerprint(overlay, items[i], interface), reach.areas});
-      if (i >= still_.overlay.size() ||
-          still_.overlay[i].fingerprint != overlayDrawn[i].fingerprint) {
+      overlayNow_.push_back({DrawnFingerprint(overlay, items[i], interface), reach.areas});
+      if (i >= before.size() || before[i].fingerprint != overlayNow_[i].fingerprint) {
         overlayChanged_.Mark(reach.areas);
-        if (i < still_.overlay.size()) overlayChanged_.Mark(still_.overlay[i].reach);
+        if (i < before.size()) overlayChanged_.Mark(before[i].reach);
       }
     }
-    for (size_t i = items.size(); i < still_.overlay.size(); ++i) {
-      overlayChanged_.Mark(still_.overlay[i].reach);
-    }
+    for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
   }
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
@@ -578,11 +589,11 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   painter_.Clear(whole, std::nullopt);
   Pass masked = interface;
   masked.masksSmoothing = true;
-  painter_.Draw(overlay, masked);
+  painter_.Draw(overlay, masked, overlayChosen_);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {
-    still_.overlay = std::move(overlayDrawn);
+    still_.overlay = std::move(overlayNow_);
     still_.moving = moving_;
   }
 }

@@ -60,7 +60,9 @@ class Compositor {
   // Draws the screen's first camera, if the still part of its list can be kept. False if not.
   bool DrawKeepingStill(const Shot& shot, const Pass& pass);
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
-  void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving);
+  // `drawn` when the screen holds the still picture already.
+  void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
+                    bool drawn = false);
   size_t Fingerprint(const Shot& shot, const Pass& pass, const std::vector<bool>& still) const;
   // How an item of a list over the first camera's picture was drawn; a new value for one that may
   // look different every time.
@@ -96,10 +98,8 @@ class Compositor {
     size_t fingerprint = 0;
     // In the picture being drawn, by a camera that could keep its still items.
     bool used = false;
-    // The screen holds the still picture as drawn, apart from the squares that the last picture
-    // drew over.
+    // The screen holds the last picture as drawn, over the still picture.
     bool onScreen = false;
-    ChangedTiles drawnOver;
     // The last picture as it was shown, smoothed, if `shownValid`; what moved in it, and what the
     // overlay drew.
     std::optional<Surface> shown;
@@ -114,8 +114,10 @@ class Compositor {
   // it was.
   bool mayKeepSmoothed_ = false;
   ChangedTiles moving_;
-  ChangedTiles overlayReach_;
   ChangedTiles overlayChanged_;
+  // The overlay's items in this picture, and those of them that are drawn.
+  std::vector<Drawn> overlayNow_;
+  std::vector<bool> overlayChosen_;
   // Stands for a look that is never repeated.
   size_t unrepeatable_ = 0;
   // The target then shows the last picture smoothed, smoothed again where this one changed.
