@@ -9,8 +9,11 @@ class Shade : public Component {
   static bool AnyShown() { return shown > 0; }
 
  private:
-  void OnEnable() override { ++shown; }
-  void OnDisable() override { --shown; }
+  void OnEnable() override { Count(true); }
+  void OnDisable() override { Count(false); }
+  void OnDestroy() override { Count(false); }
+  void Count(bool on);
 
   static inline int shown = 0;
+  bool counted = false;
 };
