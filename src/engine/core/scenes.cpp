@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/content.h"
 #include "engine/core/component_hooks.h"
@@ -28,6 +31,8 @@ struct SceneState {
   int lastId = 1;
   std::vector<Ref<SceneObject>> roots;
   std::deque<SceneLoad> loads;
+  // A scene was replaced in the last frame, whose end freed what the old one held.
+  bool replaced = false;
 };
 
 SceneState& State() {
@@ -56,6 +61,19 @@ std::vector<Ref<SceneObject>> FindActive(Predicate matches) {
 
 Ref<SceneObject> FirstOf(const std::vector<Ref<SceneObject>>& objects) {
   return objects.empty() ? nullptr : objects.front();
+}
+
+// The allocator keeps the pages of what it frees for the next allocations, and a software driver
+// has it keep them in every frame. A scene change can free tens of megabytes that the next scene
+// never asks for again, as a battle does for the lobby; those go back to the system once. Less is
+// kept, since a scene that is still loading would only take the same pages back, a fault at a
+// time.
+constexpr size_t kFreeWorthHandingBack = size_t{16} << 20;
+
+void HandBackFreedMemory() {
+#if defined(__GLIBC__)
+  if (mallinfo2().fordblks >= kFreeWorthHandingBack) malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -100,6 +118,7 @@ bool Scenes::LoadNow(std::string_view name, LoadMode mode) {
 }
 
 void Scenes::AdvanceLoads() {
+  if (std::exchange(State().replaced, false)) HandBackFreedMemory();
   if (State().loads.empty()) return;
   const auto load = State().loads.front().state_;
   if (load->progress < kProgressBeforeActivation) {
@@ -131,6 +150,7 @@ void Scenes::Activate(SceneLoad::State& load) {
     State().loaded.push_back({id, name});
     for (const LoadedScene& scene : old) unloaded(scene.name);
     if (single) {
+      State().replaced = true;
       cleanUp();
       activeChanged(previous, name);
     }

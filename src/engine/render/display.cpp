@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr Color kSurround = Color::Hex(0x0B140D);
+// A picture drawn apart is drawn through a surface of at most this many pixels, whose colour and
+// depth the driver holds for as long as it draws.
+constexpr int kLargestBandPixels = 1 << 20;
 
 struct Device {
   std::optional<gl::OffscreenContext> ownContext;
@@ -134,13 +138,24 @@ void Display::TimePasses(bool on) { Open().painter().TimePasses(on); }
 Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height) {
   gl::Painter& painter = Open().painter();
   painter.Prepare(list);
-  const gl::Surface surface(width, height);
-  const Rect whole(0, 0, width, height);
-  surface.Bind();
-  painter.Clear(whole, Color::Clear());
-  painter.Draw(list, {.lighting = lighting, .viewport = whole});
-
-  Snapshot snapshot = Read(surface);
+  // A large picture is drawn a band of rows at a time, each through a viewport that lies over the
+  // whole of it, so that a band holds the pixels that the whole would, but for a rare edge pixel
+  // that rounds the other way. Items clipped to a screen rectangle are drawn whole.
+  const bool clipped = std::ranges::any_of(
+      list.items(), [](const DrawList::Item& item) { return item.style.clip.has_value(); });
+  const int bandHeight =
+      clipped ? height : math::Clamp(kLargestBandPixels / math::Max(width, 1), 1, height);
+  const gl::Surface surface(width, bandHeight);
+  Snapshot snapshot{width, height};
+  snapshot.pixels.resize(size_t{4} * width * height);
+  for (int bottom = 0; bottom < height; bottom += bandHeight) {
+    const int rows = math::Min(bandHeight, height - bottom);
+    surface.Bind();
+    painter.Clear(Rect(0, 0, width, bandHeight), Color::Clear());
+    painter.Draw(list, {.lighting = lighting, .viewport = Rect(0, -bottom, width, height)});
+    glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &snapshot.pixels[size_t{4} * width * bottom]);
+  }
   for (size_t at = 0; at < snapshot.pixels.size(); at += 4) {
     uint8_t* pixel = &snapshot.pixels[at];
     if (pixel[3] == 0 || pixel[3] == 0xFF) continue;

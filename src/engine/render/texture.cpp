@@ -49,7 +49,7 @@ Asset<Texture> Texture::Load(std::string_view path) {
 }
 
 int64_t Texture::MeasureBytes() {
-  if (!renderTarget_) Pixels();
+  if (!renderTarget_ && !painted_) Pixels();
   const int64_t bytes = int64_t{width_} * height_ * bytesPerPixel();
   return mipmaps ? bytes + bytes / 3 : bytes;
 }
@@ -72,8 +72,10 @@ Texture::Texture(int width, int height, PixelFormat format) : format_(format) {
 
 std::span<const uint8_t> Texture::Pixels() {
   pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
-  if (const Painter painter = std::exchange(painter_, nullptr)) {
-    Guarded(nullptr, [&] { painter(*this); });
+  if (painter_ && !held_) {
+    painted_ = held_ = painting_ = true;
+    Guarded(nullptr, [&] { painter_(*this); });
+    painting_ = false;
     return Pixels();
   }
   return pixels_;
@@ -81,8 +83,15 @@ std::span<const uint8_t> Texture::Pixels() {
 
 std::span<uint8_t> Texture::EditPixels() {
   Pixels();
+  if (!painting_) painter_ = nullptr;
   revision_.Advance();
   return pixels_;
+}
+
+void Texture::ReleasePixels() {
+  if (!painter_ || !held_ || painting_) return;
+  held_ = false;
+  pixels_ = {};
 }
 
 void Texture::SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
@@ -99,6 +108,7 @@ void Texture::SetRegion(int x, int y, int width, int height, std::span<const uin
 }
 
 void Texture::Resize(int width, int height) {
+  if (painted_ && !painting_) painter_ = nullptr;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   pixels_.clear();

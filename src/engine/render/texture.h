@@ -44,9 +44,13 @@ class Texture {
   int bytesPerPixel() const { return format_ == PixelFormat::Rgba ? 4 : 1; }
   bool isRenderTarget() const { return renderTarget_; }
 
+  // A painted picture whose pixels were let go is painted again.
   std::span<const uint8_t> Pixels();
-  // The same, for writing: the whole picture will be sent to the device again.
+  // The same, for writing: the whole picture will be sent to the device again. Pixels edited from
+  // outside its painter are kept from then on.
   std::span<uint8_t> EditPixels();
+  // Lets the pixels go once the device holds a copy, if the painter can make them again.
+  void ReleasePixels();
   // Copies tightly packed rows to a place that must lie inside the texture.
   void SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels);
   // Clears the picture.
@@ -66,6 +70,10 @@ class Texture {
   bool renderTarget_ = false;
   std::vector<uint8_t> pixels_;
   Painter painter_;
+  // Whether the painter has run, whether pixels_ holds its picture, and whether it runs now.
+  bool painted_ = false;
+  bool held_ = false;
+  bool painting_ = false;
   Revision revision_;
 };
 

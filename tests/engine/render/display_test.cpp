@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/cube_map.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
@@ -37,6 +38,17 @@ class DisplayTest : public EngineTest {
       std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
     }
     holder->GetComponent<Image>()->SetTexture(texture);
+  }
+
+  // The lower left half of a picture, as a triangle seen straight on.
+  static DrawList LowerLeftHalf(Asset<Texture> texture = {}) {
+    static Mesh corner;
+    if (corner.indices.empty()) corner.AddTriangle({-1, -1, 0}, {-1, 1, 0}, {1, -1, 0});
+    DrawList list(View::Around(Bounds(Vec3(), Vec3(2)), Quat()));
+    list.AddMesh({.mesh = &corner,
+                  .style = {.texture = std::move(texture), .material = Material::Create("unlit")},
+                  .tint = Color::White()});
+    return list;
   }
 
   static Color SeenAt(Vec3 point) {
@@ -435,6 +447,46 @@ children:
       ASSERT_EQ(picture.At(300, bottom + y), Texel(12, y)) << shift << ", " << y;
     }
   }
+}
+
+// Over a million pixels are drawn a band of rows at a time: every band must land in its own rows.
+TEST_F(DisplayTest, ATallPictureDrawnApartHoldsEachRowInItsPlace) {
+  constexpr int kWidth = 1200;
+  constexpr int kHeight = 2000;
+  const Snapshot picture =
+      Display::DrawApart(LowerLeftHalf(), Lighting::Studio(Quat()), kWidth, kHeight);
+  ASSERT_EQ(picture.pixels.size(), size_t{4} * kWidth * kHeight);
+  const auto alphaAt = [&](int x, int y) { return picture.pixels[4 * (y * kWidth + x) + 3]; };
+  for (int y = 0; y < kHeight; y += 7) {
+    // The diagonal, where x / width + y / height reaches 1.
+    const int edge = kWidth - (y * kWidth + kWidth / 2) / kHeight;
+    if (edge > 2) EXPECT_EQ(alphaAt(edge - 2, y), 255) << "row " << y;
+    if (edge < kWidth - 2) EXPECT_EQ(alphaAt(edge + 2, y), 0) << "row " << y;
+  }
+}
+
+// A painted texture's own pixels go once the device has them, and come back from the painter.
+TEST_F(DisplayTest, ATextureDrawnFromPaintsItsPixelsAgainOnlyIfItsPainterCan) {
+  int paintings = 0;
+  const Asset<Texture> painted = Texture::Painted(4, 4, [&](Texture& texture) {
+    ++paintings;
+    std::ranges::fill(texture.EditPixels(), 0xFF);
+  });
+  const Asset<Texture> edited = Texture::Painted(
+      4, 4, [](Texture& texture) { std::ranges::fill(texture.EditPixels(), 0xFF); });
+  edited->EditPixels()[0] = 0x40;
+
+  for (const Asset<Texture>& texture : {painted, edited}) {
+    const Snapshot picture =
+        Display::DrawApart(LowerLeftHalf(texture), Lighting::Studio(Quat()), 8, 8);
+    EXPECT_EQ(picture.At(1, 1).a, 1);
+  }
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(painted->Pixels()[5], 0xFF);
+  EXPECT_EQ(paintings, 2);
+  EXPECT_EQ(edited->Pixels()[0], 0x40);
+  EXPECT_EQ(painted->MeasureBytes(), 64);
+  EXPECT_EQ(paintings, 2);
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
   if (copy.revision != texture->revision().number()) {
     Send(*texture, copy.handle);
     copy.revision = texture->revision().number();
+    // The device's copy is the one drawn from now on.
+    texture->ReleasePixels();
   }
   return copy.handle;
 }

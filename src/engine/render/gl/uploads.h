@@ -25,7 +25,7 @@ class Uploads {
   void SendLoose(const DrawList& list, std::span<const uint32_t> indices);
   void BindLoose() const { glBindVertexArray(loose_.layout); }
 
-  // With premultiplied alpha. None gives white.
+  // With premultiplied alpha. None gives white. A painted texture lets its own pixels go once sent.
   GLuint TextureOf(const Asset<Texture>& texture);
   // Where a camera draws that render target, once it has.
   std::optional<Surface>& SurfaceOf(const Texture& target) { return targets_[target.revision()]; }
