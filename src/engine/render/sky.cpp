@@ -1,5 +1,8 @@
 #include "engine/render/sky.h"
 
+#include <span>
+#include <utility>
+
 #include "engine/math/random.h"
 #include "engine/render/shapes.h"
 
@@ -17,6 +20,9 @@ constexpr float kGoldenFraction = 0.618034f;
 constexpr int kDomeRings = 36;
 constexpr int kDomeSegments = 24;
 constexpr int kHiddenRings = 14;
+// Cut in two bands, up to 30 degrees above the horizon and above that, so that a wedge's box lies
+// well away from the eye.
+constexpr std::pair<int, int> kBands[] = {{kHiddenRings, 24}, {24, kDomeRings}};
 
 Mesh MakeDome() {
   Mesh dome = shapes::Sphere(kDomeRings, kDomeSegments);
@@ -27,6 +33,20 @@ Mesh MakeDome() {
     corners->erase(corners->begin(), corners->begin() + hiddenCorners);
   }
   dome.uvs.erase(dome.uvs.begin(), dome.uvs.begin() + hiddenCorners);
+  // A view sees a few wedges of the dome, so they are laid out one after the other, a band at a
+  // time.
+  std::vector<uint32_t> byWedge;
+  byWedge.reserve(dome.indices.size());
+  for (const auto [low, high] : kBands) {
+    for (int segment = 0; segment < kDomeSegments; ++segment) {
+      for (int ring = low; ring < high; ++ring) {
+        const auto quad =
+            dome.indices.begin() + ((ring - kHiddenRings) * kDomeSegments + segment) * 6;
+        byWedge.insert(byWedge.end(), quad, quad + 6);
+      }
+    }
+  }
+  dome.indices = std::move(byWedge);
   return dome;
 }
 
@@ -51,6 +71,17 @@ Mesh MakeCloud(RandomSource& random) {
 }  // namespace
 
 Sky::Sky() : dome_(MakeDome()) {
+  uint32_t first = 0;
+  for (const auto [low, high] : kBands) {
+    for (int segment = 0; segment < kDomeSegments; ++segment) {
+      const auto count = static_cast<uint32_t>((high - low) * 6);
+      Bounds directions(dome_.normals[dome_.indices[first]], Vec3());
+      for (uint32_t i = first; i < first + count; ++i)
+        directions.Include(dome_.normals[dome_.indices[i]]);
+      wedges_.push_back({directions, first, count});
+      first += count;
+    }
+  }
   RandomSource random(kCloudSeed);
   for (int i = 0; i < kCloudShapes; ++i) clouds_.push_back(MakeCloud(random));
 }
@@ -59,7 +90,7 @@ void Sky::Submit(DrawList& list, const Environment& environment, float distance)
   if (!environment.skyMaterial || list.view().orthographic()) return;
   const Asset<Material> air = environment.skyMaterial->Copy();
   air->SetColor("_Zenith", environment.zenithColor);
-  list.AddMesh({.mesh = &dome_, .style = {.material = air}, .still = true});
+  SubmitDome(list, air, distance);
 
   const Asset<Material> vapour = Material::Named("cloud")->Copy();
   vapour->SetColor("_Zenith", environment.zenithColor);
@@ -80,6 +111,48 @@ void Sky::Submit(DrawList& list, const Environment& environment, float distance)
                   .bounds = box,
                   .style = {.material = vapour},
                   .tint = environment.cloudColor.WithAlpha(1)});
+  }
+}
+
+// The dome's triangles are flat, so each lies inside the box of its wedge's corners. In a band,
+// the runs wrap round from the last wedge to the first.
+void Sky::SubmitDome(DrawList& list, const Asset<Material>& air, float distance) const {
+  const View& view = list.view();
+  const auto add = [&](const Wedge& first, const Wedge& last) {
+    list.AddMesh({.mesh = &dome_,
+                  .firstIndex = first.firstIndex,
+                  .indexCount = last.firstIndex + last.indexCount - first.firstIndex,
+                  .style = {.material = air},
+                  .still = true});
+  };
+  for (size_t band = 0; band < wedges_.size(); band += kDomeSegments) {
+    const std::span<const Wedge> wedges(wedges_.begin() + band, kDomeSegments);
+    const auto seen = [&](size_t wedge) {
+      const Bounds& directions = wedges[wedge % wedges.size()].directions;
+      return view.Sees(
+          Bounds(view.position() + directions.center * distance, directions.size() * distance));
+    };
+    size_t start = 0;
+    while (start < wedges.size() && seen(start)) ++start;
+    if (start == wedges.size()) {
+      add(wedges.front(), wedges.back());
+      continue;
+    }
+    // From the first wedge out of sight round to it again.
+    for (size_t wedge = start + 1; wedge <= start + wedges.size(); ++wedge) {
+      if (!seen(wedge)) continue;
+      size_t end = wedge;
+      while (seen(end)) ++end;
+      const size_t first = wedge % wedges.size();
+      const size_t last = (end - 1) % wedges.size();
+      if (first <= last) {
+        add(wedges[first], wedges[last]);
+      } else {
+        add(wedges[first], wedges.back());
+        add(wedges.front(), wedges[last]);
+      }
+      wedge = end;
+    }
   }
 }
 

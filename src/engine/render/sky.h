@@ -16,7 +16,20 @@ class Sky {
   void Submit(DrawList& list, const Environment& environment, float distance) const;
 
  private:
+  // Adds the runs of the dome's wedges that the view sees, as they look from `distance`.
+  void SubmitDome(DrawList& list, const Asset<Material>& air, float distance) const;
+
+  // A band's turn of the dome, between two heights.
+  struct Wedge {
+    // What directions it spans.
+    Bounds directions;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  // Laid out by band and then by wedge, so that neighbouring wedges are a run.
   Mesh dome_;
+  std::vector<Wedge> wedges_;
   std::vector<Mesh> clouds_;
 };
 

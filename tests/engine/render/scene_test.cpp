@@ -8,7 +8,9 @@
 #include "engine/render/effects/cloth.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/ribbons.h"
+#include "engine/render/environment.h"
 #include "engine/render/scenery.h"
+#include "engine/render/sky.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -148,6 +150,43 @@ TEST_F(RenderTest, SceneryDrawsEveryPieceInSightOfAChunkAndFewOthers) {
       }
     }
     EXPECT_LE(triangles, each.mostTriangles);
+  }
+}
+
+// The dome is drawn in runs of wedges: every triangle that any view sees is among them, and a
+// narrow view draws few.
+TEST_F(RenderTest, TheSkyDrawsTheWedgesOfItsDomeThatAViewSees) {
+  const Sky sky;
+  const Ref<Environment> environment =
+      Spawn("Environment: {cloudCount: 0, skyMaterial: sky}")->GetComponent<Environment>();
+  for (const char* camera :
+       {"{rotation: [0, 0, 0], Camera: {}}", "{rotation: [0, 170, 0], Camera: {}}",
+        "{rotation: [-80, 0, 0], Camera: {}}", "{rotation: [20, 355, 0], Camera: {}}",
+        "{rotation: [-5, 181, 0], Camera: {fieldOfView: 12}}",
+        "{rotation: [-5, 90, 0], Camera: {fieldOfView: 170}}"}) {
+    SCOPED_TRACE(camera);
+    const Ref<Camera> eye = Spawn(camera)->GetComponent<Camera>();
+    DrawList list(eye->view(), eye);
+    sky.Submit(list, *environment, 900);
+    ASSERT_FALSE(list.items().empty());
+    const Mesh& dome = *list.items()[0].mesh;
+    std::vector<bool> drawn(dome.indices.size() / 3);
+    for (const DrawList::Item& item : list.items()) {
+      for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; i += 3)
+        drawn[i / 3] = true;
+    }
+    int count = 0;
+    for (size_t triangle = 0; triangle < drawn.size(); ++triangle) {
+      count += drawn[triangle] ? 1 : 0;
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vec3 direction = dome.normals[dome.indices[triangle * 3 + corner]];
+        const Vec3 seen = eye->WorldToViewport(direction * 900);
+        const bool inside = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+        EXPECT_TRUE(!inside || drawn[triangle]) << "triangle " << triangle;
+      }
+    }
+    if (eye->fieldOfView < 20) EXPECT_LT(count, static_cast<int>(drawn.size()) / 6);
+    DestroyNow(eye->object());
   }
 }
 
