@@ -1,3 +1,10 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
 #include "engine/core/probe.h"
 #include "support/engine_test.h"
 
@@ -77,6 +84,33 @@ TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
   ExpectError("Blank.yaml");
   ExpectError("Blank");
   EXPECT_TRUE(mine);
+}
+
+// Freed memory below memory in use stays with the program, unless a scene change hands it back.
+TEST_F(SceneTest, ASceneChangeHandsBackTheMemoryFreedBeforeIt) {
+  const auto residentMegabytes = [] {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+  };
+  WriteContent("scenes/Next.yaml", "children: {A: {}}");
+  // As the drawing driver has it.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 64 * 1024; ++i) {
+    blocks.emplace_back(new char[1024]);
+    std::memset(blocks.back().get(), 1, 1024);
+  }
+  const auto above = std::make_unique<char[]>(1024);
+  blocks.clear();
+  const long before = residentMegabytes();
+  RunFrames();
+  EXPECT_GT(residentMegabytes(), before - 8);
+
+  ASSERT_TRUE(Scenes::LoadNow("Next"));
+  RunFrames();
+  EXPECT_LT(residentMegabytes(), before - 48);
 }
 
 TEST_F(SceneTest, ACopyOfALiveObjectRemapsInnerReferencesOnly) {
