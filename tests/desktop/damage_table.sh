@@ -12,15 +12,21 @@ dev=$build/marksfield-dev
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 
+# A session on the undamaged files. One that fails ends the table with its log, which the rows would
+# not tell.
+session() { # SEED SCRIPT
+  printf "$2" | "$dev" --data-dir "$work/base" --script - --seed "$1" >/dev/null 2>"$work/session.log" ||
+    { echo "The session with seed $1 failed:" >&2; grep -v '^info' "$work/session.log" | tail -n 20 >&2; exit 1; }
+}
+
 # Two sessions, so that every file has a previous version.
-printf 'give level 8\ngive dollars 3000\nlogin\ncampaign +1\n' |
-  "$dev" --data-dir "$work/base" --script - --seed 1 >/dev/null 2>&1
-printf 'store ok\nlogin\ncampaign +1\n' | "$dev" --data-dir "$work/base" --script - --seed 2 >/dev/null 2>&1
+session 1 'give level 8\ngive dollars 3000\nlogin\ncampaign +1\n'
+session 2 'store ok\nlogin\ncampaign +1\n'
 # A purchase for good, kept in the store's file.
-printf 'store ok\nlogin\nwait 3\ntap RemoveBannerPanel/Button\nawait-gone AdBanner 2\n' |
-  "$dev" --data-dir "$work/base" --script - --seed 3 >/dev/null 2>&1
+session 3 'store ok\nlogin\nwait 3\ntap RemoveBannerPanel/Button\nawait-gone AdBanner 2\n'
 probe='await Login\nstate ledger.level\nstate ledger.dollars\n'
 read -r level dollars < <(printf "$probe" | "$dev" --data-dir "$work/base" --script - | tr '\n' ' '; echo)
+[ -n "${dollars:-}" ] || { echo "The undamaged files gave no level and dollars." >&2; exit 1; }
 
 damage() { # FILE KIND
   case $2 in
