@@ -263,9 +263,9 @@ children:
 }
 
 // A still camera smooths again only where its picture changed since the last one: what moves in
-// the world, what a second camera draws and what changes in the overlay, and the overlay is drawn
-// again only there, a shade over what moves among it. Each picture is the one that drawing and
-// smoothing everything again gives.
+// the world, behind the scenery too, what a second camera draws and what changes in the overlay,
+// and the overlay is drawn again only there, a shade over what moves among it. Each picture is the
+// one that drawing and smoothing everything again gives.
 TEST_F(DisplayTest, AStillCameraSmoothsOnlyWhatChangedAndShowsTheSamePicture) {
   const Ref<SceneObject> eye = Spawn(R"(
 children:
@@ -275,7 +275,8 @@ children:
 at: [0, 0, 10]
 Scenery: {chunkSize: 4}
 children:
-  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}}
+  Pillar: {at: [0, 0, -6], scale: [0.3, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF00FF"}}})");
   const Ref<SceneObject> box =
       Spawn("{rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
   const Ref<SceneObject> barrel = Spawn(

@@ -470,10 +470,15 @@ void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vec
   const Surface& picture = *still_.picture;
   overlayChosen_.assign(overlayChosen_.size(), true);
   if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
+    // Only the first camera's moving items meet the still picture's depth, unless a camera after
+    // it draws over that depth as it stands: the overlay clears it for itself.
+    ChangedTiles deep(screen.width(), screen.height());
     const std::vector<DrawList::Item>& items = shot.list.items();
     for (size_t i = 0; i < items.size(); ++i) {
-      if (moving[i]) MarkReach(moving_, shot.list, items[i], pass);
+      if (moving[i]) MarkReach(deep, shot.list, items[i], pass);
     }
+    moving_.Mark(deep);
+    if (!laterCamerasClearDepth_) deep = moving_;
     ChangedTiles restored = moving_;
     restored.Mark(overlayChanged_);
     if (still_.onScreen) {
@@ -491,7 +496,7 @@ void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vec
     if (drawn) {
       // The screen holds the still picture, and nothing over it yet.
     } else if (still_.onScreen && restored.share() < kMostChanged) {
-      picture.CopyTo(screen, /*depth=*/true, restored.Areas(0));
+      picture.CopyTo(screen, restored.Areas(0), deep.Areas(0));
     } else {
       overlayChosen_.assign(overlayChosen_.size(), true);
       picture.CopyTo(screen, /*depth=*/true);
@@ -562,9 +567,11 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   overlayChosen_.assign(overlay.items().size(), true);
   if (mayKeepSmoothed_) {
     std::erase_if(KnownParts(), [](const auto& entry) { return entry.second.mesh.expired(); });
+    laterCamerasClearDepth_ = true;
     for (size_t i = 1; i < shots.size(); ++i) {
       const Camera& camera = *shots[i].list.camera();
       const Pass pass = PassOf(shots[i], *screen_);
+      laterCamerasClearDepth_ &= camera.clear != ClearMode::Nothing;
       if (BackgroundOf(camera) || camera.imageEffect) moving_.Mark(pass.viewport);
       for (const DrawList::Item& item : shots[i].list.items()) {
         MarkReach(moving_, shots[i].list, item, pass);

@@ -114,6 +114,8 @@ class Compositor {
   // it was.
   bool mayKeepSmoothed_ = false;
   ChangedTiles moving_;
+  // Whether each camera after the first clears the depth before it draws.
+  bool laterCamerasClearDepth_ = true;
   ChangedTiles overlayChanged_;
   // The overlay's items in this picture, and those of them that are drawn.
   std::vector<Drawn> overlayNow_;

@@ -37,22 +37,28 @@ Surface::Surface(int width, int height, bool depth) : width_(width), height_(hei
 void Surface::Bind() const { Use(framebuffer_, width_, height_); }
 
 void Surface::CopyTo(const Surface& other, bool depth) const {
-  const Rect whole(0, 0, width_, height_);
-  CopyTo(other, depth, {&whole, 1});
-}
-
-void Surface::CopyTo(const Surface& other, bool depth, std::span<const Rect> areas) const {
   other.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   const GLbitfield planes =
       GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0);
-  for (const Rect& area : areas) {
-    const auto x = static_cast<GLint>(area.x);
-    const auto y = static_cast<GLint>(area.y);
-    const auto xMax = static_cast<GLint>(area.xMax());
-    const auto yMax = static_cast<GLint>(area.yMax());
-    glBlitFramebuffer(x, y, xMax, yMax, x, y, xMax, yMax, planes, GL_NEAREST);
-  }
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, planes, GL_NEAREST);
+}
+
+void Surface::CopyTo(const Surface& other, std::span<const Rect> picture,
+                     std::span<const Rect> depth) const {
+  other.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  const auto copy = [](std::span<const Rect> areas, GLbitfield planes) {
+    for (const Rect& area : areas) {
+      const auto x = static_cast<GLint>(area.x);
+      const auto y = static_cast<GLint>(area.y);
+      const auto xMax = static_cast<GLint>(area.xMax());
+      const auto yMax = static_cast<GLint>(area.yMax());
+      glBlitFramebuffer(x, y, xMax, yMax, x, y, xMax, yMax, planes, GL_NEAREST);
+    }
+  };
+  copy(picture, GL_COLOR_BUFFER_BIT);
+  copy(depth, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 DepthCopy::DepthCopy(int width, int height) : width_(width), height_(height) {

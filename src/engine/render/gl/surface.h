@@ -23,8 +23,10 @@ class Surface {
   // Copies its picture into another surface of the same size, and its depth and stencil too if
   // asked and both have them.
   void CopyTo(const Surface& other, bool depth = false) const;
-  // The same, only inside those areas, in whole pixels.
-  void CopyTo(const Surface& other, bool depth, std::span<const Rect> areas) const;
+  // The same, only inside those areas, in whole pixels: the picture in some, and its depth and
+  // stencil in others.
+  void CopyTo(const Surface& other, std::span<const Rect> picture,
+              std::span<const Rect> depth) const;
 
  private:
   int width_;
