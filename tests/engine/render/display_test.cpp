@@ -10,6 +10,7 @@
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_area.h"
 #include "support/engine_test.h"
@@ -383,8 +384,18 @@ children:
   EXPECT_EQ(picture.At(5, 1130), Texel(5, 1130));
 }
 
+// Fills a texture with one colour.
+Asset<Texture> Solid(Color color, int width, int height) {
+  const auto texture = MakeAsset<Texture>(width, height);
+  const uint32_t texel = color.packed();
+  for (size_t at = 0; at < texture->EditPixels().size(); at += 4) {
+    std::memcpy(&texture->EditPixels()[at], &texel, 4);
+  }
+  return texture;
+}
+
 // Panels of one texture that do not overlap are drawn together, while those that overlap keep
-// their order.
+// their order. These textures are too large to share a page.
 TEST_F(DisplayTest, PanelsOfOneTextureAreDrawnTogetherWhereTheOrderAllows) {
   const Ref<SceneObject> canvas = Spawn(R"(
 Canvas: {}
@@ -396,16 +407,8 @@ children:
   Low: {at: [0, -200], size: 100, Image: {}}
   Middle: {at: [30, -200], size: 100, Image: {color: "#FFFFFF80"}}
   High: {at: [60, -200], size: 100, Image: {}})");
-  const auto solid = [](Color color) {
-    const auto texture = MakeAsset<Texture>(8, 8);
-    const uint32_t texel = color.packed();
-    for (size_t at = 0; at < texture->EditPixels().size(); at += 4) {
-      std::memcpy(&texture->EditPixels()[at], &texel, 4);
-    }
-    return texture;
-  };
-  const Asset<Texture> green = solid(Color::Green());
-  const Asset<Texture> blue = solid(Color::Blue());
+  const Asset<Texture> green = Solid(Color::Green(), 300, 8);
+  const Asset<Texture> blue = Solid(Color::Blue(), 300, 8);
   for (const char* name : {"Row0", "Row2", "Low", "High"}) {
     canvas->ComponentAt<Image>(name)->SetTexture(green);
   }
@@ -421,6 +424,38 @@ children:
   EXPECT_NEAR(under.b, 0.5f, 0.01f);
   for (const int x : {40, 180}) EXPECT_EQ(picture.At(x, 868), Color::Green()) << x;
   for (const int x : {110, 250}) EXPECT_EQ(picture.At(x, 868), Color::Blue()) << x;
+}
+
+// Small pictures share a page and are drawn in one go, each as if alone: to its very edge in its
+// own colour, with nothing of its neighbours on the page.
+TEST_F(DisplayTest, SmallPicturesShareAPageAndKeepTheirOwnEdges) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Red: {at: [-150, 0], size: 37, Image: {}}
+  Green: {at: [-50, 0], size: 37, Image: {}}
+  Blue: {at: [50, 0], size: 37, Image: {}}
+  White: {at: [150, 0], size: [37, 90], Image: {}})");
+  const std::pair<const char*, Color> pictures[] = {{"Red", Color::Red()},
+                                                    {"Green", Color::Green()},
+                                                    {"Blue", Color::Blue()},
+                                                    {"White", Color::White()}};
+  for (const auto& [name, color] : pictures) {
+    canvas->ComponentAt<Image>(name)->SetTexture(Solid(color, 8, 8));
+  }
+  const Snapshot picture = Draw(640, 1136);
+  EXPECT_EQ(Display::stats().drawCalls, 1);
+  for (const auto& [name, color] : pictures) {
+    const Rect area = Canvas::Of(canvas)->ScreenRectOf(*canvas->At(name));
+    const int left = math::CeilToInt(area.x);
+    const int right = math::FloorToInt(area.xMax()) - 1;
+    const int bottom = math::CeilToInt(area.y);
+    const int top = math::FloorToInt(area.yMax()) - 1;
+    for (const auto [x, y] : {std::pair{left, bottom}, std::pair{right, top}, std::pair{left, top},
+                              std::pair{right, bottom}}) {
+      EXPECT_EQ(picture.At(x, y), color) << name << " " << x << ", " << y;
+    }
+  }
 }
 
 // Content that scrolls to a fraction of a pixel is drawn on the nearest whole one, as sharp as at

@@ -45,6 +45,10 @@ class AssetCache {
   void DropExpired() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.asset.expired(); });
   }
+  template <class F>
+  void ForEach(F each) const {
+    for (const auto& [identity, entry] : entries_) each(entry.value);
+  }
 
  private:
   struct Entry {

@@ -129,6 +129,20 @@ bool ShowsTextureAsItIs(const DrawList::Item& item) {
          material.color() == Color::White() && material.GetVector("_MainTexOffset") == Vec4();
 }
 
+// Whether the item may draw its texture from a page of small pictures: loose triangles of the
+// overlay whose texture coordinates stay inside it.
+bool SharesPictures(const DrawList& list, const DrawList::Item& item) {
+  constexpr float kInside = 1e-4f;
+  if (list.camera() || item.mesh || !item.style.texture) return false;
+  for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+    const Vec2 uv = list.vertices()[list.indices()[i]].uv;
+    if (uv.x < -kInside || uv.y < -kInside || uv.x > 1 + kInside || uv.y > 1 + kInside) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Left, bottom, right and top, in whole pixels of the surface.
 using PixelBox = std::array<int, 4>;
 
@@ -267,7 +281,8 @@ void Painter::Enter(RenderPass pass) {
 
 void Painter::Prepare(const DrawList& list) {
   for (const DrawList::Item& item : list.items()) {
-    if (item.style.texture) uploads_.TextureOf(item.style.texture);
+    const bool shared = SharesPictures(list, item) && uploads_.SharedOf(item.style.texture);
+    if (item.style.texture && !shared) uploads_.TextureOf(item.style.texture);
     for (const auto& [name, texture] : item.style.material->textures()) uploads_.TextureOf(texture);
   }
 }
@@ -305,7 +320,26 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
     if (copy.first) DrawCopy(items[copy.item], copy, pass);
   }
   SetArea(glViewport, pass.viewport);
-  plan.indices.empty() ? uploads_.SendLoose(list) : uploads_.SendLoose(list, plan.indices);
+  const std::span<const uint32_t> indices =
+      plan.indices.empty() ? std::span(list.indices()) : std::span(plan.indices);
+  if (std::ranges::any_of(plan.steps, [](const Plan::Step& step) { return !!step.shared; })) {
+    // Texture coordinates moved to where the pictures lie on their pages.
+    std::vector<BatchVertex> vertices = list.vertices();
+    std::vector<bool> moved(vertices.size(), false);
+    for (const Plan::Step& step : plan.steps) {
+      if (!step.shared) continue;
+      const DrawList::Item& item = items[step.item];
+      for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+        const uint32_t vertex = list.indices()[i];
+        if (moved[vertex]) continue;
+        moved[vertex] = true;
+        vertices[vertex].uv = vertices[vertex].uv * step.shared->scale + step.shared->offset;
+      }
+    }
+    uploads_.SendLoose(vertices, indices);
+  } else {
+    uploads_.SendLoose(list, indices);
+  }
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
     const DrawList::Item& item = items[step.item];
@@ -314,7 +348,7 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
       continue;
     }
     if (item.mesh) {
-      DrawItem(item, list.view(), pass);
+      DrawItem(item, list.view(), pass, step.texture);
       continue;
     }
     // Neighbours of one look whose triangles follow each other go in one draw.
@@ -324,14 +358,16 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
     while (at + 1 < plan.steps.size()) {
       const Plan::Step& next = plan.steps[at + 1];
       const DrawList::Item& following = items[next.item];
-      if (next.copy || following.mesh || following.style != item.style ||
-          following.tint != item.tint || next.firstIndex != run.firstIndex + run.indexCount) {
+      if (next.copy || following.mesh || next.texture != step.texture ||
+          following.style.material != item.style.material ||
+          following.style.clip != item.style.clip || following.tint != item.tint ||
+          next.firstIndex != run.firstIndex + run.indexCount) {
         break;
       }
       run.indexCount += next.indexCount;
       ++at;
     }
-    DrawItem(run, list.view(), pass);
+    DrawItem(run, list.view(), pass, step.texture);
   }
 }
 
@@ -401,8 +437,16 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     drawn.push_back(box);
     boxes.push_back(box);
     movable.push_back(moves);
-    plan.steps.push_back(
-        {.item = i, .firstIndex = item.firstIndex, .indexCount = item.indexCount, .copy = copyAt});
+    Plan::Step& step = plan.steps.emplace_back(Plan::Step{
+        .item = i, .firstIndex = item.firstIndex, .indexCount = item.indexCount, .copy = copyAt});
+    if (reordered && !copyAt && SharesPictures(list, item)) {
+      step.shared = uploads_.SharedOf(item.style.texture);
+    }
+    if (step.shared) {
+      step.texture = step.shared->texture;
+    } else if (item.style.texture) {
+      step.texture = uploads_.TextureOf(item.style.texture);
+    }
   }
   if (!reordered || plan.steps.size() < 2) return plan;
 
@@ -423,12 +467,11 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
   const auto likeness = [&](const Plan::Step& a, const Plan::Step& b) {
     const DrawList::Item& first = items[a.item];
     const DrawList::Item& second = items[b.item];
-    if (a.copy || b.copy) return 0;
-    if (first.style == second.style && first.tint == second.tint) return 2;
-    return first.style.texture == second.style.texture &&
-                   first.style.material == second.style.material
-               ? 1
-               : 0;
+    if (a.copy || b.copy || a.texture != b.texture ||
+        first.style.material != second.style.material) {
+      return 0;
+    }
+    return first.style.clip == second.style.clip && first.tint == second.tint ? 2 : 1;
   };
   std::vector<Plan::Step> ordered;
   ordered.reserve(count);
@@ -522,7 +565,8 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
   return programs_.Find(*shader, material.KeywordsForDraw(drawKeywords));
 }
 
-void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass) {
+void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass,
+                       GLuint mainTexture) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
@@ -538,8 +582,7 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   }
   Place(*program, item.matrix);
   Set((*program)[Uniform::Tint], item.tint.rgba());
-  SetProperties(*program, material,
-                item.style.texture ? uploads_.TextureOf(item.style.texture) : 0);
+  SetProperties(*program, material, mainTexture);
   SetState(*shader, item, pass);
   if (!item.mesh) {
     uploads_.BindLoose();

@@ -98,6 +98,9 @@ class Painter {
       uint32_t indexCount = 0;
       // Its place in `copies`, if it is one.
       std::optional<size_t> copy;
+      // The texture that it draws from, and where on it, if that is a shared page.
+      GLuint texture = 0;
+      std::optional<Uploads::Shared> shared;
     };
     std::vector<Copy> copies;
     // After the copies that come first.
@@ -109,7 +112,7 @@ class Painter {
   Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
-  void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass);
+  void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture);
   // The program that draws the item in that pass; none if its shader is broken.
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);

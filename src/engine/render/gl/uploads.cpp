@@ -1,11 +1,17 @@
 #include "engine/render/gl/uploads.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 
 namespace engine::gl {
 namespace {
+
+// Pages of 512 by 512 texels, at most two of them, for pictures of up to 128 by 128.
+constexpr int kPageSide = 512;
+constexpr int kMostPages = 2;
+constexpr int kLargestShared = 128;
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usage) {
@@ -106,9 +112,14 @@ bool Uploads::Bind(const Mesh& mesh) {
 void Uploads::SendLoose(const DrawList& list) { SendLoose(list, list.indices()); }
 
 void Uploads::SendLoose(const DrawList& list, std::span<const uint32_t> indices) {
+  SendLoose(list.vertices(), indices);
+}
+
+void Uploads::SendLoose(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   if (indices.empty()) return;
   BindLoose();
-  Fill(GL_ARRAY_BUFFER, loose_.vertices, list.vertices(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, loose_.vertices);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, loose_.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
@@ -129,10 +140,89 @@ GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
   return copy.handle;
 }
 
+std::optional<Uploads::Shared> Uploads::SharedOf(const Asset<Texture>& texture) {
+  if (!texture || texture->isRenderTarget() || texture->mipmaps || texture->repeat ||
+      texture->width() > kLargestShared || texture->height() > kLargestShared) {
+    return std::nullopt;
+  }
+  Slot& slot = slots_[texture->revision()];
+  const int width = texture->width();
+  const int height = texture->height();
+  if (!slot.page || slot.width != width || slot.height != height) {
+    if (slot.page) --slot.page->pictures;
+    slot = {.width = width, .height = height, .revision = -1};
+    slot.page = Room(width + 2, height + 2, slot.x, slot.y);
+    if (!slot.page) return std::nullopt;
+    ++slot.page->pictures;
+    ++slot.x;
+    ++slot.y;
+  }
+  if (slot.revision != texture->revision().number()) {
+    // The picture with each edge once more around it.
+    const std::vector<uint8_t> pixels = Premultiplied(*texture);
+    const int wide = width + 2;
+    std::vector<uint8_t> bordered(4 * static_cast<size_t>(wide) * (height + 2));
+    for (int y = 0; y < height + 2; ++y) {
+      const int row = std::clamp(y - 1, 0, height - 1);
+      for (int x = 0; x < wide; ++x) {
+        const int column = std::clamp(x - 1, 0, width - 1);
+        std::memcpy(&bordered[4 * (static_cast<size_t>(y) * wide + x)],
+                    &pixels[4 * (static_cast<size_t>(row) * width + column)], 4);
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, slot.page->handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x - 1, slot.y - 1, wide, height + 2, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bordered.data());
+    slot.revision = texture->revision().number();
+    texture->ReleasePixels();
+  }
+  constexpr float kSide = kPageSide;
+  return Shared{.texture = slot.page->handle,
+                .scale = Vec2(width / kSide, height / kSide),
+                .offset = Vec2(slot.x / kSide, slot.y / kSide)};
+}
+
+Uploads::Page* Uploads::Room(int width, int height, int& x, int& y) {
+  for (const std::unique_ptr<Page>& page : pages_) {
+    if (page->along + width > kPageSide || height > page->shelfHeight) {
+      // A new shelf above the last.
+      if (page->shelf + page->shelfHeight + height > kPageSide) continue;
+      page->shelf += page->shelfHeight;
+      page->shelfHeight = height;
+      page->along = 0;
+    }
+    x = page->along;
+    y = page->shelf;
+    page->along += width;
+    return page.get();
+  }
+  if (std::ssize(pages_) >= kMostPages) return nullptr;
+  auto page = std::make_unique<Page>();
+  glBindTexture(GL_TEXTURE_2D, page->handle);
+  // One level only. What lies between the pictures is never sampled, so it is left as the driver
+  // gives it.
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kPageSide, kPageSide);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  }
+  page->shelfHeight = height;
+  pages_.push_back(std::move(page));
+  return Room(width, height, x, y);
+}
+
 void Uploads::DropExpired() {
   meshes_.DropExpired();
   textures_.DropExpired();
   targets_.DropExpired();
+  // A page whose pictures are all gone is given back; the room of those gone from a page that
+  // still holds some is used again only when all are.
+  slots_.DropExpired();
+  for (const std::unique_ptr<Page>& page : pages_) page->pictures = 0;
+  slots_.ForEach([](const Slot& slot) {
+    if (slot.page) ++slot.page->pictures;
+  });
+  std::erase_if(pages_, [](const std::unique_ptr<Page>& page) { return page->pictures == 0; });
 }
 
 }  // namespace engine::gl
