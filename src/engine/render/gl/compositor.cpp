@@ -310,6 +310,15 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   std::vector<Shot> shots;
   for (const Ref<Camera>& camera : Camera::all()) shots.push_back(Gather(camera, pixelScale));
 
+  // What was kept of a field that is gone goes before anything new is painted for the next.
+  const Ref<Environment> field = Environment::current();
+  if (hadField_ && (!field_ || field.get() != field_.get())) {
+    still_ = {};
+    shadows_.Forget();
+  }
+  field_ = field;
+  hadField_ = !!field;
+
   painter_.Prepare(overlay);
   for (const Shot& shot : shots) painter_.Prepare(shot.list);
   painter_.BeginPicture();

@@ -78,6 +78,9 @@ class Compositor {
   Asset<Material> smoothEdges_;
   Painter painter_;
   SunShadows shadows_;
+  // The field that the sun's maps and the kept still picture belong to.
+  Ref<Environment> field_;
+  bool hadField_ = false;
   Sky sky_;
   // Where the picture is drawn, and where it is smoothed to when it is stretched.
   std::optional<Surface> screen_;

@@ -49,6 +49,8 @@ void SunShadows::Update(Painter& painter, const Ref<Environment>& environment,
   UpdateMoving(painter, sun, shown);
 }
 
+void SunShadows::Forget() { *this = {}; }
+
 void SunShadows::UpdateStill(Painter& painter, const View& view) {
   DrawList list(view);
   list.CollectStillCasters();

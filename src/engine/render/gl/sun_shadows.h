@@ -12,6 +12,9 @@ class SunShadows {
   void Update(Painter& painter, const Ref<Environment>& environment,
               const std::vector<DrawList::Item>& shown);
 
+  // Gives the maps back, for a field that is gone.
+  void Forget();
+
   const ShadowLayer& still() const { return still_; }
   const ShadowLayer& moving() const { return moving_; }
   // Changes whenever the scenery's map is drawn from something else.
