@@ -19,12 +19,17 @@ constexpr Color kSurround = Color::Hex(0x0B140D);
 // A picture drawn apart is drawn through a surface of at most this many pixels, whose colour and
 // depth the driver holds for as long as it draws.
 constexpr int kLargestBandPixels = 1 << 20;
+// In pixels: the surface that pictures drawn apart share, at most.
+constexpr int64_t kLargestKeptApart = 1 << 19;
 
 struct Device {
   std::optional<gl::OffscreenContext> ownContext;
   std::optional<gl::Compositor> compositor;
   // Without a window, the picture goes where a window's buffer would be.
   std::optional<gl::Surface> standIn;
+  // What DrawApart draws into, kept while pictures are drawn apart from one frame to the next.
+  std::optional<gl::Surface> apart;
+  bool apartUsed = false;
   int windowWidth = 0;
   int windowHeight = 0;
   bool hurried = false;
@@ -108,6 +113,7 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
   }
   device.windowWidth = width;
   device.windowHeight = height;
+  if (!std::exchange(device.apartUsed, false)) device.apart.reset();
   if (std::exchange(device.hurried, false)) compositor.Hurry();
   compositor.DrawPicture(math::RoundToInt(picture.width), math::RoundToInt(picture.height),
                          {.framebuffer = WindowFramebuffer(),
@@ -145,7 +151,19 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
       list.items(), [](const DrawList::Item& item) { return item.style.clip.has_value(); });
   const int bandHeight =
       clipped ? height : math::Clamp(kLargestBandPixels / math::Max(width, 1), 1, height);
-  const gl::Surface surface(width, bandHeight);
+  // A kept surface a little larger serves, and making one costs more than clearing it.
+  const gl::Surface* kept = device.apart ? &*device.apart : nullptr;
+  if (!kept || kept->width() < width || kept->height() < bandHeight) {
+    const int keptWidth = std::max(width, kept ? kept->width() : 0);
+    const int keptHeight = std::max(bandHeight, kept ? kept->height() : 0);
+    device.apart.reset();
+    kept = int64_t{keptWidth} * keptHeight <= kLargestKeptApart
+               ? &device.apart.emplace(keptWidth, keptHeight)
+               : nullptr;
+  }
+  std::optional<gl::Surface> alone;
+  const gl::Surface& surface = kept ? *kept : alone.emplace(width, bandHeight);
+  device.apartUsed = true;
   Snapshot snapshot{width, height};
   snapshot.pixels.resize(size_t{4} * width * height);
   for (int bottom = 0; bottom < height; bottom += bandHeight) {
@@ -153,6 +171,7 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
     surface.Bind();
     painter.Clear(Rect(0, 0, width, bandHeight), Color::Clear());
     painter.Draw(list, {.lighting = lighting, .viewport = Rect(0, -bottom, width, height)});
+    surface.Bind();
     glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                  &snapshot.pixels[size_t{4} * width * bottom]);
   }
@@ -192,6 +211,7 @@ void Display::UseCurrentContext() {
 }
 
 void Display::Close() {
+  device.apart.reset();
   device.standIn.reset();
   device.compositor.reset();
   device.ownContext.reset();

@@ -1,5 +1,7 @@
 #include "engine/render/portrait.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -9,15 +11,18 @@
 namespace engine {
 namespace {
 
-// The picture is drawn this many times too large and scaled down, which smooths its edges.
-constexpr int kOversampling = 3;
-// A large one would take too long at that.
-constexpr int kLargeOversampling = 2;
-constexpr int kLargeSide = 1024;
+// The picture is drawn this many times too large and scaled down, which smooths its edges. Three
+// times would cost more than twice as much, and look the same once the picture is on the screen.
+constexpr int kOversampling = 2;
 constexpr float kLargestSide = 1536;
 // The viewer's distance, in radii of the model: far enough to keep its proportions.
 constexpr float kDistance = 5;
 constexpr float kMargin = 1.06f;
+// A portrait is drawn in bands of rows of about this many drawn pixels, so that drawing a large one
+// needs no surface of its whole size.
+constexpr int kBandPixels = 160'000;
+// A picture of no more bands than this draws the whole model for each.
+constexpr int kBandsDrawnWhole = 2;
 
 std::vector<Ref<Renderer>> VisibleRenderers(const SceneObject& model) {
   std::vector<Ref<Renderer>> renderers = model.ComponentsInChildren<Renderer>();
@@ -27,7 +32,9 @@ std::vector<Ref<Renderer>> VisibleRenderers(const SceneObject& model) {
 
 DrawList ListOf(const std::vector<Ref<Renderer>>& renderers, const View& view) {
   DrawList list(view, {}, kOversampling);
-  for (const Ref<Renderer>& renderer : renderers) renderer->Submit(list);
+  for (const Ref<Renderer>& renderer : renderers) {
+    if (view.Sees(renderer->bounds())) renderer->Submit(list);
+  }
   list.Sort();
   return list;
 }
@@ -79,45 +86,184 @@ View Framing(const SceneObject& model, const std::vector<Ref<Renderer>>& rendere
   return {eye, rotation, projection};
 }
 
-void Shrink(const Snapshot& large, Texture& texture) {
-  const int factor = large.width / texture.width();
-  const std::span<uint8_t> pixels = texture.EditPixels();
-  for (int y = 0; y < texture.height(); ++y) {
-    for (int x = 0; x < texture.width(); ++x) {
+// The same view narrowed to the rows from `first` to `end` of a picture `rows` high, counted from
+// the bottom.
+View Band(const View& whole, int first, int end, int rows) {
+  Mat4 narrow = Mat4::Identity();
+  const float height = static_cast<float>(end - first);
+  narrow(1, 1) = static_cast<float>(rows) / height;
+  narrow(1, 3) = static_cast<float>(rows - first - end) / height;
+  return {whole.position(), whole.rotation(), narrow * whole.projection()};
+}
+
+// Averages each square of `factor` x `factor` drawn pixels, weighted by their cover, into rows of
+// `pixels` from `firstRow` on.
+void Shrink(const Snapshot& large, int factor, std::span<uint8_t> pixels, int width, int firstRow) {
+  const int rows = large.height / factor;
+  for (int y = 0; y < rows; ++y) {
+    uint8_t* pixel = &pixels[4 * static_cast<size_t>((firstRow + y) * width)];
+    for (int x = 0; x < width; ++x, pixel += 4) {
       std::array<int, 4> sum = {};
-      for (int i = 0; i < factor * factor; ++i) {
-        const int row = y * factor + i / factor;
-        const uint8_t* sample = &large.pixels[4 * (row * large.width + x * factor + i % factor)];
-        for (int channel = 0; channel < 3; ++channel) sum[channel] += sample[channel] * sample[3];
-        sum[3] += sample[3];
+      for (int row = y * factor; row < (y + 1) * factor; ++row) {
+        const uint8_t* sample =
+            &large.pixels[4 * static_cast<size_t>(row * large.width + x * factor)];
+        for (int i = 0; i < factor; ++i, sample += 4) {
+          for (int channel = 0; channel < 3; ++channel) sum[channel] += sample[channel] * sample[3];
+          sum[3] += sample[3];
+        }
       }
       if (sum[3] == 0) continue;
-      uint8_t* pixel = &pixels[4 * (y * texture.width() + x)];
       for (int channel = 0; channel < 3; ++channel) pixel[channel] = sum[channel] / sum[3];
       pixel[3] = sum[3] / (factor * factor);
     }
   }
 }
 
-void Paint(const SceneObject& model, const PortraitSetup& setup, Texture& texture) {
-  const std::vector<Ref<Renderer>> renderers = VisibleRenderers(model);
-  if (renderers.empty()) return;
-  DrawList::BeginPicture();
-  const View view = Framing(model, renderers, setup);
-  const int factor = texture.height() > kLargeSide ? kLargeOversampling : kOversampling;
-  Shrink(Display::DrawApart(ListOf(renderers, view), Lighting::Studio(view.rotation()),
-                            texture.width() * factor, texture.height() * factor),
-         texture);
+// A mesh whose triangles are sorted by the lowest row of the picture that they reach, with those
+// taller than a band before all others, so that a band draws only the triangles that can reach it.
+struct BandedMesh {
+  Mesh mesh;
+  int tall = 0;
+  // The lowest row of each of the other triangles, in their order.
+  std::vector<float> lowest;
+};
+
+BandedMesh Banded(const DrawList::Item& item, const View& view, int rows, int bandRows) {
+  const Mesh& source = *item.mesh;
+  const size_t count = item.indexCount > 0 ? item.indexCount / 3 : source.indices.size() / 3;
+  struct Triangle {
+    float low;
+    float high;
+    size_t first;
+  };
+  std::vector<Triangle> triangles;
+  triangles.reserve(count);
+  const Mat4 toClip = view.matrix() * item.matrix;
+  // A corner behind the viewer could reach any row.
+  const auto rowOf = [&](uint32_t index) {
+    const Vec4 clip = toClip * Vec4(source.positions[index], 1);
+    return clip.w > 0 ? (clip.y / clip.w + 1) / 2 * static_cast<float>(rows) : math::kMaxFloat;
+  };
+  for (size_t i = 0; i < count; ++i) {
+    const size_t first = item.firstIndex + 3 * i;
+    const float a = rowOf(source.indices[first]);
+    const float b = rowOf(source.indices[first + 1]);
+    const float c = rowOf(source.indices[first + 2]);
+    const bool anywhere = std::max({a, b, c}) == math::kMaxFloat;
+    triangles.push_back(
+        {anywhere ? -math::kMaxFloat : std::min({a, b, c}), std::max({a, b, c}), first});
+  }
+  const auto tall = [bandRows](const Triangle& each) { return each.high - each.low > bandRows; };
+  const auto small = std::ranges::stable_partition(triangles, tall);
+  std::ranges::stable_sort(small, {}, &Triangle::low);
+
+  BandedMesh banded{source, static_cast<int>(small.begin() - triangles.begin()), {}};
+  banded.mesh.indices.clear();
+  for (const Triangle& each : triangles) {
+    for (size_t corner = 0; corner < 3; ++corner)
+      banded.mesh.indices.push_back(source.indices[each.first + corner]);
+  }
+  for (const Triangle& each : small) banded.lowest.push_back(each.low);
+  return banded;
 }
 
-template <class F>
-Asset<Texture> LazyPortrait(PortraitSetup setup, F findModel) {
+// A portrait on its way: the model is found first, and then the picture is drawn a band of rows at
+// a time, each into a small surface, which keeps the memory that drawing it takes small.
+class Painting {
+ public:
+  using Finder = std::function<Ref<SceneObject>()>;
+
+  Painting(const PortraitSetup& setup, Finder findModel)
+      : setup_(setup), findModel_(std::move(findModel)) {}
+
+  // Paints the whole picture into the texture's pixels.
+  void Finish(Texture& texture) {
+    const Ref<SceneObject> model = findModel_();
+    if (model) renderers_ = VisibleRenderers(*model);
+    if (renderers_.empty()) return;
+    DrawList::BeginPicture();
+    view_ = Framing(*model, renderers_, setup_);
+    const int height = texture.height();
+    bandRows_ =
+        std::clamp(kBandPixels / (texture.width() * kOversampling * kOversampling), 1, height);
+    const int bands = (height + bandRows_ - 1) / bandRows_;
+    if (bands > kBandsDrawnWhole) SortTriangles(height);
+    const std::span<uint8_t> pixels = texture.EditPixels();
+    for (int band = 0; band < bands; ++band) PaintBand(texture.width(), height, band, pixels);
+    renderers_ = {};
+    items_ = {};
+  }
+
+ private:
+  // For a picture of many bands, which would otherwise each take on every triangle.
+  void SortTriangles(int height) {
+    const DrawList whole = ListOf(renderers_, *view_);
+    // Loose triangles cannot be split.
+    if (!whole.vertices().empty()) return;
+    for (const DrawList::Item& item : whole.items()) {
+      auto banded = item.opaque
+                        ? std::make_shared<BandedMesh>(Banded(item, *view_, height * kOversampling,
+                                                              bandRows_ * kOversampling))
+                        : nullptr;
+      items_.emplace_back(item, std::move(banded));
+    }
+  }
+
+  // Only what can reach the band, from rows `first` to `end` of the drawn picture.
+  DrawList BandList(const View& band, int first, int end) const {
+    if (items_.empty()) return ListOf(renderers_, band);
+    DrawList list(band, {}, kOversampling);
+    const float reach = static_cast<float>(bandRows_ * kOversampling) + 1;
+    for (const auto& [item, banded] : items_) {
+      if (!banded) {
+        list.AddMesh(item);
+        continue;
+      }
+      DrawList::Item part = item;
+      part.mesh = &banded->mesh;
+      if (banded->tall > 0) {
+        part.firstIndex = 0;
+        part.indexCount = 3 * banded->tall;
+        list.AddMesh(part);
+      }
+      const auto from = std::ranges::lower_bound(banded->lowest, static_cast<float>(first) - reach);
+      const auto to = std::ranges::lower_bound(banded->lowest, static_cast<float>(end) + 1);
+      if (to <= from) continue;
+      part.firstIndex = 3 * (banded->tall + static_cast<uint32_t>(from - banded->lowest.begin()));
+      part.indexCount = 3 * static_cast<uint32_t>(to - from);
+      list.AddMesh(part);
+    }
+    list.Sort();
+    return list;
+  }
+
+  void PaintBand(int width, int height, int band, std::span<uint8_t> pixels) const {
+    const int first = band * bandRows_;
+    const int end = std::min(first + bandRows_, height);
+    DrawList::BeginPicture();
+    const View view = Band(*view_, first, end, height);
+    const Snapshot large = Display::DrawApart(
+        BandList(view, first * kOversampling, end * kOversampling),
+        Lighting::Studio(view.rotation()), width * kOversampling, (end - first) * kOversampling);
+    Shrink(large, kOversampling, pixels, width, first);
+  }
+
+  PortraitSetup setup_;
+  Finder findModel_;
+  std::vector<Ref<Renderer>> renderers_;
+  std::optional<View> view_;
+  int bandRows_ = 1;
+  // What the whole picture draws, each opaque mesh with its triangles sorted, once there are many
+  // bands.
+  std::vector<std::pair<DrawList::Item, std::shared_ptr<BandedMesh>>> items_;
+};
+
+Asset<Texture> LazyPortrait(PortraitSetup setup, Painting::Finder findModel) {
   setup.size = Min(Max(setup.size, Vec2::One()), Vec2(kLargestSide));
-  Asset<Texture> portrait = Texture::Painted(math::RoundToInt(setup.size.x),
-                                             math::RoundToInt(setup.size.y), [=](Texture& texture) {
-                                               if (const Ref<SceneObject> model = findModel())
-                                                 Paint(*model, setup, texture);
-                                             });
+  auto painting = std::make_shared<Painting>(setup, std::move(findModel));
+  Asset<Texture> portrait =
+      Texture::Painted(math::RoundToInt(setup.size.x), math::RoundToInt(setup.size.y),
+                       [painting](Texture& texture) { painting->Finish(texture); });
   portrait->mipmaps = setup.span == 0;
   return portrait;
 }

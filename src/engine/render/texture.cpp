@@ -85,6 +85,7 @@ std::span<uint8_t> Texture::EditPixels() {
   Pixels();
   if (!painting_) painter_ = nullptr;
   revision_.Advance();
+  rowRevisions_.assign(height_, revision_.number());
   return pixels_;
 }
 
@@ -95,16 +96,30 @@ void Texture::ReleasePixels() {
 }
 
 void Texture::SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
-  const std::span<uint8_t> all = EditPixels();
   const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
   if (std::min({x, y, width, height}) < 0 || x + width > width_ || y + height > height_ ||
       pixels.size() < rowBytes * height) {
     throw std::out_of_range("the region does not fit the texture");
   }
+  Pixels();
+  if (!painting_) painter_ = nullptr;
+  revision_.Advance();
+  rowRevisions_.resize(height_, revision_.number());
+  std::fill_n(rowRevisions_.begin() + y, height, revision_.number());
   for (int row = 0; row < height; ++row) {
     std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
-                      all.begin() + ((y + row) * width_ + x) * bytesPerPixel());
+                      pixels_.begin() + ((y + row) * width_ + x) * bytesPerPixel());
   }
+}
+
+Texture::Rows Texture::ChangedSince(int revision) const {
+  if (rowRevisions_.size() != static_cast<size_t>(height_)) return {0, height_};
+  const auto changed = [revision](int each) { return each > revision; };
+  const auto first = std::ranges::find_if(rowRevisions_, changed);
+  if (first == rowRevisions_.end()) return {};
+  const auto last = std::ranges::find_if(rowRevisions_.rbegin(), rowRevisions_.rend(), changed);
+  return {static_cast<int>(first - rowRevisions_.begin()),
+          static_cast<int>(rowRevisions_.rend() - last)};
 }
 
 void Texture::Resize(int width, int height) {
@@ -113,6 +128,7 @@ void Texture::Resize(int width, int height) {
   height_ = std::max(height, 1);
   pixels_.clear();
   revision_.Advance();
+  rowRevisions_.clear();
 }
 
 }  // namespace engine

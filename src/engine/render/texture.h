@@ -56,6 +56,13 @@ class Texture {
   // Clears the picture.
   void Resize(int width, int height);
   const Revision& revision() const { return revision_; }
+  // The rows, from `first` to before `end`, that have changed since that revision: so that only
+  // those are sent to the device again. Empty when none has.
+  struct Rows {
+    int first = 0;
+    int end = 0;
+  };
+  Rows ChangedSince(int revision) const;
 
   // Settings for before the first draw.
   bool repeat = false;
@@ -75,6 +82,8 @@ class Texture {
   bool held_ = false;
   bool painting_ = false;
   Revision revision_;
+  // The revision in which each row last changed.
+  std::vector<int> rowRevisions_;
 };
 
 }  // namespace engine

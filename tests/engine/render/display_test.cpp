@@ -525,4 +525,45 @@ TEST_F(DisplayTest, ATextureDrawnFromPaintsItsPixelsAgainOnlyIfItsPainterCan) {
   EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(DisplayTest, ATextureThatChangesInSomeRowsShowsThemAndKeepsTheOthers) {
+  const Ref<Image> square = Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#000000"}}
+  Panel: {Canvas: {}, children: {Square: {at: [0, 0], size: 200, Image: {}}}})")
+                                ->ComponentAt<Image>("Panel/Square");
+  const auto paint = [](Texture& texture, int row, std::array<uint8_t, 4> pixel) {
+    texture.SetRegion(0, row, 1, 1, pixel);
+  };
+  const Asset<Texture> texture = MakeAsset<Texture>(1, 2);
+  paint(*texture, 0, {0xFF, 0, 0, 0xFF});
+  paint(*texture, 1, {0, 0xFF, 0, 0xFF});
+  square->SetSprite(Sprite::FromTexture(texture));
+  // Near the square's lower and upper edges, at a quarter of the game's size.
+  const auto rows = [] {
+    const Snapshot picture = Draw();
+    return std::pair(picture.At(80, 120), picture.At(80, 164));
+  };
+  EXPECT_EQ(rows(), std::pair(Color::Red(), Color::Green()));
+  paint(*texture, 0, {0, 0, 0xFF, 0xFF});
+  EXPECT_EQ(rows(), std::pair(Color::Blue(), Color::Green()));
+  texture->EditPixels()[4 + 1] = 0;
+  EXPECT_EQ(rows(), std::pair(Color::Blue(), Color::Black()));
+}
+
+// A portrait is drawn a band of rows at a time, with only the triangles that reach each band: a
+// tall egg of small triangles in one of many bands, with and without perspective, covers every row
+// that it spans.
+TEST_F(DisplayTest, APortraitOfManyBandsShowsItsModelWholeAcrossThem) {
+  WriteContent("templates/egg.yaml",
+               "children: {Egg: {scale: [1, 10, 1], MeshRenderer: {mesh: sphere}}}");
+  for (const float span : {12.0f, 0.0f}) {
+    const Asset<Texture> portrait =
+        Portrait("egg", {.size = {64, 1400}, .yaw = 0, .pitch = 0, .span = span});
+    const auto alphaAt = [&](int x, int row) { return portrait->Pixels()[4 * (row * 64 + x) + 3]; };
+    for (int row = 450; row < 950; ++row) ASSERT_EQ(alphaAt(32, row), 255) << span << " " << row;
+    EXPECT_EQ(alphaAt(32, 5), 0) << span;
+    EXPECT_EQ(alphaAt(32, 1395), 0) << span;
+  }
+}
+
 }  // namespace

@@ -41,13 +41,22 @@ bool WellFormed(const Mesh& mesh) {
 }
 
 // Alpha textures are widened too: software drivers sample four bytes fastest.
-std::vector<uint8_t> Premultiplied(Texture& texture) {
-  const std::span<const uint8_t> source = texture.Pixels();
+std::vector<uint8_t> Premultiplied(Texture& texture, Texture::Rows rows) {
+  const size_t rowPixels = texture.width();
+  const std::span<const uint8_t> source =
+      texture.Pixels().subspan(rows.first * rowPixels * texture.bytesPerPixel(),
+                               (rows.end - rows.first) * rowPixels * texture.bytesPerPixel());
   const size_t count = source.size() / texture.bytesPerPixel();
   const bool coloured = texture.format() == PixelFormat::Rgba;
   std::vector<uint8_t> pixels(4 * count);
   for (size_t i = 0; i < count; ++i) {
     const int alpha = coloured ? source[4 * i + 3] : source[i];
+    // Most pixels are opaque or clear, and those need no sums.
+    if (alpha == 0) continue;
+    if (alpha == 0xFF && coloured) {
+      std::copy_n(&source[4 * i], 4, &pixels[4 * i]);
+      continue;
+    }
     for (size_t at = 4 * i; at < 4 * i + 3; ++at) {
       pixels[at] = coloured ? (source[at] * alpha + 127) / 255 : alpha;
     }
@@ -57,7 +66,7 @@ std::vector<uint8_t> Premultiplied(Texture& texture) {
 }
 
 void Send(Texture& texture, GLuint handle) {
-  const std::vector<uint8_t> pixels = Premultiplied(texture);
+  const std::vector<uint8_t> pixels = Premultiplied(texture, {0, texture.height()});
   glBindTexture(GL_TEXTURE_2D, handle);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, pixels.data());
@@ -67,6 +76,15 @@ void Send(Texture& texture, GLuint handle) {
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
+}
+
+// Only the rows that have changed, into a copy of the same size.
+void SendRows(Texture& texture, GLuint handle, Texture::Rows rows) {
+  const std::vector<uint8_t> pixels = Premultiplied(texture, rows);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.width(), rows.end - rows.first, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -132,8 +150,17 @@ GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
   }
   TextureCopy& copy = textures_[texture->revision()];
   if (copy.revision != texture->revision().number()) {
-    Send(*texture, copy.handle);
+    // Painting it first may change its size.
+    texture->Pixels();
+    const Texture::Rows rows = texture->ChangedSince(copy.revision);
+    if (copy.revision > 0 && copy.width == texture->width() && copy.height == texture->height()) {
+      if (rows.end > rows.first) SendRows(*texture, copy.handle, rows);
+    } else {
+      Send(*texture, copy.handle);
+    }
     copy.revision = texture->revision().number();
+    copy.width = texture->width();
+    copy.height = texture->height();
     // The device's copy is the one drawn from now on.
     texture->ReleasePixels();
   }
@@ -159,7 +186,7 @@ std::optional<Uploads::Shared> Uploads::SharedOf(const Asset<Texture>& texture) 
   }
   if (slot.revision != texture->revision().number()) {
     // The picture with each edge once more around it.
-    const std::vector<uint8_t> pixels = Premultiplied(*texture);
+    const std::vector<uint8_t> pixels = Premultiplied(*texture, {0, height});
     const int wide = width + 2;
     std::vector<uint8_t> bordered(4 * static_cast<size_t>(wide) * (height + 2));
     for (int y = 0; y < height + 2; ++y) {

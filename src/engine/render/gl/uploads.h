@@ -56,6 +56,8 @@ class Uploads {
   struct TextureCopy {
     TextureHandle handle;
     int revision = 0;
+    int width = 0;
+    int height = 0;
   };
   // A page of small pictures, filled shelf by shelf from the bottom, each picture with a border of
   // its own edge so that it is sampled as if alone.
