@@ -19,8 +19,8 @@ constexpr float kLargestSide = 1536;
 constexpr float kDistance = 5;
 constexpr float kMargin = 1.06f;
 // A portrait is drawn in bands of rows of about this many drawn pixels, so that drawing a large one
-// needs no surface of its whole size.
-constexpr int kBandPixels = 160'000;
+// needs no surface of its whole size; an animal's icon takes one.
+constexpr int kBandPixels = 1 << 18;
 // A picture of no more bands than this draws the whole model for each.
 constexpr int kBandsDrawnWhole = 2;
 

@@ -558,11 +558,13 @@ TEST_F(DisplayTest, APortraitOfManyBandsShowsItsModelWholeAcrossThem) {
                "children: {Egg: {scale: [1, 10, 1], MeshRenderer: {mesh: sphere}}}");
   for (const float span : {12.0f, 0.0f}) {
     const Asset<Texture> portrait =
-        Portrait("egg", {.size = {64, 1400}, .yaw = 0, .pitch = 0, .span = span});
-    const auto alphaAt = [&](int x, int row) { return portrait->Pixels()[4 * (row * 64 + x) + 3]; };
-    for (int row = 450; row < 950; ++row) ASSERT_EQ(alphaAt(32, row), 255) << span << " " << row;
-    EXPECT_EQ(alphaAt(32, 5), 0) << span;
-    EXPECT_EQ(alphaAt(32, 1395), 0) << span;
+        Portrait("egg", {.size = {128, 1400}, .yaw = 0, .pitch = 0, .span = span});
+    const auto alphaAt = [&](int x, int row) {
+      return portrait->Pixels()[4 * (row * 128 + x) + 3];
+    };
+    for (int row = 450; row < 950; ++row) ASSERT_EQ(alphaAt(64, row), 255) << span << " " << row;
+    EXPECT_EQ(alphaAt(64, 5), 0) << span;
+    EXPECT_EQ(alphaAt(64, 1395), 0) << span;
   }
 }
 
