@@ -65,6 +65,20 @@ Json ReadLedger() {
   ledger.Set("mateFragments", Sorted(info.fragmentcollected(), Count));
   ledger.Set("levelItems", Sorted(info.mylevelitems(), Count));
   ledger.Set("levelRewards", Sorted(info.levelrewards(), Count));
+  // What the modes hand out or charge for, beside the currencies above.
+  ledger.Set("talents", Sorted(info.talentskills(), Count));
+  ledger.Set("talentDraws", info.drawtalentcount());
+  ledger.Set("treasures", Sorted(info.treasurestates(), Count));
+  ledger.Set("mates",
+             Sorted(info.matestates(), [](auto state) { return Count(static_cast<int>(state)); }));
+  ledger.Set("mateFragmentsWaiting", Sorted(info.tempfragments(), Count));
+  ledger.Set("dungeonStand", info.dungonstandinfoid());
+  ledger.Set("dungeonCleared", info.dungonpassedcells_size());
+  ledger.Set("rankingRound", info.rankactround());
+  ledger.Set("rankingLevel", info.rankinglv());
+  ledger.Set("roomsStage", Orv::Data::PlayerProxy::instance().maxLevelPractice());
+  ledger.Set("roomsDailyGold", info.todaycount());
+  ledger.Set("lotteryVideo", Json(static_cast<int64_t>(info.lottery10time())));
   return ledger;
 }
 
