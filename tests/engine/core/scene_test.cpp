@@ -88,6 +88,12 @@ TEST_F(SceneTest, AnAdditiveSceneComesAndGoesAlone) {
 
 // Freed memory below memory in use stays with the program, unless a scene change hands it back.
 TEST_F(SceneTest, ASceneChangeHandsBackTheMemoryFreedBeforeIt) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "a sanitized build allocates apart from the system allocator, and holds what "
+                  "is freed on purpose";
+#endif
+#endif
   const auto residentMegabytes = [] {
     long pages = 0;
     long resident = 0;
