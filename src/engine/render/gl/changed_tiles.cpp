@@ -17,14 +17,18 @@ float ChangedTiles::share() const {
   return static_cast<float>(std::ranges::count(marked_, 1)) / static_cast<float>(marked_.size());
 }
 
+ChangedTiles::Squares ChangedTiles::SquaresOf(const Rect& area) const {
+  return {.left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_),
+          .right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_),
+          .bottom = std::clamp(static_cast<int>(std::floor(area.y / kTile)), 0, rows_),
+          .top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_)};
+}
+
 void ChangedTiles::Mark(const Rect& area) {
   if (area.empty() || marked_.empty()) return;
-  const int left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_);
-  const int right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_);
-  const int bottom = std::clamp(static_cast<int>(std::floor(area.y / kTile)), 0, rows_);
-  const int top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_);
-  for (int row = bottom; row < top; ++row) {
-    std::fill_n(marked_.begin() + row * columns_ + left, right - left, 1);
+  const Squares squares = SquaresOf(area);
+  for (int row = squares.bottom; row < squares.top; ++row) {
+    std::fill_n(marked_.begin() + row * columns_ + squares.left, squares.right - squares.left, 1);
   }
 }
 
@@ -42,13 +46,13 @@ void ChangedTiles::Mark(std::span<const Rect> areas) {
 bool ChangedTiles::Touches(std::span<const Rect> areas) const {
   for (const Rect& area : areas) {
     if (area.empty() || marked_.empty()) continue;
-    const int left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_);
-    const int right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_);
-    const int bottom = std::clamp(static_cast<int>(std::floor(area.y / kTile)), 0, rows_);
-    const int top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_);
-    for (int row = bottom; row < top; ++row) {
+    const Squares squares = SquaresOf(area);
+    for (int row = squares.bottom; row < squares.top; ++row) {
       const auto first = marked_.begin() + row * columns_;
-      if (std::any_of(first + left, first + right, [](uint8_t on) { return on != 0; })) return true;
+      if (std::any_of(first + squares.left, first + squares.right,
+                      [](uint8_t on) { return on != 0; })) {
+        return true;
+      }
     }
   }
   return false;

@@ -34,6 +34,15 @@ class ChangedTiles {
   std::vector<Rect> Areas(int margin) const;
 
  private:
+  // The columns and rows of squares that a rectangle in pixels touches, ends excluded.
+  struct Squares {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+  };
+  Squares SquaresOf(const Rect& area) const;
+
   int width_ = 0;
   int height_ = 0;
   int columns_ = 0;

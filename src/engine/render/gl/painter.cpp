@@ -322,24 +322,7 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
   SetArea(glViewport, pass.viewport);
   const std::span<const uint32_t> indices =
       plan.indices.empty() ? std::span(list.indices()) : std::span(plan.indices);
-  if (std::ranges::any_of(plan.steps, [](const Plan::Step& step) { return !!step.shared; })) {
-    // Texture coordinates moved to where the pictures lie on their pages.
-    std::vector<BatchVertex> vertices = list.vertices();
-    std::vector<bool> moved(vertices.size(), false);
-    for (const Plan::Step& step : plan.steps) {
-      if (!step.shared) continue;
-      const DrawList::Item& item = items[step.item];
-      for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
-        const uint32_t vertex = list.indices()[i];
-        if (moved[vertex]) continue;
-        moved[vertex] = true;
-        vertices[vertex].uv = vertices[vertex].uv * step.shared->scale + step.shared->offset;
-      }
-    }
-    uploads_.SendLoose(vertices, indices);
-  } else {
-    uploads_.SendLoose(list, indices);
-  }
+  SendLoose(list, plan, indices);
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
     const DrawList::Item& item = items[step.item];
@@ -351,24 +334,52 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
       DrawItem(item, list.view(), pass, step.texture);
       continue;
     }
-    // Neighbours of one look whose triangles follow each other go in one draw.
-    DrawList::Item run = item;
-    run.firstIndex = step.firstIndex;
-    run.indexCount = step.indexCount;
-    while (at + 1 < plan.steps.size()) {
-      const Plan::Step& next = plan.steps[at + 1];
-      const DrawList::Item& following = items[next.item];
-      if (next.copy || following.mesh || next.texture != step.texture ||
-          following.style.material != item.style.material ||
-          following.style.clip != item.style.clip || following.tint != item.tint ||
-          next.firstIndex != run.firstIndex + run.indexCount) {
-        break;
-      }
-      run.indexCount += next.indexCount;
-      ++at;
-    }
-    DrawItem(run, list.view(), pass, step.texture);
+    DrawItem(JoinRun(items, plan, at), list.view(), pass, step.texture);
   }
+}
+
+void Painter::SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices) {
+  if (std::ranges::none_of(plan.steps, [](const Plan::Step& step) { return !!step.shared; })) {
+    return uploads_.SendLoose(list, indices);
+  }
+  // Texture coordinates moved to where the pictures lie on their pages.
+  std::vector<BatchVertex> vertices = list.vertices();
+  std::vector<bool> moved(vertices.size(), false);
+  for (const Plan::Step& step : plan.steps) {
+    if (!step.shared) continue;
+    const DrawList::Item& item = list.items()[step.item];
+    for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
+      const uint32_t vertex = list.indices()[i];
+      if (moved[vertex]) continue;
+      moved[vertex] = true;
+      vertices[vertex].uv = vertices[vertex].uv * step.shared->scale + step.shared->offset;
+    }
+  }
+  uploads_.SendLoose(vertices, indices);
+}
+
+// Neighbours of one look whose triangles follow each other go in one draw: the step at `at` and
+// those after it that join it, with `at` left on the last of them.
+DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
+                                size_t& at) {
+  const Plan::Step& step = plan.steps[at];
+  const DrawList::Item& item = items[step.item];
+  DrawList::Item run = item;
+  run.firstIndex = step.firstIndex;
+  run.indexCount = step.indexCount;
+  while (at + 1 < plan.steps.size()) {
+    const Plan::Step& next = plan.steps[at + 1];
+    const DrawList::Item& following = items[next.item];
+    if (next.copy || following.mesh || next.texture != step.texture ||
+        following.style.material != item.style.material ||
+        following.style.clip != item.style.clip || following.tint != item.tint ||
+        next.firstIndex != run.firstIndex + run.indexCount) {
+      break;
+    }
+    run.indexCount += next.indexCount;
+    ++at;
+  }
+  return run;
 }
 
 Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,

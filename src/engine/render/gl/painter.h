@@ -112,6 +112,10 @@ class Painter {
   Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
+  // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
+  void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
+  static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
+                                size_t& at);
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture);
   // The program that draws the item in that pass; none if its shader is broken.
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
