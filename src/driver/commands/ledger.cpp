@@ -74,9 +74,15 @@ Json ReadLedger() {
   ledger.Set("mateFragmentsWaiting", Sorted(info.tempfragments(), Count));
   ledger.Set("dungeonStand", info.dungonstandinfoid());
   ledger.Set("dungeonCleared", info.dungonpassedcells_size());
+  // The guns taken into the dungeon, with the bullets each has spent.
+  ledger.Set("dungeonGuns", Sorted(info.dungonbullets(), [](int spent) { return Json(spent); }));
   ledger.Set("rankingRound", info.rankactround());
   ledger.Set("rankingLevel", info.rankinglv());
   ledger.Set("roomsStage", Orv::Data::PlayerProxy::instance().maxLevelPractice());
+  // The room battle's gun on offer, and whether it is bought.
+  Json roomsGun = Json(Json::Array());
+  roomsGun.Append(info.upgradeorderid()).Append(static_cast<int>(info.csweaponstate()));
+  ledger.Set("roomsGun", std::move(roomsGun));
   ledger.Set("roomsDailyGold", info.todaycount());
   ledger.Set("lotteryVideo", Json(static_cast<int64_t>(info.lottery10time())));
   return ledger;
