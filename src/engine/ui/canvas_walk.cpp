@@ -1,6 +1,9 @@
 #include "engine/ui/canvas_walk.h"
 
+#include <unordered_map>
+
 #include "engine/core/screen.h"
+#include "engine/core/type.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
@@ -36,22 +39,52 @@ void SnapToPixels(const SceneObject& content, float pixelsPerUnit, CanvasState& 
   state.squeeze = Mat4::Translate(shift) * state.squeeze.value_or(Mat4::Identity());
 }
 
+// What a component is to the walk, and to the painting after it.
+enum class WalkRole : uint8_t { None, Canvas, Group, Control, ScrollArea, Mask };
+enum class PaintRole : uint8_t { None, Renderer, Graphic };
+struct Roles {
+  WalkRole walk = WalkRole::None;
+  PaintRole paint = PaintRole::None;
+};
+
+// Worked out once for each type of component: the walk meets every component of every canvas in
+// every picture, and a cast through a deep hierarchy costs more than the rest of the walk.
+Roles RolesOf(const Component& component) {
+  static std::unordered_map<const TypeInfo*, Roles> known;
+  const auto [found, isNew] = known.try_emplace(&component.type());
+  if (!isNew) return found->second;
+  Roles& roles = found->second;
+  const Component* each = &component;
+  roles.walk = dynamic_cast<const Canvas*>(each)        ? WalkRole::Canvas
+               : dynamic_cast<const CanvasGroup*>(each) ? WalkRole::Group
+               : dynamic_cast<const Control*>(each)     ? WalkRole::Control
+               : dynamic_cast<const ScrollArea*>(each)  ? WalkRole::ScrollArea
+               : dynamic_cast<const Mask*>(each)        ? WalkRole::Mask
+                                                        : WalkRole::None;
+  roles.paint = dynamic_cast<const Renderer*>(each)  ? PaintRole::Renderer
+                : dynamic_cast<const Graphic*>(each) ? PaintRole::Graphic
+                                                     : PaintRole::None;
+  return roles;
+}
+
 void Walk(const Canvas& canvas, SceneObject& object, CanvasState state,
           const CanvasVisitor& visitor, float pixelsPerUnit) {
   if (&object == state.scrolled && pixelsPerUnit > 0) SnapToPixels(object, pixelsPerUnit, state);
   for (const Ref<Component>& component : object.componentList()) {
     const Component* each = component.get();
-    if (const auto* inner = dynamic_cast<const Canvas*>(each)) {
+    const WalkRole role = RolesOf(*each).walk;
+    if (role == WalkRole::Canvas) {
+      const auto* inner = static_cast<const Canvas*>(each);
       if (inner != &canvas && (inner->overrideSorting || !inner->enabled())) return;
-    } else if (!each->enabled()) {
+    } else if (role == WalkRole::None || !each->enabled()) {
       continue;
-    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(each)) {
-      AddGroup(*group, state);
-    } else if (const auto* control = dynamic_cast<const Control*>(each)) {
-      AddControl(*control, state);
-    } else if (const auto* area = dynamic_cast<const ScrollArea*>(each)) {
-      state.scrolled = area->content.get();
-    } else if (dynamic_cast<const Mask*>(each)) {
+    } else if (role == WalkRole::Group) {
+      AddGroup(*static_cast<const CanvasGroup*>(each), state);
+    } else if (role == WalkRole::Control) {
+      AddControl(*static_cast<const Control*>(each), state);
+    } else if (role == WalkRole::ScrollArea) {
+      state.scrolled = static_cast<const ScrollArea*>(each)->content.get();
+    } else {
       const Rect area = canvas.ScreenRectOf(object);
       state.clip = area.Intersection(state.clip.value_or(area));
     }
@@ -94,9 +127,11 @@ void SubmitCanvases(DrawList& list) {
                     inWorld ? canvas->object()->position() : list.view().position(), inWorld);
     const auto paint = [&](SceneObject& object, const CanvasState& state) {
       for (const Ref<Component>& component : object.componentList()) {
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-          list.Embed(*renderer, state.clip, state.tint.a);
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        const PaintRole role = RolesOf(*component).paint;
+        if (role == PaintRole::Renderer) {
+          list.Embed(*static_cast<Renderer*>(component.get()), state.clip, state.tint.a);
+        } else if (role == PaintRole::Graphic) {
+          auto* graphic = static_cast<Graphic*>(component.get());
           if (graphic->enabled() && state.tint.a > 0) PaintGraphic(list, *canvas, *graphic, state);
         }
       }
