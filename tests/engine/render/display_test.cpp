@@ -217,6 +217,16 @@ children:
   }
 }
 
+// The overlay's flat panels need no depth, but a model among them is not hidden by the world's.
+TEST_F(DisplayTest, AModelAmongThePanelsShowsOverTheWorld) {
+  Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#0000FF"}}
+  Wall: {at: [0, 0, 0.5], scale: 4, MeshRenderer: {mesh: quad, material: unlit, color: "#FF0000"}}
+  Panel: {Canvas: {}, children: {Model: {scale: 200, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}}}})");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Draw().At(80, 142), Color::Green()) << i;
+}
+
 // A still camera keeps its scenery drawn and draws only what moves; the picture is always the one
 // that drawing everything again would give.
 TEST_F(DisplayTest, AStillCameraShowsWhatMovesAndWhatChangesInItsKeptScenery) {

@@ -70,6 +70,16 @@ bool Stenciled(const DrawList& list) {
   });
 }
 
+// Whether an item of the list tests the depth or uses the stencil, which must then be cleared
+// before it is drawn.
+bool MeetsDepth(const DrawList& list) {
+  return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
+    const Shader* shader = item.style.material->shader().get();
+    return shader &&
+           ((item.depthTested && shader->depthTest != DepthTest::Always) || shader->blendOnce);
+  });
+}
+
 float AreaOf(const Rect& area) { return area.width * area.height; }
 
 // The whole pixels that hold the rectangle, inside `bounds`.
@@ -470,14 +480,13 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
 // comes out as it did in the last picture, which is kept smoothed. The screen keeps the last
 // picture as drawn, and gets the still picture back only where what moves in this picture or the
-// last one reaches, and where the overlay changes. The overlay's items that lie there are drawn
-// again, and the still picture comes back wherever they reach, so that nothing is drawn twice
-// over itself; the others are left as they were.
+// last one reaches, and where the overlay changes. Only there are the overlay's items drawn again,
+// cut to those squares; the rest of the screen is left as it was.
 void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
                               bool drawn) {
   const Surface& screen = *screen_;
   const Surface& picture = *still_.picture;
-  overlayChosen_.assign(overlayChosen_.size(), true);
+  overlayWithin_.reset();
   if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
     // Only the first camera's moving items meet the still picture's depth, unless a camera after
     // it draws over that depth as it stands: the overlay clears it for itself.
@@ -488,26 +497,15 @@ void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vec
     }
     moving_.Mark(deep);
     if (!laterCamerasClearDepth_) deep = moving_;
-    ChangedTiles restored = moving_;
-    restored.Mark(overlayChanged_);
-    if (still_.onScreen) {
-      restored.Mark(still_.moving);
-      overlayChosen_.assign(overlayChosen_.size(), false);
-      for (bool more = true; more;) {
-        more = false;
-        for (size_t i = 0; i < overlayNow_.size(); ++i) {
-          if (overlayChosen_[i] || !restored.Touches(overlayNow_[i].reach)) continue;
-          overlayChosen_[i] = more = true;
-          restored.Mark(overlayNow_[i].reach);
-        }
-      }
-    }
+    changed_ = moving_;
+    changed_.Mark(overlayChanged_);
+    changed_.Mark(still_.moving);
     if (drawn) {
       // The screen holds the still picture, and nothing over it yet.
-    } else if (still_.onScreen && restored.share() < kMostChanged) {
-      picture.CopyTo(screen, restored.Areas(0), deep.Areas(0));
+    } else if (still_.onScreen && changed_.share() < kMostChanged) {
+      overlayWithin_ = changed_.Areas(0);
+      picture.CopyTo(screen, *overlayWithin_, deep.Areas(0));
     } else {
-      overlayChosen_.assign(overlayChosen_.size(), true);
       picture.CopyTo(screen, /*depth=*/true);
     }
     still_.onScreen = partlySmoothed_ = true;
@@ -573,7 +571,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   moving_ = ChangedTiles(screen_->width(), screen_->height());
   overlayChanged_ = moving_;
   overlayNow_.clear();
-  overlayChosen_.assign(overlay.items().size(), true);
+  overlayWithin_.reset();
   if (mayKeepSmoothed_) {
     std::erase_if(KnownParts(), [](const auto& entry) { return entry.second.mesh.expired(); });
     laterCamerasClearDepth_ = true;
@@ -602,10 +600,16 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   for (const Shot& shot : shots) DrawShot(shot, *screen_);
-  painter_.Clear(whole, std::nullopt);
+  if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
   Pass masked = interface;
   masked.masksSmoothing = true;
-  painter_.Draw(overlay, masked, overlayChosen_);
+  std::vector<bool> chosen(overlay.items().size(), true);
+  if (overlayWithin_) {
+    // Only the items that reach what changed.
+    masked.within = *overlayWithin_;
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
+  }
+  painter_.Draw(overlay, masked, chosen);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {
@@ -644,14 +648,11 @@ bool Compositor::Smooth(const Target& target) {
   const Rect whole = Whole(*screen_);
   if (partlySmoothed_) {
     // Into the last picture as it was shown, where this one differs from it.
-    ChangedTiles changed = moving_;
-    changed.Mark(overlayChanged_);
-    changed.Mark(still_.moving);
     const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
     shown.Bind();
     smoothEdges_->SetVector("_Origin", Vec4());
-    const bool done = still_.shownValid && changed.share() < kMostChanged
-                          ? painter_.Filter(*screen_, *smoothEdges_, changed.Areas(1))
+    const bool done = still_.shownValid && changed_.share() < kMostChanged
+                          ? painter_.Filter(*screen_, *smoothEdges_, changed_.Areas(1))
                           : painter_.Filter(*screen_, *smoothEdges_);
     still_.shownValid = done;
     if (done) Show(shown, target);

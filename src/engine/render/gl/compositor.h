@@ -120,9 +120,13 @@ class Compositor {
   // Whether each camera after the first clears the depth before it draws.
   bool laterCamerasClearDepth_ = true;
   ChangedTiles overlayChanged_;
-  // The overlay's items in this picture, and those of them that are drawn.
+  // All that this picture changes on the screen: the above, and what moved in the last picture.
+  ChangedTiles changed_;
+  // The overlay's items in this picture.
   std::vector<Drawn> overlayNow_;
-  std::vector<bool> overlayChosen_;
+  // Where the overlay is drawn again over the last picture, in the screen's pixels; none when it is
+  // drawn whole.
+  std::optional<std::vector<Rect>> overlayWithin_;
   // Stands for a look that is never repeated.
   size_t unrepeatable_ = 0;
   // The target then shows the last picture smoothed, smoothed again where this one changed.

@@ -331,10 +331,12 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
       continue;
     }
     if (item.mesh) {
-      DrawItem(item, list.view(), pass, step.texture);
+      DrawItem(item, list.view(), pass, step.texture, step.box);
       continue;
     }
-    DrawItem(JoinRun(items, plan, at), list.view(), pass, step.texture);
+    PixelBox box = step.box;
+    const DrawList::Item run = JoinRun(items, plan, at, box);
+    DrawItem(run, list.view(), pass, step.texture, box);
   }
 }
 
@@ -361,7 +363,7 @@ void Painter::SendLoose(const DrawList& list, const Plan& plan, std::span<const 
 // Neighbours of one look whose triangles follow each other go in one draw: the step at `at` and
 // those after it that join it, with `at` left on the last of them.
 DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
-                                size_t& at) {
+                                size_t& at, PixelBox& box) {
   const Plan::Step& step = plan.steps[at];
   const DrawList::Item& item = items[step.item];
   DrawList::Item run = item;
@@ -377,6 +379,8 @@ DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const 
       break;
     }
     run.indexCount += next.indexCount;
+    box = {std::min(box[0], next.box[0]), std::min(box[1], next.box[1]),
+           std::max(box[2], next.box[2]), std::max(box[3], next.box[3])};
     ++at;
   }
   return run;
@@ -386,8 +390,9 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
                                    const std::vector<bool>& chosen) {
   Plan plan;
   const std::vector<DrawList::Item>& items = list.items();
-  // Over a picture that is to be smoothed, a copy would not lower its alpha.
-  const bool copies = !pass.masksSmoothing && !pass.replacement;
+  // Over a picture that is to be smoothed, a copy would not lower its alpha; one that may change
+  // only some areas is drawn cut to them.
+  const bool copies = !pass.masksSmoothing && !pass.replacement && pass.within.empty();
   const bool reordered = pass.counted == RenderPass::Interface;
   const PixelBox viewport = PixelsOf(pass.viewport);
   // Where each chosen item draws, and whether it may change places with those it does not
@@ -448,8 +453,11 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     drawn.push_back(box);
     boxes.push_back(box);
     movable.push_back(moves);
-    Plan::Step& step = plan.steps.emplace_back(Plan::Step{
-        .item = i, .firstIndex = item.firstIndex, .indexCount = item.indexCount, .copy = copyAt});
+    Plan::Step& step = plan.steps.emplace_back(Plan::Step{.item = i,
+                                                          .firstIndex = item.firstIndex,
+                                                          .indexCount = item.indexCount,
+                                                          .copy = copyAt,
+                                                          .box = box});
     if (reordered && !copyAt && SharesPictures(list, item)) {
       step.shared = uploads_.SharedOf(item.style.texture);
     }
@@ -577,7 +585,7 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
 }
 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass,
-                       GLuint mainTexture) {
+                       GLuint mainTexture, const PixelBox& box) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
@@ -597,9 +605,22 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   SetState(*shader, item, pass);
   if (!item.mesh) {
     uploads_.BindLoose();
-    Issue(item.firstIndex, item.indexCount);
-  } else if (uploads_.Bind(*item.mesh)) {
-    Issue(item.firstIndex, item.indexCount > 0 ? item.indexCount : item.mesh->indices.size());
+  } else if (!uploads_.Bind(*item.mesh)) {
+    return;
+  }
+  const uint32_t count = item.mesh && item.indexCount == 0
+                             ? static_cast<uint32_t>(item.mesh->indices.size())
+                             : item.indexCount;
+  if (pass.within.empty()) return Issue(item.firstIndex, count);
+  // Once for each area that it reaches, cut to it.
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& area : pass.within) {
+    const PixelBox inside = PixelsOf(area);
+    const PixelBox cut = {std::max(box[0], inside[0]), std::max(box[1], inside[1]),
+                          std::min(box[2], inside[2]), std::min(box[3], inside[3])};
+    if (cut[0] >= cut[2] || cut[1] >= cut[3]) continue;
+    glScissor(cut[0], cut[1], cut[2] - cut[0], cut[3] - cut[1]);
+    Issue(item.firstIndex, count);
   }
 }
 

@@ -35,6 +35,9 @@ struct Pass {
   // Over a picture that is to be smoothed: flat parts lower its alpha where they cover it, so
   // that smoothing leaves them as they are.
   bool masksSmoothing = false;
+  // The only areas of the surface, in its pixels, that the pass may change; none for all of it.
+  // Each item is drawn once for each of them that it reaches.
+  std::span<const Rect> within;
 };
 
 // Turns draw lists into OpenGL calls.
@@ -101,6 +104,8 @@ class Painter {
       // The texture that it draws from, and where on it, if that is a shared page.
       GLuint texture = 0;
       std::optional<Uploads::Shared> shared;
+      // The pixels that it may reach, as left, bottom, right, top.
+      std::array<int, 4> box{};
     };
     std::vector<Copy> copies;
     // After the copies that come first.
@@ -114,9 +119,11 @@ class Painter {
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
   void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
+  // Also widens `box` to the pixels that the whole run may reach.
   static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
-                                size_t& at);
-  void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture);
+                                size_t& at, std::array<int, 4>& box);
+  void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture,
+                const std::array<int, 4>& box);
   // The program that draws the item in that pass; none if its shader is broken.
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
