@@ -15,6 +15,9 @@ enum TextureUnit { kUploadUnit, kStillShadowUnit, kMovingShadowUnit, kFirstMater
 
 // A software driver fills pixels on other threads, but only once it is told to start.
 constexpr int kTrianglesPerFlush = 6000;
+// The interface has few triangles and many pixels each, so its threads start on the first panels
+// while the later ones are still set up.
+constexpr int kInterfaceTrianglesPerFlush = 256;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -670,7 +673,9 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
   stats_[current_].triangles += indexCount / 3;
   ++stats_[current_].drawCalls;
   unflushedTriangles_ += indexCount / 3;
-  if (unflushedTriangles_ < kTrianglesPerFlush) return;
+  const int flushAt =
+      current_ == RenderPass::Interface ? kInterfaceTrianglesPerFlush : kTrianglesPerFlush;
+  if (unflushedTriangles_ < flushAt) return;
   unflushedTriangles_ = 0;
   glFlush();
 }
