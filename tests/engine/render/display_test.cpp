@@ -280,7 +280,7 @@ children:
 TEST_F(DisplayTest, AStillCameraSmoothsOnlyWhatChangedAndShowsTheSamePicture) {
   const Ref<SceneObject> eye = Spawn(R"(
 children:
-  Eye: {Camera: {clear: color, background: "#0000FF"}}
+  Eye: {Camera: {clear: color, background: "#0000FF", cullingMask: {except: [UI]}}}
   Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}})");
   Spawn(R"(
 at: [0, 0, 10]
@@ -305,7 +305,7 @@ children:
           ->Find("Badge");
   const auto pose = [&](int step) {
     box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6});
-    barrel->SetPosition({1 - step * 0.2f, -1.5f, 4});
+    barrel->SetPosition({1 - step * 0.2f, -1.5f, 4 + step * 0.5f});
     badge->SetLocalPosition({-200.0f + step * 150, -300, 0});
     badge->SetActive(step != 2);
   };

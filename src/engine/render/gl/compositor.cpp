@@ -165,6 +165,9 @@ Rect CoveredBy(std::span<const Vec3> points, const Mat4& toClip, const Pass& pas
   return Outward(Rect::MinMax(least, most).Expanded(1), viewport);
 }
 
+// Of the depth's range, for each camera that lies over the cameras before it.
+constexpr float kDepthSlice = 1.0f / 16;
+
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
@@ -339,7 +342,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
     if (!target) continue;
     Surface& surface = Fit(painter_.uploads().SurfaceOf(*target),
                            Vec2(target->width(), target->height()) * pixelScale);
-    DrawShot(shot, surface);
+    DrawShot(shot, surface, DepthSlice());
   }
 
   Fit(screen_, Vec2(width, height));
@@ -362,7 +365,7 @@ void Compositor::DrawApart(const Ref<Camera>& camera, const Surface& surface) {
   DrawList::BeginPicture();
   const Shot shot = Gather(camera, 1);
   painter_.Prepare(shot.list);
-  DrawShot(shot, surface);
+  DrawShot(shot, surface, DepthSlice());
 }
 
 Compositor::Shot Compositor::Gather(const Ref<Camera>& camera, float pixelScale) const {
@@ -418,13 +421,45 @@ Pass Compositor::PassOf(const Shot& shot, const Surface& surface) const {
           .replacement = camera.replacementShader};
 }
 
-void Compositor::DrawShot(const Shot& shot, const Surface& surface) {
+// A camera after the first that clears only the depth lies over those before it. A software
+// driver pays for a clear in every tile of the screen, even one that nothing else is drawn on, so
+// such a camera draws instead in a slice of the depth's range nearer than theirs, which hides it
+// from their depth as a cleared depth would. Not where an effect reads a camera's depth, nor for a
+// camera that uses the stencil, which the clear resets too.
+std::vector<Compositor::DepthSlice> Compositor::DepthSlices(const std::vector<Shot>& shots) {
+  std::vector<DepthSlice> slices(shots.size());
+  const auto readsDepth = [](const Shot& shot) {
+    const Camera& camera = *shot.list.camera();
+    return camera.imageEffect && camera.depthTexture;
+  };
+  if (std::ranges::any_of(shots, readsDepth)) return slices;
+  int layers = 0;
+  for (size_t i = 1; i < shots.size(); ++i) {
+    slices[i].overBefore =
+        shots[i].list.camera()->clear == ClearMode::Depth && !Stenciled(shots[i].list);
+    layers += slices[i].overBefore;
+  }
+  if (layers * kDepthSlice > 0.5f) return std::vector<DepthSlice>(shots.size());
+  // From the farthest, each camera in the slice of the last that lay over those before it.
+  int layer = 0;
+  for (DepthSlice& slice : slices) {
+    layer += slice.overBefore;
+    const float near = static_cast<float>(layers - layer) * kDepthSlice;
+    slice.range = Vec2(near, layer == 0 ? 1 : near + kDepthSlice);
+  }
+  return slices;
+}
+
+void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
-  const Pass pass = PassOf(shot, surface);
+  Pass pass = PassOf(shot, surface);
+  pass.depthRange = slice.range;
   surface.Bind();
   if (!screen_ || &surface != &*screen_ || !DrawKeepingStill(shot, pass)) {
-    if (camera.clear != ClearMode::Nothing) painter_.Clear(pass.viewport, BackgroundOf(camera));
+    if (camera.clear != ClearMode::Nothing && !slice.overBefore) {
+      painter_.Clear(pass.viewport, BackgroundOf(camera));
+    }
     painter_.Draw(shot.list, pass);
   }
   if (!camera.imageEffect) return;
@@ -520,7 +555,8 @@ size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
   const Lighting& light = pass.lighting;
   const View& view = shot.list.view();
   Hasher hash;
-  hash << view.matrix() << view.position() << pass.viewport << *BackgroundOf(*shot.list.camera());
+  hash << view.matrix() << view.position() << pass.viewport << pass.depthRange
+       << *BackgroundOf(*shot.list.camera());
   hash << light.sunDirection << light.sunColor << light.skyLight << light.groundLight
        << light.fogColor << light.fogStart << light.fogEnd << light.fogStrength;
   hash << pass.stillShadows.texture << shadows_.stillFingerprint();
@@ -568,6 +604,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // wherever it reaches, and so do the overlay's items that are not as they were in the last
   // picture. A moving camera pays nothing for this.
   mayKeepSmoothed_ = smoothEdges_ && covered && still_.picture;
+  const std::vector<DepthSlice> slices = DepthSlices(shots);
   moving_ = ChangedTiles(screen_->width(), screen_->height());
   overlayChanged_ = moving_;
   overlayNow_.clear();
@@ -578,7 +615,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     for (size_t i = 1; i < shots.size(); ++i) {
       const Camera& camera = *shots[i].list.camera();
       const Pass pass = PassOf(shots[i], *screen_);
-      laterCamerasClearDepth_ &= camera.clear != ClearMode::Nothing;
+      laterCamerasClearDepth_ &= camera.clear != ClearMode::Nothing && !slices[i].overBefore;
       if (BackgroundOf(camera) || camera.imageEffect) moving_.Mark(pass.viewport);
       for (const DrawList::Item& item : shots[i].list.items()) {
         MarkReach(moving_, shots[i].list, item, pass);
@@ -599,7 +636,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   }
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
-  for (const Shot& shot : shots) DrawShot(shot, *screen_);
+  for (size_t i = 0; i < shots.size(); ++i) DrawShot(shots[i], *screen_, slices[i]);
   if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
   Pass masked = interface;
   masked.masksSmoothing = true;

@@ -50,13 +50,20 @@ class Compositor {
     DrawList list;
     Lighting lighting;
   };
+  // The part of the depth's range that a camera of the screen draws in.
+  struct DepthSlice {
+    Vec2 range{0, 1};
+    // Nearer than the cameras before it, in place of clearing the depth to lie over them.
+    bool overBefore = false;
+  };
+  static std::vector<DepthSlice> DepthSlices(const std::vector<Shot>& shots);
 
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
   // How a camera's list is drawn into a surface.
   Pass PassOf(const Shot& shot, const Surface& surface) const;
-  void DrawShot(const Shot& shot, const Surface& surface);
+  void DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice);
   // Draws the screen's first camera, if the still part of its list can be kept. False if not.
   bool DrawKeepingStill(const Shot& shot, const Pass& pass);
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
@@ -117,7 +124,8 @@ class Compositor {
   // it was.
   bool mayKeepSmoothed_ = false;
   ChangedTiles moving_;
-  // Whether each camera after the first clears the depth before it draws.
+  // Whether each camera after the first clears the depth before it draws. One that lies over
+  // those before it in a slice of the depth's range of its own does not: it meets their depth.
   bool laterCamerasClearDepth_ = true;
   ChangedTiles overlayChanged_;
   // All that this picture changes on the screen: the above, and what moved in the last picture.

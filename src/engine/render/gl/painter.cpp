@@ -323,6 +323,7 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
     if (copy.first) DrawCopy(items[copy.item], copy, pass);
   }
   SetArea(glViewport, pass.viewport);
+  glDepthRangef(pass.depthRange.x, pass.depthRange.y);
   const std::span<const uint32_t> indices =
       plan.indices.empty() ? std::span(list.indices()) : std::span(plan.indices);
   SendLoose(list, plan, indices);

@@ -35,6 +35,8 @@ struct Pass {
   // Over a picture that is to be smoothed: flat parts lower its alpha where they cover it, so
   // that smoothing leaves them as they are.
   bool masksSmoothing = false;
+  // The part of the depth's range that the pass draws in, from near to far.
+  Vec2 depthRange{0, 1};
   // The only areas of the surface, in its pixels, that the pass may change; none for all of it.
   // Each item is drawn once for each of them that it reaches.
   std::span<const Rect> within;
