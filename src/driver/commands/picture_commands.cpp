@@ -149,9 +149,19 @@ void BenchDevice(const Arguments& arguments) {
   std::cout << Display::deviceName() << std::endl;
 }
 
+// Who smooths whole pictures from now on: `device`, `processor`, or `auto` for the faster.
+void UseSmoother(const Arguments& arguments) {
+  const std::string& way = arguments.Text(0);
+  if (way == "device") return Display::UseSmoother(Smoother::Device);
+  if (way == "processor") return Display::UseSmoother(Smoother::Processor);
+  if (way == "auto") return Display::UseSmoother(std::nullopt);
+  throw ScriptError("a smoother is device, processor or auto, not '{0}'", way);
+}
+
 }  // namespace
 
 REGISTER_COMMAND("screenshot", Screenshot);
+REGISTER_COMMAND("smoother", UseSmoother);
 REGISTER_COMMAND("bench-device", BenchDevice);
 REGISTER_COMMAND("bench", Bench);
 REGISTER_COMMAND("bench-passes", BenchPasses);

@@ -141,6 +141,8 @@ DrawStats Display::stats() { return isOpen() ? Open().painter().stats() : DrawSt
 
 void Display::TimePasses(bool on) { Open().painter().TimePasses(on); }
 
+void Display::UseSmoother(std::optional<Smoother> smoother) { Open().UseSmoother(smoother); }
+
 Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height) {
   gl::Painter& painter = Open().painter();
   painter.Prepare(list);

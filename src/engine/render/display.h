@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct DrawStats {
   PassStats& operator[](RenderPass pass) { return passes[static_cast<int>(pass)]; }
   const PassStats& operator[](RenderPass pass) const { return passes[static_cast<int>(pass)]; }
 };
+
+// Who smooths the edges of a whole picture: the device, with the smoothing pass, or the processor,
+// which reads the picture back and gives the same pixels. A software driver pays for every pixel
+// of a pass, while the processor reckons only the few by a strong edge.
+enum class Smoother { Device, Processor };
 
 // Four bytes a pixel, with straight alpha, from the bottom row up.
 struct Snapshot {
@@ -76,6 +82,8 @@ class Display {
   // Waits for the device at the end of each pass, so that stats() can say what each one cost.
   // That slows the picture down a little: for benchmarks only.
   static void TimePasses(bool on);
+  // Smooths every whole picture that way; none lets the faster be found and kept.
+  static void UseSmoother(std::optional<Smoother> smoother);
 
   // Draws a sorted list on a clear background, apart from the game's picture.
   static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);

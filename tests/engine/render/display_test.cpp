@@ -227,6 +227,28 @@ children:
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Draw().At(80, 142), Color::Green()) << i;
 }
 
+// The processor smooths a picture to the very pixels that the device's pass gives: over a slanted
+// edge, under a shade that lets the world's edges through, and beside a panel that stops them,
+// whether the picture fills the window or is stretched over one.
+TEST_F(DisplayTest, TheProcessorSmoothsToTheSamePixelsAsTheDevice) {
+  Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#203060"}}
+  Wall: {at: [0, 0, 3], rotation: [0, 0, 20], scale: 2, MeshRenderer: {mesh: quad, material: unlit, color: "#E0A020"}}
+  Post: {at: [0.6, -0.4, 2.5], rotation: [0, 0, -35], scale: [0.2, 2, 1], MeshRenderer: {mesh: quad, material: unlit, color: "#30FF60"}}
+  Panel: {Canvas: {}, children: {
+    Square: {at: [0, 0], size: 200, Image: {}},
+    Shade: {at: [0, -300], size: [640, 200], Image: {color: "#00000060"}}}})");
+  for (const auto& [width, height] : {std::pair{160, 284}, std::pair{200, 300}}) {
+    Display::UseSmoother(Smoother::Device);
+    const Snapshot device = Draw(width, height);
+    Display::UseSmoother(Smoother::Processor);
+    const Snapshot processor = Draw(width, height);
+    EXPECT_EQ(processor.pixels, device.pixels) << width;
+  }
+  Display::UseSmoother(std::nullopt);
+}
+
 // A still camera keeps its scenery drawn and draws only what moves; the picture is always the one
 // that drawing everything again would give.
 TEST_F(DisplayTest, AStillCameraShowsWhatMovesAndWhatChangesInItsKeptScenery) {

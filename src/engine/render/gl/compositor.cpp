@@ -1,6 +1,7 @@
 #include "engine/render/gl/compositor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -11,9 +12,18 @@
 #include "engine/render/effects/planar_shadows.h"
 #include "engine/render/effects/projector.h"
 #include "engine/render/gl/changed_tiles.h"
+#include "engine/render/gl/edge_smoothing.h"
 
 namespace engine::gl {
 namespace {
+
+// How many whole pictures both smoothers are timed on before the faster is kept.
+constexpr int kSmootherTrials = 2;
+
+double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
 
 // As a share of a camera's far plane.
 constexpr float kCloudDistance = 0.9f;
@@ -695,6 +705,64 @@ bool Compositor::Smooth(const Target& target) {
     if (done) Show(shown, target);
     return done;
   }
+  if (namedSmoother_ || chosenSmoother_) {
+    const Smoother smoother = namedSmoother_ ? *namedSmoother_ : *chosenSmoother_;
+    if (smoother == Smoother::Device) return SmoothOnDevice(target);
+    SmoothOnProcessor(target);
+    return true;
+  }
+  // Until one is chosen, a picture is smoothed both ways into the target, which gives the same
+  // pixels twice, and each way is timed on its own.
+  std::array<double, 2> took{};
+  for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
+    glFinish();
+    const double start = NowMilliseconds();
+    if (smoother == Smoother::Processor) {
+      SmoothOnProcessor(target);
+    } else if (!SmoothOnDevice(target)) {
+      chosenSmoother_ = Smoother::Processor;
+      SmoothOnProcessor(target);
+      return true;
+    }
+    glFinish();
+    took[static_cast<size_t>(smoother)] = NowMilliseconds() - start;
+  }
+  for (size_t way = 0; way < took.size(); ++way) {
+    smootherTimes_[way] =
+        smootherTimes_[way] > 0 ? std::min(smootherTimes_[way], took[way]) : took[way];
+  }
+  // The quickest of each, which a busy machine disturbs least.
+  if (++smootherTrials_ >= kSmootherTrials) {
+    chosenSmoother_ =
+        smootherTimes_[1] < smootherTimes_[0] ? Smoother::Processor : Smoother::Device;
+  }
+  return true;
+}
+
+void Compositor::UseSmoother(std::optional<Smoother> smoother) { namedSmoother_ = smoother; }
+
+// Reading the picture back and sending the smoothed one to the device are copies, which a software
+// driver makes many times faster than it runs a pass over the same pixels.
+void Compositor::SmoothOnProcessor(const Target& target) {
+  painter_.Enter(RenderPass::PostProcessing);
+  const int width = screen_->width();
+  const int height = screen_->height();
+  const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  unsmoothed_.resize(pixels);
+  smoothedPixels_.resize(pixels);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, unsmoothed_.data());
+  if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
+  edgeSmoother_->Smooth(unsmoothed_, smoothedPixels_, width, height);
+  const Surface& smoothed = Fit(smoothed_, Whole(*screen_).size(), /*depth=*/false);
+  glBindTexture(GL_TEXTURE_2D, smoothed.texture());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  smoothedPixels_.data());
+  Show(smoothed, target);
+}
+
+bool Compositor::SmoothOnDevice(const Target& target) {
+  const Rect whole = Whole(*screen_);
   // The smoothing pass writes straight into the target, so that the picture is not copied
   // once more. Only a stretched picture is smoothed apart first.
   const bool stretched = target.area.size() != whole.size();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/changed_tiles.h"
+#include "engine/render/gl/edge_smoothing.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/sun_shadows.h"
 #include "engine/render/sky.h"
@@ -43,6 +47,8 @@ class Compositor {
   void Hurry() { hurried_ = true; }
   // Draws one camera's view into a surface of its own, outside the picture.
   void DrawApart(const Ref<Camera>& camera, const Surface& surface);
+  // Unless one is named, each smoother is timed on a few whole pictures and the faster kept.
+  void UseSmoother(std::optional<Smoother> smoother);
 
  private:
   // One camera's part of the picture.
@@ -78,6 +84,9 @@ class Compositor {
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
+  void SmoothOnProcessor(const Target& target);
+  // The smoothing pass over the whole screen into the target. False if its shader is broken.
+  bool SmoothOnDevice(const Target& target);
   // Copies a picture into the target's area, stretched if it must be.
   void Show(const Surface& picture, const Target& target);
 
@@ -139,6 +148,15 @@ class Compositor {
   size_t unrepeatable_ = 0;
   // The target then shows the last picture smoothed, smoothed again where this one changed.
   bool partlySmoothed_ = false;
+  std::optional<Smoother> namedSmoother_;
+  // The least time that each smoother took on a whole picture, until one is chosen.
+  std::array<double, 2> smootherTimes_{};
+  int smootherTrials_ = 0;
+  std::optional<Smoother> chosenSmoother_;
+  // The processor's copies of the picture, before and after.
+  std::vector<uint32_t> unsmoothed_;
+  std::vector<uint32_t> smoothedPixels_;
+  std::unique_ptr<EdgeSmoother> edgeSmoother_;
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,228 @@
+#include "engine/render/gl/edge_smoothing.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::gl {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000U;
+// A neighbour lies across an edge only if its brightness differs by a twentieth of white, 12750
+// thousandths of a level. The rough brightness below weighs the channels by 77, 150 and 29 in
+// place of 76.544, 150.272 and 29.184, which is off by at most 233 for a difference; so a pixel
+// whose rough difference from each neighbour on one side stays below this has none across there.
+constexpr uint16_t kRoughlyAcross = 3264 - 233;
+
+int32_t Level(uint32_t pixel, int channel) {
+  return static_cast<int32_t>((pixel >> (8 * channel)) & 0xFFU);
+}
+
+// In thousandths of a level, as the shader reckons it.
+int32_t Luma(uint32_t pixel) {
+  return 299 * Level(pixel, 0) + 587 * Level(pixel, 1) + 114 * Level(pixel, 2);
+}
+
+uint16_t RoughLuma(uint32_t pixel) {
+  return static_cast<uint16_t>(77 * Level(pixel, 0) + 150 * Level(pixel, 1) + 29 * Level(pixel, 2));
+}
+
+// A quotient by multiplying: exact for the shader's sums, which stay below 2^20, and divisors
+// below 2^11.
+uint32_t Quotient(uint32_t sum, uint64_t reciprocal) {
+  return static_cast<uint32_t>((sum * reciprocal) >> 32);
+}
+constexpr uint64_t ReciprocalOf(uint64_t divisor) {
+  return ((uint64_t{1} << 32) + divisor - 1) / divisor;
+}
+constexpr uint64_t kOverSix = ReciprocalOf(1530);
+constexpr uint64_t kOverEight = ReciprocalOf(2040);
+
+// The shader's sums for one pixel with its neighbours north, south, east and west; itself if it is
+// no corner of a stair.
+uint32_t Smoothed(uint32_t centre, const std::array<uint32_t, 4>& around) {
+  const int32_t middle = Luma(centre);
+  std::array<int32_t, 4> luma{};
+  int32_t brightest = middle;
+  for (size_t i = 0; i < 4; ++i) {
+    luma[i] = Luma(around[i]);
+    brightest = std::max(brightest, luma[i]);
+  }
+  const int32_t threshold = std::max(255000, 3 * brightest);
+  std::array<bool, 4> across{};
+  uint32_t count = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    across[i] = 20 * std::abs(luma[i] - middle) >= threshold;
+    count += across[i] ? 1 : 0;
+  }
+  if (!(across[0] || across[1]) || !(across[2] || across[3])) return centre | kOpaque;
+  const uint32_t share = count == 3 ? 1530 : 2040;
+  const uint64_t reciprocal = count == 3 ? kOverSix : kOverEight;
+  const auto alpha = static_cast<int32_t>(Level(centre, 3));
+  uint32_t result = kOpaque;
+  for (int channel = 0; channel < 3; ++channel) {
+    const int32_t level = Level(centre, channel);
+    int32_t others = 0;
+    for (size_t i = 0; i < 4; ++i) others += across[i] ? Level(around[i], channel) : 0;
+    // The move towards the others may go down as well as up; the sum never falls below zero.
+    const int32_t sum = level * static_cast<int32_t>(share) + static_cast<int32_t>(share / 2) - 1 +
+                        (others - static_cast<int32_t>(count) * level) * alpha;
+    result |= Quotient(static_cast<uint32_t>(sum), reciprocal) << (8 * channel);
+  }
+  return result;
+}
+
+}  // namespace
+
+void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                 int height, int firstRow, int endRow) {
+  endRow = std::min(endRow, height);
+  if (width <= 0 || firstRow >= endRow) return;
+  const auto columns = static_cast<size_t>(width);
+  // A rough brightness of the rows below, at and above the one being smoothed, in sixteen bits.
+  std::vector<uint16_t> roughs(3 * columns);
+  std::array<uint16_t*, 3> rows{roughs.data(), roughs.data() + columns,
+                                roughs.data() + 2 * columns};
+  // Whether each pixel of the row has a strong step both up or down and sideways, a byte each
+  // and a few bytes more that stay 0, so that they can be read eight at a time.
+  std::vector<uint8_t> steep(columns + 8, 0);
+  // Also copies the rows of the band, which the pixels that change are written over.
+  const auto measure = [&](int y, uint16_t* rough) {
+    const uint32_t* from = picture.data() + static_cast<size_t>(y) * columns;
+    if (y < firstRow || y >= endRow) {
+      for (size_t x = 0; x < columns; ++x) rough[x] = RoughLuma(from[x]);
+      return;
+    }
+    uint32_t* to = smoothed.data() + static_cast<size_t>(y) * columns;
+    for (size_t x = 0; x < columns; ++x) {
+      rough[x] = RoughLuma(from[x]);
+      to[x] = from[x] | kOpaque;
+    }
+  };
+  // 1 where the rough brightness of two pixels differs enough, as a number so that it combines
+  // without branches.
+  const auto beyond = [](uint16_t a, uint16_t b) -> uint8_t {
+    return static_cast<uint16_t>(a > b ? a - b : b - a) >= kRoughlyAcross ? 1 : 0;
+  };
+  measure(firstRow, rows[1]);
+  if (firstRow > 0) {
+    measure(firstRow - 1, rows[0]);
+  } else {
+    std::copy_n(rows[1], columns, rows[0]);
+  }
+  for (int y = firstRow; y < endRow; ++y) {
+    const uint16_t* below = rows[0];
+    const uint16_t* middle = rows[1];
+    uint16_t* above = rows[2];
+    if (y + 1 < height) {
+      measure(y + 1, above);
+    } else {
+      std::copy_n(middle, columns, above);
+    }
+    const uint32_t* row = picture.data() + static_cast<size_t>(y) * columns;
+    uint32_t* out = smoothed.data() + static_cast<size_t>(y) * columns;
+    // Only a pixel with a strong step both up or down and sideways can change. Most cannot, and
+    // this finds the few in a handful of operations a pixel; beyond the picture's edge a
+    // neighbour is the pixel itself.
+    uint8_t* candidates = steep.data();
+    const size_t last = columns - 1;
+    for (size_t x = 1; x < last; ++x) {
+      const uint16_t here = middle[x];
+      candidates[x] =
+          static_cast<uint8_t>((beyond(above[x], here) | beyond(below[x], here)) &
+                               (beyond(middle[x + 1], here) | beyond(middle[x - 1], here)));
+    }
+    for (const size_t x : {size_t{0}, last}) {
+      const uint16_t here = middle[x];
+      candidates[x] = static_cast<uint8_t>(
+          (beyond(above[x], here) | beyond(below[x], here)) &
+          (beyond(middle[std::min(x + 1, last)], here) | beyond(middle[x > 0 ? x - 1 : 0], here)));
+    }
+    const ptrdiff_t up = y + 1 < height ? width : 0;
+    const ptrdiff_t down = y > 0 ? -width : 0;
+    // Eight at a time, which skips the many that cannot change without a branch each.
+    for (size_t start = 0; start < columns; start += 8) {
+      uint64_t marked = 0;
+      std::memcpy(&marked, candidates + start, sizeof marked);
+      for (; marked != 0; marked &= marked - 1) {
+        const size_t x = start + static_cast<size_t>(std::countr_zero(marked)) / 8;
+        const uint32_t* at = row + x;
+        out[x] = Smoothed(*at, {at[up], at[down], at[x < last ? 1 : 0], at[x > 0 ? -1 : 0]});
+      }
+    }
+    rows = {rows[1], rows[2], rows[0]};
+  }
+}
+
+EdgeSmoother::EdgeSmoother() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0U);
+  for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+}
+
+EdgeSmoother::~EdgeSmoother() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  helpers_.clear();
+}
+
+void EdgeSmoother::Smooth(std::span<const uint32_t> picture, std::span<uint32_t> smoothed,
+                          int width, int height) {
+  const int bands = static_cast<int>(helpers_.size()) + 1;
+  const int rows = (height + bands - 1) / bands;
+  {
+    const std::scoped_lock lock(mutex_);
+    job_ = [=](int band) {
+      SmoothEdges(picture, smoothed, width, height, band * rows, (band + 1) * rows);
+    };
+    bands_ = bands;
+    next_ = 0;
+    unfinished_ = bands;
+    ++round_;
+  }
+  wake_.notify_all();
+  TakeBands();
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [this] { return unfinished_ == 0; });
+  job_ = nullptr;
+}
+
+void EdgeSmoother::Help() {
+  uint64_t seen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+      if (stopping_) return;
+      seen = round_;
+    }
+    TakeBands();
+  }
+}
+
+void EdgeSmoother::TakeBands() {
+  for (;;) {
+    int band = 0;
+    std::function<void(int)> job;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (next_ >= bands_) return;
+      band = next_++;
+      job = job_;
+    }
+    job(band);
+    const std::scoped_lock lock(mutex_);
+    if (--unfinished_ == 0) finished_.notify_all();
+  }
+}
+
+}  // namespace engine::gl
