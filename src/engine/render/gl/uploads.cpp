@@ -168,13 +168,20 @@ GLuint Uploads::TextureOf(const Asset<Texture>& texture) {
 }
 
 std::optional<Uploads::Shared> Uploads::SharedOf(const Asset<Texture>& texture) {
-  if (!texture || texture->isRenderTarget() || texture->mipmaps || texture->repeat ||
-      texture->width() > kLargestShared || texture->height() > kLargestShared) {
+  if (!texture || texture->isRenderTarget() || texture->mipmaps || texture->repeat) {
     return std::nullopt;
   }
   Slot& slot = slots_[texture->revision()];
+  // A picture that is new or has changed is painted before it is measured, since an SVG picture
+  // knows its size only then.
+  if (slot.revision != texture->revision().number()) texture->Pixels();
   const int width = texture->width();
   const int height = texture->height();
+  if (width > kLargestShared || height > kLargestShared) {
+    if (slot.page) --slot.page->pictures;
+    slot = {.revision = texture->revision().number()};
+    return std::nullopt;
+  }
   if (!slot.page || slot.width != width || slot.height != height) {
     if (slot.page) --slot.page->pictures;
     slot = {.width = width, .height = height, .revision = -1};
