@@ -33,6 +33,8 @@ struct Device {
   int windowWidth = 0;
   int windowHeight = 0;
   bool hurried = false;
+  // Named for every compositor from now on.
+  std::optional<Smoother> smoother;
 };
 
 // Never destroyed: at the program's exit, the driver may be gone before this would be.
@@ -141,7 +143,10 @@ DrawStats Display::stats() { return isOpen() ? Open().painter().stats() : DrawSt
 
 void Display::TimePasses(bool on) { Open().painter().TimePasses(on); }
 
-void Display::UseSmoother(std::optional<Smoother> smoother) { Open().UseSmoother(smoother); }
+void Display::UseSmoother(std::optional<Smoother> smoother) {
+  device.smoother = smoother;
+  if (device.compositor) device.compositor->UseSmoother(smoother);
+}
 
 Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height) {
   gl::Painter& painter = Open().painter();
@@ -210,6 +215,7 @@ void Display::UseCurrentContext() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   gl::KeepDriverLoaded();
   device.compositor.emplace();
+  device.compositor->UseSmoother(device.smoother);
 }
 
 void Display::Close() {

@@ -82,7 +82,8 @@ class Display {
   // Waits for the device at the end of each pass, so that stats() can say what each one cost.
   // That slows the picture down a little: for benchmarks only.
   static void TimePasses(bool on);
-  // Smooths every whole picture that way; none lets the faster be found and kept.
+  // Smooths every whole picture that way from now on, also after Close; none lets the faster be
+  // found and kept.
   static void UseSmoother(std::optional<Smoother> smoother);
 
   // Draws a sorted list on a clear background, apart from the game's picture.

@@ -339,17 +339,31 @@ children:
     return Draw(320, 568);
   };
 
-  pose(0);
-  for (int i = 0; i < 3; ++i) Draw(320, 568);
-  std::vector<Snapshot> kept;
+  const auto keptBy = [&](Smoother smoother) {
+    Display::UseSmoother(smoother);
+    pose(0);
+    for (int i = 0; i < 3; ++i) Draw(320, 568);
+    std::vector<Snapshot> kept;
+    for (int step = 1; step < 5; ++step) {
+      pose(step);
+      kept.push_back(Draw(320, 568));
+      // The device smooths a few areas, two triangles each, where the whole picture takes one;
+      // the processor smooths all of it as fast.
+      if (smoother == Smoother::Device) {
+        EXPECT_GT(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
+      }
+    }
+    return kept;
+  };
+  const std::vector<Snapshot> kept = keptBy(Smoother::Device);
+  const std::vector<Snapshot> keptByProcessor = keptBy(Smoother::Processor);
+  Display::UseSmoother(Smoother::Device);
   for (int step = 1; step < 5; ++step) {
-    pose(step);
-    kept.push_back(Draw(320, 568));
-    EXPECT_GT(Display::stats()[RenderPass::PostProcessing].drawCalls, 1) << step;
+    const Snapshot whole = drawnWhole(step);
+    EXPECT_EQ(kept[step - 1].pixels, whole.pixels) << step;
+    EXPECT_EQ(keptByProcessor[step - 1].pixels, whole.pixels) << step;
   }
-  for (int step = 1; step < 5; ++step) {
-    EXPECT_EQ(kept[step - 1].pixels, drawnWhole(step).pixels) << step;
-  }
+  Display::UseSmoother(std::nullopt);
 }
 
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {

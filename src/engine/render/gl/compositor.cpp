@@ -19,6 +19,7 @@ namespace {
 
 // How many whole pictures both smoothers are timed on before the faster is kept.
 constexpr int kSmootherTrials = 2;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 double NowMilliseconds() {
   using namespace std::chrono;
@@ -693,46 +694,68 @@ size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& 
 bool Compositor::Smooth(const Target& target) {
   if (!smoothEdges_) return false;
   const Rect whole = Whole(*screen_);
+  const std::optional<Smoother> smoother = namedSmoother_ ? namedSmoother_ : chosenSmoother_;
+  if (!smoother) return SmoothBothWays(target);
   if (partlySmoothed_) {
     // Into the last picture as it was shown, where this one differs from it.
     const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
-    shown.Bind();
-    smoothEdges_->SetVector("_Origin", Vec4());
-    const bool done = still_.shownValid && changed_.share() < kMostChanged
-                          ? painter_.Filter(*screen_, *smoothEdges_, changed_.Areas(1))
-                          : painter_.Filter(*screen_, *smoothEdges_);
+    const float share = still_.shownValid ? changed_.share() : 1;
+    // The processor smooths the whole picture in the time that the device takes for this share of
+    // it, and gives the same pixels.
+    const bool onProcessor = smoother == Smoother::Processor &&
+                             (namedSmoother_ || share * smootherTimes_[0] > smootherTimes_[1]);
+    bool done = true;
+    if (onProcessor) {
+      SmoothOnProcessor(shown);
+    } else {
+      shown.Bind();
+      smoothEdges_->SetVector("_Origin", Vec4());
+      done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, changed_.Areas(1))
+                                  : painter_.Filter(*screen_, *smoothEdges_);
+    }
     still_.shownValid = done;
     if (done) Show(shown, target);
     return done;
   }
-  if (namedSmoother_ || chosenSmoother_) {
-    const Smoother smoother = namedSmoother_ ? *namedSmoother_ : *chosenSmoother_;
-    if (smoother == Smoother::Device) return SmoothOnDevice(target);
-    SmoothOnProcessor(target);
-    return true;
-  }
-  // Until one is chosen, a picture is smoothed both ways into the target, which gives the same
-  // pixels twice, and each way is timed on its own.
+  if (smoother == Smoother::Device) return SmoothOnDevice(target);
+  SmoothOnProcessor(Fit(smoothed_, whole.size(), /*depth=*/false));
+  Show(*smoothed_, target);
+  return true;
+}
+
+// Until one is chosen, each picture is smoothed whole both ways, which gives the same pixels twice,
+// and each way is timed on its own. A picture over a kept still one is smoothed whole into it.
+bool Compositor::SmoothBothWays(const Target& target) {
+  const Rect whole = Whole(*screen_);
+  const Surface& into = Fit(partlySmoothed_ ? still_.shown : smoothed_, whole.size(),
+                            /*depth=*/false);
   std::array<double, 2> took{};
   for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
     glFinish();
     const double start = NowMilliseconds();
     if (smoother == Smoother::Processor) {
-      SmoothOnProcessor(target);
+      SmoothOnProcessor(into);
+      Show(into, target);
+    } else if (partlySmoothed_) {
+      into.Bind();
+      smoothEdges_->SetVector("_Origin", Vec4());
+      if (!painter_.Filter(*screen_, *smoothEdges_)) took[0] = kNever;
     } else if (!SmoothOnDevice(target)) {
-      chosenSmoother_ = Smoother::Processor;
-      SmoothOnProcessor(target);
-      return true;
+      took[0] = kNever;
     }
     glFinish();
-    took[static_cast<size_t>(smoother)] = NowMilliseconds() - start;
+    if (took[static_cast<size_t>(smoother)] != kNever) {
+      took[static_cast<size_t>(smoother)] = NowMilliseconds() - start;
+    }
   }
+  if (partlySmoothed_) still_.shownValid = true;
+  // The quickest of each, which a busy machine disturbs least. A pass that the device cannot run
+  // leaves the processor.
   for (size_t way = 0; way < took.size(); ++way) {
     smootherTimes_[way] =
         smootherTimes_[way] > 0 ? std::min(smootherTimes_[way], took[way]) : took[way];
   }
-  // The quickest of each, which a busy machine disturbs least.
-  if (++smootherTrials_ >= kSmootherTrials) {
+  if (++smootherTrials_ >= kSmootherTrials || took[0] == kNever) {
     chosenSmoother_ =
         smootherTimes_[1] < smootherTimes_[0] ? Smoother::Processor : Smoother::Device;
   }
@@ -742,23 +765,35 @@ bool Compositor::Smooth(const Target& target) {
 void Compositor::UseSmoother(std::optional<Smoother> smoother) { namedSmoother_ = smoother; }
 
 // Reading the picture back and sending the smoothed one to the device are copies, which a software
-// driver makes many times faster than it runs a pass over the same pixels.
-void Compositor::SmoothOnProcessor(const Target& target) {
+// driver makes many times faster than it runs a pass over the same pixels. The picture is read a
+// band of rows at a time, so that the first bands are smoothed while the rest are read, and the
+// smoothed ones sent while the rest are smoothed.
+void Compositor::SmoothOnProcessor(const Surface& into) {
+  constexpr int kRowsAtATime = 128;
   painter_.Enter(RenderPass::PostProcessing);
   const int width = screen_->width();
   const int height = screen_->height();
   const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
   unsmoothed_.resize(pixels);
   smoothedPixels_.resize(pixels);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, unsmoothed_.data());
   if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
-  edgeSmoother_->Smooth(unsmoothed_, smoothedPixels_, width, height);
-  const Surface& smoothed = Fit(smoothed_, Whole(*screen_).size(), /*depth=*/false);
-  glBindTexture(GL_TEXTURE_2D, smoothed.texture());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  smoothedPixels_.data());
-  Show(smoothed, target);
+  edgeSmoother_->Begin(unsmoothed_, smoothedPixels_, width, height);
+  const auto rowAt = [&](std::vector<uint32_t>& picture, int y) {
+    return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+  };
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  for (int y = 0; y < height; y += kRowsAtATime) {
+    const int rows = std::min(kRowsAtATime, height - y);
+    glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowAt(unsmoothed_, y));
+    edgeSmoother_->Arrived(y + rows);
+  }
+  glBindTexture(GL_TEXTURE_2D, into.texture());
+  for (int sent = 0; sent < height;) {
+    const int done = edgeSmoother_->AwaitSmoothed(std::min(height, sent + kRowsAtATime));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sent, width, done - sent, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rowAt(smoothedPixels_, sent));
+    sent = done;
+  }
 }
 
 bool Compositor::SmoothOnDevice(const Target& target) {

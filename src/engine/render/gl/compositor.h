@@ -84,7 +84,9 @@ class Compositor {
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
-  void SmoothOnProcessor(const Target& target);
+  bool SmoothBothWays(const Target& target);
+  // Smooths the screen, read back, into a surface of its size.
+  void SmoothOnProcessor(const Surface& into);
   // The smoothing pass over the whole screen into the target. False if its shader is broken.
   bool SmoothOnDevice(const Target& target);
   // Copies a picture into the target's area, stretched if it must be.

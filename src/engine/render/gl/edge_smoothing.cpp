@@ -171,57 +171,84 @@ EdgeSmoother::~EdgeSmoother() {
     const std::scoped_lock lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
+  changed_.notify_all();
   helpers_.clear();
 }
 
 void EdgeSmoother::Smooth(std::span<const uint32_t> picture, std::span<uint32_t> smoothed,
                           int width, int height) {
-  const int bands = static_cast<int>(helpers_.size()) + 1;
-  const int rows = (height + bands - 1) / bands;
+  Begin(picture, smoothed, width, height);
+  Arrived(height);
+  AwaitSmoothed(height);
+}
+
+void EdgeSmoother::Begin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                         int height) {
+  const std::scoped_lock lock(mutex_);
+  picture_ = picture;
+  smoothed_ = smoothed;
+  width_ = width;
+  height_ = height;
+  bandRows_ = std::max(1, (height + kBands - 1) / kBands);
+  bands_ = (height + bandRows_ - 1) / bandRows_;
+  arrived_ = 0;
+  next_ = 0;
+  finished_.assign(static_cast<size_t>(bands_), false);
+  leadingFinished_ = 0;
+}
+
+void EdgeSmoother::Arrived(int rows) {
   {
     const std::scoped_lock lock(mutex_);
-    job_ = [=](int band) {
-      SmoothEdges(picture, smoothed, width, height, band * rows, (band + 1) * rows);
-    };
-    bands_ = bands;
-    next_ = 0;
-    unfinished_ = bands;
-    ++round_;
+    arrived_ = std::max(arrived_, rows);
   }
-  wake_.notify_all();
-  TakeBands();
+  changed_.notify_all();
+}
+
+int EdgeSmoother::AwaitSmoothed(int rows) {
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return unfinished_ == 0; });
-  job_ = nullptr;
+  const int wanted = std::min(rows, height_);
+  const auto smoothedRows = [&] { return std::min(leadingFinished_ * bandRows_, height_); };
+  while (smoothedRows() < wanted) {
+    // Without helpers, or while they are all busy, the caller smooths a band itself.
+    if (Ready()) {
+      RunBand(lock);
+      continue;
+    }
+    changed_.wait(lock);
+  }
+  return smoothedRows();
+}
+
+bool EdgeSmoother::Ready() const {
+  // A band reads the row above it too.
+  return next_ < bands_ && arrived_ >= std::min(height_, (next_ + 1) * bandRows_ + 1);
+}
+
+void EdgeSmoother::RunBand(std::unique_lock<std::mutex>& lock) {
+  const int band = next_++;
+  const std::span<const uint32_t> picture = picture_;
+  const std::span<uint32_t> smoothed = smoothed_;
+  const int width = width_;
+  const int height = height_;
+  const int first = band * bandRows_;
+  const int end = first + bandRows_;
+  lock.unlock();
+  SmoothEdges(picture, smoothed, width, height, first, end);
+  lock.lock();
+  finished_[static_cast<size_t>(band)] = true;
+  while (leadingFinished_ < bands_ && finished_[static_cast<size_t>(leadingFinished_)]) {
+    ++leadingFinished_;
+  }
+  changed_.notify_all();
 }
 
 void EdgeSmoother::Help() {
-  uint64_t seen = 0;
+  std::unique_lock lock(mutex_);
   for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
-      if (stopping_) return;
-      seen = round_;
-    }
-    TakeBands();
-  }
-}
-
-void EdgeSmoother::TakeBands() {
-  for (;;) {
-    int band = 0;
-    std::function<void(int)> job;
-    {
-      const std::scoped_lock lock(mutex_);
-      if (next_ >= bands_) return;
-      band = next_++;
-      job = job_;
-    }
-    job(band);
-    const std::scoped_lock lock(mutex_);
-    if (--unfinished_ == 0) finished_.notify_all();
+    changed_.wait(lock, [this] { return stopping_ || Ready(); });
+    if (stopping_) return;
+    RunBand(lock);
   }
 }
 

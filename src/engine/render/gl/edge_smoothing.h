@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -18,8 +17,9 @@ namespace engine::gl {
 void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
                  int height, int firstRow = 0, int endRow = 1 << 30);
 
-// Smooths a picture in bands of rows on a few threads of its own and the caller's. By then the
-// threads that a software driver fills pixels with have finished the picture, and wait.
+// Smooths a picture in bands of rows on a few threads of its own, while the caller is still
+// reading the picture's later rows from the device or sending the earlier smoothed ones back. By
+// then the threads that a software driver fills pixels with have finished the picture, and wait.
 class EdgeSmoother {
  public:
   EdgeSmoother();
@@ -27,24 +27,43 @@ class EdgeSmoother {
   EdgeSmoother& operator=(const EdgeSmoother&) = delete;
   ~EdgeSmoother();
 
+  // All at once.
   void Smooth(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
               int height);
 
+  // Bit by bit: a picture whose rows arrive from the bottom up. The spans must live until all its
+  // rows are smoothed.
+  void Begin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+             int height);
+  // The picture's rows below this one are in place.
+  void Arrived(int rows);
+  // Waits until the smoothed rows below this one are done, and says how many are: perhaps more.
+  int AwaitSmoothed(int rows);
+
  private:
   static constexpr unsigned kMostHelpers = 3;
+  // More bands than helpers, so that the first start while the rest are read, and none waits
+  // long for the slowest.
+  static constexpr int kBands = 12;
 
+  bool Ready() const;
+  // Takes the next band, and smooths it without the lock.
+  void RunBand(std::unique_lock<std::mutex>& lock);
   void Help();
-  // Smooths bands until none is left.
-  void TakeBands();
 
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable finished_;
-  std::function<void(int)> job_;
+  std::condition_variable changed_;
+  std::span<const uint32_t> picture_;
+  std::span<uint32_t> smoothed_;
+  int width_ = 0;
+  int height_ = 0;
+  int bandRows_ = 1;
   int bands_ = 0;
+  int arrived_ = 0;
   int next_ = 0;
-  int unfinished_ = 0;
-  uint64_t round_ = 0;
+  std::vector<bool> finished_;
+  // The bands from the first that are all finished.
+  int leadingFinished_ = 0;
   bool stopping_ = false;
   // Last, so that they are joined before what they use goes.
   std::vector<std::jthread> helpers_;

@@ -687,13 +687,31 @@ bool Painter::Filter(const Surface& source, const Material& material, GLuint dep
   return true;
 }
 
+// The areas as quads in one draw: a software driver sets up a triangle over the whole surface
+// once for each scissor, and only a quad for each area this way.
 bool Painter::Filter(const Surface& source, const Material& material, std::span<const Rect> areas) {
   if (!BeginFilter(source, material, 0)) return false;
-  glEnable(GL_SCISSOR_TEST);
+  if (areas.empty()) return true;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const Vec2 origin(static_cast<float>(viewport[0]), static_cast<float>(viewport[1]));
+  const Vec2 size(static_cast<float>(math::Max(viewport[2], 1)),
+                  static_cast<float>(math::Max(viewport[3], 1)));
+  const auto clip = [&](Vec2 pixel) {
+    const Vec2 at = (pixel - origin) / size * 2.0f - Vec2::One();
+    return Vec3(at.x, at.y, 0);
+  };
+  areaQuads_.positions.clear();
+  areaQuads_.indices.clear();
   for (const Rect& area : areas) {
-    SetArea(glScissor, area);
-    Issue(0, screenTriangle_.indices.size());
+    const Vec3 low = clip(area.min());
+    const Vec3 high = clip(area.max());
+    areaQuads_.AddTriangle(low, Vec3(low.x, high.y, 0), high);
+    areaQuads_.AddTriangle(low, high, Vec3(high.x, low.y, 0));
   }
+  areaQuads_.MarkChanged();
+  if (!uploads_.Bind(areaQuads_)) return false;
+  Issue(0, areaQuads_.indices.size());
   return true;
 }
 

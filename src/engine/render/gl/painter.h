@@ -138,6 +138,8 @@ class Painter {
   Programs programs_;
   Uploads uploads_;
   Mesh screenTriangle_;
+  // The areas that a filter is drawn in.
+  Mesh areaQuads_;
   // Holds the picture that a copy reads.
   FramebufferHandle copySource_;
   DrawStats stats_;
