@@ -21,7 +21,9 @@ add_compile_options(${code_flags} -Wall -Wextra -Werror -Wno-unused-parameter
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # This standard library trips over its own deprecations inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+# Each segment on pages of its own: otherwise the linker may start the read-only part after
+# relocation on a page that nothing is loaded on, and the loader then refuses the program.
+add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed -Wl,-z,separate-loadable-segments)
 
 find_program(CCACHE ccache)
 if(CCACHE)
