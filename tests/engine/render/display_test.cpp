@@ -322,6 +322,10 @@ children:
   Spawn(
       "{Canvas: {}, children: {Shade: {at: [0, 80], size: [640, 24], Image: {color: "
       "'#00000060'}}}}");
+  // An opaque panel that what moves goes under, and a see-through one over it.
+  Spawn(
+      "{Canvas: {}, children: {Cover: {at: [-60, 60], size: [260, 200], Image: {color: "
+      "'#336699'}}, Glass: {at: [130, 60], size: [120, 100], Image: {color: '#FFFFFF40'}}}}");
   const Ref<SceneObject> badge =
       Spawn("{Canvas: {}, children: {Badge: {size: 90, Image: {color: '#FFFF00'}}}}")
           ->Find("Badge");

@@ -39,6 +39,28 @@ void ChangedTiles::Mark(const ChangedTiles& other) {
   for (size_t i = 0; i < marked_.size(); ++i) marked_[i] |= other.marked_[i];
 }
 
+void ChangedTiles::MarkInside(const Rect& area) {
+  if (area.empty() || marked_.empty()) return;
+  const int left = std::max(static_cast<int>(std::ceil(area.x / kTile)), 0);
+  const int bottom = std::max(static_cast<int>(std::ceil(area.y / kTile)), 0);
+  // A square at the picture's edge counts as inside where the area reaches that edge.
+  const auto last = [](float edge, int size, int count) {
+    return edge >= static_cast<float>(size) ? count : static_cast<int>(std::floor(edge / kTile));
+  };
+  const int right = std::min(last(area.xMax(), width_, columns_), columns_);
+  const int top = std::min(last(area.yMax(), height_, rows_), rows_);
+  for (int row = bottom; row < top; ++row) {
+    for (int column = left; column < right; ++column) marked_[row * columns_ + column] = 1;
+  }
+}
+
+void ChangedTiles::Unmark(const ChangedTiles& other) {
+  if (other.columns_ != columns_ || other.rows_ != rows_) return;
+  for (size_t i = 0; i < marked_.size(); ++i) {
+    if (other.marked_[i]) marked_[i] = 0;
+  }
+}
+
 void ChangedTiles::Mark(std::span<const Rect> areas) {
   for (const Rect& area : areas) Mark(area);
 }

@@ -26,6 +26,10 @@ class ChangedTiles {
   void Mark(const Rect& area);
   void Mark(const ChangedTiles& other);
   void Mark(std::span<const Rect> areas);
+  // Marks the squares that lie wholly inside the rectangle.
+  void MarkInside(const Rect& area);
+  // Leaves out the squares that the other marks.
+  void Unmark(const ChangedTiles& other);
   // Whether any of the areas, in pixels, touches a marked square.
   bool Touches(std::span<const Rect> areas) const;
 

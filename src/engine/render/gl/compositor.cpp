@@ -179,6 +179,57 @@ Rect CoveredBy(std::span<const Vec3> points, const Mat4& toClip, const Pass& pas
 // Of the depth's range, for each camera that lies over the cameras before it.
 constexpr float kDepthSlice = 1.0f / 16;
 
+// Marks the squares that an item of the overlay hides wholly, whatever lies under them, and where
+// smoothing then leaves it as it is: those inside its rectangles of one opaque colour.
+void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item& item,
+                const Pass& pass) {
+  const Material& material = *item.style.material;
+  const Shader* shader = material.shader().get();
+  if (item.mesh || item.style.texture || material.GetTexture() || !shader ||
+      shader->programFile != "shaders/unlit.glsl" || !shader->defines.empty() ||
+      !material.keywords().empty() || shader->blendOnce ||
+      (shader->blend != Blend::Opaque && shader->blend != Blend::Alpha) || item.tint.a < 1 ||
+      material.color().a < 1) {
+    return;
+  }
+  std::optional<Rect> clip;
+  if (item.style.clip) {
+    clip = Rect(pass.clipOrigin + item.style.clip->min() * pass.clipScale,
+                item.style.clip->size() * pass.clipScale);
+  }
+  // Two triangles at a time that fill a rectangle along the rows and columns: each corner on its
+  // edges.
+  constexpr size_t kQuad = 6;
+  constexpr float kNear = 1e-3f;
+  for (size_t first = item.firstIndex; first + kQuad <= item.firstIndex + item.indexCount;
+       first += kQuad) {
+    std::array<Vec2, kQuad> corners;
+    bool plain = true;
+    for (size_t i = 0; i < kQuad && plain; ++i) {
+      const BatchVertex& vertex = list.vertices()[list.indices()[first + i]];
+      const std::optional<Vec2> pixel =
+          PixelOf(list.view().matrix() * (item.matrix * Vec4(vertex.position, 1)), pass);
+      plain = pixel && vertex.color >> 24 == 0xFF;
+      if (plain) corners[i] = *pixel;
+    }
+    if (!plain) continue;
+    Vec2 least = corners[0];
+    Vec2 most = corners[0];
+    for (Vec2 corner : corners) {
+      least = Min(least, corner);
+      most = Max(most, corner);
+    }
+    const auto onEdges = [&](Vec2 corner) {
+      return (std::abs(corner.x - least.x) < kNear || std::abs(corner.x - most.x) < kNear) &&
+             (std::abs(corner.y - least.y) < kNear || std::abs(corner.y - most.y) < kNear);
+    };
+    if (!std::ranges::all_of(corners, onEdges)) continue;
+    const Rect inside = Rect::MinMax({std::ceil(least.x), std::ceil(least.y)},
+                                     {std::floor(most.x), std::floor(most.y)});
+    tiles.MarkInside(clip ? inside.Intersection(*clip) : inside);
+  }
+}
+
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
@@ -546,11 +597,16 @@ void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vec
     changed_ = moving_;
     changed_.Mark(overlayChanged_);
     changed_.Mark(still_.moving);
+    // Under the overlay's opaque panels the world needs neither coming back nor smoothing: only
+    // the panels are drawn again there.
+    hidden_.Unmark(overlayChanged_);
+    seen_ = changed_;
+    seen_.Unmark(hidden_);
     if (drawn) {
       // The screen holds the still picture, and nothing over it yet.
     } else if (still_.onScreen && changed_.share() < kMostChanged) {
       overlayWithin_ = changed_.Areas(0);
-      picture.CopyTo(screen, *overlayWithin_, deep.Areas(0));
+      picture.CopyTo(screen, seen_.Areas(0), deep.Areas(0));
     } else {
       picture.CopyTo(screen, /*depth=*/true);
     }
@@ -618,6 +674,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   const std::vector<DepthSlice> slices = DepthSlices(shots);
   moving_ = ChangedTiles(screen_->width(), screen_->height());
   overlayChanged_ = moving_;
+  hidden_ = moving_;
   overlayNow_.clear();
   overlayWithin_.reset();
   if (mayKeepSmoothed_) {
@@ -641,6 +698,8 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
       if (i >= before.size() || before[i].fingerprint != overlayNow_[i].fingerprint) {
         overlayChanged_.Mark(reach.areas);
         if (i < before.size()) overlayChanged_.Mark(before[i].reach);
+      } else {
+        MarkOpaque(hidden_, overlay, items[i], interface);
       }
     }
     for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
@@ -699,7 +758,7 @@ bool Compositor::Smooth(const Target& target) {
   if (partlySmoothed_) {
     // Into the last picture as it was shown, where this one differs from it.
     const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
-    const float share = still_.shownValid ? changed_.share() : 1;
+    const float share = still_.shownValid ? seen_.share() : 1;
     // The processor smooths the whole picture in the time that the device takes for this share of
     // it, and gives the same pixels.
     const bool onProcessor = smoother == Smoother::Processor &&
@@ -710,7 +769,7 @@ bool Compositor::Smooth(const Target& target) {
     } else {
       shown.Bind();
       smoothEdges_->SetVector("_Origin", Vec4());
-      done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, changed_.Areas(1))
+      done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, seen_.Areas(1))
                                   : painter_.Filter(*screen_, *smoothEdges_);
     }
     still_.shownValid = done;

@@ -141,6 +141,9 @@ class Compositor {
   ChangedTiles overlayChanged_;
   // All that this picture changes on the screen: the above, and what moved in the last picture.
   ChangedTiles changed_;
+  // Where the overlay's unchanged opaque panels hide the world wholly, and what changed elsewhere.
+  ChangedTiles hidden_;
+  ChangedTiles seen_;
   // The overlay's items in this picture.
   std::vector<Drawn> overlayNow_;
   // Where the overlay is drawn again over the last picture, in the screen's pixels; none when it is

@@ -1,0 +1,37 @@
+#include "engine/render/gl/changed_tiles.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::gl {
+namespace {
+
+// Three columns of squares, the last 8 pixels wide, and two rows, the last 4 pixels high.
+TEST(ChangedTilesTest, AnAreaMarksOnlyTheSquaresWhollyInsideItAndThoseThatItCoversToTheEdge) {
+  struct Case {
+    Rect area;
+    std::vector<Rect> marked;
+  };
+  const std::vector<Case> cases = {
+      {Rect(0, 0, 16, 16), {Rect(0, 0, 16, 16)}},   {Rect(1, 0, 16, 16), {}},
+      {Rect(0, 0, 40, 20), {Rect(0, 0, 40, 20)}},   {Rect(16, 0, 23.5f, 20), {Rect(16, 0, 16, 20)}},
+      {Rect(-5, -5, 30, 60), {Rect(0, 0, 16, 20)}},
+  };
+  for (const Case& each : cases) {
+    ChangedTiles tiles(40, 20);
+    tiles.MarkInside(each.area);
+    EXPECT_EQ(tiles.Areas(0), each.marked) << each.area.x << " " << each.area.width;
+  }
+}
+
+TEST(ChangedTilesTest, UnmarkingLeavesOutWhatTheOtherMarks) {
+  ChangedTiles tiles(40, 20);
+  tiles.Mark(Rect(0, 0, 40, 20));
+  ChangedTiles middle(40, 20);
+  middle.Mark(Rect(20, 2, 1, 1));
+  tiles.Unmark(middle);
+  EXPECT_EQ(tiles.Areas(0),
+            (std::vector<Rect>{Rect(0, 0, 16, 16), Rect(32, 0, 8, 16), Rect(0, 16, 40, 4)}));
+}
+
+}  // namespace
+}  // namespace engine::gl
