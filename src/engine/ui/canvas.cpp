@@ -19,6 +19,10 @@ void PlaceCanvases() {
   }
 }
 
+Vec2 SeenBy(const Ref<Camera>& eye, Vec3 world) {
+  return (eye ? eye->WorldToScreen(world) : world).xy();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Canvas);
@@ -101,10 +105,7 @@ void Canvas::Place() {
   top.SetPosition(position);
 }
 
-Vec2 Canvas::ToScreen(Vec3 world) const {
-  const Ref<Camera> eye = viewer();
-  return (eye ? eye->WorldToScreen(world) : world).xy();
-}
+Vec2 Canvas::ToScreen(Vec3 world) const { return SeenBy(viewer(), world); }
 
 std::optional<Vec2> Canvas::ToLocal(const SceneObject& target, Vec2 screen) const {
   if (target.worldScale().x == 0 || target.worldScale().y == 0) return std::nullopt;
@@ -117,9 +118,11 @@ std::optional<Vec2> Canvas::ToLocal(const SceneObject& target, Vec2 screen) cons
 }
 
 Rect Canvas::ScreenRectOf(const SceneObject& target) const {
+  // Finding the viewer climbs to the root canvas, so it is found once for all four corners.
+  const Ref<Camera> eye = viewer();
   const std::array<Vec3, 4> corners = target.worldCorners();
-  Rect around(ToScreen(corners[0]), Vec2());
-  for (const Vec3& corner : corners) around = around.Union({ToScreen(corner), Vec2()});
+  Rect around(SeenBy(eye, corners[0]), Vec2());
+  for (const Vec3& corner : corners) around = around.Union({SeenBy(eye, corner), Vec2()});
   return around;
 }
 
