@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/assets/content.h"
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/cube_map.h"
 #include "engine/render/draw_list.h"
@@ -101,6 +102,34 @@ rotation: [90, 0, 0]
 Projector: {orthographicSize: 1, material: {shader: KilnEffects/ShadowProjector}})");
   EXPECT_NEAR(SeenAt({0, 0, 4}).luminance(), 0.8f * sunny, 0.02f);
   EXPECT_NEAR(SeenAt({0, 0, -4}).luminance(), sunny, 0.02f);
+}
+
+// Ground that no caster's shadow can reach is drawn in a draw of its own without looking the map
+// up, and looks just as it does without a shadow anywhere; the shadow falls where it did.
+TEST_F(DisplayTest, GroundOutOfEveryShadowSkipsTheMapAndLooksTheSame) {
+  std::string tiles;
+  for (int x = -3; x < 3; ++x) {
+    for (int z = -3; z < 3; ++z) {
+      tiles += Format("  T{0}{1}: {{at: [{2}, 0, {3}], rotation: [90, 0, 0], scale: 5, ", x + 3,
+                      z + 3, x * 5 + 2.5f, z * 5 + 2.5f) +
+               "MeshRenderer: {mesh: quad, material: ground, color: '#808080'}}\n";
+    }
+  }
+  Spawn(R"(
+Environment: {shadowCenter: [0, 0, 0], shadowSize: 30}
+children:
+  Sun: {rotation: [45, 0, 0], Light: {}}
+  Eye: {tag: MainCamera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {}})");
+  Spawn("Scenery: {castShadows: false, material: ground}\nchildren:\n" + tiles);
+  const Color sunny = SeenAt({-10, 0, -10});
+  const PassStats ground = Display::stats()[RenderPass::Opaque];
+  Spawn("{at: [0, 4, 0], scale: 2, MeshRenderer: {mesh: cube, castShadows: true}}");
+  EXPECT_LT(SeenAt({0, 0, 4}).luminance(), 0.8f * sunny.luminance());
+  EXPECT_EQ(SeenAt({-10, 0, -10}), sunny);
+  // The block, and each of the ground's triangles once, some in draws of their own.
+  const PassStats both = Display::stats()[RenderPass::Opaque];
+  EXPECT_EQ(both.triangles, ground.triangles + 12);
+  EXPECT_GT(both.drawCalls, ground.drawCalls + 1);
 }
 
 // A start's first picture comes without the sun's shadows, and only that one.

@@ -102,8 +102,51 @@ void MaskSmoothing(Blend blend) {
   }
 }
 
+// Where the points lie on the layer's map, from 0 to 1 each way; none if that cannot be told.
+std::optional<Rect> PlaceOnMap(const ShadowLayer& layer, std::span<const Vec3> points) {
+  Vec2 least(INFINITY);
+  Vec2 most(-INFINITY);
+  for (const Vec3 point : points) {
+    const Vec2 at = (layer.view->matrix() * Vec4(point, 1)).xy() * 0.5f + Vec2(0.5f);
+    least = Min(least, at);
+    most = Max(most, at);
+  }
+  if (!std::isfinite(least.x + least.y + most.x + most.y)) return std::nullopt;
+  // The map is filtered, and the texels of a caster's edge reach a little beyond it.
+  constexpr float kFiltered = 4.0f / 1024;
+  return Rect::MinMax(least, most).Expanded(kFiltered);
+}
+
+// Whether the layer's shadows may fall on the points, where they lie in its view: anywhere, or
+// where it knows where its casters lie, if the points lie over them.
+bool Reaches(const ShadowLayer& layer, std::span<const Vec3> points) {
+  if (!layer.reach) return true;
+  const std::optional<Rect> place = PlaceOnMap(layer, points);
+  return !place || layer.reach->Meets(*place);
+}
+
 bool Reaches(const ShadowLayer& layer, const Bounds& box) {
-  return layer.view && layer.view->Sees(box);
+  if (!layer.view || !layer.view->Sees(box)) return false;
+  const Vec3 low = box.min();
+  const Vec3 high = box.max();
+  std::array<Vec3, 8> corners;
+  for (int corner = 0; corner < 8; ++corner) {
+    corners[corner] = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                       corner & 4 ? high.z : low.z};
+  }
+  return Reaches(layer, corners);
+}
+
+// Copies a triangle of the mesh, with whatever its corners carry but bones.
+void CopyTriangle(const Mesh& from, size_t first, Mesh& to) {
+  for (size_t i = first; i < first + 3; ++i) {
+    const uint32_t corner = from.indices[i];
+    to.indices.push_back(static_cast<uint32_t>(to.positions.size()));
+    to.positions.push_back(from.positions[corner]);
+    if (!from.normals.empty()) to.normals.push_back(from.normals[corner]);
+    if (!from.colors.empty()) to.colors.push_back(from.colors[corner]);
+    if (!from.uvs.empty()) to.uvs.push_back(from.uvs[corner]);
+  }
 }
 
 double NowMilliseconds() {
@@ -260,6 +303,9 @@ Painter::Painter() {
 }
 
 void Painter::BeginPicture() {
+  ++pictures_;
+  std::erase_if(shadowSplits_,
+                [&](const auto& entry) { return entry.second.drawnInPicture < pictures_ - 1; });
   stats_ = {};
   current_ = RenderPass::Opaque;
   if (timed_) {
@@ -574,7 +620,7 @@ bool Painter::Timed(const DrawList::Item& item, const Pass& pass) {
   return program && (*program)[Uniform::Time] >= 0;
 }
 
-Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
+Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass, bool stillShadows) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
@@ -582,7 +628,7 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
   unsigned drawKeywords = 0;
   if (!item.style.texture && !material.GetTexture()) drawKeywords |= 1U;
   if (shader->receivesShadows) {
-    if (Reaches(pass.stillShadows, item.bounds)) drawKeywords |= 2U;
+    if (stillShadows && Reaches(pass.stillShadows, item.bounds)) drawKeywords |= 2U;
     if (Reaches(pass.movingShadows, item.bounds)) drawKeywords |= 4U;
   }
   return programs_.Find(*shader, material.KeywordsForDraw(drawKeywords));
@@ -590,13 +636,53 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass) {
 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass,
                        GLuint mainTexture, const PixelBox& box) {
+  const ShadowSplit* split = SplitByShadows(item, pass);
+  if (!split) return DrawPart(item, view, pass, mainTexture, box, /*stillShadows=*/true);
+  DrawList::Item part = item;
+  part.firstIndex = part.indexCount = 0;
+  for (const auto [mesh, shadowed] : {std::pair{&split->lit, false}, {&split->shaded, true}}) {
+    part.mesh = mesh;
+    if (!mesh->indices.empty()) DrawPart(part, view, pass, mainTexture, box, shadowed);
+  }
+}
+
+const Painter::ShadowSplit* Painter::SplitByShadows(const DrawList::Item& item, const Pass& pass) {
+  const ShadowLayer& layer = pass.stillShadows;
+  const Mesh* mesh = item.mesh;
+  if (!mesh || !layer.reach || pass.replacement || mesh->deformations() > 0) return nullptr;
+  const Shader* shader = item.style.material->shader().get();
+  if (!shader || !shader->receivesShadows || !Reaches(layer, item.bounds)) return nullptr;
+  ShadowSplit& split =
+      shadowSplits_[{mesh->revision().identity(), item.firstIndex, item.indexCount}];
+  split.drawnInPicture = pictures_;
+  if (split.mesh.expired() || split.revision != mesh->revision().number() ||
+      split.reach != layer.reach) {
+    split = {.mesh = mesh->revision().watch(),
+             .revision = mesh->revision().number(),
+             .reach = layer.reach,
+             .drawnInPicture = pictures_};
+    const size_t end =
+        item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh->indices.size();
+    for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
+      std::array<Vec3, 3> corners;
+      for (size_t k = 0; k < 3; ++k) {
+        corners[k] = item.matrix.MultiplyPoint(mesh->positions[mesh->indices[i + k]]);
+      }
+      CopyTriangle(*mesh, i, Reaches(layer, corners) ? split.shaded : split.lit);
+    }
+  }
+  return split.lit.indices.empty() ? nullptr : &split;
+}
+
+void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass& pass,
+                       GLuint mainTexture, const PixelBox& box, bool stillShadows) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
   if (!shader) return;
   const RenderPass counted = pass.counted ? *pass.counted : PassOf(item, *shader);
   if (counted != current_) Enter(counted);
-  Program* program = ProgramFor(item, pass);
+  Program* program = ProgramFor(item, pass, stillShadows);
   if (!program) return;
 
   glUseProgram(program->id());

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/display.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/programs.h"
+#include "engine/render/gl/shadow_reach.h"
 #include "engine/render/gl/uploads.h"
 
 namespace engine::gl {
@@ -16,6 +20,8 @@ namespace engine::gl {
 struct ShadowLayer {
   GLuint texture = 0;
   std::optional<View> view;
+  // Where its casters lie; unset, they may lie anywhere in it.
+  std::shared_ptr<const ShadowReach> reach;
 };
 
 // How one list is drawn into the surface that is bound.
@@ -126,8 +132,25 @@ class Painter {
                                 size_t& at, std::array<int, 4>& box);
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture,
                 const std::array<int, 4>& box);
+  // Without `stillShadows`, the item is drawn as if the scenery's shadows could not reach it.
+  void DrawPart(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture,
+                const std::array<int, 4>& box, bool stillShadows);
   // The program that draws the item in that pass; none if its shader is broken.
-  Program* ProgramFor(const DrawList::Item& item, const Pass& pass);
+  Program* ProgramFor(const DrawList::Item& item, const Pass& pass, bool stillShadows = true);
+
+  // A mesh that receives the scenery's shadows, cut in two: the triangles that no caster's shadow
+  // can reach, which need not look the map up, and the rest. Looking a shadow map up costs a
+  // software driver more than all else that the ground's pixels do.
+  struct ShadowSplit {
+    std::weak_ptr<const void> mesh;
+    int revision = 0;
+    std::shared_ptr<const ShadowReach> reach;
+    Mesh lit;
+    Mesh shaded;
+    int drawnInPicture = 0;
+  };
+  // None where the shadows may reach all of the item, or none of it.
+  const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
   void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
                      GLuint depthTexture = 0);
@@ -137,6 +160,9 @@ class Painter {
 
   Programs programs_;
   Uploads uploads_;
+  // By mesh and run of indices; each is dropped when a picture goes by without it.
+  std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
+  int pictures_ = 0;
   Mesh screenTriangle_;
   // The areas that a filter is drawn in.
   Mesh areaQuads_;

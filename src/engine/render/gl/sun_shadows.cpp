@@ -1,5 +1,7 @@
 #include "engine/render/gl/sun_shadows.h"
 
+#include <cmath>
+
 namespace engine::gl {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr int kStillSizes[] = {0, 1024, 1536, 1536};
 constexpr int kMovingSizes[] = {0, 512, 1024, 1024};
 // How far the shadows of moving casters may fall.
 constexpr float kShadowReach = 12;
+// The cells across a map in which its casters are looked for.
+constexpr int kReachCells = 256;
 
 size_t Mix(size_t fingerprint, const void* bytes, size_t count) {
   const std::string_view text(static_cast<const char*>(bytes), count);
@@ -30,6 +34,30 @@ void DrawMap(Painter& painter, const DrawList& list, std::optional<ShadowMap>& m
   painter.Draw(list, {.viewport = Rect(0, 0, size, size).Expanded(-1),
                       .replacement = Shader::Find("shadow_depth"),
                       .counted = RenderPass::Shadows});
+}
+
+// Where on the map, seen through `view`, the list's triangles lie.
+std::shared_ptr<const ShadowReach> ReachOf(const DrawList& list, const View& view) {
+  auto reach = std::make_shared<ShadowReach>(kReachCells);
+  const Mat4& toMap = view.matrix();
+  for (const DrawList::Item& item : list.items()) {
+    const Mesh& mesh = *item.mesh;
+    const Mat4 matrix = toMap * item.matrix;
+    const size_t end =
+        item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size();
+    for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
+      Vec2 least(INFINITY);
+      Vec2 most(-INFINITY);
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const Vec2 at = (matrix * Vec4(mesh.positions[mesh.indices[i + corner]], 1)).xy();
+        least = Min(least, at);
+        most = Max(most, at);
+      }
+      reach->Mark(Rect::MinMax(least * 0.5f + Vec2(0.5f), most * 0.5f + Vec2(0.5f)));
+    }
+  }
+  reach->Finish();
+  return reach;
 }
 
 // The view that the whole map stands for, when `drawn` covers all of it but the rim.
@@ -57,10 +85,12 @@ void SunShadows::UpdateStill(Painter& painter, const View& view) {
   if (list.items().empty()) return;
   const int size = kStillSizes[Quality::level()];
   const size_t fingerprint = Fingerprint(list, size);
+  const View sampled = WithRim(view, size);
   if (std::exchange(stillFingerprint_, fingerprint) != fingerprint || !stillMap_) {
     DrawMap(painter, list, stillMap_, size);
+    stillReach_ = ReachOf(list, sampled);
   }
-  still_ = {stillMap_->texture(), WithRim(view, size)};
+  still_ = {stillMap_->texture(), sampled, stillReach_};
 }
 
 void SunShadows::UpdateMoving(Painter& painter, Quat sun,

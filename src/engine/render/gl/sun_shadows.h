@@ -25,6 +25,7 @@ class SunShadows {
   void UpdateMoving(Painter& painter, Quat sun, const std::vector<DrawList::Item>& shown);
 
   std::optional<ShadowMap> stillMap_;
+  std::shared_ptr<const ShadowReach> stillReach_;
   std::optional<ShadowMap> movingMap_;
   ShadowLayer still_;
   ShadowLayer moving_;
