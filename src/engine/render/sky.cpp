@@ -15,11 +15,12 @@ constexpr float kLowestCloudDegrees = 10;
 constexpr float kHighestCloudDegrees = 24;
 // Steps of this size spread any number of clouds evenly.
 constexpr float kGoldenFraction = 0.618034f;
-// The dome's rings run from straight down to straight up, five degrees each. Those lower than 20
-// degrees below the horizon are always behind the ground, and the clear colour is the same haze.
+// The dome's rings run from straight down to straight up, five degrees each. Those lower than 5
+// degrees below the horizon are always behind the ground or the far hills from where a hunter
+// stands, and the clear colour is the same haze; a software driver would fill them for nothing.
 constexpr int kDomeRings = 36;
 constexpr int kDomeSegments = 24;
-constexpr int kHiddenRings = 14;
+constexpr int kHiddenRings = 17;
 // Cut in two bands, up to 30 degrees above the horizon and above that, so that a wedge's box lies
 // well away from the eye.
 constexpr std::pair<int, int> kBands[] = {{kHiddenRings, 24}, {24, kDomeRings}};
