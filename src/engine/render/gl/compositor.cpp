@@ -20,6 +20,7 @@ namespace {
 // How many whole pictures both smoothers are timed on before the faster is kept.
 constexpr int kSmootherTrials = 2;
 constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kClearlyFaster = 0.8;
 
 double NowMilliseconds() {
   using namespace std::chrono;
@@ -814,9 +815,10 @@ bool Compositor::SmoothBothWays(const Target& target) {
     smootherTimes_[way] =
         smootherTimes_[way] > 0 ? std::min(smootherTimes_[way], took[way]) : took[way];
   }
+  // The processor's way also keeps threads of the processor busy, so it must be clearly faster.
   if (++smootherTrials_ >= kSmootherTrials || took[0] == kNever) {
-    chosenSmoother_ =
-        smootherTimes_[1] < smootherTimes_[0] ? Smoother::Processor : Smoother::Device;
+    chosenSmoother_ = smootherTimes_[1] < kClearlyFaster * smootherTimes_[0] ? Smoother::Processor
+                                                                             : Smoother::Device;
   }
   return true;
 }
