@@ -372,6 +372,7 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
   glDepthRangef(pass.depthRange.x, pass.depthRange.y);
   const std::span<const uint32_t> indices =
       plan.indices.empty() ? std::span(list.indices()) : std::span(plan.indices);
+  if (!pass.within.empty()) return DrawWithin(list, pass, plan, indices);
   SendLoose(list, plan, indices);
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
@@ -381,12 +382,67 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
       continue;
     }
     if (item.mesh) {
-      DrawItem(item, list.view(), pass, step.texture, step.box);
+      DrawItem(item, list.view(), pass, step.texture);
       continue;
     }
-    PixelBox box = step.box;
-    const DrawList::Item run = JoinRun(items, plan, at, box);
-    DrawItem(run, list.view(), pass, step.texture, box);
+    DrawItem(JoinRun(items, plan, at), list.view(), pass, step.texture);
+  }
+}
+
+// Each step once for each area that it reaches, cut to it, and of loose triangles only those that
+// reach the area. The areas do not overlap, so each pixel sees the steps in their order.
+void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& plan,
+                         std::span<const uint32_t> indices) {
+  struct Piece {
+    size_t step = 0;
+    PixelBox area{};
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+  std::vector<uint32_t> reaching(indices.begin(), indices.end());
+  std::vector<Piece> pieces;
+  const std::vector<DrawList::Item>& items = list.items();
+  const Rect& viewport = pass.viewport;
+  const auto pixelOf = [&](uint32_t index) {
+    const Vec4 clip = list.view().matrix() * Vec4(list.vertices()[index].position, 1);
+    const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
+    return viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size();
+  };
+  for (size_t at = 0; at < plan.steps.size(); ++at) {
+    const Plan::Step& step = plan.steps[at];
+    for (const Rect& within : pass.within) {
+      const PixelBox inside = PixelsOf(within);
+      const PixelBox area = {std::max(step.box[0], inside[0]), std::max(step.box[1], inside[1]),
+                             std::min(step.box[2], inside[2]), std::min(step.box[3], inside[3])};
+      if (area[0] >= area[2] || area[1] >= area[3]) continue;
+      if (items[step.item].mesh) {
+        pieces.push_back({.step = at, .area = area});
+        continue;
+      }
+      const auto first = static_cast<uint32_t>(reaching.size());
+      for (uint32_t i = step.firstIndex; i + 2 < step.firstIndex + step.indexCount; i += 3) {
+        Rect around(pixelOf(indices[i]), Vec2());
+        for (uint32_t k = 1; k < 3; ++k)
+          around = around.Union(Rect(pixelOf(indices[i + k]), Vec2()));
+        // A pixel more, for those that a driver fills along an edge; a corner behind the eye could
+        // land anywhere.
+        const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
+        if (finite && !Meet(PixelsOf(around.Expanded(1)), area)) continue;
+        reaching.insert(reaching.end(), indices.begin() + i, indices.begin() + i + 3);
+      }
+      const auto count = static_cast<uint32_t>(reaching.size()) - first;
+      if (count > 0) pieces.push_back({at, area, first, count});
+    }
+  }
+  SendLoose(list, plan, reaching);
+  for (const Piece& piece : pieces) {
+    const Plan::Step& step = plan.steps[piece.step];
+    DrawList::Item item = items[step.item];
+    if (!item.mesh) {
+      item.firstIndex = piece.firstIndex;
+      item.indexCount = piece.indexCount;
+    }
+    DrawItem(item, list.view(), pass, step.texture, piece.area);
   }
 }
 
@@ -413,7 +469,7 @@ void Painter::SendLoose(const DrawList& list, const Plan& plan, std::span<const 
 // Neighbours of one look whose triangles follow each other go in one draw: the step at `at` and
 // those after it that join it, with `at` left on the last of them.
 DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
-                                size_t& at, PixelBox& box) {
+                                size_t& at) {
   const Plan::Step& step = plan.steps[at];
   const DrawList::Item& item = items[step.item];
   DrawList::Item run = item;
@@ -429,8 +485,6 @@ DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const 
       break;
     }
     run.indexCount += next.indexCount;
-    box = {std::min(box[0], next.box[0]), std::min(box[1], next.box[1]),
-           std::max(box[2], next.box[2]), std::max(box[3], next.box[3])};
     ++at;
   }
   return run;
@@ -635,14 +689,14 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass, bool 
 }
 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass,
-                       GLuint mainTexture, const PixelBox& box) {
+                       GLuint mainTexture, std::optional<PixelBox> cut) {
   const ShadowSplit* split = SplitByShadows(item, pass);
-  if (!split) return DrawPart(item, view, pass, mainTexture, box, /*stillShadows=*/true);
+  if (!split) return DrawPart(item, view, pass, mainTexture, cut, /*stillShadows=*/true);
   DrawList::Item part = item;
   part.firstIndex = part.indexCount = 0;
   for (const auto [mesh, shadowed] : {std::pair{&split->lit, false}, {&split->shaded, true}}) {
     part.mesh = mesh;
-    if (!mesh->indices.empty()) DrawPart(part, view, pass, mainTexture, box, shadowed);
+    if (!mesh->indices.empty()) DrawPart(part, view, pass, mainTexture, cut, shadowed);
   }
 }
 
@@ -675,7 +729,7 @@ const Painter::ShadowSplit* Painter::SplitByShadows(const DrawList::Item& item, 
 }
 
 void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass& pass,
-                       GLuint mainTexture, const PixelBox& box, bool stillShadows) {
+                       GLuint mainTexture, std::optional<PixelBox> cut, bool stillShadows) {
   const Material& material = *item.style.material;
   const Asset<Shader>& shader =
       pass.replacement && item.mesh ? pass.replacement : material.shader();
@@ -701,17 +755,11 @@ void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass&
   const uint32_t count = item.mesh && item.indexCount == 0
                              ? static_cast<uint32_t>(item.mesh->indices.size())
                              : item.indexCount;
-  if (pass.within.empty()) return Issue(item.firstIndex, count);
-  // Once for each area that it reaches, cut to it.
-  glEnable(GL_SCISSOR_TEST);
-  for (const Rect& area : pass.within) {
-    const PixelBox inside = PixelsOf(area);
-    const PixelBox cut = {std::max(box[0], inside[0]), std::max(box[1], inside[1]),
-                          std::min(box[2], inside[2]), std::min(box[3], inside[3])};
-    if (cut[0] >= cut[2] || cut[1] >= cut[3]) continue;
-    glScissor(cut[0], cut[1], cut[2] - cut[0], cut[3] - cut[1]);
-    Issue(item.firstIndex, count);
+  if (cut) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor((*cut)[0], (*cut)[1], (*cut)[2] - (*cut)[0], (*cut)[3] - (*cut)[1]);
   }
+  Issue(item.firstIndex, count);
 }
 
 void Painter::SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass) {

@@ -127,14 +127,16 @@ class Painter {
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
   void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
-  // Also widens `box` to the pixels that the whole run may reach.
   static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
-                                size_t& at, std::array<int, 4>& box);
+                                size_t& at);
+  void DrawWithin(const DrawList& list, const Pass& pass, const Plan& plan,
+                  std::span<const uint32_t> indices);
+  // Cut to those pixels, as left, bottom, right, top, if given.
   void DrawItem(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture,
-                const std::array<int, 4>& box);
+                std::optional<std::array<int, 4>> cut = std::nullopt);
   // Without `stillShadows`, the item is drawn as if the scenery's shadows could not reach it.
   void DrawPart(const DrawList::Item& item, const View& view, const Pass& pass, GLuint mainTexture,
-                const std::array<int, 4>& box, bool stillShadows);
+                std::optional<std::array<int, 4>> cut, bool stillShadows);
   // The program that draws the item in that pass; none if its shader is broken.
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass, bool stillShadows = true);
 
