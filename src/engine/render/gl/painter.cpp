@@ -15,9 +15,10 @@ enum TextureUnit { kUploadUnit, kStillShadowUnit, kMovingShadowUnit, kFirstMater
 
 // A software driver fills pixels on other threads, but only once it is told to start.
 constexpr int kTrianglesPerFlush = 6000;
-// The interface has few triangles and many pixels each, so its threads start on the first panels
-// while the later ones are still set up.
-constexpr int kInterfaceTrianglesPerFlush = 256;
+// A screen of flat panels alone has few triangles and many pixels each, so its threads start on
+// the first panels while the later ones are still set up. Over the world, where the interface is
+// drawn in many small cuts, that would only hold the threads up.
+constexpr int kFlatTrianglesPerFlush = 256;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -295,7 +296,7 @@ std::optional<std::pair<PixelBox, PixelBox>> TexelsOnPixels(const DrawList& list
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : trianglesPerFlush_(kTrianglesPerFlush) {
   screenTriangle_.AddTriangle({-1, -1, 0}, {-1, 3, 0}, {3, -1, 0});
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -357,7 +358,9 @@ void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background)
   std::vector<PixelBox> copied;
   for (const Copy& copy : plan.copies) copied.push_back(copy.to);
   if (!Cover(copied, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
+  trianglesPerFlush_ = kFlatTrianglesPerFlush;
   Draw(list, pass, plan);
+  trianglesPerFlush_ = kTrianglesPerFlush;
 }
 
 void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
@@ -808,9 +811,7 @@ void Painter::Issue(uint32_t firstIndex, size_t indexCount) {
   stats_[current_].triangles += indexCount / 3;
   ++stats_[current_].drawCalls;
   unflushedTriangles_ += indexCount / 3;
-  const int flushAt =
-      current_ == RenderPass::Interface ? kInterfaceTrianglesPerFlush : kTrianglesPerFlush;
-  if (unflushedTriangles_ < flushAt) return;
+  if (unflushedTriangles_ < trianglesPerFlush_) return;
   unflushedTriangles_ = 0;
   glFlush();
 }

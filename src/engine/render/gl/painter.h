@@ -176,6 +176,8 @@ class Painter {
   double passStart_ = 0;
   int passCount_ = 0;
   int unflushedTriangles_ = 0;
+  // How many triangles go to the driver's threads at a time, as the kind of screen asks.
+  int trianglesPerFlush_ = 0;
 };
 
 }  // namespace engine::gl
