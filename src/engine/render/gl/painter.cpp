@@ -411,27 +411,34 @@ void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& pla
     const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
     return viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size();
   };
+  // Where each triangle of a step may draw, worked out once for all the areas.
+  std::vector<PixelBox> reaches;
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
+    const bool loose = !items[step.item].mesh;
+    reaches.clear();
+    for (uint32_t i = step.firstIndex; loose && i + 2 < step.firstIndex + step.indexCount; i += 3) {
+      Rect around(pixelOf(indices[i]), Vec2());
+      for (uint32_t k = 1; k < 3; ++k) around = around.Union(Rect(pixelOf(indices[i + k]), Vec2()));
+      // A pixel more, for those that a driver fills along an edge; a corner behind the eye could
+      // land anywhere.
+      const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
+      reaches.push_back(finite ? PixelsOf(around.Expanded(1)) : step.box);
+    }
     for (const Rect& within : pass.within) {
       const PixelBox inside = PixelsOf(within);
       const PixelBox area = {std::max(step.box[0], inside[0]), std::max(step.box[1], inside[1]),
                              std::min(step.box[2], inside[2]), std::min(step.box[3], inside[3])};
       if (area[0] >= area[2] || area[1] >= area[3]) continue;
-      if (items[step.item].mesh) {
+      if (!loose) {
         pieces.push_back({.step = at, .area = area});
         continue;
       }
       const auto first = static_cast<uint32_t>(reaching.size());
-      for (uint32_t i = step.firstIndex; i + 2 < step.firstIndex + step.indexCount; i += 3) {
-        Rect around(pixelOf(indices[i]), Vec2());
-        for (uint32_t k = 1; k < 3; ++k)
-          around = around.Union(Rect(pixelOf(indices[i + k]), Vec2()));
-        // A pixel more, for those that a driver fills along an edge; a corner behind the eye could
-        // land anywhere.
-        const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
-        if (finite && !Meet(PixelsOf(around.Expanded(1)), area)) continue;
-        reaching.insert(reaching.end(), indices.begin() + i, indices.begin() + i + 3);
+      for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
+        if (!Meet(reaches[triangle], area)) continue;
+        const auto corner = indices.begin() + step.firstIndex + 3 * triangle;
+        reaching.insert(reaching.end(), corner, corner + 3);
       }
       const auto count = static_cast<uint32_t>(reaching.size()) - first;
       if (count > 0) pieces.push_back({at, area, first, count});
