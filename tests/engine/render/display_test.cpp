@@ -132,6 +132,21 @@ children:
   EXPECT_GT(both.drawCalls, ground.drawCalls + 1);
 }
 
+// A sprite that is mostly clear is drawn only where its texels show, each in its place, and what
+// lies behind shows through the rest.
+TEST_F(DisplayTest, AMostlyClearSpriteShowsItsTexelsInPlace) {
+  WriteContent("sprites/mark.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+  <rect x="40" y="8" width="8" height="8" fill="#00FF00"/></svg>)");
+  Spawn("{tag: MainCamera, Camera: {clear: color, background: '#0000FF'}}");
+  Spawn("{at: [0, 0, 5], SpriteRenderer: {sprite: mark, pixelsPerUnit: 16}}");
+  // The sprite spans four units, and its green square lies right of its middle and above it.
+  EXPECT_EQ(SeenAt({0.75f, 1.25f, 5}), Color::Green());
+  for (const Vec3 clear : {Vec3(0.75f, -1.25f, 5), Vec3(-0.75f, 1.25f, 5), Vec3(0, 0, 5)}) {
+    EXPECT_EQ(SeenAt(clear), Color::Blue()) << clear.x << ", " << clear.y;
+  }
+}
+
 // A start's first picture comes without the sun's shadows, and only that one.
 TEST_F(DisplayTest, AHurriedPictureLeavesTheShadowsToTheNextOne) {
   Spawn(R"(
