@@ -54,7 +54,6 @@ std::vector<Part> PartsShown(Texture& texture) {
       }
     }
   }
-  texture.ReleasePixels();
   std::vector<Part> parts;
   int count = 0;
   for (int row = 0; row < rows; ++row) {
@@ -83,7 +82,9 @@ const std::vector<Part>& PartsShownOf(const Asset<Texture>& texture) {
   std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
   ShownParts& entry = known[texture->revision().identity()];
   if (entry.texture.expired() || entry.revision != texture->revision().number()) {
-    entry = {texture->revision().watch(), texture->revision().number(), PartsShown(*texture)};
+    // Reading the pixels may paint them afresh, which gives the texture a new revision.
+    std::vector<Part> parts = PartsShown(*texture);
+    entry = {texture->revision().watch(), texture->revision().number(), std::move(parts)};
   }
   return entry.parts;
 }
