@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_area.h"
+#include "engine/ui/sprite.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -139,12 +140,14 @@ TEST_F(DisplayTest, AMostlyClearSpriteShowsItsTexelsInPlace) {
                R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
   <rect x="40" y="8" width="8" height="8" fill="#00FF00"/></svg>)");
   Spawn("{tag: MainCamera, Camera: {clear: color, background: '#0000FF'}}");
-  Spawn("{at: [0, 0, 5], SpriteRenderer: {sprite: mark, pixelsPerUnit: 16}}");
+  Spawn("{at: [0, 0, 5], SpriteRenderer: {sprite: mark, pixelsPerUnit: 16, sharpness: 4}}");
   // The sprite spans four units, and its green square lies right of its middle and above it.
   EXPECT_EQ(SeenAt({0.75f, 1.25f, 5}), Color::Green());
   for (const Vec3 clear : {Vec3(0.75f, -1.25f, 5), Vec3(-0.75f, 1.25f, 5), Vec3(0, 0, 5)}) {
     EXPECT_EQ(SeenAt(clear), Color::Blue()) << clear.x << ", " << clear.y;
   }
+  // At its own size, which is large enough to be cut.
+  EXPECT_EQ(Sprite::Load("mark")->TextureAt(1)->width(), 64);
 }
 
 // A start's first picture comes without the sun's shadows, and only that one.
