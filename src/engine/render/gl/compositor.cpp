@@ -673,6 +673,32 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // picture. A moving camera pays nothing for this.
   mayKeepSmoothed_ = smoothEdges_ && covered && still_.picture;
   const std::vector<DepthSlice> slices = DepthSlices(shots);
+  MarkChanges(shots, overlay, interface, slices);
+  screen_->Bind();
+  if (!covered) painter_.Clear(whole, Color::Black());
+  for (size_t i = 0; i < shots.size(); ++i) DrawShot(shots[i], *screen_, slices[i]);
+  if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
+  Pass masked = interface;
+  masked.masksSmoothing = true;
+  std::vector<bool> chosen(overlay.items().size(), true);
+  if (overlayWithin_) {
+    // Only the items that reach what changed.
+    masked.within = *overlayWithin_;
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
+  }
+  painter_.Draw(overlay, masked, chosen);
+
+  if (!Smooth(target)) Show(*screen_, target);
+  if (partlySmoothed_) {
+    still_.overlay = std::move(overlayNow_);
+    still_.moving = moving_;
+  }
+}
+
+// What the cameras after the first and the overlay change on the screen, over a kept still picture,
+// and where unchanged opaque panels hide it.
+void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay,
+                             const Pass& interface, const std::vector<DepthSlice>& slices) {
   moving_ = ChangedTiles(screen_->width(), screen_->height());
   overlayChanged_ = moving_;
   hidden_ = moving_;
@@ -704,25 +730,6 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
       }
     }
     for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
-  }
-  screen_->Bind();
-  if (!covered) painter_.Clear(whole, Color::Black());
-  for (size_t i = 0; i < shots.size(); ++i) DrawShot(shots[i], *screen_, slices[i]);
-  if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
-  Pass masked = interface;
-  masked.masksSmoothing = true;
-  std::vector<bool> chosen(overlay.items().size(), true);
-  if (overlayWithin_) {
-    // Only the items that reach what changed.
-    masked.within = *overlayWithin_;
-    for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
-  }
-  painter_.Draw(overlay, masked, chosen);
-
-  if (!Smooth(target)) Show(*screen_, target);
-  if (partlySmoothed_) {
-    still_.overlay = std::move(overlayNow_);
-    still_.moving = moving_;
   }
 }
 

@@ -81,6 +81,9 @@ class Compositor {
   // look different every time.
   size_t DrawnFingerprint(const DrawList& list, const DrawList::Item& item, const Pass& pass);
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay, const Target& target);
+  // Marks what this picture changes over the kept one, and what opaque panels hide of it.
+  void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
+                   const std::vector<DepthSlice>& slices);
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);

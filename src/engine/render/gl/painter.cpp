@@ -202,6 +202,20 @@ bool Meet(const PixelBox& a, const PixelBox& b) {
   return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
+// The pixels in both; empty, with an edge past its opposite, if they do not meet.
+PixelBox Common(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
+}
+
+// The pixels that a shape with these corners may fill, with a pixel more for those that a driver
+// fills along an edge. None if a corner lies behind the eye, where it could land anywhere.
+std::optional<PixelBox> ReachOf(std::span<const Vec2> corners) {
+  Rect around(corners.empty() ? Vec2() : corners.front(), Vec2());
+  for (Vec2 corner : corners) around = around.Union(Rect(corner, Vec2()));
+  if (!std::isfinite(around.x + around.y + around.width + around.height)) return std::nullopt;
+  return PixelsOf(around.Expanded(1));
+}
+
 // Whether the boxes leave no pixel of `area` bare.
 bool Cover(const std::vector<PixelBox>& boxes, const PixelBox& area) {
   std::array<std::vector<int>, 2> edges;
@@ -418,17 +432,12 @@ void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& pla
     const bool loose = !items[step.item].mesh;
     reaches.clear();
     for (uint32_t i = step.firstIndex; loose && i + 2 < step.firstIndex + step.indexCount; i += 3) {
-      Rect around(pixelOf(indices[i]), Vec2());
-      for (uint32_t k = 1; k < 3; ++k) around = around.Union(Rect(pixelOf(indices[i + k]), Vec2()));
-      // A pixel more, for those that a driver fills along an edge; a corner behind the eye could
-      // land anywhere.
-      const bool finite = std::isfinite(around.x + around.y + around.width + around.height);
-      reaches.push_back(finite ? PixelsOf(around.Expanded(1)) : step.box);
+      const std::array<Vec2, 3> corners{pixelOf(indices[i]), pixelOf(indices[i + 1]),
+                                        pixelOf(indices[i + 2])};
+      reaches.push_back(ReachOf(corners).value_or(step.box));
     }
     for (const Rect& within : pass.within) {
-      const PixelBox inside = PixelsOf(within);
-      const PixelBox area = {std::max(step.box[0], inside[0]), std::max(step.box[1], inside[1]),
-                             std::min(step.box[2], inside[2]), std::min(step.box[3], inside[3])};
+      const PixelBox area = Common(step.box, PixelsOf(within));
       if (area[0] >= area[2] || area[1] >= area[3]) continue;
       if (!loose) {
         pieces.push_back({.step = at, .area = area});
@@ -520,10 +529,8 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     const DrawList::Item& item = items[i];
     PixelBox shown = viewport;
     if (const std::optional<Rect>& clip = item.style.clip) {
-      const PixelBox clipped =
-          PixelsOf({pass.clipOrigin + clip->min() * pass.clipScale, clip->size() * pass.clipScale});
-      shown = {std::max(shown[0], clipped[0]), std::max(shown[1], clipped[1]),
-               std::min(shown[2], clipped[2]), std::min(shown[3], clipped[3])};
+      shown = Common(shown, PixelsOf({pass.clipOrigin + clip->min() * pass.clipScale,
+                                      clip->size() * pass.clipScale}));
     }
     const Shader* shader = item.style.material->shader().get();
     PixelBox box = shown;
@@ -532,14 +539,8 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     if (!item.mesh && (copies || reordered)) {
       const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
       if (copies && ShowsTextureAsItIs(item)) placed = TexelsOnPixels(list, item, corners);
-      Rect around(corners.empty() ? Vec2() : corners.front(), Vec2());
-      for (Vec2 corner : corners) around = around.Union(Rect(corner, Vec2()));
-      // A little more, for the pixels that a driver fills along an edge. A corner behind the eye
-      // could land anywhere.
-      if (std::isfinite(around.x + around.y + around.width + around.height)) {
-        const PixelBox near = PixelsOf(around.Expanded(1));
-        box = {std::max(shown[0], near[0]), std::max(shown[1], near[1]),
-               std::min(shown[2], near[2]), std::min(shown[3], near[3])};
+      if (const std::optional<PixelBox> reach = ReachOf(corners)) {
+        box = Common(shown, *reach);
       } else {
         moves = false;
       }
@@ -581,8 +582,13 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
       step.texture = uploads_.TextureOf(item.style.texture);
     }
   }
-  if (!reordered || plan.steps.size() < 2) return plan;
+  if (reordered && plan.steps.size() >= 2) Reorder(list, plan, boxes, movable);
+  return plan;
+}
 
+void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelBox>& boxes,
+                      const std::vector<bool>& movable) {
+  const std::vector<DrawList::Item>& items = list.items();
   // Each step waits for the earlier ones that it overlaps, and for all earlier ones if it or they
   // cannot move. Of those ready, the one that looks like the last drawn goes next, else the
   // earliest.
@@ -631,7 +637,6 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     plan.indices.insert(plan.indices.end(), first, first + step.indexCount);
   }
   plan.steps = std::move(ordered);
-  return plan;
 }
 
 void Painter::DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass) {

@@ -123,6 +123,11 @@ class Painter {
   };
 
   Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
+  // Puts the steps of one look together where no two that overlap, or that cannot move, change
+  // their order: each step's pixels are in `boxes`.
+  static void Reorder(const DrawList& list, Plan& plan,
+                      const std::vector<std::array<int, 4>>& boxes,
+                      const std::vector<bool>& movable);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
