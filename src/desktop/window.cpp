@@ -180,6 +180,8 @@ void Window::Draw(const std::function<void()>& beforeShowing) {
   const PixelSize size = DrawableSize(window_.get());
   Display::DrawFrame(size.width, size.height, LargestPicture(window_.get()));
   if (beforeShowing) beforeShowing();
+  // A paused game draws no picture after this one for a while.
+  if (Frame::paused()) Display::ShowDrawn();
   SDL_GL_SwapWindow(window_.get());
 }
 
@@ -200,6 +202,8 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
       Input::CancelTouches();
+      // The last picture drawn stays in the window while the game waits.
+      if (Display::ShowDrawn()) SDL_GL_SwapWindow(window_.get());
       return Frame::SetPaused(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return Frame::SetPaused(false);

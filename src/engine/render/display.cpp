@@ -127,12 +127,15 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
 
 void Display::Hurry() { device.hurried = true; }
 
+bool Display::ShowDrawn() { return isOpen() && Open().ShowDrawn(); }
+
 void Display::Finish() {
   if (isOpen()) glFinish();
 }
 
 Snapshot Display::Capture() {
   if (!isOpen() || !Open().picture()) throw std::runtime_error("nothing has been drawn yet");
+  Open().ShowDrawn();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, WindowFramebuffer());
   Snapshot snapshot = Read(device.windowWidth, device.windowHeight);
   for (size_t alpha = 3; alpha < snapshot.pixels.size(); alpha += 4) snapshot.pixels[alpha] = 0xFF;

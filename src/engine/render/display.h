@@ -74,6 +74,9 @@ class Display {
   static void Hurry();
   // Waits until the picture is complete.
   static void Finish();
+  // While the view moves, the window shows each picture as the next is drawn. This puts the last
+  // one drawn there now, for a window that will draw no other for a while. False if it is there.
+  static bool ShowDrawn();
   // The last picture, read from the window's own buffer (or from what stands in for it without a
   // window), so it is what the player sees. A window's buffer holds it only until it is shown.
   static Snapshot Capture();

@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <GLES3/gl3.h>
+
 #include <cstring>
 
 #include "engine/assets/content.h"
@@ -293,6 +295,47 @@ children:
     const Snapshot processor = Draw(width, height);
     EXPECT_EQ(processor.pixels, device.pixels) << width;
   }
+  Display::UseSmoother(std::nullopt);
+}
+
+// While the view turns and the processor smooths, each picture reaches the window as the next one
+// is drawn, so the window goes through them all in order, each the same as the device makes it; a
+// capture shows the last one drawn, and the window holds that one from then on.
+TEST_F(DisplayTest, ATurningViewShowsEachPictureAsTheNextIsDrawnAndACaptureShowsTheLast) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#203060'}");
+  Spawn(
+      "{at: [0, 0, 3], rotation: [0, 0, 20], scale: 2, MeshRenderer: {mesh: quad, material: "
+      "unlit, color: '#E0A020'}}");
+  const auto turnTo = [&](int step) { eye->SetRotation(Quat::Euler(0, 4.0f * step, 0)); };
+  Display::UseSmoother(Smoother::Device);
+  std::vector<Snapshot> poses;
+  for (int step = 0; step < 5; ++step) {
+    turnTo(step);
+    poses.push_back(Draw());
+    if (step > 0) EXPECT_NE(poses[step].pixels, poses[step - 1].pixels) << step;
+  }
+
+  Display::UseSmoother(Smoother::Processor);
+  turnTo(0);
+  EXPECT_EQ(Draw().pixels, poses[0].pixels);
+  // What the window's buffer holds, read as a capture does but without showing the last picture.
+  GLint window = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
+  const auto shown = [&] {
+    std::vector<uint8_t> pixels(size_t{4} * 160 * 284);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window);
+    glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
+    return pixels;
+  };
+  for (int step = 1; step < 5; ++step) {
+    turnTo(step);
+    Frame::Step([] { Display::DrawFrame(160, 284); });
+    EXPECT_EQ(shown(), poses[step - 1].pixels) << step;
+  }
+  EXPECT_EQ(Display::Capture().pixels, poses[4].pixels);
+  EXPECT_FALSE(Display::ShowDrawn());
+  EXPECT_EQ(shown(), poses[4].pixels);
   Display::UseSmoother(std::nullopt);
 }
 

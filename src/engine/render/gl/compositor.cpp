@@ -378,6 +378,8 @@ Compositor::Compositor()
 
 void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
+  hadUnshown_ = std::exchange(unshown_, false);
+  hadSmoothedShown_ = std::exchange(showsSmoothed_, false);
   DrawList::BeginPicture();
   // The overlay is gathered first, so that cameras leave out what it has embedded.
   DrawList overlay(View::Overlay(), {}, pixelScale);
@@ -773,7 +775,7 @@ bool Compositor::Smooth(const Target& target) {
                              (namedSmoother_ || share * smootherTimes_[0] > smootherTimes_[1]);
     bool done = true;
     if (onProcessor) {
-      SmoothOnProcessor(shown);
+      SmoothOnProcessor(*screen_, shown);
     } else {
       shown.Bind();
       smoothEdges_->SetVector("_Origin", Vec4());
@@ -785,8 +787,36 @@ bool Compositor::Smooth(const Target& target) {
     return done;
   }
   if (smoother == Smoother::Device) return SmoothOnDevice(target);
-  SmoothOnProcessor(Fit(smoothed_, whole.size(), /*depth=*/false));
-  Show(*smoothed_, target);
+  ShowLate(target);
+  return true;
+}
+
+// The picture drawn before this one is read back and smoothed while the driver's threads still
+// fill this one, and shown; this one waits in the other screen for the next picture. The first
+// picture of a moving view is shown at once, and again with the next, which then waits.
+void Compositor::ShowLate(const Target& target) {
+  const Surface& smoothed = Fit(smoothed_, Whole(*screen_).size(), /*depth=*/false);
+  const bool sameTarget = drawnFor_.framebuffer == target.framebuffer &&
+                          drawnFor_.width == target.width && drawnFor_.height == target.height &&
+                          drawnFor_.area == target.area;
+  showsSmoothed_ = true;
+  drawnFor_ = target;
+  if (hadUnshown_ && sameTarget && drawnLast_->width() == smoothed.width() &&
+      drawnLast_->height() == smoothed.height()) {
+    SmoothOnProcessor(*drawnLast_, smoothed);
+  } else if (!hadSmoothedShown_ || !sameTarget) {
+    SmoothOnProcessor(*screen_, smoothed);
+    return Show(smoothed, target);
+  }
+  Show(smoothed, target);
+  std::swap(screen_, drawnLast_);
+  unshown_ = true;
+}
+
+bool Compositor::ShowDrawn() {
+  if (!std::exchange(unshown_, false)) return false;
+  SmoothOnProcessor(*drawnLast_, *smoothed_);
+  Show(*smoothed_, drawnFor_);
   return true;
 }
 
@@ -801,7 +831,7 @@ bool Compositor::SmoothBothWays(const Target& target) {
     glFinish();
     const double start = NowMilliseconds();
     if (smoother == Smoother::Processor) {
-      SmoothOnProcessor(into);
+      SmoothOnProcessor(*screen_, into);
       Show(into, target);
     } else if (partlySmoothed_) {
       into.Bind();
@@ -836,11 +866,11 @@ void Compositor::UseSmoother(std::optional<Smoother> smoother) { namedSmoother_ 
 // driver makes many times faster than it runs a pass over the same pixels. The picture is read a
 // band of rows at a time, so that the first bands are smoothed while the rest are read, and the
 // smoothed ones sent while the rest are smoothed.
-void Compositor::SmoothOnProcessor(const Surface& into) {
+void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
   constexpr int kRowsAtATime = 128;
   painter_.Enter(RenderPass::PostProcessing);
-  const int width = screen_->width();
-  const int height = screen_->height();
+  const int width = from.width();
+  const int height = from.height();
   const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
   unsmoothed_.resize(pixels);
   smoothedPixels_.resize(pixels);
@@ -849,7 +879,7 @@ void Compositor::SmoothOnProcessor(const Surface& into) {
   const auto rowAt = [&](std::vector<uint32_t>& picture, int y) {
     return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
   };
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
   for (int y = 0; y < height; y += kRowsAtATime) {
     const int rows = std::min(kRowsAtATime, height - y);
     glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowAt(unsmoothed_, y));

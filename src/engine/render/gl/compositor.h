@@ -34,8 +34,11 @@ class Compositor {
 
   const std::string& deviceName() const { return deviceName_; }
   Painter& painter() { return painter_; }
-  // The picture before its edges are smoothed; none before the first.
-  const Surface* picture() const { return screen_ ? &*screen_ : nullptr; }
+  // The last picture before its edges are smoothed; none before the first.
+  const Surface* picture() const {
+    if (unshown_) return &*drawnLast_;
+    return screen_ ? &*screen_ : nullptr;
+  }
   // The same, to draw more into it after the fact. The next picture is then put together whole.
   const Surface* pictureToDrawOver();
 
@@ -49,6 +52,10 @@ class Compositor {
   void DrawApart(const Ref<Camera>& camera, const Surface& surface);
   // Unless one is named, each smoother is timed on a few whole pictures and the faster kept.
   void UseSmoother(std::optional<Smoother> smoother);
+  // Shows the last picture drawn in the target it was drawn for, if it is not there yet. False if
+  // it is. A picture whose view moves is shown in the target as the next one is drawn, so that
+  // reading it back and smoothing it on the processor overlap the drawing of the next.
+  bool ShowDrawn();
 
  private:
   // One camera's part of the picture.
@@ -88,8 +95,10 @@ class Compositor {
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
   bool SmoothBothWays(const Target& target);
-  // Smooths the screen, read back, into a surface of its size.
-  void SmoothOnProcessor(const Surface& into);
+  // Smooths a picture of the screen's size, read back, into a surface of its size.
+  void SmoothOnProcessor(const Surface& from, const Surface& into);
+  // Shows the picture drawn last in the target, and keeps this one to show with the next.
+  void ShowLate(const Target& target);
   // The smoothing pass over the whole screen into the target. False if its shader is broken.
   bool SmoothOnDevice(const Target& target);
   // Copies a picture into the target's area, stretched if it must be.
@@ -165,6 +174,18 @@ class Compositor {
   std::vector<uint32_t> unsmoothed_;
   std::vector<uint32_t> smoothedPixels_;
   std::unique_ptr<EdgeSmoother> edgeSmoother_;
+  // While the view moves, the picture is drawn in turns into the screen and this one. Each is
+  // smoothed and shown while the next is drawn: the driver's threads fill the new picture while
+  // this thread reads the last one back, and the processor smooths it.
+  std::optional<Surface> drawnLast_;
+  // `drawnLast_` holds a picture that the target has not shown yet, drawn for `drawnFor_`.
+  bool unshown_ = false;
+  Target drawnFor_;
+  // The target shows `smoothed_`, which can be shown again.
+  bool showsSmoothed_ = false;
+  // As they were when this picture began.
+  bool hadUnshown_ = false;
+  bool hadSmoothedShown_ = false;
 };
 
 }  // namespace engine::gl
