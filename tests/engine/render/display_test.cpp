@@ -436,7 +436,12 @@ children:
   const auto keptBy = [&](Smoother smoother) {
     Display::UseSmoother(smoother);
     pose(0);
-    for (int i = 0; i < 3; ++i) Draw(320, 568);
+    // Drawn whole, then split to keep the scenery: the picture after that smooths only what
+    // changed already.
+    eye->SetRotation(Quat::Euler(0, 5, 0));
+    Draw(320, 568);
+    eye->SetRotation(Quat());
+    for (int i = 0; i < 2; ++i) Draw(320, 568);
     std::vector<Snapshot> kept;
     for (int step = 1; step < 5; ++step) {
       pose(step);

@@ -515,13 +515,16 @@ std::vector<Compositor::DepthSlice> Compositor::DepthSlices(const std::vector<Sh
   return slices;
 }
 
-void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice) {
+void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
+                          const StillPart* still) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
   Pass pass = PassOf(shot, surface);
   pass.depthRange = slice.range;
   surface.Bind();
-  if (!screen_ || &surface != &*screen_ || !DrawKeepingStill(shot, pass)) {
+  if (still) {
+    DrawKeepingStill(shot, pass, *still);
+  } else {
     if (camera.clear != ClearMode::Nothing && !slice.overBefore) {
       painter_.Clear(pass.viewport, BackgroundOf(camera));
     }
@@ -543,23 +546,30 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthS
   painter_.Filter(copy, *camera.imageEffect, depth);
 }
 
+std::optional<Compositor::StillPart> Compositor::StillPartOf(const Shot& shot, const Pass& pass) {
+  const Camera& camera = *shot.list.camera();
+  if (!Covers(camera) || camera.replacementShader) return std::nullopt;
+  StillPart part{.still = painter_.StillItems(shot.list, pass)};
+  if (!Separable(shot.list, part.still)) return std::nullopt;
+  part.fingerprint = Fingerprint(shot, pass, part.still);
+  return part;
+}
+
 // A camera that stands still keeps the picture of its still items, with their depth, and draws only
 // the rest again. It keeps it from its second picture in one place on, so that a moving camera pays
 // nothing for it.
-bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
+void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part) {
   const Camera& camera = *shot.list.camera();
-  if (!Covers(camera) || camera.replacementShader) return false;
-  const std::vector<bool> still = painter_.StillItems(shot.list, pass);
-  if (!Separable(shot.list, still)) return false;
+  const std::vector<bool>& still = part.still;
+  const size_t fingerprint = part.fingerprint;
   still_.used = true;
   std::vector<bool> moving = still;
   moving.flip();
-  const size_t fingerprint = Fingerprint(shot, pass, still);
   const Surface& screen = *screen_;
   if (still_.picture && still_.fingerprint == fingerprint) {
     RestoreStill(shot, pass, moving);
     painter_.Draw(shot.list, pass, moving);
-    return true;
+    return;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
   still_.shownValid = false;
@@ -567,14 +577,13 @@ bool Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass) {
   if (!standing) {
     still_.picture.reset();
     painter_.Draw(shot.list, pass);
-    return true;
+    return;
   }
   painter_.Draw(shot.list, pass, still);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
   RestoreStill(shot, pass, moving, /*drawn=*/true);
   screen.Bind();
   painter_.Draw(shot.list, pass, moving);
-  return true;
 }
 
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
@@ -673,12 +682,22 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
   // wherever it reaches, and so do the overlay's items that are not as they were in the last
   // picture. A moving camera pays nothing for this.
-  mayKeepSmoothed_ = smoothEdges_ && covered && still_.picture;
   const std::vector<DepthSlice> slices = DepthSlices(shots);
+  std::optional<StillPart> still;
+  if (covered) {
+    Pass pass = PassOf(shots.front(), *screen_);
+    pass.depthRange = slices.front().range;
+    still = StillPartOf(shots.front(), pass);
+  }
+  // The picture that starts to keep the still items is smoothed whole, and the next one only
+  // where it changes.
+  mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
   MarkChanges(shots, overlay, interface, slices);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
-  for (size_t i = 0; i < shots.size(); ++i) DrawShot(shots[i], *screen_, slices[i]);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    DrawShot(shots[i], *screen_, slices[i], i == 0 && still ? &*still : nullptr);
+  }
   if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
   Pass masked = interface;
   masked.masksSmoothing = true;

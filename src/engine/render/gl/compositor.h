@@ -76,9 +76,19 @@ class Compositor {
   Surface& Fit(std::optional<Surface>& surface, Vec2 size, bool depth = true) const;
   // How a camera's list is drawn into a surface.
   Pass PassOf(const Shot& shot, const Surface& surface) const;
-  void DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice);
-  // Draws the screen's first camera, if the still part of its list can be kept. False if not.
-  bool DrawKeepingStill(const Shot& shot, const Pass& pass);
+  // Which items of a camera's list look the same while they are drawn from the same things, and
+  // a fingerprint of those things.
+  struct StillPart {
+    std::vector<bool> still;
+    size_t fingerprint = 0;
+  };
+  // None if the camera cannot keep its still items.
+  std::optional<StillPart> StillPartOf(const Shot& shot, const Pass& pass);
+  // With `still`, the screen's first camera draws through DrawKeepingStill.
+  void DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
+                const StillPart* still = nullptr);
+  // Draws the screen's first camera, keeping its still items drawn while they stay as they are.
+  void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part);
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
   // `drawn` when the screen holds the still picture already.
   void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -207,6 +208,11 @@ PixelBox Common(const PixelBox& a, const PixelBox& b) {
   return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
 }
 
+// How many pixels the box holds; none if it is empty.
+int64_t PixelsIn(const PixelBox& box) {
+  return int64_t{std::max(box[2] - box[0], 0)} * std::max(box[3] - box[1], 0);
+}
+
 // The pixels that a shape with these corners may fill, with a pixel more for those that a driver
 // fills along an edge. None if a corner lies behind the eye, where it could land anywhere.
 std::optional<PixelBox> ReachOf(std::span<const Vec2> corners) {
@@ -407,7 +413,8 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
 }
 
 // Each step once for each area that it reaches, cut to it, and of loose triangles only those that
-// reach the area. The areas do not overlap, so each pixel sees the steps in their order.
+// reach the area; a step that lies wholly inside the areas, as one that changed does, once. The
+// areas do not overlap, so each pixel sees the steps in their order.
 void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& plan,
                          std::span<const uint32_t> indices) {
   struct Piece {
@@ -431,10 +438,21 @@ void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& pla
     const Plan::Step& step = plan.steps[at];
     const bool loose = !items[step.item].mesh;
     reaches.clear();
+    PixelBox reach = loose ? PixelBox{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : step.box;
     for (uint32_t i = step.firstIndex; loose && i + 2 < step.firstIndex + step.indexCount; i += 3) {
       const std::array<Vec2, 3> corners{pixelOf(indices[i]), pixelOf(indices[i + 1]),
                                         pixelOf(indices[i + 2])};
-      reaches.push_back(ReachOf(corners).value_or(step.box));
+      const PixelBox& triangle = reaches.emplace_back(ReachOf(corners).value_or(step.box));
+      reach = {std::min(reach[0], triangle[0]), std::min(reach[1], triangle[1]),
+               std::max(reach[2], triangle[2]), std::max(reach[3], triangle[3])};
+    }
+    reach = Common(reach, step.box);
+    if (reach[0] >= reach[2] || reach[1] >= reach[3]) continue;
+    int64_t inside = 0;
+    for (const Rect& within : pass.within) inside += PixelsIn(Common(reach, PixelsOf(within)));
+    if (inside == PixelsIn(reach)) {
+      pieces.push_back({at, reach, step.firstIndex, step.indexCount});
+      continue;
     }
     for (const Rect& within : pass.within) {
       const PixelBox area = Common(step.box, PixelsOf(within));
