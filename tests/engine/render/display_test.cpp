@@ -465,6 +465,66 @@ children:
   Display::UseSmoother(std::nullopt);
 }
 
+// While an eye stands still, as a turning view's does, still scenery is drawn without the
+// triangles that face away from it, and looks as it does with them; an eye that then moves a
+// little sees the faces that turn towards it. Also in a mirrored field, and for two cameras.
+TEST_F(DisplayTest, AStandingEyeLeavesOutTheSceneryThatFacesAwayAndSeesTheSame) {
+  WriteContent("textures/lens.yaml", "renderTarget: [64, 64]");
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  const Ref<SceneObject> scope = Spawn(
+      "{at: [0, 0, 1], active: false, Camera: {target: lens, clear: color, background: '#000'}}");
+  for (const float side : {1.0f, -1.0f}) {
+    // A block whose left face lies a little to the right of the eye, and a few beyond.
+    const std::string yaml = Format(R"(
+scale: [{0}, 1, 1]
+Scenery: {{chunkSize: 4}}
+children:
+  Near: {{at: [1.3, 0, 3], scale: 2, MeshRenderer: {{mesh: cube, material: lit, color: "#FF0000"}}}}
+  Far: {{at: [-3, 0, 8], scale: 1.5, MeshRenderer: {{mesh: cube, material: lit, color: "#00FF00"}}}}
+  Farther: {{at: [2, 1, 12], rotation: [30, 40, 0], scale: 2, MeshRenderer: {{mesh: cube, material: lit}}}})",
+                                    side);
+    Ref<SceneObject> field = Spawn(yaml);
+    const auto seenFrom = [&](Vec3 at, float turn) {
+      eye->SetPosition({at.x * side, at.y, at.z});
+      eye->SetRotation(Quat::Euler(0, turn * side, 0));
+      return Draw();
+    };
+    const auto drawn = [] { return Display::stats()[RenderPass::Opaque].triangles; };
+    // A field seen for the first time is drawn whole.
+    int all = 0;
+    const auto whole = [&](Vec3 at, float turn) {
+      DestroyNow(field);
+      field = Spawn(yaml);
+      const Snapshot picture = seenFrom(at, turn);
+      all = drawn();
+      return picture;
+    };
+    const Vec3 standing(0.4f, 0, 0);
+    const Snapshot wholeThere = whole(standing, 0);
+    seenFrom(standing, 4);
+    EXPECT_EQ(seenFrom(standing, 0).pixels, wholeThere.pixels) << side;
+    EXPECT_LT(drawn(), all * 3 / 4) << side;
+
+    // The near block's left face turns towards an eye that steps past its plane.
+    const Vec3 stepped(0.1f, 0, 0);
+    const Snapshot afterStep = seenFrom(stepped, 0);
+    EXPECT_LT(drawn(), all * 3 / 4) << side;
+    EXPECT_EQ(afterStep.pixels, whole(stepped, 0).pixels) << side;
+    EXPECT_NE(afterStep.pixels, wholeThere.pixels) << side;
+    // Far from where they were picked, they are picked again once the eye stands, also for a
+    // second camera elsewhere.
+    const Vec3 away(-2, 0.5f, 1);
+    scope->SetActive(true);
+    const Snapshot fromAway = whole(away, -10);
+    const int both = all;
+    seenFrom(away, -6);
+    EXPECT_EQ(seenFrom(away, -10).pixels, fromAway.pixels) << side;
+    EXPECT_LT(drawn(), both * 3 / 4) << side;
+    scope->SetActive(false);
+    DestroyNow(field);
+  }
+}
+
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   WriteContent("templates/ball.yaml",
                "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");

@@ -20,6 +20,12 @@ constexpr int kTrianglesPerFlush = 6000;
 // the first panels while the later ones are still set up. Over the world, where the interface is
 // drawn in many small cuts, that would only hold the threads up.
 constexpr int kFlatTrianglesPerFlush = 256;
+// How far an eye may go from where a mesh's triangles that face it were picked, in metres, and
+// how far it may have gone since the picture before for them to be picked.
+constexpr float kFacingReach = 0.5f;
+constexpr float kStillEye = kFacingReach / 4;
+// Pictures that a mesh's triangles that face the eye are kept for while it is not drawn.
+constexpr int kFacingKeptFor = 600;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -66,11 +72,17 @@ void Inform(const Program& program, const View& view, const Pass& pass) {
              kMovingShadowUnit, pass.movingShadows);
 }
 
+// 1 for a matrix that keeps the turn of a triangle's corners, -1 for one that mirrors it.
+float Handedness(const Mat4& matrix) {
+  return math::Sign(
+      Dot(Cross(matrix.column(0).xyz(), matrix.column(1).xyz()), matrix.column(2).xyz()));
+}
+
 void Place(const Program& program, const Mat4& matrix) {
   const Vec3 x = matrix.column(0).xyz();
   const Vec3 y = matrix.column(1).xyz();
   const Vec3 z = matrix.column(2).xyz();
-  const float handedness = math::Sign(Dot(Cross(x, y), z));
+  const float handedness = Handedness(matrix);
   const Vec3 normalAxes[] = {Cross(y, z) * handedness, Cross(z, x) * handedness,
                              Cross(x, y) * handedness};
   Set(program[Uniform::Model], matrix);
@@ -327,6 +339,9 @@ void Painter::BeginPicture() {
   ++pictures_;
   std::erase_if(shadowSplits_,
                 [&](const auto& entry) { return entry.second.drawnInPicture < pictures_ - 1; });
+  std::erase_if(facingSets_, [&](const auto& entry) {
+    return entry.second.mesh.expired() || entry.second.drawnInPicture < pictures_ - kFacingKeptFor;
+  });
   stats_ = {};
   current_ = RenderPass::Opaque;
   if (timed_) {
@@ -792,7 +807,89 @@ void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass&
     glEnable(GL_SCISSOR_TEST);
     glScissor((*cut)[0], (*cut)[1], (*cut)[2] - (*cut)[0], (*cut)[3] - (*cut)[1]);
   }
+  if (const std::optional<FacingRun> facing = FacingOf(item, view, *program, *shader, count)) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing->indices);
+    if (facing->indexCount > 0) Issue(facing->firstIndex, facing->indexCount);
+    return uploads_.BindOwnIndices(*item.mesh);
+  }
   Issue(item.firstIndex, count);
+}
+
+std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, const View& view,
+                                                    const Program& program, const Shader& shader,
+                                                    uint32_t indexCount) {
+  // Only a still mesh whose program puts its corners where the mesh says, seen in perspective,
+  // hides its back.
+  const Mesh* mesh = item.mesh;
+  if (!mesh || !item.still || shader.cull != Cull::Back || program[Uniform::Time] >= 0 ||
+      view.orthographic() || mesh->deformations() > 0) {
+    return std::nullopt;
+  }
+  FacingSets& sets = facingSets_[mesh->revision().identity()];
+  sets.drawnInPicture = pictures_;
+  if (sets.mesh.expired() || sets.revision != mesh->revision().number() ||
+      !std::ranges::equal(sets.matrix.m, item.matrix.m)) {
+    sets = {.mesh = mesh->revision().watch(),
+            .revision = mesh->revision().number(),
+            .matrix = item.matrix,
+            .drawnInPicture = pictures_};
+  }
+  const Vec3 eye = view.position();
+  const auto within = [&](const FacingSet& set, float reach) {
+    return set.usedInPicture > 0 && (eye - set.eye).length() <= reach;
+  };
+  FacingSet* set = nullptr;
+  for (FacingSet& each : sets.eyes) {
+    if (each.picked && within(each, kFacingReach)) set = &each;
+  }
+  if (!set) {
+    // An eye that stood here in an earlier picture has stood still: its triangles are picked.
+    for (FacingSet& each : sets.eyes) {
+      if (!each.picked && each.usedInPicture < pictures_ && within(each, kStillEye)) set = &each;
+    }
+    if (!set) {
+      // Else it is remembered in place of the eye least lately seen.
+      FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
+      oldest.picked = false;
+      oldest.eye = eye;
+      oldest.usedInPicture = pictures_;
+      return std::nullopt;
+    }
+    Pick(*set, *mesh, item.matrix, eye);
+  }
+  set->usedInPicture = pictures_;
+  const uint32_t last = static_cast<uint32_t>(set->before.size() - 1);
+  const uint32_t first = math::Min(item.firstIndex / 3, last);
+  const uint32_t end = math::Min((item.firstIndex + indexCount) / 3, last);
+  return FacingRun{.indices = set->indices,
+                   .firstIndex = 3 * set->before[first],
+                   .indexCount = 3 * (set->before[end] - set->before[first])};
+}
+
+// A triangle that faces away from the eye by more than the reach faces away from anywhere within
+// it.
+void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye) {
+  const float handedness = Handedness(matrix);
+  std::vector<uint32_t> facing;
+  set.before.assign(1, 0);
+  set.before.reserve(mesh.indices.size() / 3 + 1);
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = matrix.MultiplyPoint(mesh.positions[mesh.indices[i]]);
+    const Vec3 b = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 1]]);
+    const Vec3 c = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 2]]);
+    const Vec3 normal = Cross(b - a, c - a);
+    if (Dot(normal, eye - a) * handedness >= -kFacingReach * normal.length()) {
+      facing.insert(facing.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
+    }
+    set.before.push_back(static_cast<uint32_t>(facing.size() / 3));
+  }
+  // The mesh's layout is bound, and keeps its own indices.
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, set.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.size() * sizeof(uint32_t), facing.data(),
+               GL_STATIC_DRAW);
+  uploads_.BindOwnIndices(mesh);
+  set.picked = true;
+  set.eye = eye;
 }
 
 void Painter::SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass) {

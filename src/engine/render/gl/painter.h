@@ -158,6 +158,36 @@ class Painter {
   };
   // None where the shadows may reach all of the item, or none of it.
   const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
+  // The triangles of a still mesh that face an eye, or nearly: while a view turns, its eye
+  // stands still, and a software driver would shade and set up each of the others only to drop
+  // it. They are picked once an eye has stood still for a picture, and kept while it stays within
+  // reach of where it stood. A mesh keeps a few, for the eyes of a few cameras.
+  struct FacingSet {
+    Vec3 eye;
+    bool picked = false;
+    // The indices of those triangles, in the mesh's order.
+    BufferHandle indices;
+    // For each triangle of the mesh, how many of those before it face the eye.
+    std::vector<uint32_t> before;
+    int usedInPicture = 0;
+  };
+  struct FacingSets {
+    std::weak_ptr<const void> mesh;
+    int revision = 0;
+    Mat4 matrix;
+    std::array<FacingSet, 3> eyes;
+    int drawnInPicture = 0;
+  };
+  // Where the item's triangles that face the eye lie in a set's indices; none if all are drawn.
+  struct FacingRun {
+    GLuint indices = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+  std::optional<FacingRun> FacingOf(const DrawList::Item& item, const View& view,
+                                    const Program& program, const Shader& shader,
+                                    uint32_t indexCount);
+  void Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye);
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
   void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
                      GLuint depthTexture = 0);
@@ -169,6 +199,8 @@ class Painter {
   Uploads uploads_;
   // By mesh and run of indices; each is dropped when a picture goes by without it.
   std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
+  // By mesh; each is dropped when its mesh is, or when it has not been drawn for a while.
+  std::map<const void*, FacingSets> facingSets_;
   int pictures_ = 0;
   Mesh screenTriangle_;
   // The areas that a filter is drawn in.

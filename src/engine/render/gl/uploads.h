@@ -20,6 +20,10 @@ class Uploads {
 
   // Makes the mesh the source of the next draws. False if it is malformed, which is logged once.
   bool Bind(const Mesh& mesh);
+  // Gives the bound mesh its own indices back, after it was drawn from others.
+  void BindOwnIndices(const Mesh& mesh) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshes_[mesh.revision()].indices);
+  }
   // Sends a list's loose triangles, which BindLoose then makes the source: its own indices, or
   // the same in another order.
   void SendLoose(const DrawList& list);
