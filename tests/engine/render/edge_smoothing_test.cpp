@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 namespace {
 
 using engine::gl::EdgeSmoother;
+using engine::gl::PixelArea;
 using engine::gl::SmoothEdges;
 
 constexpr uint32_t kBlack = 0xFF000000U;
@@ -71,6 +73,51 @@ TEST(EdgeSmoothingTest, BandsOnThreadsGiveTheWholePicture) {
   for (int round = 0; round < 3; ++round) {
     smoother.Smooth(picture, banded, kWidth, kHeight);
     EXPECT_EQ(banded, whole) << round;
+  }
+}
+
+// Smoothing only some areas gives their pixels as smoothing the whole picture does, from the
+// pixels around them, and leaves the rest as it was: at the picture's edges and corners too, and
+// on threads, a few areas at a time.
+TEST(EdgeSmoothingTest, AreasGiveTheirPartOfTheWholePicture) {
+  constexpr int kWidth = 97;
+  constexpr int kHeight = 61;
+  constexpr uint32_t kUntouched = 0x12345678U;
+  std::mt19937 random(11);
+  std::vector<uint32_t> picture(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t block = ((x + y / 3) / 4 + y / 5) % 3;
+      picture[y * kWidth + x] = (random() % 2 ? 0xFF000000U : 0x80000000U) | block * 0x552A7FU;
+    }
+  }
+  std::vector<uint32_t> whole(picture.size());
+  SmoothEdges(picture, whole, kWidth, kHeight);
+  const auto inside = [](const PixelArea& area, int x, int y) {
+    return x >= area.left && x < area.right && y >= area.bottom && y < area.top;
+  };
+  const std::vector<std::vector<PixelArea>> cases = {
+      {{0, 0, kWidth, kHeight}},
+      {{10, 7, 40, 30}},
+      {{0, 20, 1, 41}, {kWidth - 1, 0, kWidth, kHeight}},
+      {{0, 0, 13, 9}, {80, kHeight - 4, kWidth, kHeight}, {30, 40, 31, 41}},
+      {{5, kHeight - 1, 90, kHeight}, {40, 0, 60, 1}},
+  };
+  EdgeSmoother smoother;
+  for (size_t each = 0; each < cases.size(); ++each) {
+    std::vector<uint32_t> alone(picture.size(), kUntouched);
+    for (const PixelArea& area : cases[each]) SmoothEdges(picture, alone, kWidth, kHeight, area);
+    std::vector<uint32_t> threaded(picture.size(), kUntouched);
+    smoother.SmoothWithin(picture, threaded, kWidth, kHeight, cases[each]);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool within = std::ranges::any_of(
+            cases[each], [&](const PixelArea& area) { return inside(area, x, y); });
+        const uint32_t expected = within ? whole[y * kWidth + x] : kUntouched;
+        ASSERT_EQ(alone[y * kWidth + x], expected) << each << " at " << x << ", " << y;
+        ASSERT_EQ(threaded[y * kWidth + x], expected) << each << " at " << x << ", " << y;
+      }
+    }
   }
 }
 

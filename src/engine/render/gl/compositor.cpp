@@ -355,6 +355,42 @@ void MarkReach(Tiles& tiles, const DrawList& list, const DrawList::Item& item, c
   }
 }
 
+// The pixels of the areas, inside the picture, as areas that do not overlap: in each band of rows
+// between the areas' edges, the runs of columns that they cover.
+std::vector<PixelArea> Disjoint(std::span<const Rect> areas, int width, int height) {
+  std::vector<int> edges;
+  for (const Rect& area : areas) {
+    edges.push_back(std::clamp(math::RoundToInt(area.y), 0, height));
+    edges.push_back(std::clamp(math::RoundToInt(area.yMax()), 0, height));
+  }
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<PixelArea> parts;
+  std::vector<std::pair<int, int>> runs;
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int bottom = edges[band];
+    const int top = edges[band + 1];
+    runs.clear();
+    for (const Rect& area : areas) {
+      if (math::RoundToInt(area.y) > bottom || math::RoundToInt(area.yMax()) < top) continue;
+      const int left = std::clamp(math::RoundToInt(area.x), 0, width);
+      const int right = std::clamp(math::RoundToInt(area.xMax()), 0, width);
+      if (left < right) runs.emplace_back(left, right);
+    }
+    std::ranges::sort(runs);
+    for (size_t i = 0; i < runs.size();) {
+      int right = runs[i].second;
+      size_t next = i + 1;
+      for (; next < runs.size() && runs[next].first <= right; ++next) {
+        right = std::max(right, runs[next].second);
+      }
+      parts.push_back({runs[i].first, bottom, right, top});
+      i = next;
+    }
+  }
+  return parts;
+}
+
 class Hasher {
  public:
   template <class T>
@@ -788,12 +824,16 @@ bool Compositor::Smooth(const Target& target) {
     // Into the last picture as it was shown, where this one differs from it.
     const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
     const float share = still_.shownValid ? seen_.share() : 1;
-    // The processor smooths the whole picture in the time that the device takes for this share of
-    // it, and gives the same pixels.
-    const bool onProcessor = smoother == Smoother::Processor &&
-                             (namedSmoother_ || share * smootherTimes_[0] > smootherTimes_[1]);
+    // Each way smooths a share of the picture in about that share of its time for the whole, and
+    // gives the same pixels. The processor's way keeps threads of the processor busy, but only
+    // for a moment where little changes, and spares the device's threads, which are still
+    // filling the picture: so it needs only be faster.
+    const bool onProcessor = namedSmoother_ ? *namedSmoother_ == Smoother::Processor
+                                            : smootherTimes_[1] < smootherTimes_[0];
     bool done = true;
-    if (onProcessor) {
+    if (onProcessor && share < kMostChanged) {
+      SmoothOnProcessor(shown, seen_.Areas(1));
+    } else if (onProcessor) {
       SmoothOnProcessor(*screen_, shown);
     } else {
       shown.Bind();
@@ -911,6 +951,40 @@ void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
                     rowAt(smoothedPixels_, sent));
     sent = done;
   }
+}
+
+// Only the areas are read back, with a pixel around them that their edges' smoothing reads, and
+// only they are sent back, each pixel once.
+void Compositor::SmoothOnProcessor(const Surface& into, std::span<const Rect> areas) {
+  painter_.Enter(RenderPass::PostProcessing);
+  const int width = screen_->width();
+  const int height = screen_->height();
+  const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  unsmoothed_.resize(pixels);
+  smoothedPixels_.resize(pixels);
+  if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
+  const std::vector<PixelArea> parts = Disjoint(areas, width, height);
+  const auto at = [&](std::vector<uint32_t>& picture, int x, int y) {
+    return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
+  };
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  glPixelStorei(GL_PACK_ROW_LENGTH, width);
+  for (const PixelArea& part : parts) {
+    const PixelArea read{std::max(part.left - 1, 0), std::max(part.bottom - 1, 0),
+                         std::min(part.right + 1, width), std::min(part.top + 1, height)};
+    glReadPixels(read.left, read.bottom, read.right - read.left, read.top - read.bottom, GL_RGBA,
+                 GL_UNSIGNED_BYTE, at(unsmoothed_, read.left, read.bottom));
+  }
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  edgeSmoother_->SmoothWithin(unsmoothed_, smoothedPixels_, width, height, parts);
+  glBindTexture(GL_TEXTURE_2D, into.texture());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+  for (const PixelArea& part : parts) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.left, part.bottom, part.right - part.left,
+                    part.top - part.bottom, GL_RGBA, GL_UNSIGNED_BYTE,
+                    at(smoothedPixels_, part.left, part.bottom));
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 bool Compositor::SmoothOnDevice(const Target& target) {

@@ -107,6 +107,8 @@ class Compositor {
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
+  // The same for the screen, only inside those areas of it, which may overlap.
+  void SmoothOnProcessor(const Surface& into, std::span<const Rect> areas);
   // Shows the picture drawn last in the target, and keeps this one to show with the next.
   void ShowLate(const Target& target);
   // The smoothing pass over the whole screen into the target. False if its shader is broken.

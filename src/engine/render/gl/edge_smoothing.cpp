@@ -82,28 +82,36 @@ uint32_t Smoothed(uint32_t centre, const std::array<uint32_t, 4>& around) {
 
 void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
                  int height, int firstRow, int endRow) {
-  endRow = std::min(endRow, height);
-  if (width <= 0 || firstRow >= endRow) return;
+  SmoothEdges(picture, smoothed, width, height, {0, firstRow, width, endRow});
+}
+
+void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                 int height, const PixelArea& area) {
+  const int firstRow = std::max(area.bottom, 0);
+  const int endRow = std::min(area.top, height);
+  const int firstColumn = std::max(area.left, 0);
+  const int endColumn = std::min(area.right, width);
+  if (firstColumn >= endColumn || firstRow >= endRow) return;
+  // The rough brightness is measured a column beyond the area on each side, where there is one.
+  const int firstMeasured = std::max(firstColumn - 1, 0);
+  const auto measured = static_cast<size_t>(std::min(endColumn + 1, width) - firstMeasured);
   const auto columns = static_cast<size_t>(width);
-  // A rough brightness of the rows below, at and above the one being smoothed, in sixteen bits.
-  std::vector<uint16_t> roughs(3 * columns);
-  std::array<uint16_t*, 3> rows{roughs.data(), roughs.data() + columns,
-                                roughs.data() + 2 * columns};
-  // Whether each pixel of the row has a strong step both up or down and sideways, a byte each
-  // and a few bytes more that stay 0, so that they can be read eight at a time.
-  std::vector<uint8_t> steep(columns + 8, 0);
-  // Also copies the rows of the band, which the pixels that change are written over.
+  const auto shown = static_cast<size_t>(endColumn - firstColumn);
+  // A rough brightness of the rows below, at and above the one being smoothed, in sixteen bits,
+  // from the first column measured on.
+  std::vector<uint16_t> roughs(3 * measured);
+  std::array<uint16_t*, 3> rows{roughs.data(), roughs.data() + measured,
+                                roughs.data() + 2 * measured};
+  // Whether each pixel of the area's row has a strong step both up or down and sideways, a byte
+  // each and a few bytes more that stay 0, so that they can be read eight at a time.
+  std::vector<uint8_t> steep(shown + 8, 0);
+  // Also copies the area's part of the band's rows, which the pixels that change are written over.
   const auto measure = [&](int y, uint16_t* rough) {
-    const uint32_t* from = picture.data() + static_cast<size_t>(y) * columns;
-    if (y < firstRow || y >= endRow) {
-      for (size_t x = 0; x < columns; ++x) rough[x] = RoughLuma(from[x]);
-      return;
-    }
-    uint32_t* to = smoothed.data() + static_cast<size_t>(y) * columns;
-    for (size_t x = 0; x < columns; ++x) {
-      rough[x] = RoughLuma(from[x]);
-      to[x] = from[x] | kOpaque;
-    }
+    const uint32_t* from = picture.data() + static_cast<size_t>(y) * columns + firstMeasured;
+    for (size_t x = 0; x < measured; ++x) rough[x] = RoughLuma(from[x]);
+    if (y < firstRow || y >= endRow) return;
+    const size_t first = static_cast<size_t>(y) * columns + static_cast<size_t>(firstColumn);
+    for (size_t x = 0; x < shown; ++x) smoothed[first + x] = picture[first + x] | kOpaque;
   };
   // 1 where the rough brightness of two pixels differs enough, as a number so that it combines
   // without branches.
@@ -114,7 +122,7 @@ void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed
   if (firstRow > 0) {
     measure(firstRow - 1, rows[0]);
   } else {
-    std::copy_n(rows[1], columns, rows[0]);
+    std::copy_n(rows[1], measured, rows[0]);
   }
   for (int y = firstRow; y < endRow; ++y) {
     const uint16_t* below = rows[0];
@@ -123,35 +131,44 @@ void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed
     if (y + 1 < height) {
       measure(y + 1, above);
     } else {
-      std::copy_n(middle, columns, above);
+      std::copy_n(middle, measured, above);
     }
     const uint32_t* row = picture.data() + static_cast<size_t>(y) * columns;
     uint32_t* out = smoothed.data() + static_cast<size_t>(y) * columns;
     // Only a pixel with a strong step both up or down and sideways can change. Most cannot, and
     // this finds the few in a handful of operations a pixel; beyond the picture's edge a
-    // neighbour is the pixel itself.
+    // neighbour is the pixel itself. The area's columns, as they lie among those measured.
     uint8_t* candidates = steep.data();
-    const size_t last = columns - 1;
-    for (size_t x = 1; x < last; ++x) {
-      const uint16_t here = middle[x];
+    const size_t offset = static_cast<size_t>(firstColumn - firstMeasured);
+    const size_t lastMeasured = measured - 1;
+    const size_t inner = firstColumn == 0 ? 1 : 0;
+    const size_t outer = endColumn == width ? shown - 1 : shown;
+    for (size_t x = inner; x < outer; ++x) {
+      const size_t at = x + offset;
+      const uint16_t here = middle[at];
       candidates[x] =
-          static_cast<uint8_t>((beyond(above[x], here) | beyond(below[x], here)) &
-                               (beyond(middle[x + 1], here) | beyond(middle[x - 1], here)));
+          static_cast<uint8_t>((beyond(above[at], here) | beyond(below[at], here)) &
+                               (beyond(middle[at + 1], here) | beyond(middle[at - 1], here)));
     }
-    for (const size_t x : {size_t{0}, last}) {
-      const uint16_t here = middle[x];
-      candidates[x] = static_cast<uint8_t>(
-          (beyond(above[x], here) | beyond(below[x], here)) &
-          (beyond(middle[std::min(x + 1, last)], here) | beyond(middle[x > 0 ? x - 1 : 0], here)));
+    // The picture's own first and last columns, if the area holds them.
+    for (const size_t x : {size_t{0}, shown - 1}) {
+      if (x >= inner && x < outer) continue;
+      const size_t at = x + offset;
+      const uint16_t here = middle[at];
+      candidates[x] = static_cast<uint8_t>((beyond(above[at], here) | beyond(below[at], here)) &
+                                           (beyond(middle[std::min(at + 1, lastMeasured)], here) |
+                                            beyond(middle[at > 0 ? at - 1 : 0], here)));
     }
     const ptrdiff_t up = y + 1 < height ? width : 0;
     const ptrdiff_t down = y > 0 ? -width : 0;
+    const auto last = static_cast<size_t>(width - 1);
     // Eight at a time, which skips the many that cannot change without a branch each.
-    for (size_t start = 0; start < columns; start += 8) {
+    for (size_t start = 0; start < shown; start += 8) {
       uint64_t marked = 0;
       std::memcpy(&marked, candidates + start, sizeof marked);
       for (; marked != 0; marked &= marked - 1) {
-        const size_t x = start + static_cast<size_t>(std::countr_zero(marked)) / 8;
+        const size_t x = static_cast<size_t>(firstColumn) + start +
+                         static_cast<size_t>(std::countr_zero(marked)) / 8;
         const uint32_t* at = row + x;
         out[x] = Smoothed(*at, {at[up], at[down], at[x < last ? 1 : 0], at[x > 0 ? -1 : 0]});
       }
@@ -182,9 +199,47 @@ void EdgeSmoother::Smooth(std::span<const uint32_t> picture, std::span<uint32_t>
   AwaitSmoothed(height);
 }
 
+void EdgeSmoother::SmoothWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed,
+                                int width, int height, std::span<const PixelArea> areas) {
+  // Pieces of about as many pixels as a band of the whole picture, so that the threads share them
+  // out evenly.
+  const int rows = std::max(1, (height + kBands - 1) / kBands);
+  const int pixels = std::max(1, width * rows);
+  std::unique_lock lock(mutex_);
+  picture_ = picture;
+  smoothed_ = smoothed;
+  width_ = width;
+  height_ = height;
+  pieces_.clear();
+  for (const PixelArea& area : areas) {
+    const int tall = std::max(1, pixels / std::max(area.right - area.left, 1));
+    for (int bottom = area.bottom; bottom < area.top; bottom += tall) {
+      pieces_.push_back({area.left, bottom, area.right, std::min(area.top, bottom + tall)});
+    }
+  }
+  bandRows_ = 1;
+  bands_ = static_cast<int>(pieces_.size());
+  arrived_ = height;
+  next_ = 0;
+  finished_.assign(pieces_.size(), false);
+  leadingFinished_ = 0;
+  lock.unlock();
+  changed_.notify_all();
+  lock.lock();
+  while (leadingFinished_ < bands_) {
+    if (Ready()) {
+      RunBand(lock);
+      continue;
+    }
+    changed_.wait(lock);
+  }
+  pieces_.clear();
+}
+
 void EdgeSmoother::Begin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
                          int height) {
   const std::scoped_lock lock(mutex_);
+  pieces_.clear();
   picture_ = picture;
   smoothed_ = smoothed;
   width_ = width;
@@ -232,9 +287,10 @@ void EdgeSmoother::RunBand(std::unique_lock<std::mutex>& lock) {
   const int width = width_;
   const int height = height_;
   const int first = band * bandRows_;
-  const int end = first + bandRows_;
+  const PixelArea area = pieces_.empty() ? PixelArea{0, first, width, first + bandRows_}
+                                         : pieces_[static_cast<size_t>(band)];
   lock.unlock();
-  SmoothEdges(picture, smoothed, width, height, first, end);
+  SmoothEdges(picture, smoothed, width, height, area);
   lock.lock();
   finished_[static_cast<size_t>(band)] = true;
   while (leadingFinished_ < bands_ && finished_[static_cast<size_t>(leadingFinished_)]) {

@@ -17,6 +17,18 @@ namespace engine::gl {
 void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
                  int height, int firstRow = 0, int endRow = 1 << 30);
 
+// A rectangle of whole pixels: its first column and row, and those just past its last.
+struct PixelArea {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+};
+
+// The same, writing only the pixels inside the area, from the whole picture around it.
+void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                 int height, const PixelArea& area);
+
 // Smooths a picture in bands of rows on a few threads of its own, while the caller is still
 // reading the picture's later rows from the device or sending the earlier smoothed ones back. By
 // then the threads that a software driver fills pixels with have finished the picture, and wait.
@@ -40,6 +52,11 @@ class EdgeSmoother {
   // Waits until the smoothed rows below this one are done, and says how many are: perhaps more.
   int AwaitSmoothed(int rows);
 
+  // Only inside those areas of a picture that is all in place, which must not overlap; the rest
+  // of `smoothed` is left as it is.
+  void SmoothWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                    int height, std::span<const PixelArea> areas);
+
  private:
   static constexpr unsigned kMostHelpers = 3;
   // More bands than helpers, so that the first start while the rest are read, and none waits
@@ -62,6 +79,8 @@ class EdgeSmoother {
   int arrived_ = 0;
   int next_ = 0;
   std::vector<bool> finished_;
+  // In place of bands of rows, if any: the parts of the areas to smooth, a few rows each.
+  std::vector<PixelArea> pieces_;
   // The bands from the first that are all finished.
   int leadingFinished_ = 0;
   bool stopping_ = false;
