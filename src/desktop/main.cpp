@@ -8,6 +8,7 @@
 #include "desktop/window.h"
 #include "engine/audio/audio.h"
 #include "engine/prelude.h"
+#include "engine/render/display.h"
 #include "engine/render/gl/context.h"
 #include "engine/system/application.h"
 #include "engine/ui/text.h"
@@ -46,7 +47,12 @@ void DescribeOptions(CLI::App& app, Options& options) {
 }
 
 void RunFrames(desktop::Window& window) {
+  // With time to spare, each picture is shown as soon as it is drawn, the soonest after a touch.
+  // Once pictures fall behind the clock, each reaches the window as the next is drawn, which draws
+  // more of them in a second; until they keep up for a second again.
+  constexpr int kKeptUpToShowAtOnce = 60;
   desktop::FramePacer pacer;
+  int keptUp = 0;
   while (!Application::quitRequested()) {
     const int frames = pacer.WaitForFrames();
     if (!window.PumpEvents()) return;
@@ -54,6 +60,8 @@ void RunFrames(desktop::Window& window) {
       pacer = desktop::FramePacer();
       continue;
     }
+    keptUp = frames > 1 ? 0 : keptUp + 1;
+    Display::OverlapPictures(keptUp < kKeptUpToShowAtOnce);
     for (int frame = 1; frame < frames && !Application::quitRequested(); ++frame) Frame::Step();
     Frame::Step([&] { window.Draw(); });
   }

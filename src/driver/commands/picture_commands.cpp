@@ -64,6 +64,10 @@ void Bench(const Arguments& arguments) {
   report.Set("triangles", most.triangles);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());
+  const std::optional<Smoother> smoother = Display::smoother();
+  report.Set("smoother", !smoother                          ? "not chosen"
+                         : *smoother == Smoother::Processor ? "processor"
+                                                            : "device");
   std::cout << report.Dump() << std::endl;
 }
 

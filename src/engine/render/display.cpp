@@ -35,6 +35,7 @@ struct Device {
   bool hurried = false;
   // Named for every compositor from now on.
   std::optional<Smoother> smoother;
+  bool overlaps = true;
 };
 
 // Never destroyed: at the program's exit, the driver may be gone before this would be.
@@ -127,7 +128,16 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
 
 void Display::Hurry() { device.hurried = true; }
 
+std::optional<Smoother> Display::smoother() {
+  return isOpen() ? Open().smoother() : device.smoother;
+}
+
 bool Display::ShowDrawn() { return isOpen() && Open().ShowDrawn(); }
+
+void Display::OverlapPictures(bool on) {
+  device.overlaps = on;
+  if (device.compositor) device.compositor->OverlapPictures(on);
+}
 
 void Display::Finish() {
   if (isOpen()) glFinish();
@@ -219,6 +229,7 @@ void Display::UseCurrentContext() {
   gl::KeepDriverLoaded();
   device.compositor.emplace();
   device.compositor->UseSmoother(device.smoother);
+  device.compositor->OverlapPictures(device.overlaps);
 }
 
 void Display::Close() {

@@ -77,6 +77,9 @@ class Display {
   // While the view moves, the window shows each picture as the next is drawn. This puts the last
   // one drawn there now, for a window that will draw no other for a while. False if it is there.
   static bool ShowDrawn();
+  // Whether a moving picture may reach the window as the next one is drawn, which lets more
+  // pictures be drawn in a second, one picture later each. On unless turned off, also after Close.
+  static void OverlapPictures(bool on);
   // The last picture, read from the window's own buffer (or from what stands in for it without a
   // window), so it is what the player sees. A window's buffer holds it only until it is shown.
   static Snapshot Capture();
@@ -88,6 +91,8 @@ class Display {
   // Smooths every whole picture that way from now on, also after Close; none lets the faster be
   // found and kept.
   static void UseSmoother(std::optional<Smoother> smoother);
+  // Who smooths whole pictures now: none until the faster is found.
+  static std::optional<Smoother> smoother();
 
   // Draws a sorted list on a clear background, apart from the game's picture.
   static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);

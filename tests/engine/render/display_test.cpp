@@ -300,24 +300,25 @@ children:
 
 // While the view turns and the processor smooths, each picture reaches the window as the next one
 // is drawn, so the window goes through them all in order, each the same as the device makes it; a
-// capture shows the last one drawn, and the window holds that one from then on.
+// capture shows the last one drawn, and the window holds that one from then on. Unless pictures
+// may overlap, each is shown at once.
 TEST_F(DisplayTest, ATurningViewShowsEachPictureAsTheNextIsDrawnAndACaptureShowsTheLast) {
   const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#203060'}");
   Spawn(
       "{at: [0, 0, 3], rotation: [0, 0, 20], scale: 2, MeshRenderer: {mesh: quad, material: "
       "unlit, color: '#E0A020'}}");
   const auto turnTo = [&](int step) { eye->SetRotation(Quat::Euler(0, 4.0f * step, 0)); };
+  // Each pose as it is drawn and shown at once.
   Display::UseSmoother(Smoother::Device);
+  Display::OverlapPictures(false);
   std::vector<Snapshot> poses;
   for (int step = 0; step < 5; ++step) {
     turnTo(step);
     poses.push_back(Draw());
     if (step > 0) EXPECT_NE(poses[step].pixels, poses[step - 1].pixels) << step;
   }
+  Display::OverlapPictures(true);
 
-  Display::UseSmoother(Smoother::Processor);
-  turnTo(0);
-  EXPECT_EQ(Draw().pixels, poses[0].pixels);
   // What the window's buffer holds, read as a capture does but without showing the last picture.
   GLint window = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
@@ -328,14 +329,30 @@ TEST_F(DisplayTest, ATurningViewShowsEachPictureAsTheNextIsDrawnAndACaptureShows
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
     return pixels;
   };
-  for (int step = 1; step < 5; ++step) {
+  for (const Smoother smoother : {Smoother::Processor, Smoother::Device}) {
+    Display::UseSmoother(smoother);
+    turnTo(0);
+    EXPECT_EQ(Draw().pixels, poses[0].pixels);
+    // The first picture after it is shown at once, and again with the next.
+    for (int step = 1; step < 5; ++step) {
+      turnTo(step);
+      Frame::Step([] { Display::DrawFrame(160, 284); });
+      EXPECT_EQ(shown(), poses[std::max(1, step - 1)].pixels) << step;
+    }
+    EXPECT_EQ(Display::Capture().pixels, poses[4].pixels);
+    EXPECT_FALSE(Display::ShowDrawn());
+    EXPECT_EQ(shown(), poses[4].pixels);
+  }
+
+  // A window with time to spare shows each picture at once.
+  Display::OverlapPictures(false);
+  for (int step = 3; step >= 0; --step) {
     turnTo(step);
     Frame::Step([] { Display::DrawFrame(160, 284); });
-    EXPECT_EQ(shown(), poses[step - 1].pixels) << step;
+    EXPECT_EQ(shown(), poses[step].pixels) << step;
+    EXPECT_FALSE(Display::ShowDrawn()) << step;
   }
-  EXPECT_EQ(Display::Capture().pixels, poses[4].pixels);
-  EXPECT_FALSE(Display::ShowDrawn());
-  EXPECT_EQ(shown(), poses[4].pixels);
+  Display::OverlapPictures(true);
   Display::UseSmoother(std::nullopt);
 }
 

@@ -414,9 +414,9 @@ Compositor::Compositor()
 
 void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
-  hadUnshown_ = std::exchange(unshown_, false);
-  hadSmoothedShown_ = std::exchange(showsSmoothed_, false);
   DrawList::BeginPicture();
+  painter_.BeginPicture();
+  ShowLastEarly(Vec2(width, height), target);
   // The overlay is gathered first, so that cameras leave out what it has embedded.
   DrawList overlay(View::Overlay(), {}, pixelScale);
   overlay.CollectSources();
@@ -435,7 +435,6 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
 
   painter_.Prepare(overlay);
   for (const Shot& shot : shots) painter_.Prepare(shot.list);
-  painter_.BeginPicture();
   UpdateShadows(shots);
 
   for (const Shot& shot : shots) {
@@ -446,6 +445,9 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
     DrawShot(shot, surface, DepthSlice());
   }
 
+  if (!screen_ && drawnLast_ && drawnLast_->width() == width && drawnLast_->height() == height) {
+    screen_.emplace(Surface::SharingDepth(*drawnLast_));
+  }
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
   still_.used = false;
@@ -454,6 +456,8 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   // A picture without a camera that could keep its still items gives the memory back.
   if (!still_.used) still_ = {};
   if (!partlySmoothed_) still_.onScreen = still_.shownValid = false;
+  // The second screen goes once pictures are shown as they are drawn.
+  if (!unshown_) drawnLast_.reset();
   painter_.EndPicture();
 }
 
@@ -845,37 +849,60 @@ bool Compositor::Smooth(const Target& target) {
     if (done) Show(shown, target);
     return done;
   }
-  if (smoother == Smoother::Device) return SmoothOnDevice(target);
-  ShowLate(target);
+  return ShowLate(target, *smoother);
+}
+
+// While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
+// screen of its own: so the driver's threads start on the next picture while this thread reads the
+// last one back and the processor smooths it, or else fill the device's smoothing of the last one
+// while this thread gathers the next. The first picture of a moving view is shown at once, and
+// again with the next.
+bool Compositor::ShowLate(const Target& target, Smoother smoother) {
+  const bool lastShown = smoother == Smoother::Device ? shownEarly_ : ShowsLastIn(target);
+  bool done = true;
+  if (!overlaps_ || !lastShown) {
+    done = ShowNow(*screen_, target, smoother);
+  } else if (smoother == Smoother::Processor) {
+    done = ShowNow(*drawnLast_, target, smoother);
+  }
+  if (!overlaps_ || !done) return done;
+  drawnFor_ = target;
+  std::swap(screen_, drawnLast_);
+  unshown_ = true;
   return true;
 }
 
-// The picture drawn before this one is read back and smoothed while the driver's threads still
-// fill this one, and shown; this one waits in the other screen for the next picture. The first
-// picture of a moving view is shown at once, and again with the next, which then waits.
-void Compositor::ShowLate(const Target& target) {
-  const Surface& smoothed = Fit(smoothed_, Whole(*screen_).size(), /*depth=*/false);
-  const bool sameTarget = drawnFor_.framebuffer == target.framebuffer &&
-                          drawnFor_.width == target.width && drawnFor_.height == target.height &&
-                          drawnFor_.area == target.area;
-  showsSmoothed_ = true;
-  drawnFor_ = target;
-  if (hadUnshown_ && sameTarget && drawnLast_->width() == smoothed.width() &&
-      drawnLast_->height() == smoothed.height()) {
-    SmoothOnProcessor(*drawnLast_, smoothed);
-  } else if (!hadSmoothedShown_ || !sameTarget) {
-    SmoothOnProcessor(*screen_, smoothed);
-    return Show(smoothed, target);
+// The device smooths the last picture first of all, while this thread gathers the next.
+void Compositor::ShowLastEarly(Vec2 size, const Target& target) {
+  hadUnshown_ = std::exchange(unshown_, false);
+  shownEarly_ = false;
+  if (!smoothEdges_ || smoother() != Smoother::Device || !overlaps_ || !ShowsLastIn(target) ||
+      drawnLast_->width() != math::RoundToInt(size.x) ||
+      drawnLast_->height() != math::RoundToInt(size.y)) {
+    return;
   }
+  shownEarly_ = SmoothOnDevice(*drawnLast_, target);
+  glFlush();
+}
+
+bool Compositor::ShowsLastIn(const Target& target) const {
+  return hadUnshown_ && drawnFor_.framebuffer == target.framebuffer &&
+         drawnFor_.width == target.width && drawnFor_.height == target.height &&
+         drawnFor_.area == target.area;
+}
+
+bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother smoother) {
+  if (smoother == Smoother::Device) return SmoothOnDevice(picture, target);
+  const Surface& smoothed = Fit(smoothed_, Whole(picture).size(), /*depth=*/false);
+  SmoothOnProcessor(picture, smoothed);
   Show(smoothed, target);
-  std::swap(screen_, drawnLast_);
-  unshown_ = true;
+  return true;
 }
 
 bool Compositor::ShowDrawn() {
   if (!std::exchange(unshown_, false)) return false;
-  SmoothOnProcessor(*drawnLast_, *smoothed_);
-  Show(*smoothed_, drawnFor_);
+  const std::optional<Smoother> way = smoother();
+  if (smoothEdges_ && way) ShowNow(*drawnLast_, drawnFor_, *way);
   return true;
 }
 
@@ -896,7 +923,7 @@ bool Compositor::SmoothBothWays(const Target& target) {
       into.Bind();
       smoothEdges_->SetVector("_Origin", Vec4());
       if (!painter_.Filter(*screen_, *smoothEdges_)) took[0] = kNever;
-    } else if (!SmoothOnDevice(target)) {
+    } else if (!SmoothOnDevice(*screen_, target)) {
       took[0] = kNever;
     }
     glFinish();
@@ -987,19 +1014,19 @@ void Compositor::SmoothOnProcessor(const Surface& into, std::span<const Rect> ar
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-bool Compositor::SmoothOnDevice(const Target& target) {
-  const Rect whole = Whole(*screen_);
+bool Compositor::SmoothOnDevice(const Surface& picture, const Target& target) {
+  const Rect whole = Whole(picture);
   // The smoothing pass writes straight into the target, so that the picture is not copied
   // once more. Only a stretched picture is smoothed apart first.
   const bool stretched = target.area.size() != whole.size();
   smoothEdges_->SetVector("_Origin", stretched ? Vec4() : Vec4(target.area.x, target.area.y, 0, 0));
   if (!stretched) {
     DrawInto(target);
-    return painter_.Filter(*screen_, *smoothEdges_);
+    return painter_.Filter(picture, *smoothEdges_);
   }
   const Surface& smoothed = Fit(smoothed_, whole.size(), /*depth=*/false);
   smoothed.Bind();
-  if (!painter_.Filter(*screen_, *smoothEdges_)) return false;
+  if (!painter_.Filter(picture, *smoothEdges_)) return false;
   Show(smoothed, target);
   return true;
 }

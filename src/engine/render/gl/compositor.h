@@ -52,10 +52,16 @@ class Compositor {
   void DrawApart(const Ref<Camera>& camera, const Surface& surface);
   // Unless one is named, each smoother is timed on a few whole pictures and the faster kept.
   void UseSmoother(std::optional<Smoother> smoother);
+  // The one named, or else the one chosen; none until then.
+  std::optional<Smoother> smoother() const {
+    return namedSmoother_ ? namedSmoother_ : chosenSmoother_;
+  }
   // Shows the last picture drawn in the target it was drawn for, if it is not there yet. False if
   // it is. A picture whose view moves is shown in the target as the next one is drawn, so that
   // reading it back and smoothing it on the processor overlap the drawing of the next.
   bool ShowDrawn();
+  // Whether a moving picture may wait for the next to be shown, as it may unless told otherwise.
+  void OverlapPictures(bool on) { overlaps_ = on; }
 
  private:
   // One camera's part of the picture.
@@ -109,10 +115,16 @@ class Compositor {
   void SmoothOnProcessor(const Surface& from, const Surface& into);
   // The same for the screen, only inside those areas of it, which may overlap.
   void SmoothOnProcessor(const Surface& into, std::span<const Rect> areas);
-  // Shows the picture drawn last in the target, and keeps this one to show with the next.
-  void ShowLate(const Target& target);
-  // The smoothing pass over the whole screen into the target. False if its shader is broken.
-  bool SmoothOnDevice(const Target& target);
+  // Shows the picture drawn last in the target, and keeps this one to show with the next. False if
+  // the smoothing shader is broken.
+  bool ShowLate(const Target& target, Smoother smoother);
+  void ShowLastEarly(Vec2 size, const Target& target);
+  // Whether the last picture waits to be shown in that target.
+  bool ShowsLastIn(const Target& target) const;
+  // Smooths a whole picture into the target.
+  bool ShowNow(const Surface& picture, const Target& target, Smoother smoother);
+  // The smoothing pass over a whole picture into the target. False if its shader is broken.
+  bool SmoothOnDevice(const Surface& picture, const Target& target);
   // Copies a picture into the target's area, stretched if it must be.
   void Show(const Surface& picture, const Target& target);
 
@@ -193,11 +205,10 @@ class Compositor {
   // `drawnLast_` holds a picture that the target has not shown yet, drawn for `drawnFor_`.
   bool unshown_ = false;
   Target drawnFor_;
-  // The target shows `smoothed_`, which can be shown again.
-  bool showsSmoothed_ = false;
-  // As they were when this picture began.
+  bool overlaps_ = true;
+  // As it was when this picture began, and whether the device has smoothed it into the target.
   bool hadUnshown_ = false;
-  bool hadSmoothedShown_ = false;
+  bool shownEarly_ = false;
 };
 
 }  // namespace engine::gl

@@ -11,10 +11,11 @@ void Allocate(GLuint texture, GLenum format, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Attach(GLenum place, GLuint buffer, GLenum format, int width, int height) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
+std::shared_ptr<const RenderbufferHandle> DepthOf(int width, int height) {
+  auto depth = std::make_shared<const RenderbufferHandle>();
+  glBindRenderbuffer(GL_RENDERBUFFER, *depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  return depth;
 }
 
 void Use(GLuint framebuffer, int width, int height) {
@@ -25,13 +26,24 @@ void Use(GLuint framebuffer, int width, int height) {
 
 }  // namespace
 
-Surface::Surface(int width, int height, bool depth) : width_(width), height_(height) {
+Surface::Surface(int width, int height, bool depth)
+    : Surface(width, height, depth ? DepthOf(width, height) : nullptr) {}
+
+Surface::Surface(int width, int height, std::shared_ptr<const RenderbufferHandle> depth)
+    : width_(width), height_(height), depth_(std::move(depth)) {
   Allocate(texture_, GL_RGBA8, width, height);
   Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (depth) Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, width, height);
+  if (depth_) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              *depth_);
+  }
+}
+
+Surface Surface::SharingDepth(const Surface& other) {
+  return {other.width_, other.height_, other.depth_};
 }
 
 void Surface::Bind() const { Use(framebuffer_, width_, height_); }

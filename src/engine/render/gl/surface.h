@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/math/rect.h"
@@ -12,6 +13,9 @@ namespace engine::gl {
 class Surface {
  public:
   Surface(int width, int height, bool depth = true);
+  // One of the same size that draws with the other's depth and stencil, for pictures drawn in turns
+  // whose depth is of no use once each is drawn.
+  static Surface SharingDepth(const Surface& other);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -29,10 +33,12 @@ class Surface {
               std::span<const Rect> depth) const;
 
  private:
+  Surface(int width, int height, std::shared_ptr<const RenderbufferHandle> depth);
+
   int width_;
   int height_;
   TextureHandle texture_;
-  RenderbufferHandle depth_;
+  std::shared_ptr<const RenderbufferHandle> depth_;
   FramebufferHandle framebuffer_;
 };
 
