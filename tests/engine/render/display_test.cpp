@@ -528,6 +528,12 @@ children:
     EXPECT_LT(drawn(), all * 3 / 4) << side;
     EXPECT_EQ(afterStep.pixels, whole(stepped, 0).pixels) << side;
     EXPECT_NE(afterStep.pixels, wholeThere.pixels) << side;
+    // An eye on the move draws every triangle again, such as those of the far side of the block.
+    seenFrom(standing, 4);
+    seenFrom(standing, 0);
+    EXPECT_LT(drawn(), all * 3 / 4) << side;
+    const Snapshot moving = seenFrom({3.2f, 0.3f, -1}, -15);
+    EXPECT_EQ(moving.pixels, whole({3.2f, 0.3f, -1}, -15).pixels) << side;
     // Far from where they were picked, they are picked again once the eye stands, also for a
     // second camera elsewhere.
     const Vec3 away(-2, 0.5f, 1);

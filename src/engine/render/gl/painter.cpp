@@ -24,8 +24,6 @@ constexpr int kFlatTrianglesPerFlush = 256;
 // how far it may have gone since the picture before for them to be picked.
 constexpr float kFacingReach = 0.5f;
 constexpr float kStillEye = kFacingReach / 4;
-// Pictures that a mesh's triangles that face the eye are kept for while it is not drawn.
-constexpr int kFacingKeptFor = 600;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -339,9 +337,8 @@ void Painter::BeginPicture() {
   ++pictures_;
   std::erase_if(shadowSplits_,
                 [&](const auto& entry) { return entry.second.drawnInPicture < pictures_ - 1; });
-  std::erase_if(facingSets_, [&](const auto& entry) {
-    return entry.second.mesh.expired() || entry.second.drawnInPicture < pictures_ - kFacingKeptFor;
-  });
+  // A layout may still draw from the indices of a mesh that lives, so those go with their mesh.
+  std::erase_if(facingSets_, [](const auto& entry) { return entry.second.mesh.expired(); });
   stats_ = {};
   current_ = RenderPass::Opaque;
   if (timed_) {
@@ -808,9 +805,9 @@ void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass&
     glScissor((*cut)[0], (*cut)[1], (*cut)[2] - (*cut)[0], (*cut)[3] - (*cut)[1]);
   }
   if (const std::optional<FacingRun> facing = FacingOf(item, view, *program, *shader, count)) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing->indices);
+    uploads_.DrawFrom(*item.mesh, facing->indices);
     if (facing->indexCount > 0) Issue(facing->firstIndex, facing->indexCount);
-    return uploads_.BindOwnIndices(*item.mesh);
+    return;
   }
   Issue(item.firstIndex, count);
 }
@@ -826,13 +823,12 @@ std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, 
     return std::nullopt;
   }
   FacingSets& sets = facingSets_[mesh->revision().identity()];
-  sets.drawnInPicture = pictures_;
   if (sets.mesh.expired() || sets.revision != mesh->revision().number() ||
       !std::ranges::equal(sets.matrix.m, item.matrix.m)) {
-    sets = {.mesh = mesh->revision().watch(),
-            .revision = mesh->revision().number(),
-            .matrix = item.matrix,
-            .drawnInPicture = pictures_};
+    sets.mesh = mesh->revision().watch();
+    sets.revision = mesh->revision().number();
+    sets.matrix = item.matrix;
+    for (FacingSet& each : sets.eyes) each = {.indices = std::move(each.indices)};
   }
   const Vec3 eye = view.position();
   const auto within = [&](const FacingSet& set, float reach) {
@@ -883,11 +879,10 @@ void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 ey
     }
     set.before.push_back(static_cast<uint32_t>(facing.size() / 3));
   }
-  // The mesh's layout is bound, and keeps its own indices.
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, set.indices);
+  // The mesh's layout is bound, and draws from them next.
+  uploads_.DrawFrom(mesh, set.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.size() * sizeof(uint32_t), facing.data(),
                GL_STATIC_DRAW);
-  uploads_.BindOwnIndices(mesh);
   set.picked = true;
   set.eye = eye;
 }

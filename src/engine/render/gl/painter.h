@@ -176,7 +176,6 @@ class Painter {
     int revision = 0;
     Mat4 matrix;
     std::array<FacingSet, 3> eyes;
-    int drawnInPicture = 0;
   };
   // Where the item's triangles that face the eye lie in a set's indices; none if all are drawn.
   struct FacingRun {
@@ -199,7 +198,7 @@ class Painter {
   Uploads uploads_;
   // By mesh and run of indices; each is dropped when a picture goes by without it.
   std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
-  // By mesh; each is dropped when its mesh is, or when it has not been drawn for a while.
+  // By mesh, for as long as it lives.
   std::map<const void*, FacingSets> facingSets_;
   int pictures_ = 0;
   Mesh screenTriangle_;

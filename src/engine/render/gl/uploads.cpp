@@ -118,6 +118,9 @@ bool Uploads::Bind(const Mesh& mesh) {
     Send(kColor, copy.attributes[kColor], colors, 4, GL_UNSIGNED_BYTE, GL_STATIC_DRAW);
     Send(kUv, copy.attributes[kUv], mesh.uvs, 2, GL_FLOAT, GL_STATIC_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, GL_STATIC_DRAW);
+    copy.drawnFrom = copy.indices;
+  } else {
+    DrawFrom(mesh, copy.indices);
   }
   if (changed || deformed) {
     const GLenum usage = changed ? GL_STATIC_DRAW : GL_STREAM_DRAW;
@@ -125,6 +128,13 @@ bool Uploads::Bind(const Mesh& mesh) {
     Send(kNormal, copy.attributes[kNormal], mesh.normals, 3, GL_FLOAT, usage);
   }
   return copy.usable;
+}
+
+void Uploads::DrawFrom(const Mesh& mesh, GLuint indices) {
+  MeshCopy& copy = meshes_[mesh.revision()];
+  if (std::exchange(copy.drawnFrom, indices) != indices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  }
 }
 
 void Uploads::SendLoose(const DrawList& list) { SendLoose(list, list.indices()); }

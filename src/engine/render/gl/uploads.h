@@ -20,10 +20,10 @@ class Uploads {
 
   // Makes the mesh the source of the next draws. False if it is malformed, which is logged once.
   bool Bind(const Mesh& mesh);
-  // Gives the bound mesh its own indices back, after it was drawn from others.
-  void BindOwnIndices(const Mesh& mesh) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshes_[mesh.revision()].indices);
-  }
+  // Draws the bound mesh from other indices, until it is drawn from these or bound again. A
+  // software driver sets a layout whose indices changed up anew, so they are changed only when
+  // they must be.
+  void DrawFrom(const Mesh& mesh, GLuint indices);
   // Sends a list's loose triangles, which BindLoose then makes the source: its own indices, or
   // the same in another order.
   void SendLoose(const DrawList& list);
@@ -53,6 +53,8 @@ class Uploads {
     VertexArrayHandle layout;
     BufferHandle attributes[kAttributeCount];
     BufferHandle indices;
+    // Those that the layout draws from.
+    GLuint drawnFrom = 0;
     int revision = 0;
     int deformations = 0;
     bool usable = false;
