@@ -106,12 +106,21 @@ void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed
   // each and a few bytes more that stay 0, so that they can be read eight at a time.
   std::vector<uint8_t> steep(shown + 8, 0);
   // Also copies the area's part of the band's rows, which the pixels that change are written over.
+  const auto offset = static_cast<size_t>(firstColumn - firstMeasured);
   const auto measure = [&](int y, uint16_t* rough) {
-    const uint32_t* from = picture.data() + static_cast<size_t>(y) * columns + firstMeasured;
-    for (size_t x = 0; x < measured; ++x) rough[x] = RoughLuma(from[x]);
-    if (y < firstRow || y >= endRow) return;
-    const size_t first = static_cast<size_t>(y) * columns + static_cast<size_t>(firstColumn);
-    for (size_t x = 0; x < shown; ++x) smoothed[first + x] = picture[first + x] | kOpaque;
+    const size_t start = static_cast<size_t>(y) * columns + static_cast<size_t>(firstMeasured);
+    const uint32_t* from = picture.data() + start;
+    if (y < firstRow || y >= endRow) {
+      for (size_t x = 0; x < measured; ++x) rough[x] = RoughLuma(from[x]);
+      return;
+    }
+    uint32_t* to = smoothed.data() + start;
+    for (size_t x = 0; x < offset; ++x) rough[x] = RoughLuma(from[x]);
+    for (size_t x = offset; x < offset + shown; ++x) {
+      rough[x] = RoughLuma(from[x]);
+      to[x] = from[x] | kOpaque;
+    }
+    for (size_t x = offset + shown; x < measured; ++x) rough[x] = RoughLuma(from[x]);
   };
   // 1 where the rough brightness of two pixels differs enough, as a number so that it combines
   // without branches.
@@ -139,7 +148,6 @@ void SmoothEdges(std::span<const uint32_t> picture, std::span<uint32_t> smoothed
     // this finds the few in a handful of operations a pixel; beyond the picture's edge a
     // neighbour is the pixel itself. The area's columns, as they lie among those measured.
     uint8_t* candidates = steep.data();
-    const size_t offset = static_cast<size_t>(firstColumn - firstMeasured);
     const size_t lastMeasured = measured - 1;
     const size_t inner = firstColumn == 0 ? 1 : 0;
     const size_t outer = endColumn == width ? shown - 1 : shown;
