@@ -739,7 +739,11 @@ void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass&
   if (!split) return DrawPart(item, view, pass, mainTexture, cut, /*stillShadows=*/true);
   DrawList::Item part = item;
   part.firstIndex = part.indexCount = 0;
-  for (const auto [mesh, shadowed] : {std::pair{&split->lit, false}, {&split->shaded, true}}) {
+  // The part whose program is in use goes first, so that the ground's pieces, one after another,
+  // switch programs once each rather than twice.
+  std::array parts{std::pair{&split->lit, false}, std::pair{&split->shaded, true}};
+  if (ProgramFor(item, pass, /*stillShadows=*/true) == inUse_) std::swap(parts[0], parts[1]);
+  for (const auto [mesh, shadowed] : parts) {
     part.mesh = mesh;
     if (!mesh->indices.empty()) DrawPart(part, view, pass, mainTexture, cut, shadowed);
   }
@@ -785,6 +789,7 @@ void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass&
   if (!program) return;
 
   glUseProgram(program->id());
+  inUse_ = program;
   if (std::exchange(program->informedOfPass, passCount_) != passCount_) {
     Inform(*program, view, pass);
   }
@@ -978,6 +983,7 @@ bool Painter::BeginFilter(const Surface& source, const Material& material, GLuin
   if (!program) return false;
   Enter(RenderPass::PostProcessing);
   glUseProgram(program->id());
+  inUse_ = program;
   glUniform1f((*program)[Uniform::Time], Time::now());
   SetProperties(*program, material, source.texture(), depthTexture);
   for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST}) {

@@ -195,6 +195,8 @@ class Painter {
   bool BeginFilter(const Surface& source, const Material& material, GLuint depthTexture);
 
   Programs programs_;
+  // The program of the last draw, as far as it matters for the order of a split mesh's parts.
+  const Program* inUse_ = nullptr;
   Uploads uploads_;
   // By mesh and run of indices; each is dropped when a picture goes by without it.
   std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
