@@ -548,6 +548,45 @@ children:
   }
 }
 
+// A turning camera leaves the world undrawn under the overlay's opaque strips across the whole
+// width at the foot or the head of the screen, such as an advertisement's, and shows the picture
+// that drawing it there too gives: what a standing camera draws, since it keeps the world whole.
+TEST_F(DisplayTest, TheWorldUnderAnOpaqueStripAcrossTheScreenIsLeftUndrawn) {
+  WriteContent("sprites/mark.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+  <rect width="8" height="8" fill="#00FF00"/></svg>)");
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(R"(
+at: [0, 0, 10]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {rotation: [0, 0, 25], scale: [4, 14, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  // A sprite's loose triangles that lie wholly at the foot of the screen.
+  Spawn("{at: [1, -5.4, 10], SpriteRenderer: {sprite: mark, pixelsPerUnit: 16}}");
+  // A strip at the foot with a shade over it and over the world above it, a strip at the head,
+  // a see-through strip and one short of the edges.
+  const std::pair<const char*, bool> cases[] = {
+      {"Foot: {at: [0, -518], size: [640, 100], Image: {color: '#3D2214'}}, "
+       "Shade: {at: [0, -488], size: [640, 100], Image: {color: '#FFFFFF40'}}",
+       true},
+      {"Head: {at: [0, 518], size: [640, 100], Image: {color: '#3D2214'}}", false},
+      {"Foot: {at: [0, -518], size: [640, 100], Image: {color: '#3D2214F0'}}", false},
+      {"Foot: {at: [0, -518], size: [600, 100], Image: {color: '#3D2214'}}", false},
+  };
+  Display::UseSmoother(Smoother::Device);
+  float yaw = 0;
+  for (const auto& [strips, hidesSprite] : cases) {
+    const Ref<SceneObject> overlay = Spawn(std::string("{Canvas: {}, children: {") + strips + "}}");
+    eye->SetRotation(Quat::Euler(0, yaw += 1, 0));
+    const Snapshot turning = Draw(320, 568);
+    const int turningTriangles = Display::stats().triangles;
+    const Snapshot standing = Draw(320, 568);
+    EXPECT_EQ(turning.pixels, standing.pixels) << strips;
+    EXPECT_EQ(turningTriangles < Display::stats().triangles, hidesSprite) << strips;
+    DestroyNow(overlay);
+  }
+  Display::UseSmoother(std::nullopt);
+}
+
 TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   WriteContent("templates/ball.yaml",
                "children: {Ball: {at: [50, 9, 0], MeshRenderer: {mesh: sphere}}}");

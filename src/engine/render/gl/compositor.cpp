@@ -180,10 +180,10 @@ Rect CoveredBy(std::span<const Vec3> points, const Mat4& toClip, const Pass& pas
 // Of the depth's range, for each camera that lies over the cameras before it.
 constexpr float kDepthSlice = 1.0f / 16;
 
-// Marks the squares that an item of the overlay hides wholly, whatever lies under them, and where
-// smoothing then leaves it as it is: those inside its rectangles of one opaque colour.
-void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item& item,
-                const Pass& pass) {
+// The rectangles of whole pixels that an item of the overlay hides wholly, whatever lies under
+// them, and where smoothing then leaves it as it is: those inside its rectangles of one opaque
+// colour.
+std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Item& item, const Pass& pass) {
   const Material& material = *item.style.material;
   const Shader* shader = material.shader().get();
   if (item.mesh || item.style.texture || material.GetTexture() || !shader ||
@@ -191,13 +191,14 @@ void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item&
       !material.keywords().empty() || shader->blendOnce ||
       (shader->blend != Blend::Opaque && shader->blend != Blend::Alpha) || item.tint.a < 1 ||
       material.color().a < 1) {
-    return;
+    return {};
   }
   std::optional<Rect> clip;
   if (item.style.clip) {
     clip = Rect(pass.clipOrigin + item.style.clip->min() * pass.clipScale,
                 item.style.clip->size() * pass.clipScale);
   }
+  std::vector<Rect> areas;
   // Two triangles at a time that fill a rectangle along the rows and columns: each corner on its
   // edges.
   constexpr size_t kQuad = 6;
@@ -227,8 +228,43 @@ void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item&
     if (!std::ranges::all_of(corners, onEdges)) continue;
     const Rect inside = Rect::MinMax({std::ceil(least.x), std::ceil(least.y)},
                                      {std::floor(most.x), std::floor(most.y)});
-    tiles.MarkInside(clip ? inside.Intersection(*clip) : inside);
+    areas.push_back(clip ? inside.Intersection(*clip) : inside);
   }
+  return areas;
+}
+
+void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item& item,
+                const Pass& pass) {
+  for (const Rect& area : OpaqueAreas(list, item, pass)) tiles.MarkInside(area);
+}
+
+// The rows between the overlay's opaque panels that span the whole width at the foot and at the
+// head of the screen, such as an advertisement's strip: only there can the world show.
+Rect BetweenOpaqueBands(const DrawList& overlay, const Pass& pass) {
+  const Rect& whole = pass.viewport;
+  std::vector<Rect> bands;
+  for (const DrawList::Item& item : overlay.items()) {
+    for (const Rect& area : OpaqueAreas(overlay, item, pass)) {
+      if (area.x <= whole.x && area.xMax() >= whole.xMax() && !area.empty()) bands.push_back(area);
+    }
+  }
+  float bottom = whole.y;
+  float top = whole.yMax();
+  // Bands that touch or overlap one another cover their rows together.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Rect& band : bands) {
+      if (band.y <= bottom && band.yMax() > bottom && band.yMax() < top) {
+        bottom = band.yMax();
+        grown = true;
+      }
+      if (band.yMax() >= top && band.y < top && band.y > bottom) {
+        top = band.y;
+        grown = true;
+      }
+    }
+  }
+  return Rect::MinMax({whole.x, bottom}, {whole.xMax(), top});
 }
 
 // Beyond this share of the screen changed, a picture is smoothed whole.
@@ -568,7 +604,7 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthS
     if (camera.clear != ClearMode::Nothing && !slice.overBefore) {
       painter_.Clear(pass.viewport, BackgroundOf(camera));
     }
-    painter_.Draw(shot.list, pass);
+    painter_.Draw(shot.list, screen_ && &surface == &*screen_ ? LeftShown(pass) : pass);
   }
   if (!camera.imageEffect) return;
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
@@ -595,6 +631,14 @@ std::optional<Compositor::StillPart> Compositor::StillPartOf(const Shot& shot, c
   return part;
 }
 
+// Where the overlay's opaque bands hide the screen, the world is not drawn at all: their pixels
+// come out the same whatever lies under them, and smoothing leaves them as they are. Not while a
+// still picture is kept, which must hold the world everywhere.
+Pass Compositor::LeftShown(Pass pass) const {
+  if (worldShown_ != pass.viewport) pass.within = std::span(&worldShown_, 1);
+  return pass;
+}
+
 // A camera that stands still keeps the picture of its still items, with their depth, and draws only
 // the rest again. It keeps it from its second picture in one place on, so that a moving camera pays
 // nothing for it.
@@ -616,7 +660,7 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
     still_.picture.reset();
-    painter_.Draw(shot.list, pass);
+    painter_.Draw(shot.list, LeftShown(pass));
     return;
   }
   painter_.Draw(shot.list, pass, still);
@@ -733,6 +777,10 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // where it changes.
   mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
   MarkChanges(shots, overlay, interface, slices);
+  // An image effect may read what lies under the overlay's opaque bands.
+  const bool effects = std::ranges::any_of(
+      shots, [](const Shot& shot) { return !!shot.list.camera()->imageEffect; });
+  worldShown_ = effects ? whole : BetweenOpaqueBands(overlay, interface);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   for (size_t i = 0; i < shots.size(); ++i) {

@@ -95,6 +95,8 @@ class Compositor {
                 const StillPart* still = nullptr);
   // Draws the screen's first camera, keeping its still items drawn while they stay as they are.
   void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part);
+  // The pass cut to where the overlay leaves the world to be seen.
+  Pass LeftShown(Pass pass) const;
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
   // `drawn` when the screen holds the still picture already.
   void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
@@ -185,6 +187,8 @@ class Compositor {
   // Where the overlay is drawn again over the last picture, in the screen's pixels; none when it is
   // drawn whole.
   std::optional<std::vector<Rect>> overlayWithin_;
+  // Where the overlay's opaque bands leave the screen's world to be seen, in its pixels.
+  Rect worldShown_;
   // Stands for a look that is never repeated.
   size_t unrepeatable_ = 0;
   // The target then shows the last picture smoothed, smoothed again where this one changed.
