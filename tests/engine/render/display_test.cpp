@@ -78,6 +78,50 @@ children:
   EXPECT_LT(wide.At(115, 10).luminance(), 0.1f);
 }
 
+// What a camera over the others covers with a flat opaque mesh, such as a scope's glass, hides
+// what lies wholly behind it: that is not drawn, and shows once the glass is gone.
+TEST_F(DisplayTest, WhatAScopesGlassCoversWhollyIsNotDrawn) {
+  Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#0000FF", cullingMask: [Default]}}
+  Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}})");
+  const Ref<SceneObject> glass = Spawn(
+      "{at: [0, 0, 2], layer: UI, scale: 0.8, MeshRenderer: {mesh: disc, material: {shader: "
+      "unlit, color: '#FF0000'}}}");
+  const Ref<SceneObject> behind =
+      Spawn("{at: [0, 0, 6], scale: 0.5, MeshRenderer: {mesh: cube, material: unlit}}");
+  const Ref<SceneObject> across = Spawn(
+      "{at: [1, 0, 6], MeshRenderer: {mesh: cube, material: {shader: unlit, color: "
+      "'#00FF00'}}}");
+  // Still scenery behind the glass, which a still camera keeps drawn.
+  Spawn(R"(
+at: [0, 0, 8]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {scale: 1.2, MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF00FF"}}})");
+  const auto drawn = [] { return Display::stats()[RenderPass::Opaque].triangles; };
+  Draw();
+  Draw();
+  const Snapshot covered = Draw();
+  const int withBoth = drawn();
+  behind->SetActive(false);
+  EXPECT_EQ(Draw().pixels, covered.pixels);
+  EXPECT_EQ(drawn(), withBoth);
+  // What the glass covers only in part is drawn.
+  across->SetActive(false);
+  Draw();
+  EXPECT_LT(drawn(), withBoth);
+  across->SetActive(true);
+  behind->SetActive(true);
+  EXPECT_EQ(Draw().At(80, 142), Color::Red());
+  EXPECT_EQ(Draw().At(135, 142), Color::Green());
+  // Without the glass, after a few pictures in which it hid the block.
+  glass->SetActive(false);
+  const Snapshot bare = Draw();
+  EXPECT_EQ(bare.At(80, 142), Color::White());
+  EXPECT_EQ(bare.At(80, 155), Color::Magenta());
+}
+
 TEST_F(DisplayTest, EachKindOfShadowDarkensTheGround) {
   const std::pair<const char*, bool> cases[] = {
       {"castShadows: true", true},

@@ -427,6 +427,106 @@ std::vector<PixelArea> Disjoint(std::span<const Rect> areas, int width, int heig
   return parts;
 }
 
+// Twice the area of the triangle, positive where its corners run anticlockwise.
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y); }
+
+// The corners of the smallest convex shape round the points, anticlockwise.
+std::vector<Vec2> Hull(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+  std::vector<Vec2> hull;
+  for (int round = 0; round < 2; ++round) {
+    const size_t start = hull.size();
+    for (const Vec2 point : points) {
+      while (hull.size() >= start + 2 && Turn(hull[hull.size() - 2], hull.back(), point) <= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  return hull;
+}
+
+// The area of the screen that an item hides whatever lies under it in, if it is a flat opaque
+// mesh, such as a scope's glass, whose triangles lie side by side and fill a convex shape there.
+std::optional<std::vector<Vec2>> CoveredArea(const DrawList& list, const DrawList::Item& item,
+                                             const Pass& pass) {
+  constexpr size_t kMostCorners = 3 * 256;
+  const Mesh* mesh = item.mesh;
+  const Material& material = *item.style.material;
+  const Shader* shader = material.shader().get();
+  if (!mesh || !item.opaque || !shader || shader->blend != Blend::Opaque || shader->blendOnce ||
+      shader->depthTest == DepthTest::Hidden || item.tint.a < 1 || item.style.clip ||
+      Defines(*shader, material, "CUTOUT") || mesh->indices.empty() ||
+      mesh->indices.size() > kMostCorners || item.firstIndex > 0 || item.indexCount > 0) {
+    return std::nullopt;
+  }
+  const Placement placement = Placement::Of(item, *shader);
+  if (placement.anywhere || placement.plane || placement.swell > 0) return std::nullopt;
+  const Mat4 toClip = list.view().matrix() * item.matrix;
+  std::vector<Vec2> corners;
+  for (const Vec3 position : mesh->positions) {
+    const std::optional<Vec2> pixel = PixelOf(toClip * Vec4(position, 1), pass);
+    if (!pixel) return std::nullopt;
+    corners.push_back(*pixel);
+  }
+  // Side by side, all facing one way and filling the shape round them: no gap between them.
+  float filled = 0;
+  float way = 0;
+  const std::vector<uint32_t>& indices = mesh->indices;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const float turn = Turn(corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+    if (turn * way < 0) return std::nullopt;
+    if (turn != 0) way = turn;
+    filled += math::Abs(turn);
+  }
+  std::vector<Vec2> hull = Hull(corners);
+  float around = 0;
+  for (size_t i = 1; i + 1 < hull.size(); ++i) around += Turn(hull[0], hull[i], hull[i + 1]);
+  if (hull.size() < 3 || math::Abs(filled - around) > 1e-3f * around) return std::nullopt;
+  return hull;
+}
+
+// Whether the area lies inside the convex shape, with a pixel to spare.
+bool Inside(const std::vector<Vec2>& hull, const Rect& area) {
+  const Rect spared = area.Expanded(1);
+  for (const Vec2 corner :
+       {spared.min(), spared.max(), Vec2(spared.x, spared.yMax()), Vec2(spared.xMax(), spared.y)}) {
+    for (size_t i = 0; i < hull.size(); ++i) {
+      if (Turn(hull[i], hull[(i + 1) % hull.size()], corner) < 0) return false;
+    }
+  }
+  return true;
+}
+
+// Of a camera's items, those that it need draw: the cameras after it that lie over it hide those
+// wholly inside the flat opaque meshes that they draw.
+std::vector<bool> Unhidden(const DrawList& list, const Pass& pass,
+                           const std::vector<std::vector<Vec2>>& covered) {
+  std::vector<bool> shown(list.items().size(), true);
+  if (covered.empty()) return shown;
+  const Mat4& toClip = list.view().matrix();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const DrawList::Item& item = list.items()[i];
+    const Shader* shader = item.style.material->shader().get();
+    if (!item.mesh || !shader) continue;
+    const std::optional<Bounds> box =
+        Placement::Of(item, *shader).Box(item.bounds, list.view().position());
+    if (!box) continue;
+    const Vec3 low = box->min();
+    const Vec3 high = box->max();
+    std::array<Vec3, 8> corners;
+    for (size_t corner = 0; corner < 8; ++corner) {
+      corners[corner] = Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                             corner & 4 ? high.z : low.z);
+    }
+    const Rect area = CoveredBy(corners, toClip, pass);
+    shown[i] = std::ranges::none_of(covered, [&](const auto& hull) { return Inside(hull, area); });
+  }
+  return shown;
+}
+
 class Hasher {
  public:
   template <class T>
@@ -592,19 +692,23 @@ std::vector<Compositor::DepthSlice> Compositor::DepthSlices(const std::vector<Sh
 }
 
 void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
-                          const StillPart* still) {
+                          const StillPart* still,
+                          const std::vector<std::vector<Vec2>>& coveredLater) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
   Pass pass = PassOf(shot, surface);
   pass.depthRange = slice.range;
   surface.Bind();
+  // An effect may read what lies under the cameras after this one.
+  const std::vector<bool> shown = Unhidden(
+      shot.list, pass, camera.imageEffect ? std::vector<std::vector<Vec2>>() : coveredLater);
   if (still) {
-    DrawKeepingStill(shot, pass, *still);
+    DrawKeepingStill(shot, pass, *still, shown);
   } else {
     if (camera.clear != ClearMode::Nothing && !slice.overBefore) {
       painter_.Clear(pass.viewport, BackgroundOf(camera));
     }
-    painter_.Draw(shot.list, screen_ && &surface == &*screen_ ? LeftShown(pass) : pass);
+    painter_.Draw(shot.list, screen_ && &surface == &*screen_ ? LeftShown(pass) : pass, shown);
   }
   if (!camera.imageEffect) return;
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
@@ -641,18 +745,22 @@ Pass Compositor::LeftShown(Pass pass) const {
 
 // A camera that stands still keeps the picture of its still items, with their depth, and draws only
 // the rest again. It keeps it from its second picture in one place on, so that a moving camera pays
-// nothing for it.
-void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part) {
+// nothing for it. The kept picture holds all of its still items, since what hides some of them now
+// may be gone in the next picture.
+void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part,
+                                  const std::vector<bool>& shown) {
   const Camera& camera = *shot.list.camera();
   const std::vector<bool>& still = part.still;
   const size_t fingerprint = part.fingerprint;
   still_.used = true;
   std::vector<bool> moving = still;
   moving.flip();
+  std::vector<bool> movingShown = moving;
+  for (size_t i = 0; i < moving.size(); ++i) movingShown[i] = moving[i] && shown[i];
   const Surface& screen = *screen_;
   if (still_.picture && still_.fingerprint == fingerprint) {
     RestoreStill(shot, pass, moving);
-    painter_.Draw(shot.list, pass, moving);
+    painter_.Draw(shot.list, pass, movingShown);
     return;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
@@ -660,14 +768,14 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
     still_.picture.reset();
-    painter_.Draw(shot.list, LeftShown(pass));
+    painter_.Draw(shot.list, LeftShown(pass), shown);
     return;
   }
   painter_.Draw(shot.list, pass, still);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
   RestoreStill(shot, pass, moving, /*drawn=*/true);
   screen.Bind();
-  painter_.Draw(shot.list, pass, moving);
+  painter_.Draw(shot.list, pass, movingShown);
 }
 
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
@@ -783,8 +891,20 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   worldShown_ = effects ? whole : BetweenOpaqueBands(overlay, interface);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
+  // What the cameras that lie over the ones before them cover of the screen, wherever they do.
+  std::vector<std::vector<std::vector<Vec2>>> coveredLater(shots.size());
+  for (size_t i = shots.size(); i-- > 1;) {
+    coveredLater[i - 1] = coveredLater[i];
+    if (!slices[i].overBefore) continue;
+    Pass pass = PassOf(shots[i], *screen_);
+    for (const DrawList::Item& item : shots[i].list.items()) {
+      if (auto area = CoveredArea(shots[i].list, item, pass)) {
+        coveredLater[i - 1].push_back(std::move(*area));
+      }
+    }
+  }
   for (size_t i = 0; i < shots.size(); ++i) {
-    DrawShot(shots[i], *screen_, slices[i], i == 0 && still ? &*still : nullptr);
+    DrawShot(shots[i], *screen_, slices[i], i == 0 && still ? &*still : nullptr, coveredLater[i]);
   }
   if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
   Pass masked = interface;

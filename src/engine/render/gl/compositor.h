@@ -90,11 +90,15 @@ class Compositor {
   };
   // None if the camera cannot keep its still items.
   std::optional<StillPart> StillPartOf(const Shot& shot, const Pass& pass);
-  // With `still`, the screen's first camera draws through DrawKeepingStill.
+  // With `still`, the screen's first camera draws through DrawKeepingStill. It leaves out what
+  // lies wholly inside the convex areas that cameras after it cover.
   void DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
-                const StillPart* still = nullptr);
-  // Draws the screen's first camera, keeping its still items drawn while they stay as they are.
-  void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part);
+                const StillPart* still = nullptr,
+                const std::vector<std::vector<Vec2>>& coveredLater = {});
+  // Draws the screen's first camera, keeping its still items drawn while they stay as they are,
+  // and of the others those `shown`.
+  void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part,
+                        const std::vector<bool>& shown);
   // The pass cut to where the overlay leaves the world to be seen.
   Pass LeftShown(Pass pass) const;
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
