@@ -737,6 +737,41 @@ children:
   for (const int x : {110, 250}) EXPECT_EQ(picture.At(x, 868), Color::Blue()) << x;
 }
 
+// Where each of a few places holds a picture of its own under two of shared looks, as a map's
+// level does, the pictures of their own go first, so that the shared ones above them follow a look
+// at a time: six draws in all, where taking the earliest ready each time gives eight.
+TEST_F(DisplayTest, PicturesOfTheirOwnGoFirstSoThatSharedOnesGather) {
+  std::string places = "Canvas: {}\nchildren:\n";
+  for (int place = 0; place < 3; ++place) {
+    const int x = (place - 1) * 200;
+    places += Format(
+        "  Base{0}: {{at: [{1}, 0], size: 100, Image: {{}}}}\n"
+        "  Own{0}: {{at: [{1}, 0], size: 60, Image: {{}}}}\n"
+        "  Badge{0}: {{at: [{1}, 0], size: 20, Image: {{}}}}\n"
+        "  Tag{0}: {{at: [{1}, -45], size: [80, 10], Image: {{}}}}\n",
+        place, x);
+  }
+  const Ref<SceneObject> canvas = Spawn(places);
+  const Asset<Texture> shared = Solid(Color::Green(), 300, 8);
+  const Asset<Texture> tag = Solid(Color::Black(), 300, 8);
+  const std::array<Color, 3> own = {Color::Red(), Color::Blue(), Color::Hex(0xFF00FF)};
+  for (int place = 0; place < 3; ++place) {
+    canvas->ComponentAt<Image>(Format("Base{0}", place))->SetTexture(shared);
+    canvas->ComponentAt<Image>(Format("Badge{0}", place))->SetTexture(shared);
+    canvas->ComponentAt<Image>(Format("Tag{0}", place))->SetTexture(tag);
+    canvas->ComponentAt<Image>(Format("Own{0}", place))->SetTexture(Solid(own[place], 300, 8));
+  }
+  const Snapshot picture = Draw(640, 1136);
+  EXPECT_EQ(Display::stats().drawCalls, 6);
+  for (int place = 0; place < 3; ++place) {
+    const int x = 320 + (place - 1) * 200;
+    EXPECT_EQ(picture.At(x, 568), Color::Green()) << place;
+    EXPECT_EQ(picture.At(x + 20, 568), own[place]) << place;
+    EXPECT_EQ(picture.At(x + 40, 568), Color::Green()) << place;
+    EXPECT_EQ(picture.At(x, 568 - 45), Color::Black()) << place;
+  }
+}
+
 // Small pictures share a page and are drawn in one go, each as if alone: to its very edge in its
 // own colour, with nothing of its neighbours on the page.
 TEST_F(DisplayTest, SmallPicturesShareAPageAndKeepTheirOwnEdges) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -620,7 +621,8 @@ void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelB
                       const std::vector<bool>& movable) {
   const std::vector<DrawList::Item>& items = list.items();
   // Each step waits for the earlier ones that it overlaps, and for all earlier ones if it or they
-  // cannot move. Of those ready, the one that looks like the last drawn goes next, else the
+  // cannot move. Of those ready, the one that looks like the last drawn goes next, else one whose
+  // look no other step left shares, so that the steps of a shared look gather meanwhile, else the
   // earliest.
   const size_t count = plan.steps.size();
   std::vector<int> waiting(count, 0);
@@ -642,20 +644,31 @@ void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelB
     }
     return first.style.clip == second.style.clip && first.tint == second.tint ? 2 : 1;
   };
+  // How many steps of each look are left.
+  const auto lookOf = [&](const Plan::Step& step) {
+    return std::pair{step.copy ? nullptr : items[step.item].style.material.get(),
+                     step.copy ? ~GLuint{0} : step.texture};
+  };
+  std::map<std::pair<const Material*, GLuint>, int> left;
+  for (const Plan::Step& step : plan.steps) ++left[lookOf(step)];
+  constexpr int kSame = 4;
   std::vector<Plan::Step> ordered;
   ordered.reserve(count);
   std::vector<bool> done(count, false);
   for (size_t last = count; ordered.size() < count;) {
     size_t next = count;
     int best = -1;
-    for (size_t each = 0; each < count && best < 2; ++each) {
+    for (size_t each = 0; each < count && best < kSame; ++each) {
       if (done[each] || waiting[each] > 0) continue;
-      const int rank = last == count ? 0 : likeness(plan.steps[last], plan.steps[each]);
+      const Plan::Step& step = plan.steps[each];
+      int rank = last == count ? 0 : 2 * likeness(plan.steps[last], step);
+      if (rank == 0 && !step.copy && left[lookOf(step)] == 1) rank = 1;
       if (rank <= best) continue;
       best = rank;
       next = each;
     }
     done[next] = true;
+    --left[lookOf(plan.steps[next])];
     for (size_t follower : followers[next]) --waiting[follower];
     ordered.push_back(plan.steps[next]);
     last = next;
