@@ -57,8 +57,8 @@ class Compositor {
     return namedSmoother_ ? namedSmoother_ : chosenSmoother_;
   }
   // Shows the last picture drawn in the target it was drawn for, if it is not there yet. False if
-  // it is. A picture whose view moves is shown in the target as the next one is drawn, so that
-  // reading it back and smoothing it on the processor overlap the drawing of the next.
+  // it is. A picture whose view moves is shown in the target as the next one is drawn, so that its
+  // smoothing overlaps the drawing of the next.
   bool ShowDrawn();
   // Whether a moving picture may wait for the next to be shown, as it may unless told otherwise.
   void OverlapPictures(bool on) { overlaps_ = on; }
@@ -121,9 +121,10 @@ class Compositor {
   void SmoothOnProcessor(const Surface& from, const Surface& into);
   // The same for the screen, only inside those areas of it, which may overlap.
   void SmoothOnProcessor(const Surface& into, std::span<const Rect> areas);
-  // Shows the picture drawn last in the target, and keeps this one to show with the next. False if
-  // the smoothing shader is broken.
+  // Shows the picture drawn last in the target and keeps this one to show with the next, or, if
+  // pictures may not overlap, shows this one. False if the smoothing shader is broken.
   bool ShowLate(const Target& target, Smoother smoother);
+  // Where the device smooths, it smooths the last picture into the target before anything else.
   void ShowLastEarly(Vec2 size, const Target& target);
   // Whether the last picture waits to be shown in that target.
   bool ShowsLastIn(const Target& target) const;
@@ -206,9 +207,10 @@ class Compositor {
   std::vector<uint32_t> unsmoothed_;
   std::vector<uint32_t> smoothedPixels_;
   std::unique_ptr<EdgeSmoother> edgeSmoother_;
-  // While the view moves, the picture is drawn in turns into the screen and this one. Each is
-  // smoothed and shown while the next is drawn: the driver's threads fill the new picture while
-  // this thread reads the last one back, and the processor smooths it.
+  // While the view moves, the picture is drawn in turns into the screen and this one, which share
+  // their depth. Each is smoothed and shown while the next is drawn: the driver's threads fill the
+  // new picture while this thread reads the last one back and the processor smooths it, or they
+  // smooth the last one while this thread gathers the next.
   std::optional<Surface> drawnLast_;
   // `drawnLast_` holds a picture that the target has not shown yet, drawn for `drawnFor_`.
   bool unshown_ = false;
