@@ -81,7 +81,7 @@ children:
 // What a camera over the others covers with a flat opaque mesh, such as a scope's glass, hides
 // what lies wholly behind it: that is not drawn, and shows once the glass is gone.
 TEST_F(DisplayTest, WhatAScopesGlassCoversWhollyIsNotDrawn) {
-  Spawn(R"(
+  const Ref<SceneObject> eyes = Spawn(R"(
 children:
   Eye: {Camera: {clear: color, background: "#0000FF", cullingMask: [Default]}}
   Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}})");
@@ -120,6 +120,14 @@ children:
   const Snapshot bare = Draw();
   EXPECT_EQ(bare.At(80, 142), Color::White());
   EXPECT_EQ(bare.At(80, 155), Color::Magenta());
+  // Nor does a glass that its camera's near plane cuts in two: the block shows beside the half
+  // that is left.
+  glass->SetActive(true);
+  glass->SetRotation(Quat::Euler(0, 60, 0));
+  eyes->ComponentAt<Camera>("Gun")->nearPlane = 2;
+  const Snapshot cut = Draw();
+  EXPECT_TRUE(cut.At(74, 142) == Color::White() || cut.At(86, 142) == Color::White());
+  EXPECT_TRUE(cut.At(74, 142) == Color::Red() || cut.At(86, 142) == Color::Red());
 }
 
 TEST_F(DisplayTest, EachKindOfShadowDarkensTheGround) {

@@ -464,11 +464,18 @@ std::optional<std::vector<Vec2>> CoveredArea(const DrawList& list, const DrawLis
   }
   const Placement placement = Placement::Of(item, *shader);
   if (placement.anywhere || placement.plane || placement.swell > 0) return std::nullopt;
+  // Wholly between the near and far planes and inside the camera's viewport, so that no part of
+  // it is cut away.
   const Mat4 toClip = list.view().matrix() * item.matrix;
+  const Rect& viewport = pass.viewport;
   std::vector<Vec2> corners;
   for (const Vec3 position : mesh->positions) {
-    const std::optional<Vec2> pixel = PixelOf(toClip * Vec4(position, 1), pass);
-    if (!pixel) return std::nullopt;
+    const Vec4 clip = toClip * Vec4(position, 1);
+    const std::optional<Vec2> pixel = PixelOf(clip, pass);
+    if (!pixel || !(math::Abs(clip.z) <= clip.w) || pixel->x < viewport.x ||
+        pixel->y < viewport.y || pixel->x > viewport.xMax() || pixel->y > viewport.yMax()) {
+      return std::nullopt;
+    }
     corners.push_back(*pixel);
   }
   // Side by side, all facing one way and filling the shape round them: no gap between them.
