@@ -644,13 +644,20 @@ void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelB
     }
     return first.style.clip == second.style.clip && first.tint == second.tint ? 2 : 1;
   };
-  // How many steps of each look are left.
-  const auto lookOf = [&](const Plan::Step& step) {
-    return std::pair{step.copy ? nullptr : items[step.item].style.material.get(),
-                     step.copy ? ~GLuint{0} : step.texture};
-  };
-  std::map<std::pair<const Material*, GLuint>, int> left;
-  for (const Plan::Step& step : plan.steps) ++left[lookOf(step)];
+  // Each step's look, and how many steps of each look are left.
+  std::vector<size_t> lookOf(count);
+  std::vector<int> left;
+  {
+    std::map<std::pair<const Material*, GLuint>, size_t> looks;
+    for (size_t each = 0; each < count; ++each) {
+      const Plan::Step& step = plan.steps[each];
+      const auto look = std::pair{step.copy ? nullptr : items[step.item].style.material.get(),
+                                  step.copy ? ~GLuint{0} : step.texture};
+      lookOf[each] = looks.try_emplace(look, looks.size()).first->second;
+      if (lookOf[each] == left.size()) left.push_back(0);
+      ++left[lookOf[each]];
+    }
+  }
   constexpr int kSame = 4;
   std::vector<Plan::Step> ordered;
   ordered.reserve(count);
@@ -662,13 +669,13 @@ void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelB
       if (done[each] || waiting[each] > 0) continue;
       const Plan::Step& step = plan.steps[each];
       int rank = last == count ? 0 : 2 * likeness(plan.steps[last], step);
-      if (rank == 0 && !step.copy && left[lookOf(step)] == 1) rank = 1;
+      if (rank == 0 && !step.copy && left[lookOf[each]] == 1) rank = 1;
       if (rank <= best) continue;
       best = rank;
       next = each;
     }
     done[next] = true;
-    --left[lookOf(plan.steps[next])];
+    --left[lookOf[next]];
     for (size_t follower : followers[next]) --waiting[follower];
     ordered.push_back(plan.steps[next]);
     last = next;
