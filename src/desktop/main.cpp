@@ -108,9 +108,10 @@ void SayPlainly(const std::exception& error) {
 }
 
 // The drawing driver loads on a thread of its own while the saves are opened and the title scene
-// is loaded, and the window opens once both are ready to show the first picture at once.
+// is loaded, and the window opens once both are ready to show the first picture at once. A refusal
+// that comes sooner waits for the driver on its way out.
 void Play(const Options& options) {
-  gl::LoadDriverAhead();
+  const gl::DriverLoad driver = gl::LoadDriverAhead();
   desktop::Launch launch(options.launch);
   const SoundOutput sound;
   launch.Boot();

@@ -104,7 +104,7 @@ bool Run::exists() { return currentRun != nullptr; }
 void Run::Boot() {
   if (std::exchange(booted_, true)) return;
   // As the game does: the driver loads while the first scene does.
-  gl::LoadDriverAhead();
+  driverLoad_ = gl::LoadDriverAhead();
   launch_->Boot();
 }
 

@@ -10,6 +10,7 @@
 
 #include "desktop/launch.h"
 #include "driver/error_watch.h"
+#include "engine/render/gl/context.h"
 
 namespace driver {
 
@@ -75,6 +76,8 @@ class Run {
 
   Options options_;
   ErrorWatch errors_;
+  // The run's end waits for the driver, which a short script may end before it has loaded.
+  engine::gl::DriverLoad driverLoad_;
   std::unique_ptr<desktop::Launch> launch_;
   std::unique_ptr<Viewer> viewer_;
   bool booted_ = false;

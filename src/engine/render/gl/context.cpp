@@ -6,9 +6,12 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine::gl {
@@ -27,13 +30,18 @@ constexpr bool kLoadsAhead = false;
 constexpr bool kLoadsAhead = true;
 #endif
 
-// Joined at the latest when the program ends, since the driver's libraries must not be loaded
-// while they are taken down.
+// Joined by the DriverLoad that started it. A thread still running as the process ends would find
+// the driver's globals taken down under it, so ending then stops the game loudly rather than let
+// it hang.
 struct DriverLoader {
   DriverLoader() = default;
   DriverLoader(const DriverLoader&) = delete;
   DriverLoader& operator=(const DriverLoader&) = delete;
-  ~DriverLoader() { Await(); }
+  ~DriverLoader() {
+    if (!thread.joinable()) return;
+    std::fputs("marksfield: the game ended while the drawing driver was still loading\n", stderr);
+    std::abort();
+  }
   void Await() {
     if (thread.joinable()) thread.join();
   }
@@ -62,8 +70,25 @@ void LoadDriver() {
 
 }  // namespace
 
-void LoadDriverAhead() {
-  if (kLoadsAhead && !Loader().thread.joinable()) Loader().thread = std::thread(LoadDriver);
+DriverLoad LoadDriverAhead() {
+  if (!kLoadsAhead || Loader().thread.joinable()) return {};
+  Loader().thread = std::thread(LoadDriver);
+  return DriverLoad(true);
+}
+
+DriverLoad::DriverLoad(DriverLoad&& other) noexcept
+    : awaits_(std::exchange(other.awaits_, false)) {}
+
+DriverLoad& DriverLoad::operator=(DriverLoad&& other) noexcept {
+  if (this != &other) {
+    if (awaits_) AwaitDriver();
+    awaits_ = std::exchange(other.awaits_, false);
+  }
+  return *this;
+}
+
+DriverLoad::~DriverLoad() {
+  if (awaits_) AwaitDriver();
 }
 
 void AwaitDriver() { Loader().Await(); }

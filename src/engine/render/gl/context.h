@@ -7,9 +7,28 @@ namespace engine::gl {
 // Asks SDL for the kind of context that the renderer needs. Call it before making a window.
 void RequestContextKind();
 
+// Waits, when it ends, for the drawing driver that LoadDriverAhead loads. The process must not end
+// while the driver starts: ending takes down the globals of the driver's libraries, in the order
+// they were made, under the feet of the thread that is still filling them in, which can leave it
+// spinning for ever. So keep it in a scope that main leaves before it returns.
+class [[nodiscard]] DriverLoad {
+ public:
+  DriverLoad() = default;
+  DriverLoad(DriverLoad&& other) noexcept;
+  DriverLoad& operator=(DriverLoad&& other) noexcept;
+  ~DriverLoad();
+
+ private:
+  friend DriverLoad LoadDriverAhead();
+  explicit DriverLoad(bool awaits) : awaits_(awaits) {}
+
+  bool awaits_ = false;
+};
+
 // Loads the drawing driver's libraries on a thread of their own, so that the game can load its
-// first scene meanwhile. Making a context waits for the thread, so call it well before.
-void LoadDriverAhead();
+// first scene meanwhile. Making a context waits for the thread, so call it well before. A second
+// call while the first load is in hand waits for nothing of its own.
+DriverLoad LoadDriverAhead();
 // Waits until the driver that LoadDriverAhead loads is in memory.
 void AwaitDriver();
 
