@@ -264,8 +264,7 @@ std::vector<Compositor::DepthSlice> Compositor::DepthSlices(const std::vector<Sh
 }
 
 void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
-                          const StillPart* still,
-                          const std::vector<std::vector<Vec2>>& coveredLater) {
+                          const StillPart* still, const CoveredAreas& coveredLater) {
   const Camera& camera = *shot.list.camera();
   const Vec2 size = Whole(surface).size();
   Pass pass = PassOf(shot, surface);
@@ -463,18 +462,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   worldShown_ = effects ? whole : BetweenOpaqueBands(overlay, interface);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
-  // What the cameras that lie over the ones before them cover of the screen, wherever they do.
-  std::vector<std::vector<std::vector<Vec2>>> coveredLater(shots.size());
-  for (size_t i = shots.size(); i-- > 1;) {
-    coveredLater[i - 1] = coveredLater[i];
-    if (!slices[i].overBefore) continue;
-    Pass pass = PassOf(shots[i], *screen_);
-    for (const DrawList::Item& item : shots[i].list.items()) {
-      if (auto area = CoveredArea(shots[i].list, item, pass)) {
-        coveredLater[i - 1].push_back(std::move(*area));
-      }
-    }
-  }
+  const std::vector<CoveredAreas> coveredLater = CoveredLater(shots, slices);
   for (size_t i = 0; i < shots.size(); ++i) {
     DrawShot(shots[i], *screen_, slices[i], i == 0 && still ? &*still : nullptr, coveredLater[i]);
   }
@@ -494,6 +482,23 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     still_.overlay = std::move(overlayNow_);
     still_.moving = moving_;
   }
+}
+
+// The cameras that lie over the ones before them hide what their flat opaque meshes cover.
+std::vector<Compositor::CoveredAreas> Compositor::CoveredLater(
+    const std::vector<Shot>& shots, const std::vector<DepthSlice>& slices) const {
+  std::vector<CoveredAreas> covered(shots.size());
+  for (size_t i = shots.size(); i-- > 1;) {
+    covered[i - 1] = covered[i];
+    if (!slices[i].overBefore) continue;
+    const Pass pass = PassOf(shots[i], *screen_);
+    for (const DrawList::Item& item : shots[i].list.items()) {
+      if (auto area = CoveredArea(shots[i].list, item, pass)) {
+        covered[i - 1].push_back(std::move(*area));
+      }
+    }
+  }
+  return covered;
 }
 
 // What the cameras after the first and the overlay change on the screen, over a kept still picture,

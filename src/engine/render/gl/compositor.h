@@ -76,6 +76,11 @@ class Compositor {
     bool overBefore = false;
   };
   static std::vector<DepthSlice> DepthSlices(const std::vector<Shot>& shots);
+  // Convex areas of the screen, each hidden wholly by a flat opaque mesh.
+  using CoveredAreas = std::vector<std::vector<Vec2>>;
+  // For each camera, what the cameras after it that lie over it hide.
+  std::vector<CoveredAreas> CoveredLater(const std::vector<Shot>& shots,
+                                         const std::vector<DepthSlice>& slices) const;
 
   Shot Gather(const Ref<Camera>& camera, float pixelScale) const;
   void UpdateShadows(const std::vector<Shot>& shots);
@@ -93,8 +98,7 @@ class Compositor {
   // With `still`, the screen's first camera draws through DrawKeepingStill. It leaves out what
   // lies wholly inside the convex areas that cameras after it cover.
   void DrawShot(const Shot& shot, const Surface& surface, const DepthSlice& slice,
-                const StillPart* still = nullptr,
-                const std::vector<std::vector<Vec2>>& coveredLater = {});
+                const StillPart* still = nullptr, const CoveredAreas& coveredLater = {});
   // Draws the screen's first camera, keeping its still items drawn while they stay as they are,
   // and of the others those `shown`.
   void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part,
