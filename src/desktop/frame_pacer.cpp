@@ -1,6 +1,8 @@
 #include "desktop/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/core/time.h"
 
@@ -21,6 +23,8 @@ int FramePacer::TakeFrames(Clock::time_point now) {
   if (now < due_) return 0;
   const auto frames = (now - due_) / kFrameLength + 1;
   due_ += frames * kFrameLength;
+  if (!std::exchange(restarted_, false))
+    keptUp_ = frames > 1 ? 0 : std::min(keptUp_ + 1, kKeptUpToCount);
   return frames < kMostFramesAtOnce ? static_cast<int>(frames) : kMostFramesAtOnce;
 }
 

@@ -50,18 +50,15 @@ void RunFrames(desktop::Window& window) {
   // With time to spare, each picture is shown as soon as it is drawn, the soonest after a touch.
   // Once pictures fall behind the clock, each reaches the window as the next is drawn, which draws
   // more of them in a second; until they keep up for a second again.
-  constexpr int kKeptUpToShowAtOnce = 60;
   desktop::FramePacer pacer;
-  int keptUp = 0;
   while (!Application::quitRequested()) {
     const int frames = pacer.WaitForFrames();
     if (!window.PumpEvents()) return;
     if (Frame::paused()) {
-      pacer = desktop::FramePacer();
+      pacer.Restart();
       continue;
     }
-    keptUp = frames > 1 ? 0 : keptUp + 1;
-    Display::OverlapPictures(keptUp < kKeptUpToShowAtOnce);
+    Display::OverlapPictures(!pacer.keepingUp());
     for (int frame = 1; frame < frames && !Application::quitRequested(); ++frame) Frame::Step();
     Frame::Step([&] { window.Draw(); });
   }

@@ -25,4 +25,30 @@ TEST(FramePacerTest, ForgetsMostOfALongStall) {
   EXPECT_EQ(pacer.TakeFrames(start + 5s + 20ms), 1);
 }
 
+// Pictures that keep within their frames for a second are shown at once; one that falls behind
+// turns that off until they keep up for a second again. A pause does not count against them.
+TEST(FramePacerTest, KnowsWhetherPicturesKeepUpWithTheClock) {
+  constexpr std::chrono::nanoseconds kFrame = std::chrono::nanoseconds(1s) / 60;
+  FramePacer::Clock::time_point now;
+  FramePacer pacer(now + kFrame);
+  const auto draw = [&](std::chrono::nanoseconds length, int pictures) {
+    for (int picture = 0; picture < pictures; ++picture) pacer.TakeFrames(now += length);
+  };
+  draw(kFrame, 59);
+  EXPECT_FALSE(pacer.keepingUp()) << "under a second";
+  draw(kFrame, 1);
+  EXPECT_TRUE(pacer.keepingUp());
+  draw(kFrame, 600);
+  EXPECT_TRUE(pacer.keepingUp());
+  draw(40ms, 1);
+  EXPECT_FALSE(pacer.keepingUp()) << "a picture over two frames long";
+  draw(kFrame, 60);
+  EXPECT_TRUE(pacer.keepingUp()) << "a second kept up again";
+  pacer.Restart(now += 2s);
+  draw(500ms, 1);
+  EXPECT_TRUE(pacer.keepingUp()) << "the wait after a pause";
+  draw(500ms, 1);
+  EXPECT_FALSE(pacer.keepingUp());
+}
+
 }  // namespace
