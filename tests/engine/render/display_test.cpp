@@ -454,6 +454,72 @@ children:
   EXPECT_EQ(keptAfter([&] { field->SetActive(false); }), Color::Blue());
 }
 
+// Where little changes, a still camera's picture is smoothed on the processor as the next one is
+// drawn, and reaches the window with it: each is the picture shown at once, and a capture, a turn
+// of the view or a window with time to spare shows the last one.
+TEST_F(DisplayTest, AStillCameraShowsWhatChangedAsTheNextPictureIsDrawn) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  Spawn(R"(
+at: [0, 0, 10]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  const Ref<SceneObject> box =
+      Spawn("{rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
+  const auto pose = [&](int step) { box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6}); };
+  // What the window's buffer holds, read as a capture does but without showing the last picture.
+  GLint window = 0;
+  const auto shown = [&] {
+    std::vector<uint8_t> pixels(size_t{4} * 160 * 284);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window);
+    glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
+    return pixels;
+  };
+  const auto drawn = [] { Frame::Step([] { Display::DrawFrame(160, 284); }); };
+  Display::UseSmoother(Smoother::Processor);
+  Display::OverlapPictures(false);
+  std::vector<Snapshot> poses;
+  for (int step = 0; step < 5; ++step) {
+    pose(step);
+    poses.push_back(Draw());
+  }
+  eye->SetRotation(Quat::Euler(0, 5, 0));
+  const Snapshot turned = Draw();
+  eye->SetRotation(Quat());
+  for (int i = 0; i < 2; ++i) Draw();
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
+
+  Display::OverlapPictures(true);
+  pose(0);
+  EXPECT_EQ(Draw().pixels, poses[0].pixels);
+  for (int step = 1; step < 5; ++step) {
+    pose(step);
+    drawn();
+    EXPECT_EQ(shown(), poses[step - 1].pixels) << step;
+  }
+  EXPECT_EQ(Display::Capture().pixels, poses[4].pixels);
+  EXPECT_FALSE(Display::ShowDrawn());
+  // A turn shows the last picture and then its own at once.
+  pose(3);
+  drawn();
+  eye->SetRotation(Quat::Euler(0, 5, 0));
+  pose(4);
+  drawn();
+  EXPECT_EQ(shown(), turned.pixels);
+  eye->SetRotation(Quat());
+  for (int i = 0; i < 3; ++i) Draw();
+  pose(2);
+  drawn();
+  Display::OverlapPictures(false);
+  pose(1);
+  drawn();
+  EXPECT_EQ(shown(), poses[1].pixels);
+  EXPECT_FALSE(Display::ShowDrawn());
+  Display::OverlapPictures(true);
+  Display::UseSmoother(std::nullopt);
+}
+
 // A still camera smooths again only where its picture changed since the last one: what moves in
 // the world, behind the scenery too, what a second camera draws and what changes in the overlay,
 // and the overlay is drawn again only there, a shade over what moves among it. Each picture is the

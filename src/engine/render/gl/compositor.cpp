@@ -99,6 +99,10 @@ constexpr float kDepthSlice = 1.0f / 16;
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
+uint32_t* PixelAt(std::vector<uint32_t>& picture, int width, int x, int y) {
+  return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
+}
+
 class Hasher {
  public:
   template <class T>
@@ -124,6 +128,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
   DrawList::BeginPicture();
   painter_.BeginPicture();
+  BeginLate();
   ShowLastEarly(Vec2(width, height), target);
   // The overlay is gathered first, so that cameras leave out what it has embedded.
   DrawList overlay(View::Overlay(), {}, pixelScale);
@@ -135,6 +140,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   // What was kept of a field that is gone goes before anything new is painted for the next.
   const Ref<Environment> field = Environment::current();
   if (hadField_ && (!field_ || field.get() != field_.get())) {
+    FinishLate();
     still_ = {};
     shadows_.Forget();
   }
@@ -170,6 +176,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
 }
 
 const Surface* Compositor::pictureToDrawOver() {
+  FinishLate();
   still_.onScreen = still_.shownValid = false;
   return picture();
 }
@@ -412,6 +419,34 @@ size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
   return hash.sum();
 }
 
+// A menu's one camera often shows nothing but its colour, and flat panels have no edges to smooth:
+// they are drawn as they are. False for a screen that is not so.
+bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overlay,
+                          const Pass& interface, const Target& target) {
+  const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
+  const bool blank =
+      shots.empty() || (shots.size() == 1 && covered && shots[0].list.items().empty() &&
+                        !shots[0].list.camera()->imageEffect);
+  if (!blank || std::ranges::any_of(overlay.items(), &DrawList::Item::mesh)) return false;
+  FinishLate();
+  const Color background = covered ? *BackgroundOf(*shots[0].list.camera()) : Color::Black();
+  const Rect whole = Whole(*screen_);
+  // Drawn straight into the target where it fits, which has no depth or stencil to give.
+  if (target.area.size() == whole.size() && !Stenciled(overlay)) {
+    DrawInto(target);
+    Pass direct = interface;
+    direct.viewport = target.area;
+    direct.clipOrigin = target.area.min();
+    painter_.DrawOver(overlay, direct, background);
+    return true;
+  }
+  screen_->Bind();
+  painter_.Clear(whole, background);
+  painter_.Draw(overlay, interface);
+  Show(*screen_, target);
+  return true;
+}
+
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
                             const Target& target) {
   const Rect whole = Whole(*screen_);
@@ -419,28 +454,8 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                        .viewport = whole,
                        .clipScale = whole.size() / Screen::size(),
                        .counted = RenderPass::Interface};
+  if (DrawFlat(shots, overlay, interface, target)) return;
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
-  // A menu's one camera often shows nothing but its colour, and flat panels have no edges to
-  // smooth: they are drawn as they are.
-  const bool blank =
-      shots.empty() || (shots.size() == 1 && covered && shots[0].list.items().empty() &&
-                        !shots[0].list.camera()->imageEffect);
-  const bool flat = std::ranges::none_of(overlay.items(), &DrawList::Item::mesh);
-  if (flat && blank) {
-    const Color background = covered ? *BackgroundOf(*shots[0].list.camera()) : Color::Black();
-    // Drawn straight into the target where it fits, which has no depth or stencil to give.
-    if (target.area.size() == whole.size() && !Stenciled(overlay)) {
-      DrawInto(target);
-      Pass direct = interface;
-      direct.viewport = target.area;
-      direct.clipOrigin = target.area.min();
-      return painter_.DrawOver(overlay, direct, background);
-    }
-    screen_->Bind();
-    painter_.Clear(whole, background);
-    painter_.Draw(overlay, interface);
-    return Show(*screen_, target);
-  }
 
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
   // wherever it reaches, and so do the overlay's items that are not as they were in the last
@@ -565,36 +580,49 @@ size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& 
 }
 
 bool Compositor::Smooth(const Target& target) {
+  // The driver's threads start on this picture while the last one is sent and shown.
+  if (late_.pending) glFlush();
+  FinishLate();
   if (!smoothEdges_) return false;
-  const Rect whole = Whole(*screen_);
   const std::optional<Smoother> smoother = namedSmoother_ ? namedSmoother_ : chosenSmoother_;
   if (!smoother) return SmoothBothWays(target);
-  if (partlySmoothed_) {
-    // Into the last picture as it was shown, where this one differs from it.
-    const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
-    const float share = still_.shownValid ? seen_.share() : 1;
-    // Each way smooths a share of the picture in about that share of its time for the whole, and
-    // gives the same pixels. The processor's way keeps threads of the processor busy, but only
-    // for a moment where little changes, and spares the device's threads, which are still
-    // filling the picture: so it needs only be faster.
-    const bool onProcessor = namedSmoother_ ? *namedSmoother_ == Smoother::Processor
-                                            : smootherTimes_[1] < smootherTimes_[0];
-    bool done = true;
-    if (onProcessor && share < kMostChanged) {
-      SmoothOnProcessor(shown, seen_.Areas(1));
-    } else if (onProcessor) {
-      SmoothOnProcessor(*screen_, shown);
-    } else {
-      shown.Bind();
-      smoothEdges_->SetVector("_Origin", Vec4());
-      done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, seen_.Areas(1))
-                                  : painter_.Filter(*screen_, *smoothEdges_);
-    }
-    still_.shownValid = done;
-    if (done) Show(shown, target);
-    return done;
-  }
+  if (partlySmoothed_) return SmoothChanges(target);
   return ShowLate(target, *smoother);
+}
+
+// Into the last picture as it was shown, where this one differs from it.
+bool Compositor::SmoothChanges(const Target& target) {
+  const Rect whole = Whole(*screen_);
+  const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
+  const float share = still_.shownValid ? seen_.share() : 1;
+  // Each way smooths a share of the picture in about that share of its time for the whole, and
+  // gives the same pixels. The processor's way keeps threads of the processor busy, but only for a
+  // moment where little changes, and spares the device's threads, which are still filling the
+  // picture: so it needs only be faster.
+  const bool onProcessor = namedSmoother_ ? *namedSmoother_ == Smoother::Processor
+                                          : smootherTimes_[1] < smootherTimes_[0];
+  bool done = true;
+  if (onProcessor && share < kMostChanged && overlaps_) {
+    // Shown as the next picture is drawn.
+    late_ = {.parts = Disjoint(seen_.Areas(1), screen_->width(), screen_->height()),
+             .target = target,
+             .pending = true};
+    still_.shownValid = true;
+    return true;
+  }
+  if (onProcessor && share < kMostChanged) {
+    SmoothOnProcessor(shown, seen_.Areas(1));
+  } else if (onProcessor) {
+    SmoothOnProcessor(*screen_, shown);
+  } else {
+    shown.Bind();
+    smoothEdges_->SetVector("_Origin", Vec4());
+    done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, seen_.Areas(1))
+                                : painter_.Filter(*screen_, *smoothEdges_);
+  }
+  still_.shownValid = done;
+  if (done) Show(shown, target);
+  return done;
 }
 
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
@@ -645,6 +673,10 @@ bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother 
 }
 
 bool Compositor::ShowDrawn() {
+  if (late_.pending) {
+    FinishLate();
+    return true;
+  }
   if (!std::exchange(unshown_, false)) return false;
   const std::optional<Smoother> way = smoother();
   if (smoothEdges_ && way) ShowNow(*drawnLast_, drawnFor_, *way);
@@ -728,6 +760,13 @@ void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
 // Only the areas are read back, with a pixel around them that their edges' smoothing reads, and
 // only they are sent back, each pixel once.
 void Compositor::SmoothOnProcessor(const Surface& into, std::span<const Rect> areas) {
+  const std::vector<PixelArea> parts = Disjoint(areas, screen_->width(), screen_->height());
+  BeginSmoothingParts(parts);
+  edgeSmoother_->AwaitWithin();
+  SendParts(into, parts);
+}
+
+void Compositor::BeginSmoothingParts(std::span<const PixelArea> parts) {
   painter_.Enter(RenderPass::PostProcessing);
   const int width = screen_->width();
   const int height = screen_->height();
@@ -735,28 +774,49 @@ void Compositor::SmoothOnProcessor(const Surface& into, std::span<const Rect> ar
   unsmoothed_.resize(pixels);
   smoothedPixels_.resize(pixels);
   if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
-  const std::vector<PixelArea> parts = Disjoint(areas, width, height);
-  const auto at = [&](std::vector<uint32_t>& picture, int x, int y) {
-    return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
-  };
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
   glPixelStorei(GL_PACK_ROW_LENGTH, width);
   for (const PixelArea& part : parts) {
     const PixelArea read{std::max(part.left - 1, 0), std::max(part.bottom - 1, 0),
                          std::min(part.right + 1, width), std::min(part.top + 1, height)};
     glReadPixels(read.left, read.bottom, read.right - read.left, read.top - read.bottom, GL_RGBA,
-                 GL_UNSIGNED_BYTE, at(unsmoothed_, read.left, read.bottom));
+                 GL_UNSIGNED_BYTE, PixelAt(unsmoothed_, width, read.left, read.bottom));
   }
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  edgeSmoother_->SmoothWithin(unsmoothed_, smoothedPixels_, width, height, parts);
+  edgeSmoother_->BeginWithin(unsmoothed_, smoothedPixels_, width, height, parts);
+}
+
+void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts) {
+  painter_.Enter(RenderPass::PostProcessing);
+  const int width = into.width();
   glBindTexture(GL_TEXTURE_2D, into.texture());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
   for (const PixelArea& part : parts) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, part.left, part.bottom, part.right - part.left,
                     part.top - part.bottom, GL_RGBA, GL_UNSIGNED_BYTE,
-                    at(smoothedPixels_, part.left, part.bottom));
+                    PixelAt(smoothedPixels_, width, part.left, part.bottom));
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+// The kept picture's changed areas are read back as the next picture begins, when the driver's
+// threads have long finished them, and are smoothed on the processor while this thread gathers and
+// draws the next picture. They are sent and shown once that is drawn, while the driver's threads
+// fill it.
+void Compositor::BeginLate() {
+  if (!late_.pending || late_.begun) return;
+  BeginSmoothingParts(late_.parts);
+  late_.begun = true;
+}
+
+void Compositor::FinishLate() {
+  if (!late_.pending) return;
+  BeginLate();
+  edgeSmoother_->AwaitWithin();
+  const Surface& shown = *still_.shown;
+  SendParts(shown, late_.parts);
+  Show(shown, late_.target);
+  late_ = {};
 }
 
 bool Compositor::SmoothOnDevice(const Surface& picture, const Target& target) {

@@ -114,17 +114,31 @@ class Compositor {
   // look different every time.
   size_t DrawnFingerprint(const DrawList& list, const DrawList::Item& item, const Pass& pass);
   void DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay, const Target& target);
+  // Draws a screen of flat panels over at most a camera's colour as it is; false for any other.
+  bool DrawFlat(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
+                const Target& target);
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
+  // Where the still picture is kept: only what changed, into the last picture as it was shown.
+  bool SmoothChanges(const Target& target);
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
   // The same for the screen, only inside those areas of it, which may overlap.
   void SmoothOnProcessor(const Surface& into, std::span<const Rect> areas);
+  // Reads those parts of the screen back, with a pixel around them, and sets the processor's
+  // threads to smooth them.
+  void BeginSmoothingParts(std::span<const PixelArea> parts);
+  // Sends the smoothed parts into a surface of the screen's size.
+  void SendParts(const Surface& into, std::span<const PixelArea> parts);
+  // The changed parts of the last picture kept still, which wait to be smoothed and shown while
+  // the next picture is drawn: begun as it begins, and shown once it is drawn, or when asked.
+  void BeginLate();
+  void FinishLate();
   // Shows the picture drawn last in the target and keeps this one to show with the next, or, if
   // pictures may not overlap, shows this one. False if the smoothing shader is broken.
   bool ShowLate(const Target& target, Smoother smoother);
@@ -223,6 +237,16 @@ class Compositor {
   // As it was when this picture began, and whether the device has smoothed it into the target.
   bool hadUnshown_ = false;
   bool shownEarly_ = false;
+  // Where the still picture is kept, the changed parts of the last one, smoothed and shown into the
+  // picture shown before it while the next is drawn, when pictures may overlap.
+  struct Late {
+    std::vector<PixelArea> parts;
+    Target target;
+    bool pending = false;
+    // Read back, and being smoothed.
+    bool begun = false;
+  };
+  Late late_;
 };
 
 }  // namespace engine::gl

@@ -209,31 +209,41 @@ void EdgeSmoother::Smooth(std::span<const uint32_t> picture, std::span<uint32_t>
 
 void EdgeSmoother::SmoothWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed,
                                 int width, int height, std::span<const PixelArea> areas) {
+  BeginWithin(picture, smoothed, width, height, areas);
+  AwaitWithin();
+}
+
+void EdgeSmoother::BeginWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed,
+                               int width, int height, std::span<const PixelArea> areas) {
   // Pieces of about as many pixels as a band of the whole picture, so that the threads share them
   // out evenly.
   const int rows = std::max(1, (height + kBands - 1) / kBands);
   const int pixels = std::max(1, width * rows);
-  std::unique_lock lock(mutex_);
-  picture_ = picture;
-  smoothed_ = smoothed;
-  width_ = width;
-  height_ = height;
-  pieces_.clear();
-  for (const PixelArea& area : areas) {
-    const int tall = std::max(1, pixels / std::max(area.right - area.left, 1));
-    for (int bottom = area.bottom; bottom < area.top; bottom += tall) {
-      pieces_.push_back({area.left, bottom, area.right, std::min(area.top, bottom + tall)});
+  {
+    const std::scoped_lock lock(mutex_);
+    picture_ = picture;
+    smoothed_ = smoothed;
+    width_ = width;
+    height_ = height;
+    pieces_.clear();
+    for (const PixelArea& area : areas) {
+      const int tall = std::max(1, pixels / std::max(area.right - area.left, 1));
+      for (int bottom = area.bottom; bottom < area.top; bottom += tall) {
+        pieces_.push_back({area.left, bottom, area.right, std::min(area.top, bottom + tall)});
+      }
     }
+    bandRows_ = 1;
+    bands_ = static_cast<int>(pieces_.size());
+    arrived_ = height;
+    next_ = 0;
+    finished_.assign(pieces_.size(), false);
+    leadingFinished_ = 0;
   }
-  bandRows_ = 1;
-  bands_ = static_cast<int>(pieces_.size());
-  arrived_ = height;
-  next_ = 0;
-  finished_.assign(pieces_.size(), false);
-  leadingFinished_ = 0;
-  lock.unlock();
   changed_.notify_all();
-  lock.lock();
+}
+
+void EdgeSmoother::AwaitWithin() {
+  std::unique_lock lock(mutex_);
   while (leadingFinished_ < bands_) {
     if (Ready()) {
       RunBand(lock);

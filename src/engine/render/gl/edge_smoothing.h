@@ -56,6 +56,11 @@ class EdgeSmoother {
   // of `smoothed` is left as it is.
   void SmoothWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
                     int height, std::span<const PixelArea> areas);
+  // The same in two halves: the threads start on the areas, and the caller goes on with other work
+  // until it waits for them, and helps with what is left. The spans must live until then.
+  void BeginWithin(std::span<const uint32_t> picture, std::span<uint32_t> smoothed, int width,
+                   int height, std::span<const PixelArea> areas);
+  void AwaitWithin();
 
  private:
   static constexpr unsigned kMostHelpers = 3;
