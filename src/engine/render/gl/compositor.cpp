@@ -598,11 +598,15 @@ bool Compositor::SmoothChanges(const Target& target) {
   // Each way smooths a share of the picture in about that share of its time for the whole, and
   // gives the same pixels. The processor's way keeps threads of the processor busy, but only for a
   // moment where little changes, and spares the device's threads, which are still filling the
-  // picture: so it needs only be faster.
-  const bool onProcessor = namedSmoother_ ? *namedSmoother_ == Smoother::Processor
-                                          : smootherTimes_[1] < smootherTimes_[0];
-  bool done = true;
-  if (onProcessor && share < kMostChanged && overlaps_) {
+  // picture: so it needs only be faster. While pictures overlap, it also smooths beside the drawing
+  // of the next picture, where the device's way waits for this one to be filled: so there it is
+  // kept unless the device is clearly faster.
+  const auto [device, processor] = smootherTimes_;
+  const bool named = namedSmoother_.has_value();
+  const bool onProcessor = named ? *namedSmoother_ == Smoother::Processor : processor < device;
+  const bool late = overlaps_ && share < kMostChanged &&
+                    (named ? onProcessor : device >= kClearlyFaster * processor);
+  if (late) {
     // Shown as the next picture is drawn.
     late_ = {.parts = Disjoint(seen_.Areas(1), screen_->width(), screen_->height()),
              .target = target,
@@ -610,6 +614,7 @@ bool Compositor::SmoothChanges(const Target& target) {
     still_.shownValid = true;
     return true;
   }
+  bool done = true;
   if (onProcessor && share < kMostChanged) {
     SmoothOnProcessor(shown, seen_.Areas(1));
   } else if (onProcessor) {
