@@ -130,6 +130,44 @@ children:
   EXPECT_TRUE(cut.At(74, 142) == Color::Red() || cut.At(86, 142) == Color::Red());
 }
 
+// While the view turns and the device fills slowly, which the processor's smoothing tells, the
+// world is drawn round a rectangle inside the glass rather than under it: each picture is the one
+// that drawing it whole gives, up to the glass's rim, over a field that reaches under the glass
+// and a block across the rim.
+TEST_F(DisplayTest, ATurningViewIsDrawnRoundAScopesGlassToTheSamePixels) {
+  const Ref<SceneObject> eyes = Spawn(R"(
+children:
+  Eye: {Camera: {clear: color, background: "#0000FF", cullingMask: [Default]}}
+  Gun: {Camera: {depth: 1, clear: depth, cullingMask: [UI]}})");
+  Spawn(
+      "{at: [0, 0, 2], layer: UI, scale: 0.8, MeshRenderer: {mesh: disc, material: {shader: "
+      "unlit, color: '#FF0000'}}}");
+  Spawn(
+      "{at: [0, 0, 8], scale: 5, MeshRenderer: {mesh: quad, material: {shader: unlit, color: "
+      "'#00FF00'}}}");
+  Spawn("{at: [0.6, 0.3, 5], rotation: [20, 30, 0], MeshRenderer: {mesh: cube, material: lit}}");
+  const auto turning = [&](Smoother smoother) {
+    Display::UseSmoother(smoother);
+    std::vector<Snapshot> pictures;
+    int draws = 0;
+    for (int step = 0; step < 4; ++step) {
+      eyes->SetRotation(Quat::Euler(step, 3.0f * step, 0));
+      pictures.push_back(Draw());
+      draws += Display::stats()[RenderPass::Opaque].drawCalls;
+    }
+    return std::pair(pictures, draws);
+  };
+  const auto [whole, wholeDraws] = turning(Smoother::Device);
+  const auto [around, aroundDraws] = turning(Smoother::Processor);
+  Display::UseSmoother(std::nullopt);
+  for (size_t step = 0; step < whole.size(); ++step) {
+    EXPECT_EQ(around[step].pixels, whole[step].pixels) << step;
+  }
+  // The field is drawn in the parts round the glass.
+  EXPECT_GT(aroundDraws, wholeDraws);
+  EXPECT_EQ(whole.back().At(80, 142), Color::Red());
+}
+
 TEST_F(DisplayTest, EachKindOfShadowDarkensTheGround) {
   const std::pair<const char*, bool> cases[] = {
       {"castShadows: true", true},

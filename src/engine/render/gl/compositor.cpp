@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -32,6 +33,18 @@ double NowMilliseconds() {
 constexpr float kCloudDistance = 0.9f;
 
 Rect Whole(const Surface& surface) { return Rect(0, 0, surface.width(), surface.height()); }
+
+float AreaOf(const Rect& area) { return area.empty() ? 0 : area.width * area.height; }
+
+// What drawing an item once more costs the thread that issues the draws, in the pixels that the
+// driver's threads fill in that time: a draw of its own, and each triangle shaded and set up.
+float CostOfDrawing(const DrawList::Item& item) {
+  constexpr float kDraw = 1500;
+  constexpr float kTriangle = 50;
+  const size_t indices =
+      item.mesh && item.indexCount == 0 ? item.mesh->indices.size() : item.indexCount;
+  return kDraw + kTriangle * static_cast<float>(indices / 3);
+}
 
 std::optional<Color> BackgroundOf(const Camera& camera) {
   const Ref<Environment> environment = Environment::current();
@@ -281,12 +294,16 @@ void Compositor::DrawShot(const Shot& shot, const Surface& surface, const DepthS
   const std::vector<bool> shown = Unhidden(
       shot.list, pass, camera.imageEffect ? std::vector<std::vector<Vec2>>() : coveredLater);
   if (still) {
-    DrawKeepingStill(shot, pass, *still, shown);
+    DrawKeepingStill(shot, pass, *still, shown, coveredLater);
   } else {
     if (camera.clear != ClearMode::Nothing && !slice.overBefore) {
       painter_.Clear(pass.viewport, BackgroundOf(camera));
     }
-    painter_.Draw(shot.list, screen_ && &surface == &*screen_ ? LeftShown(pass) : pass, shown);
+    if (screen_ && &surface == &*screen_) {
+      DrawLeftShown(shot, pass, shown, coveredLater);
+    } else {
+      painter_.Draw(shot.list, pass, shown);
+    }
   }
   if (!camera.imageEffect) return;
   // A picture cannot be read while it is drawn into, so the effect reads a copy.
@@ -314,11 +331,59 @@ std::optional<Compositor::StillPart> Compositor::StillPartOf(const Shot& shot, c
 }
 
 // Where the overlay's opaque bands hide the screen, the world is not drawn at all: their pixels
-// come out the same whatever lies under them, and smoothing leaves them as they are. Not while a
-// still picture is kept, which must hold the world everywhere.
-Pass Compositor::LeftShown(Pass pass) const {
-  if (worldShown_ != pass.viewport) pass.within = std::span(&worldShown_, 1);
-  return pass;
+// come out the same whatever lies under them, and smoothing leaves them as they are. Nor inside
+// a rectangle of a flat opaque mesh that a camera after this one draws over it, such as a scope's
+// glass: a software driver would fill those pixels only for the glass to cover them, and cuts a
+// draw to a rectangle before it fills anything. Not while a still picture is kept, which must hold
+// the world everywhere.
+void Compositor::DrawLeftShown(const Shot& shot, const Pass& pass, const std::vector<bool>& shown,
+                               const CoveredAreas& coveredLater) {
+  Pass cut = pass;
+  if (worldShown_ != pass.viewport) cut.within = std::span(&worldShown_, 1);
+  const std::vector<Rect> holes = HolesIn(coveredLater, pass);
+  // An item that hides enough of the holes to pay for its draws is drawn once in each part of where
+  // it may reach round them; the others are drawn whole.
+  std::vector<std::vector<Rect>> pieces(holes.empty() ? 0 : shown.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const DrawList::Item& item = shot.list.items()[i];
+    if (!shown[i] || !item.mesh) continue;
+    const Rect box =
+        BoxOnScreen(shot.list, item, pass).value_or(pass.viewport).Intersection(worldShown_);
+    std::vector<Rect> parts{box};
+    float hidden = 0;
+    for (const Rect& hole : holes) {
+      std::vector<Rect> around;
+      for (const Rect& part : parts) {
+        hidden += AreaOf(part.Intersection(hole));
+        std::ranges::copy(Around(part, hole), std::back_inserter(around));
+      }
+      parts = std::move(around);
+    }
+    if (hidden > 0 && hidden >= static_cast<float>(parts.size() - 1) * CostOfDrawing(item)) {
+      pieces[i] = parts.empty() ? std::vector<Rect>{Rect()} : std::move(parts);
+    }
+  }
+  if (std::ranges::any_of(pieces, [](const auto& each) { return !each.empty(); })) {
+    cut.within = std::span(&worldShown_, 1);
+    cut.pieces = pieces;
+  }
+  painter_.Draw(shot.list, cut, shown);
+}
+
+// Rectangles inside the flat opaque meshes that the cameras after one draw over it, large enough
+// to be worth going round, and only where filling pixels is what costs: where the device was timed
+// filling a picture more slowly than the processor smooths one. A device that fills fast spends
+// less on the pixels inside than the thread that issues the draws spends on going round them.
+std::vector<Rect> Compositor::HolesIn(const CoveredAreas& covered, const Pass& pass) const {
+  // A smaller hole saves less than the draws that go round it cost.
+  constexpr float kLeastHole = 1.0f / 16;
+  std::vector<Rect> holes;
+  if (smoother() != Smoother::Processor) return holes;
+  for (const std::vector<Vec2>& hull : covered) {
+    const std::optional<Rect> hole = RectInside(hull);
+    if (hole && AreaOf(*hole) >= kLeastHole * AreaOf(pass.viewport)) holes.push_back(*hole);
+  }
+  return holes;
 }
 
 // A camera that stands still keeps the picture of its still items, with their depth, and draws only
@@ -326,7 +391,8 @@ Pass Compositor::LeftShown(Pass pass) const {
 // nothing for it. The kept picture holds all of its still items, since what hides some of them now
 // may be gone in the next picture.
 void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part,
-                                  const std::vector<bool>& shown) {
+                                  const std::vector<bool>& shown,
+                                  const CoveredAreas& coveredLater) {
   const Camera& camera = *shot.list.camera();
   const std::vector<bool>& still = part.still;
   const size_t fingerprint = part.fingerprint;
@@ -346,7 +412,7 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
     still_.picture.reset();
-    painter_.Draw(shot.list, LeftShown(pass), shown);
+    DrawLeftShown(shot, pass, shown, coveredLater);
     return;
   }
   painter_.Draw(shot.list, pass, still);

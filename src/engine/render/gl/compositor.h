@@ -102,9 +102,12 @@ class Compositor {
   // Draws the screen's first camera, keeping its still items drawn while they stay as they are,
   // and of the others those `shown`.
   void DrawKeepingStill(const Shot& shot, const Pass& pass, const StillPart& part,
-                        const std::vector<bool>& shown);
-  // The pass cut to where the overlay leaves the world to be seen.
-  Pass LeftShown(Pass pass) const;
+                        const std::vector<bool>& shown, const CoveredAreas& coveredLater);
+  // Draws those items `shown` only where the overlay leaves the world to be seen and the cameras
+  // after this one do not cover it.
+  void DrawLeftShown(const Shot& shot, const Pass& pass, const std::vector<bool>& shown,
+                     const CoveredAreas& coveredLater);
+  std::vector<Rect> HolesIn(const CoveredAreas& covered, const Pass& pass) const;
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
   // `drawn` when the screen holds the still picture already.
   void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,

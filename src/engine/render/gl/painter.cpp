@@ -450,6 +450,13 @@ void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& pla
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
     const bool loose = !items[step.item].mesh;
+    if (!loose && step.item < pass.pieces.size() && !pass.pieces[step.item].empty()) {
+      for (const Rect& piece : pass.pieces[step.item]) {
+        const PixelBox area = Common(step.box, PixelsOf(piece));
+        if (area[0] < area[2] && area[1] < area[3]) pieces.push_back({.step = at, .area = area});
+      }
+      continue;
+    }
     reaches.clear();
     PixelBox reach = loose ? PixelBox{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : step.box;
     for (uint32_t i = step.firstIndex; loose && i + 2 < step.firstIndex + step.indexCount; i += 3) {

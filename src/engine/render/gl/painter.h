@@ -46,6 +46,9 @@ struct Pass {
   // The only areas of the surface, in its pixels, that the pass may change; none for all of it.
   // Each item is drawn once for each of them that it reaches.
   std::span<const Rect> within;
+  // Along with `within`: for each item of the list, the areas inside them that its mesh is drawn
+  // in, once cut to each, in place of them; none, or an empty list, for the areas of `within`.
+  std::span<const std::vector<Rect>> pieces;
 };
 
 // Turns draw lists into OpenGL calls.

@@ -13,6 +13,17 @@ namespace {
 
 float AreaOf(const Rect& area) { return area.width * area.height; }
 
+std::array<Vec3, 8> CornersOf(const Bounds& box) {
+  const Vec3 low = box.min();
+  const Vec3 high = box.max();
+  std::array<Vec3, 8> corners;
+  for (size_t corner = 0; corner < 8; ++corner) {
+    corners[corner] =
+        Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+  }
+  return corners;
+}
+
 // The whole pixels that hold the rectangle, inside `bounds`.
 Rect Outward(const Rect& area, const Rect& bounds) {
   const Rect whole = Rect::MinMax({std::floor(area.x), std::floor(area.y)},
@@ -59,13 +70,9 @@ struct Placement {
   // The box that the placed points of a box in the world fill; none if they go anywhere.
   std::optional<Bounds> Box(const Bounds& box, Vec3 eye) const {
     if (anywhere) return std::nullopt;
-    const Vec3 low = box.min();
-    const Vec3 high = box.max();
-    Bounds placed((*this)(low), {});
-    for (int corner = 1; corner < 8; ++corner) {
-      placed.Include((*this)(Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                  corner & 4 ? high.z : low.z)));
-    }
+    const std::array<Vec3, 8> corners = CornersOf(box);
+    Bounds placed((*this)(corners[0]), {});
+    for (const Vec3 corner : corners) placed.Include((*this)(corner));
     if (swell > 0) {
       placed.extents += Vec3(swell * (Distance(eye, placed.center) + placed.extents.length()));
     }
@@ -219,7 +226,7 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
 }
 
 // Whether the area lies inside the convex shape, with a pixel to spare.
-bool Inside(const std::vector<Vec2>& hull, const Rect& area) {
+bool Inside(std::span<const Vec2> hull, const Rect& area) {
   const Rect spared = area.Expanded(1);
   for (const Vec2 corner :
        {spared.min(), spared.max(), Vec2(spared.x, spared.yMax()), Vec2(spared.xMax(), spared.y)}) {
@@ -274,25 +281,14 @@ void MarkReach(Tiles& tiles, const DrawList& list, const DrawList::Item& item, c
   const Placement placement = Placement::Of(item, *shader);
   const std::optional<Bounds> box = placement.Box(item.bounds, list.view().position());
   if (!box) return mark(viewport);
-  const Vec3 low = box->min();
-  const Vec3 high = box->max();
-  std::array<Vec3, 8> corners;
-  for (size_t corner = 0; corner < 8; ++corner) {
-    corners[corner] =
-        Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-  }
+  std::array<Vec3, 8> corners = CornersOf(*box);
   const Rect area = CoveredBy(corners, toClip, pass);
   const std::vector<Bounds>* parts =
       AreaOf(area) < kLargeOnScreen || placement.swell > 0 || clip ? nullptr : PartsOf(item);
   if (!parts) return mark(area);
   for (const Bounds& part : *parts) {
-    const Vec3 least = part.min();
-    const Vec3 most = part.max();
-    for (size_t corner = 0; corner < 8; ++corner) {
-      corners[corner] = placement(item.matrix.MultiplyPoint(Vec3(corner & 1 ? most.x : least.x,
-                                                                 corner & 2 ? most.y : least.y,
-                                                                 corner & 4 ? most.z : least.z)));
-    }
+    corners = CornersOf(part);
+    for (Vec3& corner : corners) corner = placement(item.matrix.MultiplyPoint(corner));
     mark(CoveredBy(corners, toClip, pass));
   }
 }
@@ -417,29 +413,69 @@ std::optional<std::vector<Vec2>> CoveredArea(const DrawList& list, const DrawLis
   return hull;
 }
 
+std::optional<Rect> BoxOnScreen(const DrawList& list, const DrawList::Item& item,
+                                const Pass& pass) {
+  const Shader* shader = item.style.material->shader().get();
+  if (!item.mesh || !shader) return std::nullopt;
+  const std::optional<Bounds> box =
+      Placement::Of(item, *shader).Box(item.bounds, list.view().position());
+  if (!box) return std::nullopt;
+  return CoveredBy(CornersOf(*box), list.view().matrix(), pass);
+}
+
 std::vector<bool> Unhidden(const DrawList& list, const Pass& pass,
                            const std::vector<std::vector<Vec2>>& covered) {
   std::vector<bool> shown(list.items().size(), true);
   if (covered.empty()) return shown;
-  const Mat4& toClip = list.view().matrix();
   for (size_t i = 0; i < shown.size(); ++i) {
-    const DrawList::Item& item = list.items()[i];
-    const Shader* shader = item.style.material->shader().get();
-    if (!item.mesh || !shader) continue;
-    const std::optional<Bounds> box =
-        Placement::Of(item, *shader).Box(item.bounds, list.view().position());
-    if (!box) continue;
-    const Vec3 low = box->min();
-    const Vec3 high = box->max();
-    std::array<Vec3, 8> corners;
-    for (size_t corner = 0; corner < 8; ++corner) {
-      corners[corner] = Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                             corner & 4 ? high.z : low.z);
-    }
-    const Rect area = CoveredBy(corners, toClip, pass);
-    shown[i] = std::ranges::none_of(covered, [&](const auto& hull) { return Inside(hull, area); });
+    const std::optional<Rect> area = BoxOnScreen(list, list.items()[i], pass);
+    shown[i] = !area ||
+               std::ranges::none_of(covered, [&](const auto& hull) { return Inside(hull, *area); });
   }
   return shown;
+}
+
+std::optional<Rect> RectInside(std::span<const Vec2> hull) {
+  if (hull.size() < 3) return std::nullopt;
+  Vec2 least(std::numeric_limits<float>::max());
+  Vec2 most(std::numeric_limits<float>::lowest());
+  Vec2 middle;
+  for (const Vec2 corner : hull) {
+    least = Min(least, corner);
+    most = Max(most, corner);
+    middle = middle + corner / static_cast<float>(hull.size());
+  }
+  // The corners' middle lies inside a convex shape: from there the rectangle of the shape's
+  // proportions grows for as long as it stays inside.
+  const Vec2 half = (most - least) * 0.5f;
+  const auto scaled = [&](float share) {
+    const Rect area = Rect::MinMax(middle - half * share, middle + half * share);
+    return Rect::MinMax({std::ceil(area.x), std::ceil(area.y)},
+                        {std::floor(area.xMax()), std::floor(area.yMax())});
+  };
+  constexpr int kSteps = 12;
+  float inside = 0;
+  float outside = 1;
+  for (int step = 0; step < kSteps; ++step) {
+    const float share = (inside + outside) / 2;
+    (Inside(hull, scaled(share)) ? inside : outside) = share;
+  }
+  const Rect area = scaled(inside);
+  if (area.empty() || !Inside(hull, area)) return std::nullopt;
+  return area;
+}
+
+std::vector<Rect> Around(const Rect& area, const Rect& hole) {
+  const Rect cut = area.Intersection(hole);
+  if (cut.empty()) return {area};
+  std::vector<Rect> parts;
+  for (const Rect& part : {Rect::MinMax(area.min(), {area.xMax(), cut.y}),
+                           Rect::MinMax({area.x, cut.yMax()}, area.max()),
+                           Rect::MinMax({area.x, cut.y}, {cut.x, cut.yMax()}),
+                           Rect::MinMax({cut.xMax(), cut.y}, {area.xMax(), cut.yMax()})}) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
 }
 
 }  // namespace engine::gl

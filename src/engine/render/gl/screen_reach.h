@@ -47,9 +47,21 @@ std::vector<PixelArea> Disjoint(std::span<const Rect> areas, int width, int heig
 std::optional<std::vector<Vec2>> CoveredArea(const DrawList& list, const DrawList::Item& item,
                                              const Pass& pass);
 
+// The whole pixels of the pass's viewport that an item's mesh may draw on; none where it may draw
+// anywhere, as the sky's dome, or where it is not a mesh.
+std::optional<Rect> BoxOnScreen(const DrawList& list, const DrawList::Item& item, const Pass& pass);
+
 // Of a camera's items, those that it need draw: the cameras after it that lie over it hide those
 // wholly inside the flat opaque meshes that they draw.
 std::vector<bool> Unhidden(const DrawList& list, const Pass& pass,
                            const std::vector<std::vector<Vec2>>& covered);
+
+// A rectangle of whole pixels inside a convex shape, with a pixel to spare, of the proportions of
+// the box round it; none if the shape is too thin to hold one.
+std::optional<Rect> RectInside(std::span<const Vec2> hull);
+
+// The area without the hole, as up to four rectangles that do not overlap: the rows below and
+// above it across the area's width, and the columns to its left and right.
+std::vector<Rect> Around(const Rect& area, const Rect& hole);
 
 }  // namespace engine::gl
