@@ -143,6 +143,10 @@ void Display::Finish() {
   if (isOpen()) glFinish();
 }
 
+void Display::AwaitHidden() {
+  if (isOpen()) Open().painter().AwaitHidden();
+}
+
 Snapshot Display::Capture() {
   if (!isOpen() || !Open().picture()) throw std::runtime_error("nothing has been drawn yet");
   Open().ShowDrawn();

@@ -74,6 +74,9 @@ class Display {
   static void Hurry();
   // Waits until the picture is complete.
   static void Finish();
+  // Waits until what each standing eye's scenery hides, which is worked out apart from the
+  // pictures, is known, so that the next picture leaves it out.
+  static void AwaitHidden();
   // While the view moves, the window shows each picture as the next is drawn. This puts the last
   // one drawn there now, for a window that will draw no other for a while. False if it is there.
   static bool ShowDrawn();

@@ -69,6 +69,8 @@ class DrawList {
     // are: merged scenery and the sky. A still camera keeps these drawn from one picture to the
     // next.
     bool still = false;
+    // Drawn with fewer of its triangles through a wider lens.
+    bool thinsOut = false;
   };
 
   static bool RegisterSource(Source source);

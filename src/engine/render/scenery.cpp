@@ -131,7 +131,8 @@ void Scenery::Submit(DrawList& list) {
                         .tint = color,
                         .layer = object()->layer(),
                         .sortingOrder = sortingOrder,
-                        .still = true};
+                        .still = true,
+                        .thinsOut = thinFrom > 0 && chunk.thinIndexCount > 0};
     if (list.view().Holds(box)) {
       list.AddMesh(std::move(item));
     } else {

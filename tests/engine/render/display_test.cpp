@@ -704,6 +704,64 @@ children:
   }
 }
 
+// Two walls with a gap between them, a block behind one, one behind the gap and one past a wall's
+// outer edge; the eye stands a little off the middle.
+TEST_F(DisplayTest, AStandingEyeLeavesOutWhatNearerSceneryHidesAndSeesTheSame) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  const auto field = [](bool hidden) {
+    return Format(R"(
+Scenery: {{chunkSize: 200}}
+children:
+  Left: {{at: [-5.5, 0, 20], scale: [9, 16, 1], MeshRenderer: {{mesh: cube, material: lit, color: "#FF0000"}}}}
+  Right: {{at: [5.5, 0, 20], scale: [9, 16, 1], MeshRenderer: {{mesh: cube, material: lit, color: "#FF0000"}}}}
+  Gap: {{at: [0, 0, 40], rotation: [20, 30, 0], scale: 2, MeshRenderer: {{mesh: cube, material: lit, color: "#00FF00"}}}}
+  Edge: {{at: [21, 2, 40], rotation: [10, 40, 0], scale: 4, MeshRenderer: {{mesh: cube, material: lit}}}}
+{0})",
+                  hidden ? "  Hidden: {at: [-8, 3, 45], rotation: [0, 20, 10], scale: 3, "
+                           "MeshRenderer: {mesh: cube, material: lit, color: '#FFFF00'}}"
+                         : "");
+  };
+  const auto drawn = [] { return Display::stats()[RenderPass::Opaque].triangles; };
+  // Each picture turns the view, so that a kept picture of the scenery does not stand in for it.
+  const auto seenFrom = [&](Vec3 at, float turn = 0) {
+    eye->SetPosition(at);
+    eye->SetRotation(Quat::Euler(0, turn, 0));
+    return Draw();
+  };
+  // What is hidden is worked out apart from the pictures, from the second one on.
+  const auto standing = [&](Vec3 at) {
+    seenFrom(at, 1);
+    seenFrom(at);
+    Display::AwaitHidden();
+    seenFrom(at, 1);
+    return seenFrom(at);
+  };
+  const Vec3 there(0.3f, 0.2f, 0);
+  Ref<SceneObject> scenery = Spawn(field(false));
+  const Snapshot without = standing(there);
+  const int drawnWithout = drawn();
+  DestroyNow(scenery);
+  scenery = Spawn(field(true));
+  const Snapshot whole = seenFrom(there, 0);
+  const int all = drawn();
+  const Snapshot left = standing(there);
+  EXPECT_EQ(left.pixels, whole.pixels);
+  EXPECT_EQ(left.pixels, without.pixels);
+  // Only the hidden block costs nothing; what shows through the gap and past the edge stays.
+  EXPECT_EQ(drawn(), drawnWithout);
+  EXPECT_LT(drawn(), all - 3);
+  EXPECT_NE(left.pixels, seenFrom(there, 1).pixels);
+
+  // An eye that moves draws what it hid again, and sees what drawing all shows.
+  const Vec3 stepped = there + Vec3(0.2f, 0, 0);
+  const Snapshot afterStep = seenFrom(stepped);
+  EXPECT_GT(drawn(), drawnWithout);
+  DestroyNow(scenery);
+  scenery = Spawn(field(true));
+  EXPECT_EQ(afterStep.pixels, seenFrom(stepped).pixels);
+  DestroyNow(scenery);
+}
+
 // A turning camera leaves the world undrawn under the overlay's opaque strips across the whole
 // width at the foot or the head of the screen, such as an advertisement's, and shows the picture
 // that drawing it there too gives: what a standing camera draws, since it keeps the world whole.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <future>
 #include <map>
 
 #include "engine/core/time.h"
@@ -25,6 +26,10 @@ constexpr int kFlatTrianglesPerFlush = 256;
 // how far it may have gone since the picture before for them to be picked.
 constexpr float kFacingReach = 0.5f;
 constexpr float kStillEye = kFacingReach / 4;
+// How far an eye may go from where it stood and still count as standing there, in metres.
+constexpr float kStandingEye = 0.05f;
+// What lies nearer than this to a standing eye covers nothing, in metres.
+constexpr float kNearestCover = 2;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -340,6 +345,17 @@ void Painter::BeginPicture() {
                 [&](const auto& entry) { return entry.second.drawnInPicture < pictures_ - 1; });
   // A layout may still draw from the indices of a mesh that lives, so those go with their mesh.
   std::erase_if(facingSets_, [](const auto& entry) { return entry.second.mesh.expired(); });
+  for (auto entry = standing_.begin(); entry != standing_.end();) {
+    if (entry->second.seenInPicture >= pictures_ - 1) {
+      ++entry;
+      continue;
+    }
+    Retire(entry->second);
+    entry = standing_.erase(entry);
+  }
+  std::erase_if(retired_, [](const auto& coming) {
+    return coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   stats_ = {};
   current_ = RenderPass::Opaque;
   if (timed_) {
@@ -400,6 +416,7 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
   const std::vector<DrawList::Item>& items = list.items();
   if (plan.steps.empty() && plan.copies.empty()) return;
   ++passCount_;
+  standingNow_ = Stand(list, pass);
   // Copying waits for what is drawn into the surface before, so copies come first where they can.
   for (const Copy& copy : plan.copies) {
     if (copy.first) DrawCopy(items[copy.item], copy, pass);
@@ -848,10 +865,11 @@ std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, 
                                                     const Program& program, const Shader& shader,
                                                     uint32_t indexCount) {
   // Only a still mesh whose program puts its corners where the mesh says, seen in perspective,
-  // hides its back.
+  // hides its back; one that hides nothing may still have triangles that other scenery hides.
   const Mesh* mesh = item.mesh;
-  if (!mesh || !item.still || shader.cull != Cull::Back || program[Uniform::Time] >= 0 ||
-      view.orthographic() || mesh->deformations() > 0) {
+  const bool hides = MayHide(item, shader);
+  if (!mesh || !item.still || (shader.cull != Cull::Back && !hides) ||
+      program[Uniform::Time] >= 0 || view.orthographic() || mesh->deformations() > 0) {
     return std::nullopt;
   }
   FacingSets& sets = facingSets_[mesh->revision().identity()];
@@ -863,27 +881,13 @@ std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, 
     for (FacingSet& each : sets.eyes) each = {.indices = std::move(each.indices)};
   }
   const Vec3 eye = view.position();
-  const auto within = [&](const FacingSet& set, float reach) {
-    return set.usedInPicture > 0 && (eye - set.eye).length() <= reach;
-  };
-  FacingSet* set = nullptr;
-  for (FacingSet& each : sets.eyes) {
-    if (each.picked && within(each, kFacingReach)) set = &each;
-  }
-  if (!set) {
-    // An eye that stood here in an earlier picture has stood still: its triangles are picked.
-    for (FacingSet& each : sets.eyes) {
-      if (!each.picked && each.usedInPicture < pictures_ && within(each, kStillEye)) set = &each;
-    }
-    if (!set) {
-      // Else it is remembered in place of the eye least lately seen.
-      FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
-      oldest.picked = false;
-      oldest.eye = eye;
-      oldest.usedInPicture = pictures_;
-      return std::nullopt;
-    }
-    Pick(*set, *mesh, item.matrix, eye);
+  const int hidden = hides ? standingNow_->number : 0;
+  FacingSet* set = FacingSetFor(sets, eye, hidden);
+  if (!set) return std::nullopt;
+  if (!set->picked || set->hidden != hidden) {
+    Pick(*set, *mesh, item.matrix, eye, shader.cull == Cull::Back,
+         hides ? standingNow_->cover.get() : nullptr);
+    set->hidden = hidden;
   }
   set->usedInPicture = pictures_;
   const uint32_t last = static_cast<uint32_t>(set->before.size() - 1);
@@ -894,9 +898,41 @@ std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, 
                    .indexCount = 3 * (set->before[end] - set->before[first])};
 }
 
+Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden) {
+  const auto within = [&](const FacingSet& set, float reach) {
+    return set.usedInPicture > 0 && (eye - set.eye).length() <= reach;
+  };
+  // One that no other camera's eye draws from is picked again to leave out what this one's
+  // cover hides, or no longer hides.
+  const auto spare = [&](const FacingSet& set) {
+    return set.hidden == 0 || std::ranges::none_of(standing_, [&](const auto& entry) {
+             return entry.second.number == set.hidden;
+           });
+  };
+  FacingSet* set = nullptr;
+  for (FacingSet& each : sets.eyes) {
+    if (each.picked && within(each, kFacingReach) && each.hidden == hidden) return &each;
+    if (each.picked && within(each, kFacingReach) && spare(each)) set = &each;
+  }
+  if (set) return set;
+  // An eye that stood here in an earlier picture has stood still: its triangles are picked.
+  for (FacingSet& each : sets.eyes) {
+    if (!each.picked && each.usedInPicture < pictures_ && within(each, kStillEye)) set = &each;
+  }
+  if (set) return set;
+  // Else it is remembered in place of the eye least lately seen.
+  FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
+  oldest.picked = false;
+  oldest.hidden = 0;
+  oldest.eye = eye;
+  oldest.usedInPicture = pictures_;
+  return nullptr;
+}
+
 // A triangle that faces away from the eye by more than the reach faces away from anywhere within
 // it.
-void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye) {
+void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye, bool backs,
+                   const EyeCover* cover) {
   const float handedness = Handedness(matrix);
   std::vector<uint32_t> facing;
   set.before.assign(1, 0);
@@ -906,7 +942,9 @@ void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 ey
     const Vec3 b = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 1]]);
     const Vec3 c = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 2]]);
     const Vec3 normal = Cross(b - a, c - a);
-    if (Dot(normal, eye - a) * handedness >= -kFacingReach * normal.length()) {
+    const bool faces =
+        !backs || Dot(normal, eye - a) * handedness >= -kFacingReach * normal.length();
+    if (faces && !(cover && cover->Hides(a, b, c))) {
       facing.insert(facing.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
     }
     set.before.push_back(static_cast<uint32_t>(facing.size() / 3));
@@ -917,6 +955,98 @@ void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 ey
                GL_STATIC_DRAW);
   set.picked = true;
   set.eye = eye;
+}
+
+bool Painter::MayHide(const DrawList::Item& item, const Shader& shader) const {
+  return standingNow_ && item.depthTested && shader.depthTest == DepthTest::Visible &&
+         !shader.blendOnce && shader.cull != Cull::Front;
+}
+
+const Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
+  const View& view = list.view();
+  if (!list.camera() || view.orthographic() || pass.replacement) return nullptr;
+  Standing& standing = standing_[list.camera().get()];
+  const Vec3 eye = view.position();
+  if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
+      standing.depthRange != pass.depthRange) {
+    Retire(standing);
+    standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
+    return nullptr;
+  }
+  if (!standing.cover && !standing.coming.valid() && standing.seenInPicture < pictures_) {
+    standing.coming = CoverFrom(list, pass);
+  }
+  if (standing.coming.valid() &&
+      standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    standing.cover = standing.coming.get();
+    standing.number = ++standings_;
+  }
+  standing.seenInPicture = pictures_;
+  return standing.cover ? &standing : nullptr;
+}
+
+void Painter::AwaitHidden() {
+  for (auto& [camera, standing] : standing_) {
+    if (standing.coming.valid()) standing.coming.wait();
+  }
+}
+
+void Painter::Retire(Standing& standing) {
+  if (standing.coming.valid()) retired_.push_back(std::move(standing.coming));
+}
+
+// Out of the list's items that cover, those triangles that the camera draws between the near and
+// far planes under any lens and turn; all at once, since scenery is merged in pieces whose edges
+// meet. They are laid round the eye on a thread of their own.
+std::future<std::unique_ptr<EyeCover>> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
+  const View& view = list.view();
+  const Mat4& projection = view.projection();
+  const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
+  const float farPlane = projection(2, 3) / (1 - projection(2, 2));
+  const Vec3 eye = view.position();
+  auto cover =
+      std::make_unique<EyeCover>(eye, kStandingEye, math::Max(kNearestCover, 4 * nearPlane),
+                                 farPlane > 0 ? farPlane / 2 : INFINITY);
+  std::vector<Vec3> corners;
+  std::vector<bool> drawn;
+  for (const DrawList::Item& item : list.items()) {
+    if (!Occludes(item, pass)) continue;
+    const Mesh& mesh = *item.mesh;
+    const bool backs = item.style.material->shader()->cull == Cull::Back;
+    const float handedness = Handedness(item.matrix);
+    const size_t end =
+        item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size();
+    for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
+      for (size_t k = 0; k < 3; ++k) {
+        corners.push_back(item.matrix.MultiplyPoint(mesh.positions[mesh.indices[i + k]]));
+      }
+      const Vec3* at = &corners[corners.size() - 3];
+      const Vec3 normal = Cross(at[1] - at[0], at[2] - at[0]);
+      const Vec3 towards = eye - at[0];
+      drawn.push_back(!backs || Dot(normal, towards) * handedness >
+                                    1e-3f * normal.length() * towards.length());
+    }
+  }
+  return std::async(std::launch::async, [cover = std::move(cover), corners = std::move(corners),
+                                         drawn = std::move(drawn)]() mutable {
+    cover->Add(corners, Neighbours(corners), drawn);
+    return std::move(cover);
+  });
+}
+
+bool Painter::Occludes(const DrawList::Item& item, const Pass& pass) {
+  if (!item.mesh || !item.still || !item.depthTested || item.thinsOut || item.tint.a < 1 ||
+      item.style.clip || item.mesh->deformations() > 0) {
+    return false;
+  }
+  const Shader* shader = item.style.material->shader().get();
+  if (!shader || shader->blend != Blend::Opaque || shader->blendOnce || !shader->depthWrite ||
+      shader->depthTest != DepthTest::Visible || shader->cull == Cull::Front ||
+      PassOf(item, *shader) != RenderPass::Opaque) {
+    return false;
+  }
+  const Program* program = ProgramFor(item, pass);
+  return program && (*program)[Uniform::Time] < 0;
 }
 
 void Painter::SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/eye_cover.h"
 #include "engine/render/gl/programs.h"
 #include "engine/render/gl/shadow_reach.h"
 #include "engine/render/gl/uploads.h"
@@ -63,6 +65,8 @@ class Painter {
   void EndPicture();
   // Waits for the device whenever the pass changes, to time each one.
   void TimePasses(bool on) { timed_ = on; }
+  // Waits for the covers of standing eyes that are being laid.
+  void AwaitHidden();
   // Counts what follows as part of that pass.
   void Enter(RenderPass pass);
 
@@ -133,6 +137,7 @@ class Painter {
                       const std::vector<bool>& movable);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
+  void MeasureHidden(const DrawList& list, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
   void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
   static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
@@ -161,13 +166,35 @@ class Painter {
   };
   // None where the shadows may reach all of the item, or none of it.
   const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
-  // The triangles of a still mesh that face an eye, or nearly: while a view turns, its eye
-  // stands still, and a software driver would shade and set up each of the others only to drop
-  // it. They are picked once an eye has stood still for a picture, and kept while it stays within
-  // reach of where it stood. A mesh keeps a few, for the eyes of a few cameras.
+  // What a camera's still scenery hides from where its eye stands, once it has stood for a
+  // picture; each new place of the eye is numbered anew.
+  struct Standing {
+    Vec3 eye;
+    Vec2 depthRange;
+    int seenInPicture = 0;
+    int number = 0;
+    std::unique_ptr<EyeCover> cover;
+    // The cover while it is laid.
+    std::future<std::unique_ptr<EyeCover>> coming;
+  };
+  // The camera's, if its eye stands and its list may leave out what is hidden.
+  const Standing* Stand(const DrawList& list, const Pass& pass);
+  std::future<std::unique_ptr<EyeCover>> CoverFrom(const DrawList& list, const Pass& pass);
+  // Lets a cover that is still laid finish unwaited for.
+  void Retire(Standing& standing);
+  // Whether the item is drawn, wherever it can be seen from the eye, opaque and writing depth.
+  bool Occludes(const DrawList::Item& item, const Pass& pass);
+  // The triangles of a still mesh that face an eye, or nearly, and that nothing still hides
+  // from it: while a view turns, its eye stands still, and a software driver would shade and set
+  // up each of the others only to drop it. They are picked once an eye has stood still for a
+  // picture, and kept while it stays within reach of where it stood, or, of those that leave out
+  // what is hidden, while it stands where it stood. A mesh keeps a few, for the eyes of a few
+  // cameras.
   struct FacingSet {
     Vec3 eye;
     bool picked = false;
+    // The number of the standing eye whose hidden triangles are left out, or 0.
+    int hidden = 0;
     // The indices of those triangles, in the mesh's order.
     BufferHandle indices;
     // For each triangle of the mesh, how many of those before it face the eye.
@@ -189,7 +216,12 @@ class Painter {
   std::optional<FacingRun> FacingOf(const DrawList::Item& item, const View& view,
                                     const Program& program, const Shader& shader,
                                     uint32_t indexCount);
-  void Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye);
+  // The set to draw from, picked or to be picked; none while the eye has not stood still.
+  FacingSet* FacingSetFor(FacingSets& sets, Vec3 eye, int hidden);
+  void Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye, bool backs,
+            const EyeCover* cover);
+  // Whether the item's triangles that its cover hides may be left out.
+  bool MayHide(const DrawList::Item& item, const Shader& shader) const;
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
   void SetProperties(const Program& program, const Material& material, GLuint mainTexture,
                      GLuint depthTexture = 0);
@@ -205,6 +237,12 @@ class Painter {
   std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
   // By mesh, for as long as it lives.
   std::map<const void*, FacingSets> facingSets_;
+  // By camera; each is dropped when a picture goes by without it.
+  std::map<const void*, Standing> standing_;
+  int standings_ = 0;
+  std::vector<std::future<std::unique_ptr<EyeCover>>> retired_;
+  // Of the list that is drawn.
+  const Standing* standingNow_ = nullptr;
   int pictures_ = 0;
   Mesh screenTriangle_;
   // The areas that a filter is drawn in.

@@ -1,0 +1,359 @@
+#include "engine/render/gl/eye_cover.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <tuple>
+
+namespace engine::gl {
+namespace {
+
+// Texels along a face's side: a quarter of a turn in 512, some three pixels of a picture with a
+// lens of 60 degrees.
+constexpr int kSide = 512;
+// How far past a line a texel still counts as crossed by it, in texels, besides the way things
+// shift as the eye moves: far more than a driver's rounding of where an edge lies.
+constexpr float kNearLine = 0.25f;
+// How much nearer than a triangle its cover must lie, as a part of the distance and in metres,
+// to win the depth test whatever the depth buffer rounds.
+constexpr float kNearer = 0.01f;
+// A corner that is not this far off the plane through the eye and an edge, as a part of its
+// distance, is taken for lying in it.
+constexpr float kOffPlane = 1e-4f;
+// How far off a texel is covered, in sixteenths of a metre; the largest is for none.
+constexpr uint16_t kUncovered = 0xFFFF;
+constexpr float kSteps = 16;
+
+uint16_t Steps(float distance) {
+  const float steps = std::ceil(distance * kSteps);
+  return steps < kUncovered ? static_cast<uint16_t>(steps) : kUncovered;
+}
+
+// A run of texels along one side.
+struct Span {
+  int first = 0;
+  int last = -1;
+};
+
+Span Texels(float low, float high) {
+  return {math::Max(static_cast<int>(std::floor(low)), 0),
+          math::Min(static_cast<int>(std::floor(high)), kSide - 1)};
+}
+
+}  // namespace
+
+// Moving the eye by `reach` turns the line of sight to a thing `nearest` off or farther by at most
+// reach / nearest; a texel spans at least a third of its width on the face at one unit off.
+// Moving the eye by `reach` turns the line of sight to a thing `distance` off by at most
+// reach / distance; a texel spans at least a third of its width on the face at one unit off.
+float EyeCover::Shift(float distance) const { return 1.5f * kSide * reach_ / distance; }
+
+EyeCover::EyeCover(Vec3 eye, float reach, float nearest, float farthest)
+    : eye_(eye), reach_(reach), nearest_(nearest), farthest_(farthest) {
+  const std::array<std::array<Vec3, 3>, 6> axes{{
+      {Vec3(0, 0, -1), Vec3(0, 1, 0), Vec3(1, 0, 0)},
+      {Vec3(0, 0, 1), Vec3(0, 1, 0), Vec3(-1, 0, 0)},
+      {Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, 1, 0)},
+      {Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, -1, 0)},
+      {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+      {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1)},
+  }};
+  for (size_t i = 0; i < faces_.size(); ++i) {
+    faces_[i].right = axes[i][0];
+    faces_[i].up = axes[i][1];
+    faces_[i].forward = axes[i][2];
+  }
+}
+
+std::optional<EyeCover::Placed> EyeCover::Place(const Face& face, const Vec3* corners,
+                                                float least) const {
+  Placed placed;
+  for (size_t k = 0; k < 3; ++k) {
+    const Vec3 offset = corners[k] - eye_;
+    const float z = Dot(offset, face.forward);
+    if (!(z >= least)) return std::nullopt;
+    const float half = 0.5f * kSide;
+    placed[k] = {(Dot(offset, face.right) / z + 1) * half, (Dot(offset, face.up) / z + 1) * half,
+                 z};
+  }
+  return placed;
+}
+
+void EyeCover::Add(std::span<const Vec3> corners, std::span<const int32_t> across,
+                   const std::vector<bool>& drawn) {
+  const size_t triangles = corners.size() / 3;
+  std::vector<bool> counts(triangles);
+  for (size_t t = 0; t < triangles; ++t) {
+    counts[t] = drawn[t] && std::all_of(&corners[3 * t], &corners[3 * t] + 3, [&](Vec3 corner) {
+                  const float distance = (corner - eye_).length();
+                  return distance >= nearest_ && distance <= farthest_;
+                });
+  }
+  std::vector<int32_t> inner(across.begin(), across.end());
+  for (size_t t = 0; t < triangles; ++t) {
+    for (size_t k = 0; k < 3; ++k) {
+      const int32_t other = across[3 * t + k];
+      if (!counts[t] || other < 0 || !counts[other] || !Inside(corners, across, t, k)) {
+        inner[3 * t + k] = -1;
+      }
+    }
+  }
+  const std::vector<Sheet> sheets = Sheets(inner, counts, corners);
+  for (Face& face : faces_) {
+    for (const Sheet& sheet : sheets) Lay(face, sheet, corners, inner);
+  }
+}
+
+// The corner of a triangle across an edge that is not on it lies on the other side of the plane
+// through the eye and the edge from the triangle's own, as the two lie side by side on any face.
+bool EyeCover::Inside(std::span<const Vec3> corners, std::span<const int32_t> across,
+                      size_t triangle, size_t at) const {
+  const int32_t other = across[3 * triangle + at];
+  const Vec3 from = corners[3 * triangle + at];
+  const Vec3 to = corners[3 * triangle + (at + 1) % 3];
+  size_t opposite = 0;
+  while (opposite < 2 &&
+         (corners[3 * other + opposite] == from || corners[3 * other + opposite] == to)) {
+    ++opposite;
+  }
+  const Vec3 normal = Cross(from - eye_, to - eye_);
+  const auto side = [&](Vec3 corner) {
+    const Vec3 offset = corner - eye_;
+    const float along = Dot(normal, offset);
+    return std::abs(along) > kOffPlane * normal.length() * offset.length() ? math::Sign(along)
+                                                                           : 0.0f;
+  };
+  const float mine = side(corners[3 * triangle + (at + 2) % 3]);
+  const float theirs = side(corners[3 * other + opposite]);
+  return mine * theirs < 0;
+}
+
+std::vector<EyeCover::Sheet> EyeCover::Sheets(std::span<const int32_t> inner,
+                                              const std::vector<bool>& counts,
+                                              std::span<const Vec3> corners) const {
+  std::vector<uint32_t> root(counts.size());
+  for (uint32_t t = 0; t < root.size(); ++t) root[t] = t;
+  const auto find = [&](uint32_t t) {
+    while (root[t] != t) t = root[t] = root[root[t]];
+    return t;
+  };
+  for (size_t edge = 0; edge < inner.size(); ++edge) {
+    if (inner[edge] >= 0) root[find(static_cast<uint32_t>(edge / 3))] = find(inner[edge]);
+  }
+  std::vector<int32_t> sheetOf(counts.size(), -1);
+  std::vector<Sheet> sheets;
+  for (uint32_t t = 0; t < counts.size(); ++t) {
+    if (!counts[t]) continue;
+    int32_t& sheet = sheetOf[find(t)];
+    if (sheet < 0) {
+      sheet = static_cast<int32_t>(sheets.size());
+      sheets.push_back({.nearest = INFINITY});
+    }
+    sheets[sheet].triangles.push_back(t);
+    for (size_t k = 0; k < 3; ++k) {
+      sheets[sheet].nearest =
+          math::Min(sheets[sheet].nearest, (corners[3 * t + k] - eye_).length());
+    }
+  }
+  return sheets;
+}
+
+// A texel is covered where the sheet holds its middle and none of the sheet's outline crosses it,
+// since the sheet then holds the whole texel; it is no farther there than the farthest that the
+// sheet's triangles over it may be.
+void EyeCover::Lay(Face& face, const Sheet& sheet, std::span<const Vec3> corners,
+                   std::span<const int32_t> inner) {
+  std::vector<std::optional<Placed>> placed(sheet.triangles.size());
+  Vec2 low(INFINITY);
+  Vec2 high(-INFINITY);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    placed[i] = Place(face, &corners[3 * sheet.triangles[i]], nearest_ / 4);
+    if (!placed[i]) continue;
+    for (const Vec3 corner : *placed[i]) {
+      low = Min(low, corner.xy());
+      high = Max(high, corner.xy());
+    }
+  }
+  const Span columns = Texels(low.x, high.x);
+  const Span rows = Texels(low.y, high.y);
+  if (columns.first > columns.last || rows.first > rows.last) return;
+  Patch& patch = patch_;
+  patch.left = columns.first;
+  patch.bottom = rows.first;
+  patch.width = columns.last - columns.first + 1;
+  patch.height = rows.last - rows.first + 1;
+  patch.nearLine = kNearLine + Shift(sheet.nearest);
+  const size_t size = static_cast<size_t>(patch.width) * patch.height;
+  patch.farthest.assign(size, 0);
+  patch.held.assign(size, 0);
+  patch.outlined.assign(size, 0);
+  const auto onFace = [&](int32_t triangle) {
+    const auto at = std::ranges::lower_bound(sheet.triangles, static_cast<uint32_t>(triangle));
+    return placed[at - sheet.triangles.begin()].has_value();
+  };
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (!placed[i]) continue;
+    const uint32_t t = sheet.triangles[i];
+    Fill(patch, *placed[i], face, &corners[3 * t]);
+    for (size_t k = 0; k < 3; ++k) {
+      if (inner[3 * t + k] < 0 || !onFace(inner[3 * t + k])) {
+        Outline(patch, (*placed[i])[k], (*placed[i])[(k + 1) % 3]);
+      }
+    }
+  }
+  if (face.covered.empty()) face.covered.assign(static_cast<size_t>(kSide) * kSide, kUncovered);
+  for (int row = 0; row < patch.height; ++row) {
+    for (int column = 0; column < patch.width; ++column) {
+      const size_t at = static_cast<size_t>(row) * patch.width + column;
+      if (!patch.held[at] || patch.outlined[at]) continue;
+      uint16_t& covered =
+          face.covered[static_cast<size_t>(row + patch.bottom) * kSide + column + patch.left];
+      covered = std::min(covered, Steps(patch.farthest[at]));
+    }
+  }
+}
+
+// Each texel whose middle the triangle holds is held, and each that it overlaps at all lies no
+// farther than the triangle's plane at the texel's corners: along a line of sight a plane's
+// distance changes as one over a straight function of where the line meets the face, so nowhere
+// over a texel is it farther than at one of its corners.
+void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
+                    const Vec3* corners) const {
+  std::array<Vec2, 3> at{placed[0].xy(), placed[1].xy(), placed[2].xy()};
+  if (Cross(at[1] - at[0], at[2] - at[0]) < 0) std::swap(at[1], at[2]);
+  const Vec2 low = Min(Min(at[0], at[1]), at[2]);
+  const Vec2 high = Max(Max(at[0], at[1]), at[2]);
+  const Span columns = Texels(low.x, high.x);
+  const Span rows = Texels(low.y, high.y);
+  if (columns.first > columns.last || rows.first > rows.last) return;
+
+  const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+  const float height = Dot(normal, corners[0] - eye_);
+  const Vec3 along(Dot(normal, face.right), Dot(normal, face.up), Dot(normal, face.forward));
+  const int width = columns.last - columns.first + 2;
+  thread_local std::vector<float> distances;
+  distances.resize(static_cast<size_t>(width) * (rows.last - rows.first + 2));
+  for (int row = rows.first; row <= rows.last + 1; ++row) {
+    for (int column = columns.first; column <= columns.last + 1; ++column) {
+      const float x = 2.0f * static_cast<float>(column) / kSide - 1;
+      const float y = 2.0f * static_cast<float>(row) / kSide - 1;
+      const float z = height / (along.x * x + along.y * y + along.z);
+      distances[(row - rows.first) * width + column - columns.first] = z > 0 ? z : INFINITY;
+    }
+  }
+  for (int row = rows.first; row <= rows.last; ++row) {
+    for (int column = columns.first; column <= columns.last; ++column) {
+      const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+      bool holds = true;
+      bool overlaps = true;
+      for (size_t k = 0; k < 3; ++k) {
+        const Vec2 edge = at[(k + 1) % 3] - at[k];
+        const float inside = Cross(edge, middle - at[k]);
+        holds = holds && inside >= 0;
+        overlaps = overlaps && inside + 0.5f * (std::abs(edge.x) + std::abs(edge.y)) >= 0;
+      }
+      if (!overlaps) continue;
+      const size_t texel =
+          static_cast<size_t>(row - patch.bottom) * patch.width + column - patch.left;
+      const float* corner = &distances[(row - rows.first) * width + column - columns.first];
+      const float farthest =
+          math::Max(math::Max(corner[0], corner[1]), math::Max(corner[width], corner[width + 1]));
+      patch.farthest[texel] = math::Max(patch.farthest[texel], farthest);
+      patch.held[texel] |= holds ? 1 : 0;
+    }
+  }
+}
+
+void EyeCover::Outline(Patch& patch, Vec3 from, Vec3 to) {
+  const float reach = patch.nearLine;
+  const float top = math::Min(from.y, to.y);
+  const float bottom = math::Max(from.y, to.y);
+  const int lastRow = patch.bottom + patch.height - 1;
+  const int lastColumn = patch.left + patch.width - 1;
+  const Span rows = Texels(top - reach, bottom + reach);
+  for (int row = math::Max(rows.first, patch.bottom); row <= math::Min(rows.last, lastRow); ++row) {
+    const float low = math::Max(static_cast<float>(row) - reach, top);
+    const float high = math::Min(static_cast<float>(row + 1) + reach, bottom);
+    if (low > high) continue;
+    float left = math::Min(from.x, to.x);
+    float right = math::Max(from.x, to.x);
+    if (bottom - top > 1e-6f) {
+      const float slope = (to.x - from.x) / (to.y - from.y);
+      const float a = from.x + (low - from.y) * slope;
+      const float b = from.x + (high - from.y) * slope;
+      left = math::Min(a, b);
+      right = math::Max(a, b);
+    }
+    const Span columns = Texels(left - reach, right + reach);
+    for (int column = math::Max(columns.first, patch.left);
+         column <= math::Min(columns.last, lastColumn); ++column) {
+      patch.outlined[static_cast<size_t>(row - patch.bottom) * patch.width + column - patch.left] =
+          1;
+    }
+  }
+}
+
+bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
+  const std::array corners{a, b, c};
+  for (const Face& face : faces_) {
+    const std::optional<Placed> placed = Place(face, corners.data(), math::kEpsilon);
+    if (!placed) continue;
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Vec3 corner : *placed) {
+      low = Min(low, corner.xy());
+      high = Max(high, corner.xy());
+    }
+    if (low.x < 0 || low.y < 0 || high.x > kSide || high.y > kSide) continue;
+    if (face.covered.empty()) return false;
+    float nearest = INFINITY;
+    for (const Vec3 corner : corners) nearest = math::Min(nearest, (corner - eye_).length());
+    // Along a line of sight, a corner's distance along the face's axis is no more than its
+    // distance.
+    float least = INFINITY;
+    for (const Vec3 corner : *placed) least = math::Min(least, corner.z);
+    const float reach = kNearLine + Shift(nearest);
+    const Span columns = Texels(low.x - reach, high.x + reach);
+    const Span rows = Texels(low.y - reach, high.y + reach);
+    const float beyond = (least * (1 - kNearer) - kNearer - 2 * reach_) * kSteps;
+    for (int row = rows.first; row <= rows.last; ++row) {
+      for (int column = columns.first; column <= columns.last; ++column) {
+        const uint16_t covered = face.covered[static_cast<size_t>(row) * kSide + column];
+        if (covered == kUncovered || static_cast<float>(covered) >= beyond) return false;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+std::vector<int32_t> Neighbours(std::span<const Vec3> corners) {
+  using Key = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>;
+  const auto bits = [](Vec3 v) {
+    return std::tuple(std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                      std::bit_cast<uint32_t>(v.z));
+  };
+  std::vector<std::pair<Key, int32_t>> edges;
+  edges.reserve(corners.size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const size_t next = i % 3 == 2 ? i - 2 : i + 1;
+    auto from = bits(corners[i]);
+    auto to = bits(corners[next]);
+    if (to < from) std::swap(from, to);
+    edges.emplace_back(std::tuple_cat(from, to), static_cast<int32_t>(i));
+  }
+  std::ranges::sort(edges);
+  std::vector<int32_t> across(corners.size(), -1);
+  for (size_t i = 0; i < edges.size();) {
+    size_t end = i + 1;
+    while (end < edges.size() && edges[end].first == edges[i].first) ++end;
+    if (end - i == 2 && edges[i].second / 3 != edges[i + 1].second / 3) {
+      across[edges[i].second] = edges[i + 1].second / 3;
+      across[edges[i + 1].second] = edges[i].second / 3;
+    }
+    i = end;
+  }
+  return across;
+}
+
+}  // namespace engine::gl
