@@ -8,9 +8,10 @@
 namespace engine::gl {
 namespace {
 
-// Texels along a face's side: a quarter of a turn in 512, some three pixels of a picture with a
-// lens of 60 degrees.
-constexpr int kSide = 512;
+constexpr int kSide = EyeCover::kSide;
+constexpr int kTile = EyeCover::kTile;
+constexpr int kTiles = kSide / kTile;
+
 // How far past a line a texel still counts as crossed by it, in texels, besides the way things
 // shift as the eye moves: far more than a driver's rounding of where an edge lies.
 constexpr float kNearLine = 0.25f;
@@ -48,6 +49,20 @@ Span Texels(float low, float high) {
 // reach / distance; a texel spans at least a third of its width on the face at one unit off.
 float EyeCover::Shift(float distance) const { return 1.5f * kSide * reach_ / distance; }
 
+uint16_t EyeCover::Face::At(int column, int row) const {
+  const auto& tile = tiles[(row / kTile) * kTiles + column / kTile];
+  return tile ? (*tile)[(row % kTile) * kTile + column % kTile] : kUncovered;
+}
+
+uint16_t& EyeCover::Face::Cover(int column, int row) {
+  auto& tile = tiles[(row / kTile) * kTiles + column / kTile];
+  if (!tile) {
+    tile = std::make_unique<std::array<uint16_t, kTile * kTile>>();
+    tile->fill(kUncovered);
+  }
+  return (*tile)[(row % kTile) * kTile + column % kTile];
+}
+
 EyeCover::EyeCover(Vec3 eye, float reach, float nearest, float farthest)
     : eye_(eye), reach_(reach), nearest_(nearest), farthest_(farthest) {
   const std::array<std::array<Vec3, 3>, 6> axes{{
@@ -62,6 +77,7 @@ EyeCover::EyeCover(Vec3 eye, float reach, float nearest, float farthest)
     faces_[i].right = axes[i][0];
     faces_[i].up = axes[i][1];
     faces_[i].forward = axes[i][2];
+    faces_[i].tiles.resize(static_cast<size_t>(kTiles) * kTiles);
   }
 }
 
@@ -102,6 +118,7 @@ void EyeCover::Add(std::span<const Vec3> corners, std::span<const int32_t> acros
   for (Face& face : faces_) {
     for (const Sheet& sheet : sheets) Lay(face, sheet, corners, inner);
   }
+  patch_ = {};
 }
 
 // The corner of a triangle across an edge that is not on it lies on the other side of the plane
@@ -201,13 +218,11 @@ void EyeCover::Lay(Face& face, const Sheet& sheet, std::span<const Vec3> corners
       }
     }
   }
-  if (face.covered.empty()) face.covered.assign(static_cast<size_t>(kSide) * kSide, kUncovered);
   for (int row = 0; row < patch.height; ++row) {
     for (int column = 0; column < patch.width; ++column) {
       const size_t at = static_cast<size_t>(row) * patch.width + column;
       if (!patch.held[at] || patch.outlined[at]) continue;
-      uint16_t& covered =
-          face.covered[static_cast<size_t>(row + patch.bottom) * kSide + column + patch.left];
+      uint16_t& covered = face.Cover(column + patch.left, row + patch.bottom);
       covered = std::min(covered, Steps(patch.farthest[at]));
     }
   }
@@ -305,7 +320,6 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
       high = Max(high, corner.xy());
     }
     if (low.x < 0 || low.y < 0 || high.x > kSide || high.y > kSide) continue;
-    if (face.covered.empty()) return false;
     float nearest = INFINITY;
     for (const Vec3 corner : corners) nearest = math::Min(nearest, (corner - eye_).length());
     // Along a line of sight, a corner's distance along the face's axis is no more than its
@@ -318,7 +332,7 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
     const float beyond = (least * (1 - kNearer) - kNearer - 2 * reach_) * kSteps;
     for (int row = rows.first; row <= rows.last; ++row) {
       for (int column = columns.first; column <= columns.last; ++column) {
-        const uint16_t covered = face.covered[static_cast<size_t>(row) * kSide + column];
+        const uint16_t covered = face.At(column, row);
         if (covered == kUncovered || static_cast<float>(covered) >= beyond) return false;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +18,11 @@ namespace engine::gl {
 // from that eye, so long as what covers it is drawn as well.
 class EyeCover {
  public:
+  // Texels along a face's side: a quarter of a turn in 512, some three pixels of a picture with a
+  // lens of 60 degrees; they are kept in square tiles of texels where anything covers them.
+  static constexpr int kSide = 512;
+  static constexpr int kTile = 32;
+
   // Covers count only from `nearest` to `farthest` off, where no view from the eye cuts them. What
   // it hides stays hidden from anywhere within `reach` of the eye.
   EyeCover(Vec3 eye, float reach, float nearest, float farthest);
@@ -36,9 +42,11 @@ class EyeCover {
     Vec3 right;
     Vec3 up;
     Vec3 forward;
-    // For each texel, in sixteenths of a metre, how far off at most it is covered; empty where
-    // nothing is.
-    std::vector<uint16_t> covered;
+    // For each texel, in sixteenths of a metre, how far off at most it is covered, in square tiles
+    // of texels; none where nothing is.
+    std::vector<std::unique_ptr<std::array<uint16_t, kTile * kTile>>> tiles;
+    uint16_t At(int column, int row) const;
+    uint16_t& Cover(int column, int row);
   };
   // Where a corner lies on a face: x and y in texels, z along the face's axis.
   using Placed = std::array<Vec3, 3>;
