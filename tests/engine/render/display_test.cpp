@@ -538,6 +538,14 @@ children:
   }
   EXPECT_EQ(Display::Capture().pixels, poses[4].pixels);
   EXPECT_FALSE(Display::ShowDrawn());
+  // A screen without the world in between shows the waiting picture first, and keeps none.
+  pose(3);
+  drawn();
+  eye->SetActive(false);
+  drawn();
+  EXPECT_FALSE(Display::ShowDrawn());
+  eye->SetActive(true);
+  EXPECT_EQ(Draw().pixels, poses[3].pixels);
   // A turn shows the last picture and then its own at once.
   pose(3);
   drawn();

@@ -884,9 +884,11 @@ void Compositor::FinishLate() {
   if (!late_.pending) return;
   BeginLate();
   edgeSmoother_->AwaitWithin();
-  const Surface& shown = *still_.shown;
-  SendParts(shown, late_.parts);
-  Show(shown, late_.target);
+  // Unless the kept picture has gone meanwhile, with the field it belonged to.
+  if (still_.shown) {
+    SendParts(*still_.shown, late_.parts);
+    Show(*still_.shown, late_.target);
+  }
   late_ = {};
 }
 
