@@ -43,11 +43,17 @@ Span Texels(float low, float high) {
 
 }  // namespace
 
-// Moving the eye by `reach` turns the line of sight to a thing `nearest` off or farther by at most
-// reach / nearest; a texel spans at least a third of its width on the face at one unit off.
 // Moving the eye by `reach` turns the line of sight to a thing `distance` off by at most
-// reach / distance; a texel spans at least a third of its width on the face at one unit off.
-float EyeCover::Shift(float distance) const { return 1.5f * kSide * reach_ / distance; }
+// reach / distance, and where the line meets the face by that times one and the square of how far
+// off the face's middle it meets it, or a little more for a turn that is not small.
+float EyeCover::Shift(float distance, std::span<const Vec3> placed) const {
+  float spread = 1;
+  for (const Vec3 at : placed) {
+    const Vec2 off = at.xy() * (2.0f / kSide) - Vec2::One();
+    spread = math::Max(spread, 1 + off.sqrLength());
+  }
+  return 0.55f * kSide * math::Min(spread, 3.0f) * reach_ / distance;
+}
 
 uint16_t EyeCover::Face::At(int column, int row) const {
   const auto& tile = tiles[(row / kTile) * kTiles + column / kTile];
@@ -199,7 +205,7 @@ void EyeCover::Lay(Face& face, const Sheet& sheet, std::span<const Vec3> corners
   patch.bottom = rows.first;
   patch.width = columns.last - columns.first + 1;
   patch.height = rows.last - rows.first + 1;
-  patch.nearLine = kNearLine + Shift(sheet.nearest);
+  patch.nearest = sheet.nearest;
   const size_t size = static_cast<size_t>(patch.width) * patch.height;
   patch.farthest.assign(size, 0);
   patch.held.assign(size, 0);
@@ -279,8 +285,9 @@ void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
   }
 }
 
-void EyeCover::Outline(Patch& patch, Vec3 from, Vec3 to) {
-  const float reach = patch.nearLine;
+void EyeCover::Outline(Patch& patch, Vec3 from, Vec3 to) const {
+  const std::array ends{from, to};
+  const float reach = kNearLine + Shift(patch.nearest, ends);
   const float top = math::Min(from.y, to.y);
   const float bottom = math::Max(from.y, to.y);
   const int lastRow = patch.bottom + patch.height - 1;
@@ -326,7 +333,7 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
     // distance.
     float least = INFINITY;
     for (const Vec3 corner : *placed) least = math::Min(least, corner.z);
-    const float reach = kNearLine + Shift(nearest);
+    const float reach = kNearLine + Shift(nearest, *placed);
     const Span columns = Texels(low.x - reach, high.x + reach);
     const Span rows = Texels(low.y - reach, high.y + reach);
     const float beyond = (least * (1 - kNearer) - kNearer - 2 * reach_) * kSteps;

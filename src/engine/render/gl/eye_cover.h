@@ -56,8 +56,8 @@ class EyeCover {
     int bottom = 0;
     int width = 0;
     int height = 0;
-    // How far past a line a texel still counts as crossed by it.
-    float nearLine = 0;
+    // How far off the sheet's nearest corner lies.
+    float nearest = 0;
     std::vector<float> farthest;
     std::vector<uint8_t> held;
     std::vector<uint8_t> outlined;
@@ -80,10 +80,10 @@ class EyeCover {
            std::span<const int32_t> inner);
   void Fill(Patch& patch, const Placed& placed, const Face& face, const Vec3* corners) const;
   // Marks each texel that the line from `from` to `to` passes through, or nearly.
-  static void Outline(Patch& patch, Vec3 from, Vec3 to);
+  void Outline(Patch& patch, Vec3 from, Vec3 to) const;
   // How far texels shift on a face, at most, as the eye moves within reach, for something that
-  // far off.
-  float Shift(float distance) const;
+  // far off and placed there.
+  float Shift(float distance, std::span<const Vec3> placed) const;
 
   Vec3 eye_;
   float reach_;
