@@ -391,13 +391,25 @@ children:
 // While the view turns and the processor smooths, each picture reaches the window as the next one
 // is drawn, so the window goes through them all in order, each the same as the device makes it; a
 // capture shows the last one drawn, and the window holds that one from then on. Unless pictures
-// may overlap, each is shown at once.
+// may overlap, each is shown at once. The interface over the world, an opaque strip across the
+// foot, a shade over the world's edges and a badge that moves in every picture, is each picture's
+// own and keeps its edges as drawn.
 TEST_F(DisplayTest, ATurningViewShowsEachPictureAsTheNextIsDrawnAndACaptureShowsTheLast) {
   const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#203060'}");
   Spawn(
       "{at: [0, 0, 3], rotation: [0, 0, 20], scale: 2, MeshRenderer: {mesh: quad, material: "
       "unlit, color: '#E0A020'}}");
-  const auto turnTo = [&](int step) { eye->SetRotation(Quat::Euler(0, 4.0f * step, 0)); };
+  const Ref<SceneObject> interface = Spawn(R"(
+Canvas: {}
+children:
+  Strip: {at: [0, -518], size: [640, 100], Image: {color: "#3D2214"}}
+  Shade: {at: [0, -100], size: [640, 300], Image: {color: "#FFFFFF50"}}
+  Badge: {size: 90, Image: {color: "#FFFF00C0"}})");
+  const Ref<SceneObject> badge = interface->Find("Badge");
+  const auto turnTo = [&](int step) {
+    eye->SetRotation(Quat::Euler(0, 4.0f * step, 0));
+    badge->SetLocalPosition({-200.0f + 90.0f * static_cast<float>(step), 150, 0});
+  };
   // Each pose as it is drawn and shown at once.
   Display::UseSmoother(Smoother::Device);
   Display::OverlapPictures(false);
