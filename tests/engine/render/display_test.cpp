@@ -728,16 +728,20 @@ children:
 // outer edge; the eye stands a little off the middle.
 TEST_F(DisplayTest, AStandingEyeLeavesOutWhatNearerSceneryHidesAndSeesTheSame) {
   const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  // To the right, a third wall and a block behind it, which the view sees only once it turns.
   const auto field = [](bool hidden) {
     return Format(R"(
-Scenery: {{chunkSize: 200}}
+Scenery: {{chunkSize: 12}}
 children:
   Left: {{at: [-5.5, 0, 20], scale: [9, 16, 1], MeshRenderer: {{mesh: cube, material: lit, color: "#FF0000"}}}}
   Right: {{at: [5.5, 0, 20], scale: [9, 16, 1], MeshRenderer: {{mesh: cube, material: lit, color: "#FF0000"}}}}
   Gap: {{at: [0, 0, 40], rotation: [20, 30, 0], scale: 2, MeshRenderer: {{mesh: cube, material: lit, color: "#00FF00"}}}}
   Edge: {{at: [21, 2, 40], rotation: [10, 40, 0], scale: 4, MeshRenderer: {{mesh: cube, material: lit}}}}
+  Aside: {{at: [20, 0, 0], scale: [1, 16, 16], MeshRenderer: {{mesh: cube, material: lit}}}}
 {0})",
                   hidden ? "  Hidden: {at: [-8, 3, 45], rotation: [0, 20, 10], scale: 3, "
+                           "MeshRenderer: {mesh: cube, material: lit, color: '#FFFF00'}}\n"
+                           "  Behind: {at: [40, -2, 3], rotation: [10, 0, 30], scale: 3, "
                            "MeshRenderer: {mesh: cube, material: lit, color: '#FFFF00'}}"
                          : "");
   };
@@ -749,17 +753,19 @@ children:
     return Draw();
   };
   // What is hidden is worked out apart from the pictures, from the second one on.
-  const auto standing = [&](Vec3 at) {
-    seenFrom(at, 1);
-    seenFrom(at);
+  const auto standing = [&](Vec3 at, float turn = 0) {
+    seenFrom(at, turn + 1);
+    seenFrom(at, turn);
     Display::AwaitHidden();
-    seenFrom(at, 1);
-    return seenFrom(at);
+    seenFrom(at, turn + 1);
+    return seenFrom(at, turn);
   };
   const Vec3 there(0.3f, 0.2f, 0);
   Ref<SceneObject> scenery = Spawn(field(false));
   const Snapshot without = standing(there);
   const int drawnWithout = drawn();
+  standing(there, 90);
+  const int drawnAsideWithout = drawn();
   DestroyNow(scenery);
   scenery = Spawn(field(true));
   const Snapshot whole = seenFrom(there, 0);
@@ -771,6 +777,9 @@ children:
   EXPECT_EQ(drawn(), drawnWithout);
   EXPECT_LT(drawn(), all - 3);
   EXPECT_NE(left.pixels, seenFrom(there, 1).pixels);
+  // Nor does the block behind the wall to the right, once the view has turned to it.
+  const Snapshot aside = standing(there, 90);
+  EXPECT_EQ(drawn(), drawnAsideWithout);
 
   // An eye that moves draws what it hid again, and sees what drawing all shows.
   const Vec3 stepped = there + Vec3(0.2f, 0, 0);
@@ -779,6 +788,7 @@ children:
   DestroyNow(scenery);
   scenery = Spawn(field(true));
   EXPECT_EQ(afterStep.pixels, seenFrom(stepped).pixels);
+  EXPECT_EQ(aside.pixels, seenFrom(there, 90).pixels);
   DestroyNow(scenery);
 }
 

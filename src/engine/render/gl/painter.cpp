@@ -28,6 +28,9 @@ constexpr float kFacingReach = 0.5f;
 constexpr float kStillEye = kFacingReach / 4;
 // How far an eye may go from where it stood and still count as standing there, in metres.
 constexpr float kStandingEye = 0.05f;
+// How far a view turns from where it looked as its cover was laid before it lays it again, as the
+// cosine of the angle: a lens's width.
+constexpr float kTurnedFar = 0.5f;
 // What lies nearer than this to a standing eye covers nothing, in metres.
 constexpr float kNearestCover = 2;
 
@@ -962,10 +965,18 @@ bool Painter::MayHide(const DrawList::Item& item, const Shader& shader) const {
          !shader.blendOnce && shader.cull != Cull::Front;
 }
 
+// The eye stands where its cover was laid from, or is being laid from. A view that has turned far
+// from where it looked then lays its cover again, with what it sees now.
 const Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
   const View& view = list.view();
   if (!list.camera() || view.orthographic() || pass.replacement) return nullptr;
   Standing& standing = standing_[list.camera().get()];
+  if (standing.coming.valid() &&
+      standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    standing.cover = standing.coming.get();
+    standing.eye = standing.cover->eye();
+    standing.number = ++standings_;
+  }
   const Vec3 eye = view.position();
   if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
       standing.depthRange != pass.depthRange) {
@@ -973,13 +984,12 @@ const Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) 
     standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
     return nullptr;
   }
-  if (!standing.cover && !standing.coming.valid() && standing.seenInPicture < pictures_) {
+  const bool turned = Dot(view.forward(), standing.looking) < kTurnedFar;
+  if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
+      (!standing.cover || turned)) {
     standing.coming = CoverFrom(list, pass);
-  }
-  if (standing.coming.valid() &&
-      standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    standing.cover = standing.coming.get();
-    standing.number = ++standings_;
+    standing.looking = view.forward();
+    if (!standing.cover) standing.eye = eye;
   }
   standing.seenInPicture = pictures_;
   return standing.cover ? &standing : nullptr;

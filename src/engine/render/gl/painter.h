@@ -167,9 +167,11 @@ class Painter {
   // None where the shadows may reach all of the item, or none of it.
   const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
   // What a camera's still scenery hides from where its eye stands, once it has stood for a
-  // picture; each new place of the eye is numbered anew.
+  // picture; each cover is numbered anew.
   struct Standing {
     Vec3 eye;
+    // Where the view looked as its cover was laid.
+    Vec3 looking;
     Vec2 depthRange;
     int seenInPicture = 0;
     int number = 0;
