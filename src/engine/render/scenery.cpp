@@ -1,5 +1,7 @@
 #include "engine/render/scenery.h"
 
+#include <span>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ constexpr int kCellsAcross = 8;
 // A draw costs about as much as this many triangles: hidden pieces smaller than that are drawn
 // with their neighbours rather than splitting the draw.
 constexpr uint32_t kIndicesWorthADraw = 3 * 32;
+// A piece of more than twice this many triangles, such as a tile of the ground, is cut into parts
+// of so many; a view's edge often crosses it, and leaves half of it out of sight.
+constexpr uint32_t kTrianglesPerPart = 16;
 
 // Interleaves the bits of the two cell numbers, so that cells close in the order lie close.
 uint32_t CellOrder(uint32_t x, uint32_t z) {
@@ -103,11 +108,31 @@ void Scenery::Merge(Chunk& chunk) const {
     for (const size_t i : order) {
       const auto start = static_cast<uint32_t>(merged.indices.size());
       merged.Append(*pieces[i].mesh, pieces[i].matrix, pieces[i].tint);
-      chunk.spans.push_back(
-          {boxes[i], start, static_cast<uint32_t>(merged.indices.size()) - start});
+      AddSpan(chunk, boxes[i], start);
     }
     if (first && parity == 0) chunk.thinIndexCount = static_cast<uint32_t>(merged.indices.size());
   }
+}
+
+void Scenery::AddSpan(Chunk& chunk, const Bounds& box, uint32_t firstIndex) {
+  const Mesh& merged = *chunk.merged;
+  const auto end = static_cast<uint32_t>(merged.indices.size());
+  Span& span =
+      chunk.spans.emplace_back(Span{.bounds = box,
+                                    .firstIndex = firstIndex,
+                                    .indexCount = end - firstIndex,
+                                    .firstPart = static_cast<uint32_t>(chunk.parts.size())});
+  constexpr uint32_t kPart = 3 * kTrianglesPerPart;
+  if (span.indexCount <= 2 * kPart) return;
+  for (uint32_t first = firstIndex; first < end; first += kPart) {
+    const uint32_t count = math::Min(kPart, end - first);
+    Bounds part(merged.positions[merged.indices[first]], Vec3());
+    for (uint32_t i = first; i < first + count; ++i) {
+      part.Include(merged.positions[merged.indices[i]]);
+    }
+    chunk.parts.push_back({.bounds = part, .firstIndex = first, .indexCount = count});
+  }
+  span.partCount = static_cast<uint32_t>(chunk.parts.size()) - span.firstPart;
 }
 
 bool Scenery::Thinned(const Bounds& box, const View& view) const {
@@ -143,11 +168,12 @@ void Scenery::Submit(DrawList& list) {
   }
 }
 
-// A chunk that the view's edge crosses: the runs of pieces in sight, with small hidden ones
-// between them drawn along.
+// A chunk that the view's edge crosses: the runs of pieces in sight, and of the parts in sight of
+// large pieces that the edge crosses too, with small hidden ones between them drawn along.
 void Scenery::SubmitInView(const Chunk& chunk, uint32_t indexCount, DrawList::Item item,
                            DrawList& list) const {
   const Mat4& matrix = object()->localToWorld();
+  const View& view = list.view();
   uint32_t start = 0;
   uint32_t end = 0;
   const auto flush = [&] {
@@ -157,14 +183,24 @@ void Scenery::SubmitInView(const Chunk& chunk, uint32_t indexCount, DrawList::It
     run.indexCount = end - start;
     list.AddMesh(std::move(run));
   };
-  for (const Span& span : chunk.spans) {
-    if (span.firstIndex >= indexCount) break;
-    if (!list.view().Sees(span.bounds.Transformed(matrix))) continue;
+  const auto take = [&](const Span& span) {
     if (end == start || span.firstIndex - end > kIndicesWorthADraw) {
       flush();
       start = span.firstIndex;
     }
     end = math::Min(span.firstIndex + span.indexCount, indexCount);
+  };
+  for (const Span& span : chunk.spans) {
+    if (span.firstIndex >= indexCount) break;
+    const Bounds box = span.bounds.Transformed(matrix);
+    if (!view.Sees(box)) continue;
+    if (span.partCount == 0 || view.Holds(box)) {
+      take(span);
+      continue;
+    }
+    for (const Span& part : std::span(chunk.parts).subspan(span.firstPart, span.partCount)) {
+      if (view.Sees(part.bounds.Transformed(matrix))) take(part);
+    }
   }
   flush();
 }

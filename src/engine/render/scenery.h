@@ -37,11 +37,15 @@ class Scenery : public Renderer {
     Mat4 matrix;
     Color tint;
   };
-  // Where one piece lies in a merged mesh.
+  // Where one piece lies in a merged mesh. A large piece also has parts, runs of its triangles
+  // in their order, so that a view's edge that crosses it leaves out those beyond.
   struct Span {
     Bounds bounds;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // In the chunk's `parts`.
+    uint32_t firstPart = 0;
+    uint32_t partCount = 0;
   };
   struct Chunk {
     std::vector<Piece> waiting;
@@ -52,12 +56,15 @@ class Scenery : public Renderer {
     uint32_t thinIndexCount = 0;
     // In the merged mesh's order, neighbours mostly next to each other.
     std::vector<Span> spans;
+    std::vector<Span> parts;
   };
   using ChunkKey = std::tuple<int, int, const Material*>;
 
   void Start() override;
   void AddPiece(Piece piece, const Asset<Material>& material);
   void Merge(Chunk& chunk) const;
+  // Adds the piece that was just merged, from that index on.
+  static void AddSpan(Chunk& chunk, const Bounds& box, uint32_t firstIndex);
   // Adds the chunk's pieces that the view sees, in as few draws as are worth making.
   void SubmitInView(const Chunk& chunk, uint32_t indexCount, DrawList::Item item,
                     DrawList& list) const;

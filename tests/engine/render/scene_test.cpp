@@ -153,6 +153,48 @@ TEST_F(RenderTest, SceneryDrawsEveryPieceInSightOfAChunkAndFewOthers) {
   }
 }
 
+// A strip of ground that a view's edge crosses is drawn only as far as the view reaches, and every
+// one of its quads in sight is drawn, whichever way the view looks along it.
+TEST_F(RenderTest, SceneryLeavesOutThePartsOfALargePieceBeyondTheViewsEdge) {
+  const auto ground = MakeAsset<Mesh>();
+  for (int x = -64; x < 64; ++x) {
+    const auto left = static_cast<float>(x);
+    ground->AddQuad({left, 0, 0}, {left, 0, 1}, {left + 1, 0, 1}, {left + 1, 0, 0});
+  }
+  Spawn("Scenery: {chunkSize: 1000}")
+      ->GetComponent<Scenery>()
+      ->Add(ground, Mat4::Translate({0, -1, 20}));
+  RunFrames();
+  for (const char* camera :
+       {"{Camera: {}}", "{rotation: [0, 30, 0], Camera: {}}",
+        "{at: [-50, 0, 0], rotation: [0, -10, 0], Camera: {fieldOfView: 30}}"}) {
+    SCOPED_TRACE(camera);
+    const DrawList list = Collect(Spawn(camera));
+    std::set<int> drawn;
+    for (const DrawList::Item& item : list.items()) {
+      const uint32_t end = item.indexCount > 0 ? item.firstIndex + item.indexCount
+                                               : static_cast<uint32_t>(item.mesh->indices.size());
+      for (uint32_t i = item.firstIndex; i + 2 < end; i += 3) {
+        float left = INFINITY;
+        for (uint32_t k = i; k < i + 3; ++k) {
+          left = math::Min(left, item.mesh->positions[item.mesh->indices[k]].x);
+        }
+        drawn.insert(math::RoundToInt(left));
+      }
+    }
+    const View view = list.view();
+    int seen = 0;
+    for (int x = -64; x < 64; ++x) {
+      if (!view.Sees(Bounds::MinMax({x + 0.0f, -1, 20}, {x + 1.0f, -1, 21}))) continue;
+      ++seen;
+      EXPECT_TRUE(drawn.contains(x)) << x;
+    }
+    ASSERT_GT(seen, 0);
+    // Parts of 8 quads reach a little beyond the edges.
+    EXPECT_LE(std::ssize(drawn), seen + 2 * 8);
+  }
+}
+
 // The dome is drawn in runs of wedges: every triangle that any view sees is among them, and a
 // narrow view draws few.
 TEST_F(RenderTest, TheSkyDrawsTheWedgesOfItsDomeThatAViewSees) {

@@ -783,16 +783,34 @@ Program* Painter::ProgramFor(const DrawList::Item& item, const Pass& pass, bool 
 void Painter::DrawItem(const DrawList::Item& item, const View& view, const Pass& pass,
                        GLuint mainTexture, std::optional<PixelBox> cut) {
   const ShadowSplit* split = SplitByShadows(item, pass);
-  if (!split) return DrawPart(item, view, pass, mainTexture, cut, /*stillShadows=*/true);
-  DrawList::Item part = item;
-  part.firstIndex = part.indexCount = 0;
+  // The item's triangles, as the first and the one past the last.
+  const uint32_t first = item.firstIndex / 3;
+  const uint32_t end = item.indexCount > 0
+                           ? (item.firstIndex + item.indexCount) / 3
+                           : static_cast<uint32_t>(item.mesh ? item.mesh->triangleCount() : 0);
+  // Where the shadows may reach all that is drawn, it is drawn as it is.
+  if (!split || split->litBefore[first] == split->litBefore[end]) {
+    return DrawPart(item, view, pass, mainTexture, cut, /*stillShadows=*/true);
+  }
+  struct Part {
+    const Mesh* mesh;
+    uint32_t first;
+    uint32_t end;
+    bool shadowed;
+  };
   // The part whose program is in use goes first, so that the ground's pieces, one after another,
   // switch programs once each rather than twice.
-  std::array parts{std::pair{&split->lit, false}, std::pair{&split->shaded, true}};
+  std::array parts{
+      Part{&split->lit, split->litBefore[first], split->litBefore[end], false},
+      Part{&split->shaded, first - split->litBefore[first], end - split->litBefore[end], true}};
   if (ProgramFor(item, pass, /*stillShadows=*/true) == inUse_) std::swap(parts[0], parts[1]);
-  for (const auto [mesh, shadowed] : parts) {
-    part.mesh = mesh;
-    if (!mesh->indices.empty()) DrawPart(part, view, pass, mainTexture, cut, shadowed);
+  DrawList::Item drawn = item;
+  for (const Part& part : parts) {
+    if (part.end == part.first) continue;
+    drawn.mesh = part.mesh;
+    drawn.firstIndex = 3 * part.first;
+    drawn.indexCount = 3 * (part.end - part.first);
+    DrawPart(drawn, view, pass, mainTexture, cut, part.shadowed);
   }
 }
 
@@ -802,26 +820,28 @@ const Painter::ShadowSplit* Painter::SplitByShadows(const DrawList::Item& item, 
   if (!mesh || !layer.reach || pass.replacement || mesh->deformations() > 0) return nullptr;
   const Shader* shader = item.style.material->shader().get();
   if (!shader || !shader->receivesShadows || !Reaches(layer, item.bounds)) return nullptr;
-  ShadowSplit& split =
-      shadowSplits_[{mesh->revision().identity(), item.firstIndex, item.indexCount}];
+  ShadowSplit& split = shadowSplits_[mesh->revision().identity()];
   split.drawnInPicture = pictures_;
   if (split.mesh.expired() || split.revision != mesh->revision().number() ||
-      split.reach != layer.reach) {
+      split.reach != layer.reach || !std::ranges::equal(split.matrix.m, item.matrix.m)) {
     split = {.mesh = mesh->revision().watch(),
              .revision = mesh->revision().number(),
+             .matrix = item.matrix,
              .reach = layer.reach,
              .drawnInPicture = pictures_};
-    const size_t end =
-        item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh->indices.size();
-    for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
+    split.litBefore.reserve(mesh->indices.size() / 3 + 1);
+    split.litBefore.push_back(0);
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
       std::array<Vec3, 3> corners;
       for (size_t k = 0; k < 3; ++k) {
         corners[k] = item.matrix.MultiplyPoint(mesh->positions[mesh->indices[i + k]]);
       }
-      CopyTriangle(*mesh, i, Reaches(layer, corners) ? split.shaded : split.lit);
+      const bool shaded = Reaches(layer, corners);
+      CopyTriangle(*mesh, i, shaded ? split.shaded : split.lit);
+      split.litBefore.push_back(split.litBefore.back() + (shaded ? 0 : 1));
     }
   }
-  return split.lit.indices.empty() ? nullptr : &split;
+  return &split;
 }
 
 void Painter::DrawPart(const DrawList::Item& item, const View& view, const Pass& pass,

@@ -154,17 +154,21 @@ class Painter {
   Program* ProgramFor(const DrawList::Item& item, const Pass& pass, bool stillShadows = true);
 
   // A mesh that receives the scenery's shadows, cut in two: the triangles that no caster's shadow
-  // can reach, which need not look the map up, and the rest. Looking a shadow map up costs a
-  // software driver more than all else that the ground's pixels do.
+  // can reach, which need not look the map up, and the rest, each in the mesh's order. Looking a
+  // shadow map up costs a software driver more than all else that the ground's pixels do. Each
+  // run of the mesh's triangles that is drawn is a run of each part.
   struct ShadowSplit {
     std::weak_ptr<const void> mesh;
     int revision = 0;
+    Mat4 matrix;
     std::shared_ptr<const ShadowReach> reach;
     Mesh lit;
     Mesh shaded;
+    // For each triangle of the mesh, how many of those before it are lit.
+    std::vector<uint32_t> litBefore;
     int drawnInPicture = 0;
   };
-  // None where the shadows may reach all of the item, or none of it.
+  // None where the shadows may reach none of the item.
   const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
   // What a camera's still scenery hides from where its eye stands, once it has stood for a
   // picture; each cover is numbered anew.
@@ -235,8 +239,8 @@ class Painter {
   // The program of the last draw, as far as it matters for the order of a split mesh's parts.
   const Program* inUse_ = nullptr;
   Uploads uploads_;
-  // By mesh and run of indices; each is dropped when a picture goes by without it.
-  std::map<std::tuple<const void*, uint32_t, uint32_t>, ShadowSplit> shadowSplits_;
+  // By mesh; each is dropped when a picture goes by without it.
+  std::map<const void*, ShadowSplit> shadowSplits_;
   // By mesh, for as long as it lives.
   std::map<const void*, FacingSets> facingSets_;
   // By camera; each is dropped when a picture goes by without it.
