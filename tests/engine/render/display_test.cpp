@@ -56,6 +56,16 @@ class DisplayTest : public EngineTest {
     return list;
   }
 
+  // What the window's buffer holds, read as a capture does but without showing the last picture.
+  // The window is the framebuffer that a capture reads.
+  static std::vector<uint8_t> InWindow(GLint window) {
+    std::vector<uint8_t> pixels(size_t{4} * 160 * 284);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window);
+    glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
+    return pixels;
+  }
+
   static Color SeenAt(Vec3 point) {
     const Vec3 pixel = Camera::main()->WorldToScreen(point) / 4;
     return Draw().At(pixel.x, pixel.y);
@@ -421,16 +431,9 @@ children:
   }
   Display::OverlapPictures(true);
 
-  // What the window's buffer holds, read as a capture does but without showing the last picture.
   GLint window = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
-  const auto shown = [&] {
-    std::vector<uint8_t> pixels(size_t{4} * 160 * 284);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, window);
-    glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
-    return pixels;
-  };
+  const auto shown = [&] { return InWindow(window); };
   for (const Smoother smoother : {Smoother::Processor, Smoother::Device}) {
     Display::UseSmoother(smoother);
     turnTo(0);
@@ -517,15 +520,8 @@ children:
   const Ref<SceneObject> box =
       Spawn("{rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
   const auto pose = [&](int step) { box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6}); };
-  // What the window's buffer holds, read as a capture does but without showing the last picture.
   GLint window = 0;
-  const auto shown = [&] {
-    std::vector<uint8_t> pixels(size_t{4} * 160 * 284);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, window);
-    glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
-    return pixels;
-  };
+  const auto shown = [&] { return InWindow(window); };
   const auto drawn = [] { Frame::Step([] { Display::DrawFrame(160, 284); }); };
   Display::UseSmoother(Smoother::Processor);
   Display::OverlapPictures(false);
