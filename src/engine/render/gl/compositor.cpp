@@ -359,7 +359,9 @@ void Compositor::DrawLeftShown(const Shot& shot, const Pass& pass, const std::ve
       }
       parts = std::move(around);
     }
-    if (hidden > 0 && hidden >= static_cast<float>(parts.size() - 1) * CostOfDrawing(item)) {
+    // None left: the item lies wholly inside a hole, and an empty area draws nothing.
+    const size_t more = parts.empty() ? 0 : parts.size() - 1;
+    if (hidden > 0 && hidden >= static_cast<float>(more) * CostOfDrawing(item)) {
       pieces[i] = parts.empty() ? std::vector<Rect>{Rect()} : std::move(parts);
     }
   }
