@@ -137,7 +137,6 @@ class Painter {
                       const std::vector<bool>& movable);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
-  void MeasureHidden(const DrawList& list, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
   void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
   static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
