@@ -198,7 +198,7 @@ class Painter {
   struct FacingSet {
     Vec3 eye;
     bool picked = false;
-    // The number of the standing eye whose hidden triangles are left out, or 0.
+    // The number of the cover whose hidden triangles are left out, or 0.
     int hidden = 0;
     // The indices of those triangles, in the mesh's order.
     BufferHandle indices;
