@@ -315,6 +315,27 @@ void EyeCover::Outline(Patch& patch, Vec3 from, Vec3 to) const {
   }
 }
 
+namespace {
+
+// Whether the texel comes within `reach` of the triangle: each of its edges, moved out that far,
+// leaves a corner of the texel on its inner side. One that is barely a triangle touches all.
+bool Touches(const std::array<Vec3, 3>& placed, int column, int row, float reach) {
+  std::array<Vec2, 3> at{placed[0].xy(), placed[1].xy(), placed[2].xy()};
+  const float area = Cross(at[1] - at[0], at[2] - at[0]);
+  if (std::abs(area) < 1e-3f) return true;
+  if (area < 0) std::swap(at[1], at[2]);
+  const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+  for (size_t k = 0; k < 3; ++k) {
+    const Vec2 edge = at[(k + 1) % 3] - at[k];
+    const float length = edge.length();
+    const float inside = Cross(edge, middle - at[k]) + 0.5f * (std::abs(edge.x) + std::abs(edge.y));
+    if (inside + reach * length < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
   const std::array corners{a, b, c};
   for (const Face& face : faces_) {
@@ -339,6 +360,7 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
     const float beyond = (least * (1 - kNearer) - kNearer - 2 * reach_) * kSteps;
     for (int row = rows.first; row <= rows.last; ++row) {
       for (int column = columns.first; column <= columns.last; ++column) {
+        if (!Touches(*placed, column, row, reach)) continue;
         const uint16_t covered = face.At(column, row);
         if (covered == kUncovered || static_cast<float>(covered) >= beyond) return false;
       }
