@@ -891,6 +891,45 @@ children:
   EXPECT_EQ(picture.At(5, 1130), Texel(5, 1130));
 }
 
+// An opaque strip drawn over a picture that fills the screen shows whole where the picture is not
+// copied under it, and one drawn before the picture stays hidden; nothing of a frame before is
+// left.
+TEST_F(DisplayTest, AnOpaqueStripOverAPictureOfTheWholeScreenShowsWholeOverTheLastFrame) {
+  const auto screen = [&](const std::string& children) {
+    const Ref<SceneObject> canvas = Spawn("{Canvas: {}, children: {" + children + "}}");
+    if (const Ref<SceneObject> page = canvas->Find("Page")) ShowPattern(page);
+    const Snapshot picture = Draw(640, 1136);
+    DestroyNow(canvas);
+    return picture;
+  };
+  const std::string page = "Page: {size: [640, 1136], Image: {material: interface_opaque}}";
+  const std::string foot = "Foot: {at: [0, -518], size: [640, 100], Image: {color: '#3D2214'}}";
+  const std::string head = "Head: {at: [0, 523], size: [640, 90], Image: {color: '#3D2214'}}";
+  const std::string narrow = "Foot: {at: [0, -518], size: [600, 100], Image: {color: '#3D2214'}}";
+  const Snapshot alone = screen(page);
+  // What the strip leaves of the picture, and how many of its pixels show the strip.
+  const std::pair<std::string, int> cases[] = {
+      {page + ", " + foot, 640 * 100},
+      {foot + ", " + page, 0},
+      {page + ", " + foot + ", " + head, 640 * 190},
+      {page + ", " + narrow, 600 * 100},
+  };
+  const Color strip = Color::Bytes(0x3D, 0x22, 0x14);
+  for (const auto& [children, stripPixels] : cases) {
+    screen("Cover: {size: [640, 1136], Image: {color: '#FFFFFF'}}");
+    const Snapshot picture = screen(children);
+    int shown = 0;
+    for (int y = 0; y < 1136; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (picture.At(x, y) == alone.At(x, y)) continue;
+        ASSERT_EQ(picture.At(x, y), strip) << children << " at " << x << ", " << y;
+        ++shown;
+      }
+    }
+    EXPECT_EQ(shown, stripPixels) << children;
+  }
+}
+
 // Fills a texture with one colour.
 Asset<Texture> Solid(Color color, int width, int height) {
   const auto texture = MakeAsset<Texture>(width, height);

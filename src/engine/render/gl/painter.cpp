@@ -10,6 +10,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/screen_reach.h"
 
 namespace engine::gl {
 namespace {
@@ -222,6 +223,30 @@ bool Meet(const PixelBox& a, const PixelBox& b) {
   return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
+// The whole pixels that lie wholly inside the area.
+PixelBox PixelsInside(const Rect& area) {
+  return {static_cast<int>(std::ceil(area.x)), static_cast<int>(std::ceil(area.y)),
+          static_cast<int>(std::floor(area.xMax())), static_cast<int>(std::floor(area.yMax()))};
+}
+
+// The box without the rows at its foot and its head that the areas hide across its whole width.
+PixelBox WithoutHiddenRows(PixelBox box, std::span<const PixelBox> areas) {
+  for (bool cut = true; cut && box[1] < box[3];) {
+    cut = false;
+    for (const PixelBox& area : areas) {
+      if (area[0] > box[0] || area[2] < box[2]) continue;
+      if (area[1] <= box[1] && area[3] > box[1]) {
+        box[1] = std::min(area[3], box[3]);
+        cut = true;
+      } else if (area[3] >= box[3] && area[1] < box[3]) {
+        box[3] = std::max(area[1], box[1]);
+        cut = true;
+      }
+    }
+  }
+  return box;
+}
+
 // The pixels in both; empty, with an edge past its opposite, if they do not meet.
 PixelBox Common(const PixelBox& a, const PixelBox& b) {
   return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]), std::min(a[3], b[3])};
@@ -406,10 +431,34 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<boo
 }
 
 void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background) {
-  const Plan plan = PlanDrawing(list, pass, std::vector<bool>(list.items().size(), true));
-  std::vector<PixelBox> copied;
-  for (const Copy& copy : plan.copies) copied.push_back(copy.to);
-  if (!Cover(copied, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
+  Plan plan = PlanDrawing(list, pass, std::vector<bool>(list.items().size(), true));
+  // Each item's rectangles of one opaque colour, and the first item of those after it that has
+  // any: a strip such as an advertisement's paints over whatever lies under it.
+  const size_t count = list.items().size();
+  std::vector<std::vector<PixelBox>> opaque(count);
+  std::vector<size_t> nextOpaque(count + 1, count);
+  for (size_t i = count; i-- > 0;) {
+    for (const Rect& area : OpaqueAreas(list, list.items()[i], pass)) {
+      const PixelBox box = PixelsInside(area);
+      if (box[0] < box[2] && box[1] < box[3]) opaque[i].push_back(box);
+    }
+    nextOpaque[i] = opaque[i].empty() ? nextOpaque[i + 1] : i;
+  }
+  // A picture copied in is not copied where the panels after it hide it, and nothing need be
+  // cleared where the copies and the panels leave no pixel bare.
+  std::vector<PixelBox> covering;
+  for (Copy& copy : plan.copies) {
+    std::vector<PixelBox> later;
+    for (size_t i = nextOpaque[copy.item + 1]; i < count; i = nextOpaque[i + 1]) {
+      later.insert(later.end(), opaque[i].begin(), opaque[i].end());
+    }
+    CutCopy(copy, WithoutHiddenRows(copy.to, later));
+    covering.push_back(copy.to);
+  }
+  for (const std::vector<PixelBox>& boxes : opaque) {
+    covering.insert(covering.end(), boxes.begin(), boxes.end());
+  }
+  if (!Cover(covering, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
   trianglesPerFlush_ = kFlatTrianglesPerFlush;
   Draw(list, pass, plan);
   trianglesPerFlush_ = kTrianglesPerFlush;
@@ -606,16 +655,7 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
     std::optional<size_t> copyAt;
     if (placed) {
       Copy copy{.item = i, .from = placed->first, .to = placed->second};
-      // Cut to what shows, moving the texels' edges with the pixels'.
-      for (size_t axis = 0; axis < 2; ++axis) {
-        const int way = copy.from[axis + 2] >= copy.from[axis] ? 1 : -1;
-        const int low = std::max(copy.to[axis], shown[axis]);
-        const int high = std::max(low, std::min(copy.to[axis + 2], shown[axis + 2]));
-        copy.from[axis + 2] = copy.from[axis] + (high - copy.to[axis]) * way;
-        copy.from[axis] += (low - copy.to[axis]) * way;
-        copy.to[axis] = low;
-        copy.to[axis + 2] = high;
-      }
+      CutCopy(copy, shown);
       copy.first =
           std::ranges::none_of(drawn, [&](const PixelBox& other) { return Meet(other, copy.to); });
       box = copy.to;
@@ -642,6 +682,18 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
   }
   if (reordered && plan.steps.size() >= 2) Reorder(list, plan, boxes, movable);
   return plan;
+}
+
+void Painter::CutCopy(Copy& copy, const PixelBox& shown) {
+  for (size_t axis = 0; axis < 2; ++axis) {
+    const int way = copy.from[axis + 2] >= copy.from[axis] ? 1 : -1;
+    const int low = std::max(copy.to[axis], shown[axis]);
+    const int high = std::max(low, std::min(copy.to[axis + 2], shown[axis + 2]));
+    copy.from[axis + 2] = copy.from[axis] + (high - copy.to[axis]) * way;
+    copy.from[axis] += (low - copy.to[axis]) * way;
+    copy.to[axis] = low;
+    copy.to[axis + 2] = high;
+  }
 }
 
 void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelBox>& boxes,

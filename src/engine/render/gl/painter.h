@@ -130,6 +130,8 @@ class Painter {
   };
 
   Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
+  // Cuts a copy to the pixels of `shown`, moving the texels' edges with the pixels'.
+  static void CutCopy(Copy& copy, const std::array<int, 4>& shown);
   // Puts the steps of one look together where no two that overlap, or that cannot move, change
   // their order: each step's pixels are in `boxes`.
   static void Reorder(const DrawList& list, Plan& plan,

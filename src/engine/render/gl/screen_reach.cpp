@@ -103,9 +103,8 @@ Rect CoveredBy(std::span<const Vec3> points, const Mat4& toClip, const Pass& pas
   return Outward(Rect::MinMax(least, most).Expanded(1), viewport);
 }
 
-// The rectangles of whole pixels that an item of the overlay hides wholly, whatever lies under
-// them, and where smoothing then leaves it as it is: those inside its rectangles of one opaque
-// colour.
+}  // namespace
+
 std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Item& item, const Pass& pass) {
   const Material& material = *item.style.material;
   const Shader* shader = material.shader().get();
@@ -155,6 +154,8 @@ std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Item& item, 
   }
   return areas;
 }
+
+namespace {
 
 // A mesh that covers more than this many pixels marks the squares round its triangles one by one,
 // and not its whole box on the screen.

@@ -30,6 +30,11 @@ void MarkReach(Tiles& tiles, const DrawList& list, const DrawList::Item& item, c
 // Lets go of what MarkReach keeps of meshes that are gone.
 void ForgetGoneMeshes();
 
+// The rectangles of whole pixels that an item of the overlay hides wholly, whatever lies under
+// them, and where smoothing then leaves it as it is: those inside its rectangles of one opaque
+// colour.
+std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Item& item, const Pass& pass);
+
 // Marks the squares that an item of the overlay hides wholly, whatever lies under them.
 void MarkOpaque(ChangedTiles& tiles, const DrawList& list, const DrawList::Item& item,
                 const Pass& pass);
