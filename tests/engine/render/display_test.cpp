@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "engine/assets/content.h"
 #include "engine/core/format.h"
@@ -892,8 +894,8 @@ children:
 }
 
 // An opaque strip drawn over a picture that fills the screen shows whole where the picture is not
-// copied under it, and one drawn before the picture stays hidden; nothing of a frame before is
-// left.
+// copied under it, a panel that it hides wholly does not show through, one that it hides in part
+// shows the rest, and one drawn before the picture stays hidden; nothing of a frame before is left.
 TEST_F(DisplayTest, AnOpaqueStripOverAPictureOfTheWholeScreenShowsWholeOverTheLastFrame) {
   const auto screen = [&](const std::string& children) {
     const Ref<SceneObject> canvas = Spawn("{Canvas: {}, children: {" + children + "}}");
@@ -906,27 +908,32 @@ TEST_F(DisplayTest, AnOpaqueStripOverAPictureOfTheWholeScreenShowsWholeOverTheLa
   const std::string foot = "Foot: {at: [0, -518], size: [640, 100], Image: {color: '#3D2214'}}";
   const std::string head = "Head: {at: [0, 523], size: [640, 90], Image: {color: '#3D2214'}}";
   const std::string narrow = "Foot: {at: [0, -518], size: [600, 100], Image: {color: '#3D2214'}}";
+  const std::string under = "Dot: {at: [0, -518], size: 20, Image: {color: '#FF0000'}}";
+  const std::string across = "Dot: {at: [0, -468], size: 20, Image: {color: '#FF0000'}}";
   const Snapshot alone = screen(page);
-  // What the strip leaves of the picture, and how many of its pixels show the strip.
-  const std::pair<std::string, int> cases[] = {
-      {page + ", " + foot, 640 * 100},
-      {foot + ", " + page, 0},
-      {page + ", " + foot + ", " + head, 640 * 190},
-      {page + ", " + narrow, 600 * 100},
-  };
   const Color strip = Color::Bytes(0x3D, 0x22, 0x14);
-  for (const auto& [children, stripPixels] : cases) {
+  const Color red = Color::Bytes(255, 0, 0);
+  // How many pixels show the strip, and the panel, where the picture alone would show.
+  const std::tuple<std::string, int, int> cases[] = {
+      {page + ", " + foot, 640 * 100, 0},
+      {foot + ", " + page, 0, 0},
+      {page + ", " + foot + ", " + head, 640 * 190, 0},
+      {page + ", " + narrow, 600 * 100, 0},
+      {page + ", " + under + ", " + foot, 640 * 100, 0},
+      {page + ", " + across + ", " + foot, 640 * 100, 20 * 10},
+  };
+  for (const auto& [children, stripPixels, redPixels] : cases) {
     screen("Cover: {size: [640, 1136], Image: {color: '#FFFFFF'}}");
     const Snapshot picture = screen(children);
-    int shown = 0;
+    std::map<uint32_t, int> shown;
     for (int y = 0; y < 1136; ++y) {
       for (int x = 0; x < 640; ++x) {
-        if (picture.At(x, y) == alone.At(x, y)) continue;
-        ASSERT_EQ(picture.At(x, y), strip) << children << " at " << x << ", " << y;
-        ++shown;
+        if (picture.At(x, y) != alone.At(x, y)) ++shown[picture.At(x, y).packed()];
       }
     }
-    EXPECT_EQ(shown, stripPixels) << children;
+    EXPECT_EQ(shown[strip.packed()], stripPixels) << children;
+    EXPECT_EQ(shown[red.packed()], redPixels) << children;
+    EXPECT_EQ(shown.size(), 2) << children;
   }
 }
 

@@ -431,32 +431,35 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<boo
 }
 
 void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background) {
-  Plan plan = PlanDrawing(list, pass, std::vector<bool>(list.items().size(), true));
-  // Each item's rectangles of one opaque colour, and the first item of those after it that has
-  // any: a strip such as an advertisement's paints over whatever lies under it.
+  // What the items from each one on paint over with one opaque colour, whatever lies under it: a
+  // strip such as an advertisement's.
   const size_t count = list.items().size();
-  std::vector<std::vector<PixelBox>> opaque(count);
-  std::vector<size_t> nextOpaque(count + 1, count);
+  std::vector<std::vector<PixelBox>> hiding(count + 1);
   for (size_t i = count; i-- > 0;) {
+    hiding[i] = hiding[i + 1];
     for (const Rect& area : OpaqueAreas(list, list.items()[i], pass)) {
       const PixelBox box = PixelsInside(area);
-      if (box[0] < box[2] && box[1] < box[3]) opaque[i].push_back(box);
+      if (box[0] < box[2] && box[1] < box[3]) hiding[i].push_back(box);
     }
-    nextOpaque[i] = opaque[i].empty() ? nextOpaque[i + 1] : i;
   }
-  // A picture copied in is not copied where the panels after it hide it, and nothing need be
-  // cleared where the copies and the panels leave no pixel bare.
-  std::vector<PixelBox> covering;
+  // Panels that those after them hide wholly are left out, and a picture copied in is not copied
+  // where they hide it.
+  std::vector<bool> chosen(count, true);
+  for (size_t i = 0; i < count; ++i) {
+    const DrawList::Item& item = list.items()[i];
+    if (hiding[i + 1].empty() || item.mesh) continue;
+    const std::optional<PixelBox> reach = ReachOf(PixelCorners(list, item, pass.viewport));
+    chosen[i] = !reach || std::ranges::none_of(hiding[i + 1], [&](const PixelBox& box) {
+      return box[0] <= (*reach)[0] && box[1] <= (*reach)[1] && box[2] >= (*reach)[2] &&
+             box[3] >= (*reach)[3];
+    });
+  }
+  Plan plan = PlanDrawing(list, pass, chosen);
+  // Nothing need be cleared where the copies and the opaque panels leave no pixel bare.
+  std::vector<PixelBox> covering = hiding[0];
   for (Copy& copy : plan.copies) {
-    std::vector<PixelBox> later;
-    for (size_t i = nextOpaque[copy.item + 1]; i < count; i = nextOpaque[i + 1]) {
-      later.insert(later.end(), opaque[i].begin(), opaque[i].end());
-    }
-    CutCopy(copy, WithoutHiddenRows(copy.to, later));
+    CutCopy(copy, WithoutHiddenRows(copy.to, hiding[copy.item + 1]));
     covering.push_back(copy.to);
-  }
-  for (const std::vector<PixelBox>& boxes : opaque) {
-    covering.insert(covering.end(), boxes.begin(), boxes.end());
   }
   if (!Cover(covering, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
   trianglesPerFlush_ = kFlatTrianglesPerFlush;
