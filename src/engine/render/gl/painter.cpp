@@ -292,15 +292,20 @@ bool Cover(const std::vector<PixelBox>& boxes, const PixelBox& area) {
   return true;
 }
 
+// Where a loose vertex lands in the surface; not a number if it lies behind the eye.
+Vec2 PixelOf(const DrawList& list, const Rect& viewport, uint32_t vertex) {
+  const Vec4 clip = list.view().matrix() * Vec4(list.vertices()[vertex].position, 1);
+  const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
+  return viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size();
+}
+
 // Where the item's loose triangles land in the surface.
 std::vector<Vec2> PixelCorners(const DrawList& list, const DrawList::Item& item,
                                const Rect& viewport) {
   std::vector<Vec2> corners;
   corners.reserve(item.indexCount);
   for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i) {
-    const Vec4 clip = list.view().matrix() * Vec4(list.vertices()[list.indices()[i]].position, 1);
-    const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
-    corners.push_back(viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size());
+    corners.push_back(PixelOf(list, viewport, list.indices()[i]));
   }
   return corners;
 }
@@ -358,7 +363,136 @@ std::optional<std::pair<PixelBox, PixelBox>> TexelsOnPixels(const DrawList& list
   return std::pair{from, to};
 }
 
+bool IsEmpty(const PixelBox& box) { return box[0] >= box[2] || box[1] >= box[3]; }
+
+// Whether the areas, which do not overlap, hold every pixel of the box.
+bool WhollyWithin(const PixelBox& box, std::span<const Rect> areas) {
+  int64_t inside = 0;
+  for (const Rect& area : areas) inside += PixelsIn(Common(box, PixelsOf(area)));
+  return inside == PixelsIn(box);
+}
+
+// What a pass drawn only within some areas draws: each step once for each area that it reaches,
+// cut to it, and of loose triangles only those that reach the area, whose indices follow those
+// of the list in `reaching`.
+struct Cuts {
+  struct Piece {
+    size_t step = 0;
+    PixelBox area{};
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+  std::vector<Piece> pieces;
+  std::vector<uint32_t> reaching;
+
+  // The step's whole mesh, cut to each of the areas that its box meets.
+  void CutMesh(size_t step, const PixelBox& box, std::span<const Rect> areas) {
+    for (const Rect& each : areas) {
+      const PixelBox area = Common(box, PixelsOf(each));
+      if (!IsEmpty(area)) pieces.push_back({.step = step, .area = area});
+    }
+  }
+
+  // The step's loose triangles, with `corners` their indices and `reaches` where each may draw,
+  // those that reach each of the areas that its box meets, cut to it.
+  void CutLoose(size_t step, const PixelBox& box, std::span<const uint32_t> corners,
+                std::span<const PixelBox> reaches, std::span<const Rect> areas) {
+    for (const Rect& each : areas) {
+      const PixelBox area = Common(box, PixelsOf(each));
+      if (IsEmpty(area)) continue;
+      const auto first = static_cast<uint32_t>(reaching.size());
+      for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
+        if (!Meet(reaches[triangle], area)) continue;
+        const auto corner = corners.begin() + static_cast<ptrdiff_t>(3 * triangle);
+        reaching.insert(reaching.end(), corner, corner + 3);
+      }
+      const auto count = static_cast<uint32_t>(reaching.size()) - first;
+      if (count > 0) pieces.push_back({step, area, first, count});
+    }
+  }
+};
+
+// Where each loose triangle whose indices are `corners` may draw, into `reaches`, and where all
+// of them may, inside `box`.
+PixelBox ReachOfTriangles(const DrawList& list, const Rect& viewport,
+                          std::span<const uint32_t> corners, const PixelBox& box,
+                          std::vector<PixelBox>& reaches) {
+  PixelBox reach{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const std::array<Vec2, 3> pixels{PixelOf(list, viewport, corners[i]),
+                                     PixelOf(list, viewport, corners[i + 1]),
+                                     PixelOf(list, viewport, corners[i + 2])};
+    const PixelBox& triangle = reaches.emplace_back(ReachOf(pixels).value_or(box));
+    reach = {std::min(reach[0], triangle[0]), std::min(reach[1], triangle[1]),
+             std::max(reach[2], triangle[2]), std::max(reach[3], triangle[3])};
+  }
+  return Common(reach, box);
+}
+
+// Where an item that a plan takes in may draw, and how it may be drawn.
+struct Footprint {
+  PixelBox box{};
+  // Whether it may change places with those it does not overlap.
+  bool movable = false;
+  // The texels and the pixels that it shows them on, if it can be copied.
+  std::optional<std::pair<PixelBox, PixelBox>> copied;
+};
+
+// The pixels of the viewport that the item's clip leaves it.
+PixelBox ShownOf(const DrawList::Item& item, const Pass& pass, const PixelBox& viewport) {
+  const std::optional<Rect>& clip = item.style.clip;
+  if (!clip) return viewport;
+  return Common(viewport, PixelsOf({pass.clipOrigin + clip->min() * pass.clipScale,
+                                    clip->size() * pass.clipScale}));
+}
+
+// Only loose triangles are measured, and only where their pixels are needed: to copy them, or to
+// reorder them.
+Footprint FootprintOf(const DrawList& list, const DrawList::Item& item, const Pass& pass,
+                      const PixelBox& shown, bool copies, bool reordered) {
+  const Shader* shader = item.style.material->shader().get();
+  Footprint footprint{.box = shown,
+                      .movable = !item.mesh && !item.depthTested && shader && !shader->blendOnce};
+  if (item.mesh || !(copies || reordered)) return footprint;
+  const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
+  if (copies && ShowsTextureAsItIs(item)) footprint.copied = TexelsOnPixels(list, item, corners);
+  if (const std::optional<PixelBox> reach = ReachOf(corners)) {
+    footprint.box = Common(shown, *reach);
+  } else {
+    footprint.movable = false;
+  }
+  return footprint;
+}
+
+// For each step of a plan, the earlier ones that it waits for, and the later ones that wait for
+// it.
+struct Waits {
+  std::vector<int> waiting;
+  std::vector<std::vector<size_t>> followers;
+};
+
+// Each step waits for the earlier ones that it overlaps, and for all earlier ones if it or they
+// cannot move.
+Waits WaitsOf(const std::vector<PixelBox>& boxes, const std::vector<bool>& movable) {
+  const size_t count = boxes.size();
+  Waits waits{.waiting = std::vector<int>(count, 0),
+              .followers = std::vector<std::vector<size_t>>(count)};
+  for (size_t later = 0; later < count; ++later) {
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (movable[earlier] && movable[later] && !Meet(boxes[earlier], boxes[later])) continue;
+      ++waits.waiting[later];
+      waits.followers[earlier].push_back(later);
+    }
+  }
+  return waits;
+}
+
 }  // namespace
+
+struct Painter::Looks {
+  std::vector<size_t> of;
+  std::vector<int> left;
+};
 
 Painter::Painter() : trianglesPerFlush_(kTrianglesPerFlush) {
   screenTriangle_.AddTriangle({-1, -1, 0}, {-1, 3, 0}, {3, -1, 0});
@@ -497,74 +631,37 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const Plan& plan) {
   }
 }
 
-// Each step once for each area that it reaches, cut to it, and of loose triangles only those that
-// reach the area; a step that lies wholly inside the areas, as one that changed does, once. The
-// areas do not overlap, so each pixel sees the steps in their order.
+// Each step cut to the areas that it reaches. The areas do not overlap, so each pixel sees the
+// steps in their order. A step that lies wholly inside them, as one that changed does, is drawn
+// once, and a mesh given pieces of its own in them is drawn cut to those.
 void Painter::DrawWithin(const DrawList& list, const Pass& pass, const Plan& plan,
                          std::span<const uint32_t> indices) {
-  struct Piece {
-    size_t step = 0;
-    PixelBox area{};
-    uint32_t firstIndex = 0;
-    uint32_t indexCount = 0;
-  };
-  std::vector<uint32_t> reaching(indices.begin(), indices.end());
-  std::vector<Piece> pieces;
   const std::vector<DrawList::Item>& items = list.items();
-  const Rect& viewport = pass.viewport;
-  const auto pixelOf = [&](uint32_t index) {
-    const Vec4 clip = list.view().matrix() * Vec4(list.vertices()[index].position, 1);
-    const Vec2 ndc = clip.w > 0 ? clip.xy() / clip.w : Vec2(NAN);
-    return viewport.min() + (ndc + Vec2::One()) * 0.5f * viewport.size();
-  };
-  // Where each triangle of a step may draw, worked out once for all the areas.
+  Cuts cuts{.reaching = {indices.begin(), indices.end()}};
   std::vector<PixelBox> reaches;
   for (size_t at = 0; at < plan.steps.size(); ++at) {
     const Plan::Step& step = plan.steps[at];
     const bool loose = !items[step.item].mesh;
     if (!loose && step.item < pass.pieces.size() && !pass.pieces[step.item].empty()) {
-      for (const Rect& piece : pass.pieces[step.item]) {
-        const PixelBox area = Common(step.box, PixelsOf(piece));
-        if (area[0] < area[2] && area[1] < area[3]) pieces.push_back({.step = at, .area = area});
-      }
+      cuts.CutMesh(at, step.box, pass.pieces[step.item]);
       continue;
     }
+    const std::span<const uint32_t> corners =
+        loose ? indices.subspan(step.firstIndex, step.indexCount) : std::span<const uint32_t>();
     reaches.clear();
-    PixelBox reach = loose ? PixelBox{INT_MAX, INT_MAX, INT_MIN, INT_MIN} : step.box;
-    for (uint32_t i = step.firstIndex; loose && i + 2 < step.firstIndex + step.indexCount; i += 3) {
-      const std::array<Vec2, 3> corners{pixelOf(indices[i]), pixelOf(indices[i + 1]),
-                                        pixelOf(indices[i + 2])};
-      const PixelBox& triangle = reaches.emplace_back(ReachOf(corners).value_or(step.box));
-      reach = {std::min(reach[0], triangle[0]), std::min(reach[1], triangle[1]),
-               std::max(reach[2], triangle[2]), std::max(reach[3], triangle[3])};
-    }
-    reach = Common(reach, step.box);
-    if (reach[0] >= reach[2] || reach[1] >= reach[3]) continue;
-    int64_t inside = 0;
-    for (const Rect& within : pass.within) inside += PixelsIn(Common(reach, PixelsOf(within)));
-    if (inside == PixelsIn(reach)) {
-      pieces.push_back({at, reach, step.firstIndex, step.indexCount});
-      continue;
-    }
-    for (const Rect& within : pass.within) {
-      const PixelBox area = Common(step.box, PixelsOf(within));
-      if (area[0] >= area[2] || area[1] >= area[3]) continue;
-      if (!loose) {
-        pieces.push_back({.step = at, .area = area});
-        continue;
-      }
-      const auto first = static_cast<uint32_t>(reaching.size());
-      for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
-        if (!Meet(reaches[triangle], area)) continue;
-        const auto corner = indices.begin() + step.firstIndex + 3 * triangle;
-        reaching.insert(reaching.end(), corner, corner + 3);
-      }
-      const auto count = static_cast<uint32_t>(reaching.size()) - first;
-      if (count > 0) pieces.push_back({at, area, first, count});
+    const PixelBox reach =
+        loose ? ReachOfTriangles(list, pass.viewport, corners, step.box, reaches) : step.box;
+    if (IsEmpty(reach)) continue;
+    if (WhollyWithin(reach, pass.within)) {
+      cuts.pieces.push_back({at, reach, step.firstIndex, step.indexCount});
+    } else if (loose) {
+      cuts.CutLoose(at, step.box, corners, reaches, pass.within);
+    } else {
+      cuts.CutMesh(at, step.box, pass.within);
     }
   }
-  SendLoose(list, plan, reaching);
-  for (const Piece& piece : pieces) {
+  SendLoose(list, plan, cuts.reaching);
+  for (const Cuts::Piece& piece : cuts.pieces) {
     const Plan::Step& step = plan.steps[piece.step];
     DrawList::Item item = items[step.item];
     if (!item.mesh) {
@@ -628,8 +725,7 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
   const bool copies = !pass.masksSmoothing && !pass.replacement && pass.within.empty();
   const bool reordered = pass.counted == RenderPass::Interface;
   const PixelBox viewport = PixelsOf(pass.viewport);
-  // Where each chosen item draws, and whether it may change places with those it does not
-  // overlap.
+  // Where each step draws, and whether it may change places with those it does not overlap.
   std::vector<PixelBox> boxes;
   std::vector<bool> movable;
   // What the items drawn before take up, which a copy must not be moved ahead of.
@@ -637,51 +733,23 @@ Painter::Plan Painter::PlanDrawing(const DrawList& list, const Pass& pass,
   for (size_t i = 0; i < items.size(); ++i) {
     if (!chosen[i]) continue;
     const DrawList::Item& item = items[i];
-    PixelBox shown = viewport;
-    if (const std::optional<Rect>& clip = item.style.clip) {
-      shown = Common(shown, PixelsOf({pass.clipOrigin + clip->min() * pass.clipScale,
-                                      clip->size() * pass.clipScale}));
-    }
-    const Shader* shader = item.style.material->shader().get();
-    PixelBox box = shown;
-    bool moves = !item.mesh && !item.depthTested && shader && !shader->blendOnce;
-    std::optional<std::pair<PixelBox, PixelBox>> placed;
-    if (!item.mesh && (copies || reordered)) {
-      const std::vector<Vec2> corners = PixelCorners(list, item, pass.viewport);
-      if (copies && ShowsTextureAsItIs(item)) placed = TexelsOnPixels(list, item, corners);
-      if (const std::optional<PixelBox> reach = ReachOf(corners)) {
-        box = Common(shown, *reach);
-      } else {
-        moves = false;
-      }
-    }
+    const PixelBox shown = ShownOf(item, pass, viewport);
+    Footprint footprint = FootprintOf(list, item, pass, shown, copies, reordered);
     std::optional<size_t> copyAt;
-    if (placed) {
-      Copy copy{.item = i, .from = placed->first, .to = placed->second};
+    if (footprint.copied) {
+      Copy copy{.item = i, .from = footprint.copied->first, .to = footprint.copied->second};
       CutCopy(copy, shown);
       copy.first =
           std::ranges::none_of(drawn, [&](const PixelBox& other) { return Meet(other, copy.to); });
-      box = copy.to;
+      footprint.box = copy.to;
       copyAt = plan.copies.size();
       plan.copies.push_back(copy);
       if (copy.first) continue;
     }
-    drawn.push_back(box);
-    boxes.push_back(box);
-    movable.push_back(moves);
-    Plan::Step& step = plan.steps.emplace_back(Plan::Step{.item = i,
-                                                          .firstIndex = item.firstIndex,
-                                                          .indexCount = item.indexCount,
-                                                          .copy = copyAt,
-                                                          .box = box});
-    if (reordered && !copyAt && SharesPictures(list, item)) {
-      step.shared = uploads_.SharedOf(item.style.texture);
-    }
-    if (step.shared) {
-      step.texture = step.shared->texture;
-    } else if (item.style.texture) {
-      step.texture = uploads_.TextureOf(item.style.texture);
-    }
+    drawn.push_back(footprint.box);
+    boxes.push_back(footprint.box);
+    movable.push_back(footprint.movable);
+    plan.steps.push_back(StepOf(list, i, footprint.box, copyAt, reordered));
   }
   if (reordered && plan.steps.size() >= 2) Reorder(list, plan, boxes, movable);
   return plan;
@@ -699,47 +767,33 @@ void Painter::CutCopy(Copy& copy, const PixelBox& shown) {
   }
 }
 
+Painter::Plan::Step Painter::StepOf(const DrawList& list, size_t item, const PixelBox& box,
+                                    std::optional<size_t> copy, bool reordered) {
+  const DrawList::Item& drawn = list.items()[item];
+  Plan::Step step{.item = item,
+                  .firstIndex = drawn.firstIndex,
+                  .indexCount = drawn.indexCount,
+                  .copy = copy,
+                  .box = box};
+  if (reordered && !copy && SharesPictures(list, drawn)) {
+    step.shared = uploads_.SharedOf(drawn.style.texture);
+  }
+  if (step.shared) {
+    step.texture = step.shared->texture;
+  } else if (drawn.style.texture) {
+    step.texture = uploads_.TextureOf(drawn.style.texture);
+  }
+  return step;
+}
+
+// Of the steps ready, the one that looks like the last drawn goes next, else one whose look no
+// other step left shares, so that the steps of a shared look gather meanwhile, else the earliest.
 void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelBox>& boxes,
                       const std::vector<bool>& movable) {
   const std::vector<DrawList::Item>& items = list.items();
-  // Each step waits for the earlier ones that it overlaps, and for all earlier ones if it or they
-  // cannot move. Of those ready, the one that looks like the last drawn goes next, else one whose
-  // look no other step left shares, so that the steps of a shared look gather meanwhile, else the
-  // earliest.
   const size_t count = plan.steps.size();
-  std::vector<int> waiting(count, 0);
-  std::vector<std::vector<size_t>> followers(count);
-  for (size_t later = 0; later < count; ++later) {
-    for (size_t earlier = 0; earlier < later; ++earlier) {
-      if (movable[earlier] && movable[later] && !Meet(boxes[earlier], boxes[later])) continue;
-      ++waiting[later];
-      followers[earlier].push_back(later);
-    }
-  }
-  // Two of one style go in one draw; two of one texture at least need no switch between them.
-  const auto likeness = [&](const Plan::Step& a, const Plan::Step& b) {
-    const DrawList::Item& first = items[a.item];
-    const DrawList::Item& second = items[b.item];
-    if (a.copy || b.copy || a.texture != b.texture ||
-        first.style.material != second.style.material) {
-      return 0;
-    }
-    return first.style.clip == second.style.clip && first.tint == second.tint ? 2 : 1;
-  };
-  // Each step's look, and how many steps of each look are left.
-  std::vector<size_t> lookOf(count);
-  std::vector<int> left;
-  {
-    std::map<std::pair<const Material*, GLuint>, size_t> looks;
-    for (size_t each = 0; each < count; ++each) {
-      const Plan::Step& step = plan.steps[each];
-      const auto look = std::pair{step.copy ? nullptr : items[step.item].style.material.get(),
-                                  step.copy ? ~GLuint{0} : step.texture};
-      lookOf[each] = looks.try_emplace(look, looks.size()).first->second;
-      if (lookOf[each] == left.size()) left.push_back(0);
-      ++left[lookOf[each]];
-    }
-  }
+  Waits waits = WaitsOf(boxes, movable);
+  Looks looks = LooksOf(items, plan.steps);
   constexpr int kSame = 4;
   std::vector<Plan::Step> ordered;
   ordered.reserve(count);
@@ -748,27 +802,56 @@ void Painter::Reorder(const DrawList& list, Plan& plan, const std::vector<PixelB
     size_t next = count;
     int best = -1;
     for (size_t each = 0; each < count && best < kSame; ++each) {
-      if (done[each] || waiting[each] > 0) continue;
+      if (done[each] || waits.waiting[each] > 0) continue;
       const Plan::Step& step = plan.steps[each];
-      int rank = last == count ? 0 : 2 * likeness(plan.steps[last], step);
-      if (rank == 0 && !step.copy && left[lookOf[each]] == 1) rank = 1;
+      int rank = last == count ? 0 : 2 * Likeness(items, plan.steps[last], step);
+      if (rank == 0 && !step.copy && looks.left[looks.of[each]] == 1) rank = 1;
       if (rank <= best) continue;
       best = rank;
       next = each;
     }
     done[next] = true;
-    --left[lookOf[next]];
-    for (size_t follower : followers[next]) --waiting[follower];
+    --looks.left[looks.of[next]];
+    for (size_t follower : waits.followers[next]) --waits.waiting[follower];
     ordered.push_back(plan.steps[next]);
     last = next;
   }
-  for (Plan::Step& step : ordered) {
-    if (step.copy || items[step.item].mesh) continue;
+  plan.steps = std::move(ordered);
+  GatherIndices(list, plan);
+}
+
+int Painter::Likeness(const std::vector<DrawList::Item>& items, const Plan::Step& a,
+                      const Plan::Step& b) {
+  const DrawList::Item& first = items[a.item];
+  const DrawList::Item& second = items[b.item];
+  if (a.copy || b.copy || a.texture != b.texture || first.style.material != second.style.material) {
+    return 0;
+  }
+  return first.style.clip == second.style.clip && first.tint == second.tint ? 2 : 1;
+}
+
+Painter::Looks Painter::LooksOf(const std::vector<DrawList::Item>& items,
+                                const std::vector<Plan::Step>& steps) {
+  Looks looks{.of = std::vector<size_t>(steps.size())};
+  std::map<std::pair<const Material*, GLuint>, size_t> numbers;
+  for (size_t each = 0; each < steps.size(); ++each) {
+    const Plan::Step& step = steps[each];
+    const auto look = std::pair{step.copy ? nullptr : items[step.item].style.material.get(),
+                                step.copy ? ~GLuint{0} : step.texture};
+    looks.of[each] = numbers.try_emplace(look, numbers.size()).first->second;
+    if (looks.of[each] == looks.left.size()) looks.left.push_back(0);
+    ++looks.left[looks.of[each]];
+  }
+  return looks;
+}
+
+void Painter::GatherIndices(const DrawList& list, Plan& plan) {
+  for (Plan::Step& step : plan.steps) {
+    if (step.copy || list.items()[step.item].mesh) continue;
     const auto first = list.indices().begin() + step.firstIndex;
     step.firstIndex = static_cast<uint32_t>(plan.indices.size());
     plan.indices.insert(plan.indices.end(), first, first + step.indexCount);
   }
-  plan.steps = std::move(ordered);
 }
 
 void Painter::DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass) {

@@ -132,11 +132,25 @@ class Painter {
   Plan PlanDrawing(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
   // Cuts a copy to the pixels of `shown`, moving the texels' edges with the pixels'.
   static void CutCopy(Copy& copy, const std::array<int, 4>& shown);
+  // The step that draws the item over `box`, by the copy at `copy` if given. In a reordered plan,
+  // a picture that lies on a shared page is drawn from there.
+  Plan::Step StepOf(const DrawList& list, size_t item, const std::array<int, 4>& box,
+                    std::optional<size_t> copy, bool reordered);
   // Puts the steps of one look together where no two that overlap, or that cannot move, change
   // their order: each step's pixels are in `boxes`.
   static void Reorder(const DrawList& list, Plan& plan,
                       const std::vector<std::array<int, 4>>& boxes,
                       const std::vector<bool>& movable);
+  // How alike two steps look: 2 for one style, which go in one draw, 1 for one texture, which
+  // needs no switch between them, else 0.
+  static int Likeness(const std::vector<DrawList::Item>& items, const Plan::Step& a,
+                      const Plan::Step& b);
+  // Each step's look, and how many steps of each look there are.
+  struct Looks;
+  static Looks LooksOf(const std::vector<DrawList::Item>& items,
+                       const std::vector<Plan::Step>& steps);
+  // Puts the loose triangles' indices in `plan.indices` in the order of its steps.
+  static void GatherIndices(const DrawList& list, Plan& plan);
   void Draw(const DrawList& list, const Pass& pass, const Plan& plan);
   void DrawCopy(const DrawList::Item& item, const Copy& copy, const Pass& pass);
   // Sends the loose triangles, with texture coordinates moved onto shared pages where they lie.
