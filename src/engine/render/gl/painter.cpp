@@ -697,16 +697,12 @@ void Painter::SendLoose(const DrawList& list, const Plan& plan, std::span<const 
 DrawList::Item Painter::JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
                                 size_t& at) {
   const Plan::Step& step = plan.steps[at];
-  const DrawList::Item& item = items[step.item];
-  DrawList::Item run = item;
+  DrawList::Item run = items[step.item];
   run.firstIndex = step.firstIndex;
   run.indexCount = step.indexCount;
   while (at + 1 < plan.steps.size()) {
     const Plan::Step& next = plan.steps[at + 1];
-    const DrawList::Item& following = items[next.item];
-    if (next.copy || following.mesh || next.texture != step.texture ||
-        following.style.material != item.style.material ||
-        following.style.clip != item.style.clip || following.tint != item.tint ||
+    if (items[next.item].mesh || Likeness(items, step, next) < 2 ||
         next.firstIndex != run.firstIndex + run.indexCount) {
       break;
     }

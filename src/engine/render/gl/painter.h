@@ -46,7 +46,8 @@ struct Pass {
   // The part of the depth's range that the pass draws in, from near to far.
   Vec2 depthRange{0, 1};
   // The only areas of the surface, in its pixels, that the pass may change; none for all of it.
-  // Each item is drawn once for each of them that it reaches.
+  // Each item is drawn once for each of them that it reaches, cut to it, or once if it lies
+  // wholly inside them.
   std::span<const Rect> within;
   // Along with `within`: for each item of the list, the areas inside them that its mesh is drawn
   // in, once cut to each, in place of them; none, or an empty list, for the areas of `within`.
@@ -157,6 +158,7 @@ class Painter {
   void SendLoose(const DrawList& list, const Plan& plan, std::span<const uint32_t> indices);
   static DrawList::Item JoinRun(const std::vector<DrawList::Item>& items, const Plan& plan,
                                 size_t& at);
+  // Draws a pass that may change only the areas of its `within`.
   void DrawWithin(const DrawList& list, const Pass& pass, const Plan& plan,
                   std::span<const uint32_t> indices);
   // Cut to those pixels, as left, bottom, right, top, if given.
