@@ -373,8 +373,8 @@ bool WhollyWithin(const PixelBox& box, std::span<const Rect> areas) {
 }
 
 // What a pass drawn only within some areas draws: each step once for each area that it reaches,
-// cut to it, and of loose triangles only those that reach the area, whose indices follow those
-// of the list in `reaching`.
+// cut to it, and of loose triangles only those that reach the area. Their indices are added to
+// `reaching` after the loose triangles' indices that the pass draws from whole.
 struct Cuts {
   struct Piece {
     size_t step = 0;
