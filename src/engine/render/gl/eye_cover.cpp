@@ -36,9 +36,10 @@ struct Span {
   int last = -1;
 };
 
+// Bounded before they become whole numbers, as either end may lie at infinity.
 Span Texels(float low, float high) {
-  return {math::Max(static_cast<int>(std::floor(low)), 0),
-          math::Min(static_cast<int>(std::floor(high)), kSide - 1)};
+  return {static_cast<int>(std::fmin(std::fmax(std::floor(low), 0.0f), kSide)),
+          static_cast<int>(std::fmax(std::fmin(std::floor(high), kSide - 1.0f), -1.0f))};
 }
 
 }  // namespace
