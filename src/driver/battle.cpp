@@ -16,13 +16,13 @@
 #include "game/battle/flow/base_shoot_view.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/rooms/battle_room_manager.h"
 #include "game/modes/rooms/practice_shoot_view.h"
 #include "game/modes/rooms/room_hud.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
 namespace driver {

@@ -6,8 +6,8 @@
 #include "driver/touch.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/local/player_proxy.h"
-#include "game/shooting/player_info.h"
 
 namespace driver {
 namespace {

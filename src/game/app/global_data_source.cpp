@@ -7,6 +7,7 @@
 #include "game/app/device/detect_hardware.h"
 #include "game/app/global_constans.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -14,7 +15,6 @@
 #include "game/data/util/utils.h"
 #include "game/services/contrast_test.h"
 #include "game/services/sdk/ketrova_proxy.h"
-#include "game/shooting/player_info.h"
 
 namespace {
 

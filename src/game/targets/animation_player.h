@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 class TargetObject;
 

@@ -11,12 +11,12 @@
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/frisbee_ui_panel_controller.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/weapon_switch/bullet_reserve.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
 #include "game/rewards/ui_fly_currency.h"
-#include "game/shooting/player_info.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
 

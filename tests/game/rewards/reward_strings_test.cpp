@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/random.h"
-#include "game/rewards/currency.h"
+#include "game/data/util/currency.h"
 #include "game/rewards/rewarded_item.h"
 #include "game/rewards/weight_num.h"
 

@@ -1,11 +1,11 @@
 #include "engine/render/camera.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/profile/player.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/camera_animation_mode.h"
 #include "game/shooting/cameras/camera_utils.h"
 #include "game/shooting/cameras/ease.h"
 #include "game/shooting/flight/motion_model.h"
-#include "game/shooting/player_info.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
 

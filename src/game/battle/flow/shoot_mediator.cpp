@@ -4,11 +4,11 @@
 #include "game/app/framework/mediator_plug.h"
 #include "game/app/global_data_source.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
 #include "game/modes/mode_contracts.h"
 #include "game/modes/rooms/battle_room_manager.h"
-#include "game/shooting/player_info.h"
 
 using Orv::Data::PlayerProxy;
 

@@ -3,9 +3,9 @@
 #include "engine/messaging/facade.h"
 #include "engine/prelude.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/state/shoot_data.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/shot/shoot_data.h"
 
 class BaseShootView;
 class PlayerInfo;

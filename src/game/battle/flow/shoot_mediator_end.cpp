@@ -9,6 +9,7 @@
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
 #include "game/lobby/hub/game_view.h"
@@ -16,7 +17,6 @@
 #include "game/modes/tasks/task_manager.h"
 #include "game/rewards/resurrection_panel.h"
 #include "game/services/ads/ad_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/manager/target_manager.h"
 

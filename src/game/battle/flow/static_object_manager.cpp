@@ -10,6 +10,7 @@
 #include "game/battle/flow/shoot.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/hud/magazine_clip_controller.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/data/local/player_proxy.h"
@@ -24,7 +25,6 @@
 #include "game/shooting/flight/arrow_manager.h"
 #include "game/shooting/flight/arrow_object.h"
 #include "game/shooting/game_predata.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 
 using Orv::Loader::ResLoaderMgr;

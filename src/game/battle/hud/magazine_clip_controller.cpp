@@ -2,12 +2,12 @@
 
 #include "engine/messaging/event_bus.h"
 #include "engine/tween/tween.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/weapon_switch/bullet_reserve.h"
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/player_info.h"
 
 namespace {
 

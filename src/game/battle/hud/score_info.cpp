@@ -1,10 +1,10 @@
 #include "game/battle/hud/score_info.h"
 
 #include "game/battle/hud/crown_access_info.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
-#include "game/shooting/player_info.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "game/battle/hud/crown_access_info.h"
 #include "game/battle/hud/score_info.h"
 #include "game/battle/overhead/floating_items.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/widgets/hud_motion.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/object/target_object.h"
 

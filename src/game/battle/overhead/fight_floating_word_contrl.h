@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "game/rewards/currency.h"
+#include "game/data/util/currency.h"
 
 class ComboItem;
 class CrownAccessInfo;

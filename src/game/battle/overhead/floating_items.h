@@ -6,7 +6,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/app/singleton.h"
-#include "game/rewards/currency.h"
+#include "game/data/util/currency.h"
 
 // A word that stays over a point of the world while its clip plays, and then drifts up.
 class FloatingItem : public Component {

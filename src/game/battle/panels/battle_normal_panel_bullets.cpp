@@ -6,8 +6,8 @@
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/bullet_item_class.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/widgets/animation_promo.h"
-#include "game/shooting/player_info.h"
 
 using Tarsk::GlobalConstans::UITag;
 

@@ -8,10 +8,10 @@
 #include "game/battle/panels/boss_controllers.h"
 #include "game/battle/panels/bullet_item_class.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/widgets/auto_load_mini_prefab.h"
 #include "game/rewards/ui_fly_currency.h"
 #include "game/services/pyx_ext.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
 using Tarsk::GlobalConstans::UIMessageContent;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/battle/state/shoot_data.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/shot/shoot_data.h"
 
 class LifebarManager;
 class PlayerInfo;

@@ -4,11 +4,11 @@
 #include "game/app/kit/ui_base_controller.h"
 #include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
 #include "game/battle/panels/frisbee_ui_panel_controller.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 
 using Orv::Data::PlayerProxy;

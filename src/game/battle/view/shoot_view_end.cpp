@@ -9,6 +9,7 @@
 #include "game/battle/hud/touch_tips_manager.h"
 #include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/wind/wind_indicator.h"
 #include "game/data/local/player_proxy.h"
@@ -19,7 +20,6 @@
 #include "game/results/settlement/fail_panel.h"
 #include "game/results/settlement/game_win_settle.h"
 #include "game/results/settlement/settle_boss_reward_panel_controller.h"
-#include "game/shooting/player_info.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "game/battle/items/level_item_manager.h"
 #include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/panels/boss_controllers.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/weapon_switch/weapon_systerm_enter.h"
 #include "game/battle/wind/wind_indicator.h"
@@ -27,7 +28,6 @@
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/grenade/grenade_attack_range_ctrl.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/manager/target_manager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 #include "game/battle/hud/pause_ctrl.h"
+#include "game/battle/state/shoot_data.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/battle/weapon_switch/weapon_sys_battle.h"
 #include "game/data/local/player_proxy.h"
@@ -13,7 +14,6 @@
 #include "game/modes/mode_contracts.h"
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/rewards/pictures.h"
-#include "game/shooting/shot/shoot_data.h"
 
 using Orv::Data::PlayerProxy;
 

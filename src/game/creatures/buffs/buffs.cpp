@@ -3,8 +3,8 @@
 #include "game/app/app.h"
 #include "game/app/sound/sound_controller.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/state/player_info.h"
 #include "game/creatures/scenery/timed_effect.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/object/target_object.h"
 
 BaseBuff::BaseBuff(int serial, BuffManager::BuffData data, Ref<TargetObject> monster)

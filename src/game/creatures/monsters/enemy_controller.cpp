@@ -2,12 +2,12 @@
 
 #include "game/app/app.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
 #include "game/modes/rooms/base_room_info.h"
 #include "game/modes/rooms/battle_room_manager.h"
 #include "game/shooting/aiming/aim_controller.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/object/target_object.h"
 

@@ -1,10 +1,10 @@
 #include "game/creatures/monsters/monster_behavior.h"
 
 #include "game/battle/port/referee.h"
+#include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/object/target_object.h"
 
 REGISTER_COMPONENT(MonsterBehavior);

@@ -3,10 +3,10 @@
 #include "engine/messaging/event_bus.h"
 #include "game/app/app.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rewards/currency.h"
+#include "game/data/util/currency.h"
 
 enum class Hand { LeftHand, RightHand };
 enum class GameMode { Watch, Play };

@@ -11,7 +11,7 @@
 #include "game/app/sound/mute_type.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
-#include "game/rewards/day_tool.h"
+#include "game/data/util/day_tool.h"
 
 namespace Orv::Data {
 class PlayerProxy;

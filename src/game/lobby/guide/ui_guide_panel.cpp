@@ -7,10 +7,10 @@
 #include "game/app/input/drag_processor.h"
 #include "game/app/util/utils.h"
 #include "game/battle/flow/shoot_mediator.h"
+#include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
 #include "game/data/profile/player.h"
 #include "game/lobby/ui_manager.h"
-#include "game/shooting/player_info.h"
 
 using Orv::Util::DragProcessor;
 

@@ -2,13 +2,13 @@
 
 #include "game/app/app.h"
 #include "game/app/global.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/dungeon/dungon_level_award_list.h"
 #include "game/modes/dungeon/dungon_manager.h"
-#include "game/shooting/player_info.h"
 
 REGISTER_COMPONENT(DungonSettlePanel);
 

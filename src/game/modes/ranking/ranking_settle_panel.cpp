@@ -3,8 +3,8 @@
 #include "engine/anim/animation.h"
 #include "engine/ui/ui.h"
 #include "game/app/app.h"
+#include "game/battle/state/player_info.h"
 #include "game/modes/ranking/ranking_manager.h"
-#include "game/shooting/player_info.h"
 
 REGISTER_COMPONENT(RankingSettlePanel);
 

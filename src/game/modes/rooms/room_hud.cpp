@@ -1,7 +1,7 @@
 #include "game/modes/rooms/room_hud.h"
 
+#include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/enemy_controller.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/object/target_object.h"
 
 namespace {

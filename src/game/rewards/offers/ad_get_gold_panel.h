@@ -4,7 +4,7 @@
 
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
-#include "game/rewards/day_tool.h"
+#include "game/data/util/day_tool.h"
 
 class CurrencyAniCtrl;
 

@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
-#include "game/rewards/day_tool.h"
+#include "game/data/util/day_tool.h"
 #include "game/rewards/offers/ad_get_gold_panel.h"
 
 // Whenever its object is shown, counts down to the next use of a daily offer: the end of the

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/app/input/input_helper.h"
+#include "game/battle/state/player_info.h"
 #include "game/lobby/ui_manager.h"
 #include "game/shooting/aiming/magic_num.h"
 #include "game/shooting/game_predata.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 

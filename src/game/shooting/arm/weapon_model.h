@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/prelude.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 // What every gun in the player's hands has: a muzzle that flashes, a port that ejects shells, and
 // points to mount parts on.

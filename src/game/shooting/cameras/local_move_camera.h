@@ -3,7 +3,7 @@
 #include "engine/messaging/event_bus.h"
 
 #include "engine/prelude.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 namespace engine {
 class Camera;

@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/loader/res_loader_mgr.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 using Orv::Loader::ResLoaderMgr;
 

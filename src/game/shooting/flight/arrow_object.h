@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "game/battle/state/shoot_data.h"
 #include "game/shooting/effects/arrow_effect_manager.h"
-#include "game/shooting/shot/shoot_data.h"
 
 namespace engine {
 class Animation;

@@ -5,7 +5,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/prelude.h"
 #include "game/app/util/geometry.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 class ArmController;
 class ShotHost;

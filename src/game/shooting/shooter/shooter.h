@@ -7,9 +7,9 @@
 
 #include "engine/prelude.h"
 #include "game/app/input/drag_processor.h"
+#include "game/battle/state/player_info.h"
 #include "game/shooting/effects/arrow_effect_manager.h"
 #include "game/shooting/equipment/equip_prefab_loader.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shoot_status.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 // Walks the straight line of a shot in steps and records the targets on it, each once and by its
 // best collider. Walls and ground play no part: the aiming ray has already ended the line there.

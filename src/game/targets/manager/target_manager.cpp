@@ -3,9 +3,9 @@
 #include "game/app/app.h"
 #include "game/app/util/utils.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/state/player_info.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/shooting/shooter/shooter.h"
 
 namespace {

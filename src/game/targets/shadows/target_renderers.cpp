@@ -1,8 +1,8 @@
 #include "game/targets/shadows/target_renderers.h"
 
 #include "engine/render/renderer.h"
+#include "game/battle/state/player_info.h"
 #include "game/lobby/ui_manager.h"
-#include "game/shooting/player_info.h"
 #include "game/targets/field/base_field.h"
 #include "game/targets/manager/target_manager.h"
 

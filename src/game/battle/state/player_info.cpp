@@ -1,4 +1,4 @@
-#include "game/shooting/player_info.h"
+#include "game/battle/state/player_info.h"
 
 #include "game/battle/state/battle_data_source.h"
 #include "game/data/profile/player.h"

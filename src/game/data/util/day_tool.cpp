@@ -1,4 +1,4 @@
-#include "game/rewards/day_tool.h"
+#include "game/data/util/day_tool.h"
 
 namespace Tool {
 

@@ -5,9 +5,9 @@
 
 #include "engine/prelude.h"
 #include "game/app/global.h"
+#include "game/battle/state/shoot_data.h"
 #include "game/data/local/battle_parameters.h"
 #include "game/data/tables/table_data.h"
-#include "game/shooting/shot/shoot_data.h"
 
 // The shots of one battle, in the order they were fired.
 class Statistic {

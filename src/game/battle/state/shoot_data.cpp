@@ -1,4 +1,4 @@
-#include "game/shooting/shot/shoot_data.h"
+#include "game/battle/state/shoot_data.h"
 
 #include "engine/physics/collider.h"
 #include "game/app/global_constans.h"

@@ -1,4 +1,4 @@
-#include "game/rewards/currency.h"
+#include "game/data/util/currency.h"
 
 #include "engine/core/strings.h"
 
