@@ -7,6 +7,7 @@
 #include "driver/run.h"
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 
 namespace driver {
@@ -35,6 +36,30 @@ void ExpectClear(const Arguments& arguments) {
   std::vector<std::string> over;
   for (const Ref<SceneObject>& each : Ui::DrawnOver(object)) over.push_back(PlainPath(*each));
   if (!over.empty()) throw ScriptError("{0} is drawn over it", Join(over, ", "));
+}
+
+// The object's rectangle, as it is shown, lies on the screen with MARGIN pixels to spare.
+void ExpectOnScreen(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  const Ref<SceneObject> object = FindActive(name);
+  if (!object) throw ScriptError("there is no active object '{0}'", name);
+  const Ref<Canvas> canvas = Canvas::Of(object);
+  const Rect rect = object->rect();
+  Vec2 low(math::kMaxFloat);
+  Vec2 high(-math::kMaxFloat);
+  for (const Vec2 corner : {rect.min(), rect.max(), Vec2(rect.xMin(), rect.yMax()),
+                            Vec2(rect.xMax(), rect.yMin())}) {
+    const Vec3 world = object->PointToWorld(Vec3(corner, 0));
+    const Vec2 shown = canvas ? canvas->ToScreen(world) : world.xy();
+    low = Min(low, shown);
+    high = Max(high, shown);
+  }
+  const float margin = arguments.Number(1, 0);
+  const Rect room = Screen::safeArea();
+  if (low.x < room.xMin() + margin || low.y < room.yMin() + margin ||
+      high.x > room.xMax() - margin || high.y > room.yMax() - margin) {
+    throw ScriptError("it spans {0} to {1}", low, high);
+  }
 }
 
 void ShiftClock(const Arguments& arguments) {
@@ -135,6 +160,7 @@ REGISTER_COMMAND("await-state", AwaitState);
 REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
 REGISTER_COMMAND("expect-clear", ExpectClear);
+REGISTER_COMMAND("expect-on-screen", ExpectOnScreen);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);
 REGISTER_COMMAND("scene", LoadScene);
