@@ -157,6 +157,8 @@ void UIBookMarkPanel::ArrangeButtons() {
     button->GetComponent<Image>()->SetSprite(selected ? btnBgSelect : btnBg);
     button->At("Icon")->SetAnchoredPosition(look.iconPosition);
     button->At("Icon")->SetLocalScale(look.iconScale);
+    // The badge on a shrunken icon keeps its own size, so that its sign stays legible.
+    button->At("Icon/RedPoint")->SetLocalScale(1 / look.iconScale);
     button->At("Separator")->SetSize(look.separatorSize);
     button->At("Caption")->SetActive(selected);
   }
