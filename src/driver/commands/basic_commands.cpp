@@ -9,6 +9,7 @@
 #include "engine/system/wall_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 
 namespace driver {
 namespace {
@@ -38,27 +39,21 @@ void ExpectClear(const Arguments& arguments) {
   if (!over.empty()) throw ScriptError("{0} is drawn over it", Join(over, ", "));
 }
 
-// The object's rectangle, as it is shown, lies on the screen with MARGIN pixels to spare.
-void ExpectOnScreen(const Arguments& arguments) {
-  const std::string& name = arguments.Text(0);
+Ref<SceneObject> ShownObject(const std::string& name) {
   const Ref<SceneObject> object = FindActive(name);
   if (!object) throw ScriptError("there is no active object '{0}'", name);
-  const Ref<Canvas> canvas = Canvas::Of(object);
-  const Rect rect = object->rect();
-  Vec2 low(math::kMaxFloat);
-  Vec2 high(-math::kMaxFloat);
-  for (const Vec2 corner : {rect.min(), rect.max(), Vec2(rect.xMin(), rect.yMax()),
-                            Vec2(rect.xMax(), rect.yMin())}) {
-    const Vec3 world = object->PointToWorld(Vec3(corner, 0));
-    const Vec2 shown = canvas ? canvas->ToScreen(world) : world.xy();
-    low = Min(low, shown);
-    high = Max(high, shown);
-  }
-  const float margin = arguments.Number(1, 0);
-  const Rect room = Screen::safeArea();
-  if (low.x < room.xMin() + margin || low.y < room.yMin() + margin ||
-      high.x > room.xMax() - margin || high.y > room.yMax() - margin) {
-    throw ScriptError("it spans {0} to {1}", low, high);
+  if (!Canvas::Of(object)) throw ScriptError("{0} is on no canvas", name);
+  return object;
+}
+
+// The object's rectangle, as it is shown, lies on the screen with MARGIN pixels to spare.
+void ExpectOnScreen(const Arguments& arguments) {
+  const Ref<SceneObject> object = ShownObject(arguments.Text(0));
+  const Rect shown = Canvas::Of(object)->ScreenRectOf(*object);
+  const Rect room = Screen::safeArea().Expanded(-arguments.Number(1, 0));
+  if (shown.xMin() < room.xMin() || shown.yMin() < room.yMin() || shown.xMax() > room.xMax() ||
+      shown.yMax() > room.yMax()) {
+    throw ScriptError("it spans {0} to {1}", shown.min(), shown.max());
   }
 }
 
@@ -94,6 +89,17 @@ void ExpectNot(const Arguments& arguments) { Check(arguments, false); }
 void AwaitState(const Arguments& arguments) {
   Run::current().Until([&] { return Holds(ReadState(arguments.Text(0)), arguments.Rest(1)); });
   Expect(arguments);
+}
+
+// The height of a text's letters on the screen, once they are fitted to its rectangle.
+void ExpectLetters(const Arguments& arguments) {
+  const Ref<SceneObject> object = ShownObject(arguments.Text(0));
+  const Ref<Text> label = object->GetComponent<Text>();
+  if (!label) throw ScriptError("it has no text");
+  const Rect shown = Canvas::Of(object)->ScreenRectOf(*object);
+  const float scale = object->rect().height > 0 ? shown.height / object->rect().height : 0;
+  const Json size = std::round(label->fittedSize() * scale * 10) / 10;
+  if (!Holds(size, arguments.Text(1))) throw ScriptError("they are {0} high", size.Dump());
 }
 
 void ExpectError(const Arguments& arguments) { Run::current().errors().Expect(arguments.Rest(0)); }
@@ -161,6 +167,7 @@ REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
 REGISTER_COMMAND("expect-clear", ExpectClear);
 REGISTER_COMMAND("expect-on-screen", ExpectOnScreen);
+REGISTER_COMMAND("expect-letters", ExpectLetters);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);
 REGISTER_COMMAND("scene", LoadScene);
