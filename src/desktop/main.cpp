@@ -43,7 +43,9 @@ void DescribeOptions(CLI::App& app, Options& options) {
   app.add_option("--lang", options.launch.language, "The language, such as de (the system's)")
       ->type_name("CODE")
       ->check(LanguageFault);
-  app.footer("Drag to aim and let go to shoot. Escape goes back; F11 or Alt+Enter is fullscreen.");
+  app.footer(
+      "Drag to aim and let go to shoot. Escape asks whether to quit, or pauses a hunt; F11 or "
+      "Alt+Enter is fullscreen.");
 }
 
 void RunFrames(desktop::Window& window) {
