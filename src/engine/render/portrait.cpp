@@ -179,7 +179,8 @@ class Painting {
   // Paints the whole picture into the texture's pixels.
   void Finish(Texture& texture) {
     const Ref<SceneObject> model = findModel_();
-    if (model) renderers_ = VisibleRenderers(*model);
+    const Ref<SceneObject> drawn = PartOf(model);
+    if (drawn) renderers_ = VisibleRenderers(*drawn);
     if (renderers_.empty()) return;
     DrawList::BeginPicture();
     view_ = Framing(*model, renderers_, setup_);
@@ -195,6 +196,15 @@ class Painting {
   }
 
  private:
+  Ref<SceneObject> PartOf(const Ref<SceneObject>& model) const {
+    if (!model || setup_.part.empty()) return model;
+    const Ref<SceneObject> part = model->FindDescendant(setup_.part);
+    if (!part)
+      Log::Error("a portrait of {0} asks for its part '{1}', which it lacks", model->name(),
+                 setup_.part);
+    return part;
+  }
+
   // For a picture of many bands, which would otherwise each take on every triangle.
   void SortTriangles(int height) {
     const DrawList whole = ListOf(renderers_, *view_);
@@ -277,6 +287,7 @@ void PortraitSetup::Describe(Type<PortraitSetup>& type) {
       .Field("roll", &PortraitSetup::roll)
       .Field("zoom", &PortraitSetup::zoom)
       .Field("focus", &PortraitSetup::focus)
+      .Field("part", &PortraitSetup::part)
       .Field("span", &PortraitSetup::span);
 }
 

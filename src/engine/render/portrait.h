@@ -22,6 +22,9 @@ struct PortraitSetup {
   float zoom = 1;
   // The name of a descendant to centre on, such as a head bone.
   std::string focus;
+  // The name of a descendant to draw alone and frame whole, such as one piece of a figure's
+  // clothing; the figure's own turn still sets the view.
+  std::string part;
   // For maps: above 0, the picture has no perspective, is centred on the model's origin and is this
   // many units high, whatever the model's size.
   float span = 0;

@@ -842,6 +842,29 @@ TEST_F(DisplayTest, APortraitIsRenderedOnlyWhenNeededAndFramesItsModel) {
   EXPECT_EQ(alphaAt(14, 16), 0);
 }
 
+// A portrait of one part draws that part alone and frames it whole, though the rest of the model
+// would hide it; a part that the model lacks is an error.
+TEST_F(DisplayTest, APortraitOfOnePartShowsThatPartAloneAndWhole) {
+  WriteContent("templates/figure.yaml", R"(
+children:
+  Body: {scale: 3, MeshRenderer: {mesh: sphere}}
+  Belt: {at: [0.2, 0, 0], MeshRenderer: {mesh: cube}})");
+  constexpr int kSide = 48;
+  const Asset<Texture> belt =
+      Portrait("figure", {.size = {kSide, kSide}, .yaw = 0, .pitch = 0, .part = "Belt"});
+  const auto alphaAt = [&](int x, int y) { return belt->Pixels()[4 * (y * kSide + x) + 3]; };
+  EXPECT_EQ(alphaAt(kSide / 2, kSide / 2), 255);
+  for (int i = 0; i < kSide; ++i) {
+    for (const auto& [x, y] :
+         {std::pair(i, 0), std::pair(i, kSide - 1), std::pair(0, i), std::pair(kSide - 1, i)})
+      ASSERT_EQ(alphaAt(x, y), 0) << x << ", " << y;
+  }
+
+  const Asset<Texture> none = Portrait("figure", {.size = {kSide, kSide}, .part = "Hat"});
+  none->Pixels();
+  ExpectError("its part 'Hat'");
+}
+
 // An opaque picture at its own size shows each texel on one pixel, keeps its place between what is
 // drawn before and after it, and is cut by its mask, wherever the window puts the picture.
 TEST_F(DisplayTest, AFlatPictureShowsItsTexelsAsTheyAreInItsPlaceAmongThePanels) {
