@@ -181,6 +181,16 @@ void CheckRewards(const TableData& tables) {
                  "gunID: the player has no state of it");
     if (box.treasureDropType != 0) row.Names(tables.MateEquipment, box.gunID, "gunID");
   }
+  // A dungeon battle is won at its level's own score, and its victory shows what it pays.
+  for (const DungonKindsDefine& kind : tables.DungonKinds) {
+    const RowCheck row("DungonKinds", kind.ID);
+    for (const int id : kind.dungonLevels) {
+      if (!row.Names(tables.Level, id, "dungonLevels")) continue;
+      const auto level = tables.Level.Find(id);
+      row.Expect(level->dungonCondition > 0 && !level->dungonBattleRewards.empty(),
+                 Format("dungonLevels: level {0} has no score to reach or rewards to win", id));
+    }
+  }
   for (const TalentDefine& talent : tables.Talent) {
     RowCheck("Talent", talent.ID).Names(tables.Language, Id(talent.talentInfo), "talentInfo");
   }
