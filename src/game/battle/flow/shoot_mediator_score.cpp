@@ -43,6 +43,11 @@ bool Scores(const ShootResult& result) {
   return !result.targetObject || result.targetObject->IsDead;
 }
 
+// A kill that a poison tick, a swarm or a fall landed during the flight has paid already.
+bool PaysKill(const ShootResult& result) {
+  return Scores(result) && (!result.targetObject || result.landedKill);
+}
+
 }  // namespace
 
 void ShootMediator::RoundFinish() {
@@ -127,7 +132,7 @@ void ShootMediator::ScoreShot(const ShootData& shot, const Ref<TargetObject>& ob
   int points = 0;
   int kills = 0;
   for (const ShootResultPtr& result : shot.listResults) {
-    if (!Scores(*result) || result->hitScore < 1) continue;
+    if (!PaysKill(*result) || result->hitScore < 1) continue;
     points += result->hitScore;
     ++kills;
   }

@@ -56,6 +56,8 @@ class ShootResult {
 
   // Set once the target has taken the hit.
   bool realHitForPistol = false;
+  // This hit, and not a later tick, swarm or fall, took the target's last life.
+  bool landedKill = false;
   int id = 0;
   // For a projectile, the way it was flying.
   Vec3 hitNormal;

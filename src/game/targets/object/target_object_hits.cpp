@@ -112,6 +112,7 @@ void TargetObject::Die(const ShootDataPtr& data, const ShootResultPtr& sr) {
   IsDead = true;
   mShootRound = data->round;
   sr->hitScore = m_targetData->Value;
+  sr->landedKill = true;
   Shooter::isRestAimCtrl = true;
 
   if (pistolInUse()) {
