@@ -196,6 +196,7 @@ class ShootView : public BaseShootView {
   Task StartWhenVisible();
   void OnShootReady();
   void InitWind();
+  void HandOverChains();
   void PrepareProjectile(const ShootDataPtr& shot);
   bool RefillEmptyMagazine();
   void Fill(int loaded, int bulletsInClip, bool locksWeaponButton);

@@ -122,13 +122,21 @@ void ShootView::NewRoundStart() {
   if (!shot || shot->round != player().curRound) {
     readyForRoundStart |= hasWaves();
   } else {
-    if (!hasWaves()) RoundStart();
+    hasWaves() ? HandOverChains() : RoundStart();
     refills = player().bulletsInClip < 1 && RefillEmptyMagazine();
     if (!refills) shooter->armCtrl->OnReload();
   }
   shooter->PlayerOnReady(false, readyForRoundStart, refills);
   if (player().tempWeaponType != TemporaryWeaponType::None && player().useItemCurShootCount < 1)
     EndTemporaryWeapon();
+}
+
+// A wave's targets run on from shot to shot, so only a fallen link of a chain is shown the round
+// again, which brings its successor on; without that the wave could never end.
+void ShootView::HandOverChains() {
+  for (const Ref<TargetObject>& target : targetMgr->GetRoundTargets(player().curRound)) {
+    if (target->IsDead && target->nextTarObj) target->Activate();
+  }
 }
 
 void ShootView::PrepareProjectile(const ShootDataPtr& shot) {
