@@ -322,4 +322,33 @@ children:
   EXPECT_EQ(activated, (std::vector<std::string>{"Fly", "Orbit", "Fly"}));
 }
 
+TEST_F(RenderTest, ACameraSequenceHoldsEachEntryForItsTimeAndALongFramePassesSeveral) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {}, CameraDirector: {}}");
+  static std::vector<std::pair<std::string, float>> activated;
+  activated.clear();
+  eye->GetComponent<CameraDirector>()->activated.Add([](Ref<VirtualCamera> camera) {
+    activated.emplace_back(camera->object()->name(), Time::now());
+  });
+  const float start = Time::now();
+  const Ref<SceneObject> show = Spawn(R"(
+CameraSequence: {instructions: [{camera: A, hold: 0.5}, {camera: B, hold: 1}, {camera: C}]}
+children: {A: {VirtualCamera: {}}, B: {VirtualCamera: {}}, C: {VirtualCamera: {}}})");
+  RunSeconds(2);
+  ASSERT_EQ(activated.size(), 3u);
+  const float kHalfFrame = Time::kFrameSeconds / 2;
+  EXPECT_NEAR(activated[1].second - start, 0.5f, kHalfFrame) << activated[1].first;
+  EXPECT_NEAR(activated[2].second - start, 1.5f, kHalfFrame) << activated[2].first;
+
+  show->SetActive(false);
+  RunFrames();
+  show->SetActive(true);
+  activated.clear();
+  Time::SetScale(100);
+  RunFrames(2);
+  Time::SetScale(1);
+  ASSERT_FALSE(activated.empty());
+  EXPECT_EQ(activated.back().first, "C");
+  EXPECT_LE(activated.size(), 2u);
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ class CameraDirector : public Component {
   const Ref<VirtualCamera>& live() const { return live_; }
 
   // A virtual camera has become live, which it also does when a sequence turns to it. It has not
-  // been placed yet.
+  // been placed yet. A sequence's entry that began and ended within one frame is not announced.
   Event<Ref<VirtualCamera>> activated{this};
   // The seconds of easing from one virtual camera to another; 0 cuts.
   float blendSeconds = 1;

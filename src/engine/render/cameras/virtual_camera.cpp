@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+// A sum of frame times may fall a hair short of the hold it should reach.
+constexpr double kSummingSlack = 1e-4;
+
 std::vector<Ref<VirtualCamera>>& EnabledVirtualCameras() {
   static std::vector<Ref<VirtualCamera>> cameras;
   return cameras;
@@ -74,15 +77,15 @@ void CameraSequence::OnEnable() {
 }
 
 void CameraSequence::LateUpdate() {
-  // One entry a frame at most, so that the director announces each of them.
-  if (current_ + 1 < instructions.size()) {
-    const float length = instructions[current_].blend + instructions[current_].hold;
-    if (elapsed_ >= length) {
-      elapsed_ -= length;
-      ++current_;
-    }
-  }
+  // The frame counts towards the entry it ends in, so a hold ends on time; an entry that a long
+  // frame passes whole is never live.
   elapsed_ += Time::delta();
+  while (current_ + 1 < instructions.size()) {
+    const float length = instructions[current_].blend + instructions[current_].hold;
+    if (elapsed_ < length - kSummingSlack) break;
+    elapsed_ -= length;
+    ++current_;
+  }
 }
 
 Ref<VirtualCamera> CameraSequence::live() {
@@ -96,7 +99,7 @@ CameraPose CameraSequence::UpdatePose() {
   const CameraPose pose = now.camera->UpdatePose();
   if (current_ == 0 || elapsed_ >= now.blend || !instructions[current_ - 1].camera) return pose;
   return CameraPose::Blend(instructions[current_ - 1].camera->UpdatePose(), pose,
-                           elapsed_ / now.blend);
+                           static_cast<float>(elapsed_ / now.blend));
 }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ class CameraSequence : public VirtualCamera {
   void LateUpdate() override;
 
   size_t current_ = 0;
-  float elapsed_ = 0;
+  // Summed in double, so that long holds still end on their frame.
+  double elapsed_ = 0;
 };
 
 }  // namespace engine
