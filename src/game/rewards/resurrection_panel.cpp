@@ -62,11 +62,12 @@ void ResurrectionPanel::PlayMotivationalAds() {
                                       .onReward = Bind(&ResurrectionPanel::Revive)});
 }
 
+// The level has its bullets back before hiding lets the targets go on.
 void ResurrectionPanel::Revive() {
-  object()->SetActive(false);
   OnPlayAD();
   const auto view = object()->ComponentInParents<ShootView>();
   if (view && view->bulletCount) view->bulletCount->SetNumber(Global::returnOfBullet);
+  object()->SetActive(false);
 }
 
 void ResurrectionPanel::OnClose() {

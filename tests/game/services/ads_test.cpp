@@ -3,12 +3,15 @@
 #include "engine/messaging/event_bus.h"
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
+#include "game/app/app.h"
+#include "game/battle/view/shoot_view.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/util/utils.h"
 #include "game/modes/rooms/practice_shoot_view.h"
 #include "game/results/settlement/open_gold_box_ctrl.h"
 #include "game/rewards/relive_ad_controller.h"
+#include "game/rewards/resurrection_panel.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
 #include "game/services/ads/cs_ad_manager.h"
@@ -151,6 +154,31 @@ TEST_F(AdsTest, TheReliveOfferDecidesOnceWhileGameTimeStandsStill) {
   giveUp->Click();
   EXPECT_EQ(view->fates, (Answers{true, false, false}));
   EXPECT_EQ(Time::scale(), 1);
+}
+
+// The targets go on only once the level has its three bullets, and the count says so.
+TEST_F(AdsTest, AWatchedReviveGivesTheBulletsBeforeTheTargetsGoOn) {
+  Start();
+  sdk.answersYes = {"isRewardedAdAvailable"};
+  const Ref<SceneObject> layout = Spawn(R"(
+ShootView: {bulletCount: Count}
+children:
+  Count: {Text: {}}
+  Revive: {extends: results/revive}
+)");
+  const auto panel = layout->ComponentAt<ResurrectionPanel>("Revive");
+  const auto count = layout->ComponentAt<Text>("Count");
+  std::vector<std::string> steps;
+  panel->OnFail(BindWeak([&] { steps.push_back("revived"); }),
+                BindWeak([&] { steps.push_back("quit"); }));
+  panel->OnShow();
+  RunFrames();
+  EventBus::Add(kPlay, BindWeak([&] { steps.push_back("play " + count->text()); }));
+  panel->object()->ComponentAt<Button>("Card/Watch")->Click();
+  RunSeconds(1);
+  EndRewardedAd(true);
+  EXPECT_EQ(steps, (std::vector<std::string>{"revived", "play 3"}));
+  EXPECT_FALSE(panel->object()->activeSelf());
 }
 
 TEST_F(AdsTest, WithoutAnAdvertisementTheAnswerComesAfterTwoSeconds) {
