@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/wall_clock.h"
+#include "game/app/app.h"
 #include "game/data/profile/player.h"
+#include "game/modes/dungeon/dungon_controller.h"
 #include "game/modes/dungeon/dungon_settle_panel.h"
 #include "support/engine_test.h"
 #include "support/tables.h"
@@ -248,6 +250,16 @@ TEST_F(DungonManagerTest, ALevelPaysItsWellFormedEntries) {
   for (const DungonLevelAward& award : awards) DungonSettlePanel::Grant(award);
   EXPECT_EQ(Profile().dollars(), dollars + 200);
   EXPECT_EQ(Profile().GetTalentPoint(), 2);
+}
+
+// Lacking text 45001, the opening writes a full-width colon and each tick a plain one.
+TEST_F(DungonManagerTest, TheMapCountsItsSecondsDownInTheTicksFormat) {
+  const auto map = CreateObject<DungonController>("Prefabs/UI/DungonCanvas");
+  const auto label = map->object()->ComponentAt<Text>("Top/Time/Label");
+  RunFrames();
+  EXPECT_EQ(label->text(), "Expirte Time：48:00:00");
+  RunSeconds(1.1f);
+  EXPECT_EQ(label->text(), "Expirte Time:47:59:59");
 }
 
 }  // namespace

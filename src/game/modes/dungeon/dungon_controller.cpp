@@ -28,7 +28,9 @@ constexpr char kAwardCardPath[] = "Prefabs/UI/DungonBossAwardItem";
 constexpr int kHelpText = 30001;
 constexpr int kCompleteText = 30005;
 constexpr int kCountdownText = 45001;
+// The opening writes the full-width colon; each second's tick falls back on a plain one.
 constexpr char kCountdownFormat[] = "Expirte Time：{0}";
+constexpr char kTickFormat[] = "Expirte Time:{0}";
 constexpr float kCardsGoneSeconds = 0.5f;
 constexpr float kCompletionDelay = 1;
 
@@ -140,7 +142,7 @@ void DungonController::Build() {
   standInfoID = Profile().GetDungonStandInfoID();
   ShowOwnGun();
   BuildCells();
-  ShowCountdown(mLeftTime);
+  ShowCountdown(mLeftTime, kCountdownFormat);
   CaculateStandIndexPos();
 
   const int won = Profile().GetLastDungonLevelCellInfoID();
@@ -160,9 +162,9 @@ void DungonController::ShowCompletion() {
   if (const Ref<SceneObject> frame = expiredTime->object()->parent()) frame->SetActive(false);
 }
 
-void DungonController::ShowCountdown(int seconds) {
+void DungonController::ShowCountdown(int seconds, std::string_view format) {
   mLastDelta = Time::real();
-  expiredTime->SetText(Format(Global::GetLanguage(kCountdownText, kCountdownFormat),
+  expiredTime->SetText(Format(Global::GetLanguage(kCountdownText, format),
                               pellam::Utils::ParseTimeSeconds(seconds, true)));
 }
 
@@ -361,7 +363,7 @@ void DungonController::Update() {
   UpdateStrip();
   if (mLeftTime <= 0 || Time::real() - mLastDelta < 1) return;
   --mLeftTime;
-  ShowCountdown(mLeftTime);
+  ShowCountdown(mLeftTime, kTickFormat);
   if (mLeftTime < 1) RefreshAllUI();
 }
 
@@ -374,7 +376,7 @@ void DungonController::RefreshAllUI() {
   ClearCells();
   BuildCells();
   mLeftTime = DungonManager::DungonRefreshTime;
-  ShowCountdown(mLeftTime);
+  ShowCountdown(mLeftTime, kCountdownFormat);
   CaculateStandIndexPos();
   // An award on screen stays until the player answers its box.
   if (!boxCanvas->activeSelf()) bossAward.reset();

@@ -67,7 +67,7 @@ class DungonController : public Component, public DragHandler {
   void Build();
   void BuildCells();
   void ClearCells();
-  void ShowCountdown(int seconds);
+  void ShowCountdown(int seconds, std::string_view format);
   void ShowBalances();
   void ReturnFromLevel(int cellIndex, bool periodEnded);
   void ShowCompletion();
