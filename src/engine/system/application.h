@@ -5,7 +5,7 @@
 namespace engine {
 
 // What the game runs on. The values are the ones that analytics reports.
-enum class Platform { Desktop = 1, Handheld = 2 };
+enum class Platform { Desktop = 1, Handheld = 11 };
 
 // Who the running program is, and whether it wants to end. Main thread only.
 class Application {
@@ -15,7 +15,8 @@ class Application {
   static void SetVersion(std::string version) { version_ = std::move(version); }
   static const std::string& identifier() { return identifier_; }
   static void SetIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
-  static Platform platform() { return Platform::Desktop; }
+  // The game is a phone's, wherever it runs.
+  static Platform platform() { return Platform::Handheld; }
 
   // Asks the frame loop to end after this frame.
   static void Quit() { quitRequested_ = true; }

@@ -87,6 +87,8 @@ TEST_F(BackendTest, ARefusedEventIsResentWholeAndCannotAddParameters) {
   Await([&] { return Requests().size() == 2; });
   EXPECT_EQ(Requests()[1].target, Requests()[0].target);
   EXPECT_TRUE(Requests()[1].target.ends_with("&ec=2&ed=a%26gm%3D9%20b&ts=100&gm=1"));
+  // The backend reads the platform as a phone's.
+  EXPECT_NE(Requests()[0].target.find("&pf=11&"), std::string::npos) << Requests()[0].target;
 }
 
 TEST_F(BackendTest, TheResendQueueRefusesLineBreaksAndSkipsMalformedLines) {
