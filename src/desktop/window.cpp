@@ -178,6 +178,7 @@ bool Window::PumpEvents() {
 
 void Window::Draw(const std::function<void()>& beforeShowing) {
   const PixelSize size = DrawableSize(window_.get());
+  Screen::SetPixels(size.width, size.height);
   Display::DrawFrame(size.width, size.height, LargestPicture(window_.get()));
   if (beforeShowing) beforeShowing();
   // A paused game draws no picture after this one for a while.

@@ -6,6 +6,7 @@
 #include "desktop/window.h"
 #include "driver/commands.h"
 #include "engine/assets/content.h"
+#include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/context.h"
 #include "engine/system/application.h"
@@ -80,6 +81,7 @@ Run::Run(Options options) : options_(std::move(options)) {
   pellam::ContrastTest::OverrideMetas(options_.metas);
   WallClock::SetVirtual(options_.clock);
   Device::SetFacts(ScriptedDevice());
+  Screen::SetPixels(options_.width, options_.height);
   if (options_.launch.language.empty()) options_.launch.language = "en";
   if (!options_.content.empty()) {
     Content::AddOverlay(options_.content);

@@ -86,8 +86,8 @@ std::string GlobalDataSource::BuildUserDataParam(int mainLevelIndex,
                 pellam::ContrastTest::testGroupId(), mainLevelIndex, bulletsUsed, score,
                 shortTouchCount, longTouchCount, Profile().FirstLoginTime(), Profile().country,
                 Device::language(), device.type, device.model, Device::batteryLevel(),
-                Format("{0}:{1}", Screen::kHeight, Screen::kWidth), device.memoryMegabytes,
-                device.graphicsMegabytes, device.graphicsApi, NetworkName(),
+                Format("{0}:{1}", Screen::pixelHeight(), Screen::pixelWidth()),
+                device.memoryMegabytes, device.graphicsMegabytes, device.graphicsApi, NetworkName(),
                 ShortSystemName(device.system), EnumName(DetectHardware::Instance().performance),
                 recordLocation);
 }

@@ -32,6 +32,13 @@ TEST_F(AppRules, ABossBlocksOthersUntilTheSixthLevelAndMissesMakeOneCertain) {
   EXPECT_EQ(bosses, 1);
 }
 
+TEST_F(AppRules, TheRecordGivesTheRealScreenHeightFirst) {
+  Screen::SetPixels(720, 1280);
+  const std::string record = GlobalDataSource().BuildUserDataParam(3, "Win");
+  Screen::SetPixels(Screen::kWidth, Screen::kHeight);
+  EXPECT_NE(record.find("#1280:720#"), std::string::npos) << record;
+}
+
 TEST_F(AppRules, TheTwoPolygonTestsDifferOnTheirEdges) {
   const Orv::Util::Polygon2D flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   const Vec3 ground[] = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
