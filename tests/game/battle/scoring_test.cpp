@@ -1,27 +1,17 @@
-#include "engine/messaging/event_bus.h"
 #include "game/app/sound/sound_manager.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/state/player_info.h"
-#include "game/targets/manager/target_manager.h"
-#include "game/targets/object/target_object.h"
-#include "support/engine_test.h"
+#include "support/battle_test.h"
 
 namespace {
 
-using ScoringTest = EngineTest;
+using ScoringTest = BattleTest;
 
 // A wounding shot whose poison finishes the animal before the camera comes back: the tick pays the
 // kill, and the shot's own record, still holding the body's 1, must not pay again.
 TEST_F(ScoringTest, AKillThatAPoisonTickLandsDuringTheFlightScoresOnce) {
-  Scenes::LoadNow("Splash");
-  RunSeconds(2);
-  ExpectError("usr.bin");
-  EventBus::Broadcast("ENTER_LEVEL", 8);
-  RunSeconds(12);
-  const Ref<ShootMediator> battle = ShootMediator::current();
+  const Ref<ShootMediator> battle = Enter(8);
   PlayerInfo& player = *battle->CurPlayer;
-  const Ref<TargetObject> animal = battle->baseView->targetMgr->FoundAnimalTargetNoBird(0).at(0);
+  const Ref<TargetObject> animal = FirstAnimal(*battle);
   const int value = animal->m_targetData->Value;
   const int before = player.curScore();
 

@@ -1,26 +1,16 @@
-#include "engine/messaging/event_bus.h"
 #include "engine/render/camera.h"
 #include "game/app/app.h"
 #include "game/app/sound/sound_manager.h"
-#include "game/battle/flow/base_shoot_view.h"
-#include "game/battle/flow/shoot_mediator.h"
 #include "game/creatures/animals/normal_behavior.h"
-#include "game/targets/manager/target_manager.h"
-#include "game/targets/object/target_object.h"
-#include "support/engine_test.h"
+#include "support/battle_test.h"
 
 namespace {
 
-using ChargeTest = EngineTest;
+using ChargeTest = BattleTest;
 
 TEST_F(ChargeTest, AChargingAnimalSoundsTheAlarmReachesTheHunterAndLosesTheLevel) {
-  Scenes::LoadNow("Splash");
-  RunSeconds(2);
-  ExpectError("usr.bin");
-  EventBus::Broadcast("ENTER_LEVEL", 8);
-  RunSeconds(12);
-  const Ref<ShootMediator> battle = ShootMediator::current();
-  const Ref<TargetObject> animal = battle->baseView->targetMgr->FoundAnimalTargetNoBird(0).at(0);
+  const Ref<ShootMediator> battle = Enter(8);
+  const Ref<TargetObject> animal = FirstAnimal(*battle);
   const auto alarm = [] {
     return Orv::Sound::SoundManager::Instance().IsPlaying("Loud_Beepy_Alarm");
   };
