@@ -5,10 +5,10 @@
 #include "game/battle/overhead/lifebar_manager.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/enemy_ctrl.h"
+#include "game/creatures/rooms/base_room_info.h"
+#include "game/creatures/rooms/battle_room_manager.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/creatures/scenery/destruction.h"
-#include "game/modes/rooms/base_room_info.h"
-#include "game/modes/rooms/battle_room_manager.h"
 #include "game/modes/rooms/room_hud.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/state/player_info.h"
 #include "game/battle/view/shoot_view.h"
+#include "game/creatures/rooms/battle_room_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/modes/mode_contracts.h"
-#include "game/modes/rooms/battle_room_manager.h"
 
 using Orv::Data::PlayerProxy;
 

@@ -1,4 +1,4 @@
-#include "game/modes/rooms/battle_room_manager.h"
+#include "game/creatures/rooms/battle_room_manager.h"
 
 #include "game/data/tables/data_manager.h"
 #include "game/targets/manager/level_roster.h"

@@ -1,10 +1,10 @@
-#include "game/modes/rooms/base_room_info.h"
+#include "game/creatures/rooms/base_room_info.h"
 
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
 #include "game/creatures/monsters/enemy_path.h"
+#include "game/creatures/rooms/battle_room_manager.h"
 #include "game/data/local/player_proxy.h"
-#include "game/modes/rooms/battle_room_manager.h"
 
 namespace {
 
