@@ -2,10 +2,10 @@
 #include "creature_test.h"
 #include "engine/art/landscape/terrain.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/text.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/buffs/buff_manager.h"
 #include "game/data/attributes/attribute_data.h"
+#include "support/listening_referee.h"
 
 namespace {
 
@@ -57,14 +57,15 @@ TEST_F(AnimalTest, WoundedItFleesOverTheEscapePointsAndComesBack) {
 }
 
 TEST_F(AnimalTest, OneThatDoesNotComeBackIsMissedByName) {
+  const Owned<ListeningReferee> battle = MakeOwned<ListeningReferee>();
+  manager = MakeOwned<TargetManager>(battle.ref());
   pellam::TargetDataDefine row = RowOf("deer");
   row.ReturnWeight = 0;
   const auto deer = Add(row);
   RunFrames(2);
   Shoot(deer, 1);
   ASSERT_TRUE(Within(7, [&] { return deer->IsDead; }));
-  EXPECT_EQ(Global::NoEnoughCoin->ComponentInChildren<Text>(Search::All)->text(),
-            "Deer is missing");
+  EXPECT_EQ(battle->tips, std::vector<std::string>{"Deer is missing"});
 }
 
 TEST_F(AnimalTest, ThinDataLeavesItWalkingOrStanding) {

@@ -1,8 +1,10 @@
 #include "game/battle/flow/base_shoot_view.h"
 
+#include "game/app/kit/ui_base_controller.h"
 #include "game/battle/flow/shoot.h"
 #include "game/battle/flow/shoot_mediator.h"
 #include "game/battle/overhead/lifebar_manager.h"
+#include "game/battle/panels/animal_information_ui_panel_controller.h"
 #include "game/targets/field/field_manager.h"
 
 void BaseShootView::Describe(Type<BaseShootView>& type) {
@@ -24,4 +26,11 @@ void BaseShootView::RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone
 void BaseShootView::OnDestroy() {
   if (fieldMgr) fieldMgr->Destroy();
   fieldMgr.Reset();
+}
+
+void BaseShootView::OpenAnimalInformation() {
+  if (const auto panels = Tarsk::UIBaseController::Instance()) {
+    panels->OpenControllerr<AnimalInformationUIPanelController>(
+        Tarsk::GlobalConstans::UITag::AnimalInformationUI);
+  }
 }

@@ -62,6 +62,9 @@ class BaseShootView : public Component, public ShotHost {
   Ref<SceneObject> transTarget;
   Ref<LifebarManager> lifeBarManager;
 
+  // Asked by the targets and creatures.
+  void OpenAnimalInformation() override;
+
  protected:
   void OnDestroy() override;
 };

@@ -135,4 +135,17 @@ class ShootMediator : public Mediator, public Referee {
   bool mIsBottleMatch = false;
   bool s_isFail = false;
   bool leaving = false;
+
+ public:
+  // Asked by the targets and creatures.
+  Ref<LifeBar> CreatLifebar(const Ref<TargetObject>& target, Vec3 lookPoint) override;
+  void ShowHitScore(const std::string& message, Vec3 pos,
+                    const Ref<SceneObject>& targetTran) override;
+  void CreatFloatText(const ShootResult& sr, const ShootData& data,
+                      const Ref<TargetObject>& target) override;
+  void CountHeartHit(int targetId) override;
+  void CountKill(int targetId, int hitsTaken) override;
+  void CountHoneyHit() override;
+  bool openTargetFlash(int level) const override;
+  void TipsOfDIY(const std::string& text) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/prelude.h"
+#include "game/battle/port/target_bars.h"
 
 // A shield bar: a row of segments, of which each hit empties one. The last one bursts.
 class HaemalStrandInfo : public Component {
@@ -26,12 +27,12 @@ class HaemalStrandInfo : public Component {
 };
 
 // On a target's model: gives it a shield bar and keeps the bar above it.
-class RoleHaemalStrandCtrl : public Component {
+class RoleHaemalStrandCtrl : public Component, public ShieldBar {
  public:
   static void Describe(Type<RoleHaemalStrandCtrl>& type);
 
-  void Init(int life);
-  void OnBeingHit(int mCurrHp);
+  void Init(int life) override;
+  void OnBeingHit(int mCurrHp) override;
 
  private:
   void LateUpdate() override;

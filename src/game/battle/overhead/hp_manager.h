@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/render/renderer.h"
+#include "game/battle/port/target_bars.h"
 
 class TargetObject;
 
@@ -37,16 +38,16 @@ class MeshItem : public Component {
 };
 
 // A target's life bar. It shows from the first hit on, and a paler bar trails behind each loss.
-class HpManager : public Component {
+class HpManager : public Component, public LifeBar {
  public:
   static void Describe(Type<HpManager>& type);
 
   void Init(const Ref<TargetObject>& targetObject, Vec3 viewPoint);
   // With the life that is left.
-  void OnAttacked(int life);
-  void OnDie();
+  void OnAttacked(int life) override;
+  void OnDie() override;
   // Moves the bar to another anchor, keeping its size in the world.
-  void SwitchAttackHp(const Ref<SceneObject>& parent);
+  void SwitchAttackHp(const Ref<SceneObject>& parent) override;
 
  private:
   void LateUpdate() override;

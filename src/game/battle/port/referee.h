@@ -4,9 +4,11 @@
 #include "game/battle/state/shoot_data.h"
 #include "game/data/tables/data_manager.h"
 
+class LifeBar;
 class LifebarManager;
 class PlayerInfo;
 class Shooter;
+class TargetObject;
 
 // The one who runs a battle, as the targets, the creatures and the projectiles see it: what they
 // may ask about the round and where the hunter stands, and what they report. The battle's mediator
@@ -48,4 +50,22 @@ class Referee {
   virtual void ShowCurrentScore() = 0;
   // A creature has been killed by a shot to the head.
   virtual void OnHeadShot() = 0;
+
+  // Asked by the targets and creatures.
+  // What floats over a target: its life bar, turned towards `lookPoint` (none when its template is
+  // missing); the score of a hit, rising from `pos`; the damage numbers of a monster's wound.
+  virtual Ref<LifeBar> CreatLifebar(const Ref<TargetObject>& target, Vec3 lookPoint) = 0;
+  virtual void ShowHitScore(const std::string& message, Vec3 pos,
+                            const Ref<SceneObject>& targetTran) = 0;
+  virtual void CreatFloatText(const ShootResult& sr, const ShootData& data,
+                              const Ref<TargetObject>& target) = 0;
+  // Counts towards the player's tasks: a hit on a target's heart, a kill after the hits that the
+  // target took, a hit on a honeycomb.
+  virtual void CountHeartHit(int targetId) = 0;
+  virtual void CountKill(int targetId, int hitsTaken) = 0;
+  virtual void CountHoneyHit() = 0;
+  // Whether the targets of that level flash, to catch a new player's eye.
+  virtual bool openTargetFlash(int level) const = 0;
+  // A short note on the screen, such as the name of a creature that got away.
+  virtual void TipsOfDIY(const std::string& text) = 0;
 };

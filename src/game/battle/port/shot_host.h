@@ -53,4 +53,9 @@ class ShotHost {
   virtual void OnModifyShootSpeed(float rate) {}
   // Each shot in a room battle spends a bullet when it leaves the gun.
   virtual bool spendsBulletOnFire() const { return false; }
+
+  // Asked by the targets and creatures.
+  // The name and score of the creature that the field's opening flight shows, as the battle's
+  // state holds them.
+  virtual void OpenAnimalInformation() = 0;
 };

@@ -4,12 +4,11 @@
 #include "game/app/app.h"
 #include "game/app/global_data_source.h"
 #include "game/app/util/utils.h"
-#include "game/battle/overhead/hp_manager.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/port/target_bars.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/attributes/attribute_data.h"
-#include "game/lobby/purchase_tip.h"
 #include "game/services/pyx_ext.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/object/target_object.h"
@@ -156,10 +155,9 @@ void NormalBehavior::LeaveLevel() {
   const std::string name = Global::GetLanguage(targetObject->m_targetData->Describe);
   const Ref<Referee> mediator = targetObject->mediator();
   targetObject->DestroyTarget(false);
-  if (mediator) mediator->MatchEndForBottle();
-  if (const Ref<PurchaseTip> tip = Global::TipOfNoEnoughCoin()) {
-    tip->TipsOfDIY(Format("{0} is missing", name));
-  }
+  if (!mediator) return;
+  mediator->MatchEndForBottle();
+  mediator->TipsOfDIY(Format("{0} is missing", name));
 }
 
 void NormalBehavior::HitEvent() {

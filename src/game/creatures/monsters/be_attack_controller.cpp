@@ -3,16 +3,14 @@
 #include "engine/messaging/event_bus.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/kit/kit_utils.h"
-#include "game/battle/overhead/hp_manager.h"
-#include "game/battle/overhead/lifebar_manager.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/port/target_bars.h"
 #include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_bullet_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
 #include "game/creatures/scenery/destruction.h"
-#include "game/modes/mode_flags.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/debris.h"
@@ -192,9 +190,7 @@ void ZombieBeAttackContrl::MonsterDeadByType(const ShootResult& sr, const ShootD
   const Ref<Referee> mediator = targetObj->mediator();
   ++mediator->player()->kill;
   if (IsHeadShot(sr)) mediator->OnHeadShot();
-  if (const Ref<LifebarManager> bars = mediator->lifeBars(); bars && !hasBeenBoomKilled) {
-    bars->CreatFloatText(sr, data, targetObj);
-  }
+  if (!hasBeenBoomKilled) mediator->CreatFloatText(sr, data, targetObj);
   if (targetObj->monster.AnimCtrl()) targetObj->monster.AnimCtrl()->PlayDeath();
   EventBus::Broadcast(SkillBulletController::kCheckMatchEndEvent);
 }

@@ -10,7 +10,6 @@
 #include "game/app/kit/ui_base_controller.h"
 #include "game/app/util/kiln_anim_utility.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/panels/animal_information_ui_panel_controller.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/battle_stage.h"
 #include "game/data/tables/data_manager.h"
@@ -67,13 +66,11 @@ Ref<SceneObject> CenterOf(const TargetObject& target) {
   return target.ModelCenter ? target.ModelCenter : target.transCenter;
 }
 
-void Introduce(const TargetObject& target) {
+void Introduce(const TargetObject& target, const Ref<ShotHost>& view) {
   BattleDataSource& battle = BattleDataSource::Instance();
   battle.lookObjectName = target.displayName();
   battle.lookObjectScore = Format(Shooter::ScoreText, target.m_targetData->Value);
-  if (const auto panels = Tarsk::UIBaseController::Instance()) {
-    panels->OpenControllerr<AnimalInformationUIPanelController>(UITag::AnimalInformationUI);
-  }
+  if (view) view->OpenAnimalInformation();
 }
 
 }  // namespace
@@ -213,7 +210,7 @@ void FieldManager::BeginShow(const Ref<Shooter>& shooter, const Ref<TargetObject
                              float seconds, Action<> onEnd) {
   if (shooter->baseView) s_uicamera = shooter->baseView->uiCamera();
   CameraAnimationStartCall();
-  if (subject) Introduce(*subject);
+  if (subject) Introduce(*subject, shooter->baseView);
   CancelEnd();
   s_cameraAnimationEndCoro = pellam::Game::DelayedCall(std::move(onEnd), seconds);
 }

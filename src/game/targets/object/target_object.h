@@ -24,17 +24,15 @@ namespace engine {
 class Animation;
 class Animator;
 }  // namespace engine
-namespace pellam::UI {
-class HpManager;
-}
 class AnimalFollowerController;
 class AnimalLeaderController;
 class ArrowObject;
 class BlastingPromptCtrl;
 class BuffManager;
+class LifeBar;
 class NormalBehavior;
-class RoleHaemalStrandCtrl;
 class Referee;
+class ShieldBar;
 class TargetManager;
 class TargetRendererChange;
 
@@ -254,8 +252,8 @@ class TargetObject : public Object {
   Ref<AnimalFollowerController> follower;
   Ref<AnimalLeaderController> leader;
   Ref<Animator> animator;
-  Ref<pellam::UI::HpManager> hpManger;
-  Ref<RoleHaemalStrandCtrl> roleHaemalStrandCtrl;
+  Ref<LifeBar> hpManger;
+  Ref<ShieldBar> roleHaemalStrandCtrl;
   Ref<BlastingPromptCtrl> blastTipCtrl;
 
   Ref<TargetObject> FatherObj;

@@ -6,7 +6,7 @@
 #include "game/app/tasks/rig_async_task.h"
 #include "game/app/util/kiln_anim_utility.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/overhead/haemal_strand.h"
+#include "game/battle/port/target_bars.h"
 #include "game/battle/state/player_info.h"
 #include "game/shooting/effects/arrow_scar.h"
 #include "game/shooting/effects/delay_disable.h"

@@ -7,10 +7,8 @@
 #include "game/app/util/kiln_utils.h"
 #include "game/app/util/look_point.h"
 #include "game/app/util/utils.h"
-#include "game/battle/overhead/haemal_strand.h"
-#include "game/battle/overhead/hp_manager.h"
-#include "game/battle/overhead/lifebar_manager.h"
 #include "game/battle/port/referee.h"
+#include "game/battle/port/target_bars.h"
 #include "game/creatures/animals/herd.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/creatures/birds/bird_animator_controller.h"
@@ -87,7 +85,9 @@ Owned<TargetObject> TargetObject::GetTarget(Row<pellam::TargetDataDefine> target
   target->InitClips();
   target->FindArrowRoot("root");
   if (target->isDistanceMark) target->m_objShape->SetActive(true);
-  target->hpManger = LifebarManager::CreatLifebar(target, placement.userPosition);
+  if (const Ref<Referee> battle = target->mediator()) {
+    target->hpManger = battle->CreatLifebar(target, placement.userPosition);
+  }
   if (target->isBoss()) {
     target->ShowBossName(placement.userPosition);
     bossTarget = target;
@@ -125,7 +125,7 @@ void TargetObject::InitInfo(const Ref<SceneObject>& go, const TargetPlacement& p
     leader = go->GetOrAddComponent<AnimalLeaderController>();
     leader->selfObj = this;
   }
-  roleHaemalStrandCtrl = go->GetComponent<RoleHaemalStrandCtrl>();
+  roleHaemalStrandCtrl = go->GetComponent<ShieldBar>();
   if (roleHaemalStrandCtrl) roleHaemalStrandCtrl->Init(m_life);
 }
 

@@ -5,15 +5,14 @@
 #include "game/app/kit/kit_utils.h"
 #include "game/app/tasks/rig_async_task.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/overhead/float_damage_text.h"
-#include "game/battle/overhead/hp_manager.h"
+#include "game/battle/port/referee.h"
+#include "game/battle/port/target_bars.h"
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/state/player_info.h"
 #include "game/creatures/buffs/buff_manager.h"
 #include "game/data/attributes/cache_data_class.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/tasks/task_manager.h"
 #include "game/services/pyx_ext.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/manager/target_manager.h"
@@ -23,17 +22,11 @@
 
 namespace {
 
-using TaskCondition = TaskManager::TaskConditionType;
-
 constexpr float kBlastReach = 1000;
 constexpr int kSpreadScore = 10;
 constexpr float kBlockRadius = 6;
 constexpr float kFullAccuracy = 100;
 constexpr char kTargetRootName[] = "TargetGroup";
-
-void Report(TaskCondition condition, int value = 0) {
-  TaskManager::Instance().UpdateTaskPrograss(condition, value);
-}
 
 void PlayRowSound(int targetID, std::string pellam::TargetEffectConfigureDefine::* sound) {
   const auto row = Tables().GetTargetEffectConfigureByID(targetID);
@@ -102,10 +95,8 @@ void TargetObject::ReportHit(const ShootResult& sr) const {
     const auto log = sr.isWeakSpot() ? pellam::PyxExt::HitVulnerability : pellam::PyxExt::HitNormal;
     log(sr.targetObject->m_objShape->name(), Global::currLevel());
   }
-  if (sr.isWeakSpot()) {
-    Report(TaskCondition::HitHeart, m_targetData->ID);
-    Report(TaskCondition::HitAnyoneHeart);
-  }
+  const Ref<Referee> battle = mediator();
+  if (sr.isWeakSpot() && battle) battle->CountHeartHit(m_targetData->ID);
 }
 
 void TargetObject::Die(const ShootDataPtr& data, const ShootResultPtr& sr) {
@@ -117,13 +108,13 @@ void TargetObject::Die(const ShootDataPtr& data, const ShootResultPtr& sr) {
 
   if (pistolInUse()) {
     sr->realHitForPistol = true;
-    FloatDamageText::SetContent(Format("+{0}", sr->hitScore), GetRandomHitPos(sr->hitRealPos),
-                                mTargetMgr->targetRoot());
+    const Vec3 at = GetRandomHitPos(sr->hitRealPos);
+    if (const Ref<Referee> battle = mediator())
+      battle->ShowHitScore(Format("+{0}", sr->hitScore), at, mTargetMgr->targetRoot());
   }
   const float seconds = PlayAnimation(TargetObjAniState::death, Vec2::One(), sr, data);
-  Report(TaskCondition::Kill, m_targetData->ID);
-  Report(TaskCondition::KillAnyone);
-  Report(TaskCondition::KillWithBullet, std::exchange(hitTargetCount, 0));
+  const int hitsTaken = std::exchange(hitTargetCount, 0);
+  if (const Ref<Referee> battle = mediator()) battle->CountKill(m_targetData->ID, hitsTaken);
   PlayRowSound(m_targetData->ID, &pellam::TargetEffectConfigureDefine::deathSoundPath);
 
   if (Is(ObstacleType::OilDrum)) BoomAllTarget(data->round);

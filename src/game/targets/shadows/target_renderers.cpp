@@ -1,8 +1,8 @@
 #include "game/targets/shadows/target_renderers.h"
 
 #include "engine/render/renderer.h"
+#include "game/battle/port/referee.h"
 #include "game/battle/state/player_info.h"
-#include "game/lobby/ui_manager.h"
 #include "game/targets/field/base_field.h"
 #include "game/targets/manager/target_manager.h"
 
@@ -105,9 +105,11 @@ void TargetRendererGather::OnCreate() {
 
 void TargetRendererGather::Update() {
   if (!playFlashAni || !targetObj || targetObj->IsDead) return;
-  const Ref<PlayerInfo> player = targetObj->GetTargetMgr()->player();
+  const Ref<TargetManager> manager = targetObj->GetTargetMgr();
+  // A player is the battle's, so there is a battle to ask.
+  const Ref<PlayerInfo> player = manager->player();
   if (player && player->gameType == GameType::TargetPractice &&
-      UIManager::openTargetFlash(player->choosenFieldID)) {
+      manager->mediator->openTargetFlash(player->choosenFieldID)) {
     AdvanceFlash(Time::delta());
   }
 }

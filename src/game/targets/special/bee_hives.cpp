@@ -4,10 +4,10 @@
 #include "engine/render/effects/particle_system.h"
 #include "game/app/app.h"
 #include "game/app/kit/step_control.h"
+#include "game/battle/port/referee.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/creatures/scenery/continuous_attack_script.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/tasks/task_manager.h"
 #include "game/services/pyx_ext.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/special/hostage.h"
@@ -218,7 +218,7 @@ auto TargetHoneyFlyingEffect_mossbrook::GetTargetArray(Targets candidates, int m
 }
 
 void TargetHoneyFlyingEffect_mossbrook::ReleaseBees(Vec3 hitPoint) {
-  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::HitHoney);
+  if (const Ref<Referee> battle = targetObj->mediator()) battle->CountHoneyHit();
   Destroy(object(), kDebrisSeconds);
 
   const Targets victims =

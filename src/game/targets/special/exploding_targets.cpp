@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/util/kiln_anim_utility.h"
-#include "game/battle/overhead/hp_manager.h"
+#include "game/battle/port/target_bars.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/special/debris.h"
 #include "game/targets/special/time_bomb.h"

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/app/global_constans.h"
-#include "game/battle/overhead/float_damage_text.h"
 #include "game/battle/port/referee.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/special/debris.h"
@@ -112,11 +111,12 @@ void DropDownTarget::modifyDropInfo() {
 void DropDownTarget::ScoreLanding(int score) {
   const Ref<TargetManager> manager = targetObj->GetTargetMgr();
   Debris::Sound(dropDownSound);
-  FloatDamageText::SetContent(Format("+{0}", score),
-                              (damageTextTrans ? damageTextTrans : object())->position(),
-                              manager->targetRoot());
-
   const Ref<Referee> battle = manager->mediator;
+  if (battle) {
+    battle->ShowHitScore(Format("+{0}", score),
+                         (damageTextTrans ? damageTextTrans : object())->position(),
+                         manager->targetRoot());
+  }
   if (!battle || !battle->showsScore() || battle->isTimed()) return;
   manager->AwardKill(score);
   manager->CheckMatchEndSoon();
