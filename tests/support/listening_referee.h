@@ -18,7 +18,6 @@ class ListeningReferee : public Object, public Referee {
 
   Ref<Shooter> hunter() const override { return nullptr; }
   Ref<SceneObject> targetRoot() const override { return nullptr; }
-  Ref<LifebarManager> lifeBars() const override { return nullptr; }
 
   void RoundFinish() override {}
   void NextRoundStart(int costBullet) override {}

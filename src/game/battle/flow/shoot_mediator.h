@@ -8,6 +8,7 @@
 #include "game/data/tables/data_manager.h"
 
 class BaseShootView;
+class LifebarManager;
 class PlayerInfo;
 class PracticeShootView;
 class ShootView;
@@ -35,7 +36,6 @@ class ShootMediator : public Mediator, public Referee {
   bool showsScore() const override { return static_cast<bool>(view); }
   Ref<Shooter> hunter() const override;
   Ref<SceneObject> targetRoot() const override;
-  Ref<LifebarManager> lifeBars() const override;
 
   // Their reports.
   void RoundFinish() override;
@@ -148,4 +148,6 @@ class ShootMediator : public Mediator, public Referee {
   void CountHoneyHit() override;
   bool openTargetFlash(int level) const override;
   void TipsOfDIY(const std::string& text) override;
+  // What makes the bars and numbers over the targets, if the view has it.
+  Ref<LifebarManager> lifeBars() const;
 };

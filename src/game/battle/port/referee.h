@@ -5,7 +5,6 @@
 #include "game/data/tables/data_manager.h"
 
 class LifeBar;
-class LifebarManager;
 class PlayerInfo;
 class Shooter;
 class TargetObject;
@@ -32,7 +31,6 @@ class Referee {
   virtual Ref<Shooter> hunter() const = 0;
   // The parent of all targets.
   virtual Ref<SceneObject> targetRoot() const = 0;
-  virtual Ref<LifebarManager> lifeBars() const = 0;
 
   // Reports. The end of a shot's camera track.
   virtual void RoundFinish() = 0;
