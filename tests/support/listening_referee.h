@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prelude.h"
 #include "game/battle/port/referee.h"
 
-// A referee with no round and no hunter, which keeps the notes that it is asked to show.
+// A referee with no round and no hunter, which keeps what it is told to count and the notes that it
+// is asked to show.
 class ListeningReferee : public Object, public Referee {
  public:
   Row<pellam::ChallengeDataDefine> challengeRow() const override { return nullptr; }
@@ -36,11 +38,14 @@ class ListeningReferee : public Object, public Referee {
                     const Ref<SceneObject>& targetTran) override {}
   void CreatFloatText(const ShootResult& sr, const ShootData& data,
                       const Ref<TargetObject>& target) override {}
-  void CountHeartHit(int targetId) override {}
-  void CountKill(int targetId, int hitsTaken) override {}
+  void CountHeartHit(int targetId) override { heartHits.push_back(targetId); }
+  void CountKill(int targetId, int hitsTaken) override { kills.emplace_back(targetId, hitsTaken); }
   void CountHoneyHit() override {}
   bool openTargetFlash(int level) const override { return false; }
   void TipsOfDIY(const std::string& text) override { tips.push_back(text); }
 
+  std::vector<int> heartHits;
+  // A target, and the hits that it took.
+  std::vector<std::pair<int, int>> kills;
   std::vector<std::string> tips;
 };

@@ -1,6 +1,7 @@
 #include "engine/messaging/event_bus.h"
 #include "game/battle/state/shoot_data.h"
 #include "game/data/attributes/attribute_data.h"
+#include "support/listening_referee.h"
 #include "target_test.h"
 
 namespace {
@@ -29,6 +30,31 @@ TEST_F(TargetObjectTest, DiesOnceAndScoresItsValue) {
   EXPECT_TRUE(Target(1)->IsDead);
   EXPECT_EQ(Shoot(1, 500)->hitScore, 1);
   EXPECT_EQ(Target(1)->Life(), 0);
+}
+
+// The player's tasks hear of each hit on a weak spot, and of each kill with the hits that it took.
+TEST_F(TargetObjectTest, TheTasksCountWeakSpotHitsAndEachKillWithItsOwnHits) {
+  const Owned<ListeningReferee> battle = MakeOwned<ListeningReferee>();
+  manager = MakeOwned<TargetManager>(battle.ref());
+  Add(1, "Board", 100).Attrib = 0;
+  Add(2, "Board", 100).Attrib = 0;
+  Load();
+  const auto shoot = [this](int id, int damage, int score) {
+    const Ref<TargetObject> target = Target(id);
+    const auto& body = target->body().collider;
+    const ShootDataPtr shot =
+        target->MakeHit(0, body, body->object()->position(), Vec3::Forward(), score);
+    target->MultiOnCollider(shot, shot->listResults[0], 0, damage, TargetObject::HitType::Normal,
+                            false);
+  };
+
+  shoot(1, 10, 1);
+  shoot(1, 10, 3);
+  shoot(1, 80, 1);
+  shoot(2, 100, 3);
+  shoot(2, 100, 3);
+  EXPECT_EQ(battle->heartHits, (std::vector<int>{1, 2}));
+  EXPECT_EQ(battle->kills, (std::vector<std::pair<int, int>>{{1, 3}, {2, 1}}));
 }
 
 // A weapon at the largest power still deals the most damage on a weak spot, never less than none.
