@@ -6,6 +6,7 @@
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/monsters/enemy_ctrl.h"
 #include "game/creatures/rooms/base_room_info.h"
+#include "game/creatures/rooms/battle_room_door_ctrl.h"
 #include "game/creatures/rooms/battle_room_manager.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/creatures/scenery/destruction.h"

@@ -6,6 +6,7 @@
 #include "game/creatures/monsters/monster_anim_controller.h"
 #include "game/creatures/monsters/skill_controller.h"
 #include "game/creatures/rooms/base_room_info.h"
+#include "game/creatures/rooms/battle_room_door_ctrl.h"
 #include "game/creatures/rooms/battle_room_manager.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/shooter/shooter.h"

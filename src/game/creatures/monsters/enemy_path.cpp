@@ -2,7 +2,7 @@
 
 #include "engine/nav/nav_surface.h"
 #include "engine/render/renderer.h"
-#include "game/creatures/rooms/base_room_info.h"
+#include "game/creatures/rooms/battle_room_door_ctrl.h"
 
 namespace {
 

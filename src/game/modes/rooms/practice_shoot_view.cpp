@@ -16,6 +16,7 @@
 #include "game/battle/state/player_info.h"
 #include "game/creatures/monsters/enemy_controller.h"
 #include "game/creatures/rooms/base_room_info.h"
+#include "game/creatures/rooms/battle_room_door_ctrl.h"
 #include "game/creatures/rooms/battle_room_manager.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/lobby/ui_manager.h"

@@ -9,7 +9,6 @@
 #include "game/data/tables/data_manager.h"
 #include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
-#include "game/targets/object/target_object.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ RouteDealer::RouteDealer(const std::vector<int>& useRouteList) {
 }
 
 int RouteDealer::Deal(const pellam::TargetDataDefine& row) {
-  if (row.FindPath != 1 || routes.empty()) return TargetPlacement::kNoRoute;
+  if (row.FindPath != 1 || routes.empty()) return kNoRoute;
   std::optional<int> route = RandomOneValue(row.RouteType);
   if (!route) route = RandomOneValue(kAnyRouteType);
   return route.value_or(routes.front().routeID);

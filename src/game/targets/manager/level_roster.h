@@ -35,9 +35,12 @@ bool IsLeftOut(const pellam::TargetDataDefine& row, int fieldID);
 // Deals a level's routes out to its targets, each once for as long as they last.
 class RouteDealer {
  public:
+  // The route of a target that walks none.
+  static constexpr int kNoRoute = -1;
+
   explicit RouteDealer(const std::vector<int>& useRouteList);
 
-  // -1 for a target that walks none, and in a level that has none.
+  // kNoRoute for a target that walks none, and in a level that has none.
   int Deal(const pellam::TargetDataDefine& row);
 
  private:

@@ -15,6 +15,7 @@
 #include "game/data/tables/records/target_records.h"
 #include "game/data/tables/table.h"
 #include "game/targets/animation_player.h"
+#include "game/targets/manager/level_roster.h"
 #include "game/targets/object/monster_traits.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_data.h"
@@ -71,7 +72,7 @@ struct DieRules {
 
 // Where and how strong a target is built.
 struct TargetPlacement {
-  static constexpr int kNoRoute = -1;
+  static constexpr int kNoRoute = RouteDealer::kNoRoute;
 
   Ref<TargetObject> father;
   // The node that carries it; none for the battle's target root.
