@@ -1,6 +1,7 @@
 #pragma once
 
-// Which mode the battle in play belongs to, for the pieces that play differently in it.
+// Which mode the battle in play belongs to, under the names that the modes give it (the flags
+// themselves live with the battle's state), and the end of a mode's battle.
 
 #include "game/modes/dungeon/dungon_manager.h"
 #include "game/modes/ranking/ranking_manager.h"

@@ -1,10 +1,10 @@
 #include "game/battle/state/player_info.h"
 
 #include "game/battle/state/battle_data_source.h"
+#include "game/battle/state/mode_flags.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
-#include "game/modes/mode_flags.h"
 #include "game/modes/tasks/task_manager.h"
 
 namespace {
@@ -20,7 +20,7 @@ int PercentOf(int whole, float percent) {
 
 int WeaponFor(int levelId, GameType gameType) {
   const Row<pellam::LevelDefine> level = Tables().GetLevelByID(levelId);
-  if (DungonManager::IsDungon) return Profile().GetDungonUsedWeapon(level->fittedWeapon);
+  if (ModeFlags::IsDungon) return Profile().GetDungonUsedWeapon(level->fittedWeapon);
   if (gameType != GameType::TargetPractice) return UIManager::RoomBattleGun();
   return Profile().GetWeaponInUse(level->fittedWeapon);
 }
@@ -110,7 +110,7 @@ void PlayerInfo::CostBullet() {
 }
 
 int PlayerInfo::bulletsLeft() const {
-  return inDungeonCell ? DungonManager::BulletsLeft(_weapon->id) : initedArrowCnt - s_curArrow;
+  return inDungeonCell ? ModeFlags::DungonBulletsLeft(_weapon->id) : initedArrowCnt - s_curArrow;
 }
 
 void PlayerInfo::SetWeapon(Row<pellam::WeaponDefine> row) {

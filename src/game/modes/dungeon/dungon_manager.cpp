@@ -259,11 +259,6 @@ void DungonManager::FinishGunFactoryCell(int weaponID, int index) {
   FinishBattleLevelCell(index);
 }
 
-int DungonManager::BulletsLeft(int weaponID) {
-  return std::clamp(DungonBulletPerGun - Profile().GetDungonBullet(weaponID), 0,
-                    DungonBulletPerGun);
-}
-
 bool DungonManager::IsEmptyBullet() {
   for (const auto& [weapon, used] : Profile().GetDungonBullets()) {
     if (DungonBulletPerGun - used >= 1) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/prelude.h"
 #include "game/app/singleton.h"
+#include "game/battle/state/mode_flags.h"
 #include "game/data/tables/table_data.h"
 
 // One cell of the dungeon map as the map screen shows it. Its index is also the id of its
@@ -70,10 +71,10 @@ class DungonManager : public Singleton<DungonManager> {
   };
 
   // The battle under way is a cell of the dungeon map.
-  static inline bool IsDungon = false;
+  static inline bool& IsDungon = ModeFlags::IsDungon;
 
   static constexpr int DungonRefreshTime = 172'800;
-  static constexpr int DungonBulletPerGun = 10;
+  static constexpr int DungonBulletPerGun = ModeFlags::DungonBulletPerGun;
   static constexpr int kBulletsPerWeapon = DungonBulletPerGun;
   static constexpr int DungonGunFactoryShowCount = 4;
   static constexpr int DungonGunFactoryCount = 4;
@@ -108,7 +109,7 @@ class DungonManager : public Singleton<DungonManager> {
   static void FinishBulletCell(int index);
   static void FinishGunFactoryCell(int weaponID, int index);
   static bool IsEmptyBullet();
-  static int BulletsLeft(int weaponID);
+  static int BulletsLeft(int weaponID) { return ModeFlags::DungonBulletsLeft(weaponID); }
 
   std::vector<Row<pellam::WeaponDefine>> GetRewardWeapons(int index);
   std::vector<Row<pellam::WeaponDefine>> RandomRewardWeapons() const;

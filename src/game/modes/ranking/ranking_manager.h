@@ -6,6 +6,7 @@
 
 #include "engine/math/random.h"
 #include "game/app/singleton.h"
+#include "game/battle/state/mode_flags.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/table_data.h"
 
@@ -33,7 +34,7 @@ class RankingManager : public Singleton<RankingManager> {
   static constexpr char FlagAtlas[] = "SpriteAtlas/NationalFlag";
 
   // The battle is a step of the time trial.
-  static inline bool IsRanking = false;
+  static inline bool& IsRanking = ModeFlags::IsRanking;
 
   // Shown wherever no time applies.
   static std::string strTip();

@@ -6,12 +6,12 @@
 #include "game/app/kit/kit_utils.h"
 #include "game/battle/hud/pause_ctrl.h"
 #include "game/battle/port/shot_host.h"
+#include "game/battle/state/mode_flags.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
@@ -284,7 +284,7 @@ bool Shooter::CheckBulletCount() {
   const OrderedMap<int, int> fired = Profile().GetDungonBullets();
   const int* used = fired.Find(mCurPlayer->weapon()->id);
   if (!used) return false;
-  if (*used < DungonManager::kBulletsPerWeapon) return true;
+  if (*used < ModeFlags::DungonBulletPerGun) return true;
   if (const Ref<ShotHost> view = levelHost()) view->OnDungonBulletsRunout();
   return false;
 }
