@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "game/battle/state/weapon_choice.h"
 #include "game/data/tables/table_data.h"
 #include "game/lobby/lobby_state.h"
 
@@ -28,8 +29,8 @@ class UIManager : public Component {
   static constexpr int AdRewardDollars = 500;
   static constexpr int boxRewardAdOpenLV = 13;
   static constexpr int machineGunId = 1000;
-  static constexpr int defaultRifltId = 1;
-  static constexpr int defaultShotGunId = 23;
+  static constexpr int defaultRifltId = WeaponChoice::defaultRifltId;
+  static constexpr int defaultShotGunId = WeaponChoice::defaultShotGunId;
   static constexpr int minLevelFlag = 4;
   static constexpr int kNoTab = 5;
   static constexpr bool isHorizontalVersion = false;

@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "game/app/global.h"
+#include "game/battle/state/weapon_choice.h"
 
 class ShootView;
 
@@ -21,8 +22,8 @@ class WeaponSystermEnter : public Component {
   void Resume();
   void OnPanelClosed();
 
-  static inline std::vector<int> owendWeaponList;
-  static inline Global::WeaponType weapon_Type = Global::WeaponType::Riflt;
+  static inline std::vector<int>& owendWeaponList = WeaponChoice::owendWeaponList;
+  static inline Global::WeaponType& weapon_Type = WeaponChoice::weapon_Type;
 
  private:
   void OnCreate() override;

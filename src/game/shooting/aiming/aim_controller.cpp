@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/app/input/input_helper.h"
 #include "game/battle/state/player_info.h"
-#include "game/lobby/ui_manager.h"
+#include "game/battle/state/weapon_choice.h"
 #include "game/shooting/aiming/magic_num.h"
 #include "game/shooting/game_predata.h"
 #include "game/targets/manager/target_manager.h"
@@ -59,8 +59,8 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
   freeYaw = {min_y_rot, max_y_rot};
 
   const Global::WeaponType type = curPlayer->weaponType();
-  const bool quick =
-      curPlayer->weapon()->id == UIManager::defaultRifltId || type == Global::WeaponType::Shotgun;
+  const bool quick = curPlayer->weapon()->id == WeaponChoice::defaultRifltId ||
+                     type == Global::WeaponType::Shotgun;
   JoystickSensitivity = quick ? JoystickSensitivity_no_sniper : JoystickSensitivity_sniper_max;
   if (type != Global::WeaponType::Machinegun) EventBus::Broadcast(kBattleEnter, this);
 }

@@ -10,7 +10,7 @@
 #include "game/app/input/input_helper.h"
 #include "game/app/util/kiln_utils.h"
 #include "game/battle/port/shot_host.h"
-#include "game/battle/weapon_switch/weapon_systerm_enter.h"
+#include "game/battle/state/weapon_choice.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
 #include "game/rewards/draw/reward_random_info.h"
@@ -268,7 +268,7 @@ void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBu
 
   const Shoot_Status previous = _status;
   if (Holds(Riflt) || (Holds(Machinegun) && !IsPress())) {
-    const bool backToShotgun = !Holds(None) && WeaponSystermEnter::weapon_Type == Shotgun;
+    const bool backToShotgun = !Holds(None) && WeaponChoice::weapon_Type == Shotgun;
     SetStatus(backToShotgun ? Shoot_Status::Aiming : Shoot_Status::Idle);
   }
   if (!Holds(Shotgun) || isNewRound || previous == Shoot_Status::Loosing)

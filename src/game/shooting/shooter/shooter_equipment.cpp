@@ -5,13 +5,13 @@
 #include "game/battle/crosshair/crosshairs_monitor.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/battle_stage.h"
-#include "game/battle/weapon_switch/weapon_systerm_enter.h"
+#include "game/battle/state/mode_flags.h"
+#include "game/battle/state/weapon_choice.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/guide/ui_guide_panel.h"
 #include "game/lobby/ui_manager.h"
-#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -44,7 +44,7 @@ void Mount(const Ref<SceneObject>& part, const Ref<SceneObject>& mount, Vec3 ang
 int BulletsLeft(int weaponId) {
   if (Orv::Data::PlayerProxy::instance().param().cellIndex == 0)
     return Profile().GetWeaponBulletCount(weaponId);
-  return DungonManager::kBulletsPerWeapon - Profile().GetDungonBullet(weaponId);
+  return ModeFlags::DungonBulletPerGun - Profile().GetDungonBullet(weaponId);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void Shooter::SetPlayer(GameType gameType, Ref<PlayerInfo> player, Ref<FieldMana
   aimCtrl->Init(presets.CameraHorizontalFreeRange.Min, presets.CameraHorizontalFreeRange.Max,
                 presets.CameraVerticalFreeRange.Min, presets.CameraVerticalFreeRange.Max,
                 mCurPlayer, fieldShape->HumanHorizontalFreeArea, fieldShape->HumanVerticalFreeArea);
-  LoadArrow(inRoom ? 1 : DungonManager::IsDungon ? kDungeonArrows : mCurPlayer->initedArrowCnt);
+  LoadArrow(inRoom ? 1 : ModeFlags::IsDungon ? kDungeonArrows : mCurPlayer->initedArrowCnt);
   SetUpWeapon(gameType);
   // Last, because a field without a show reports its end inside the call.
   if (!inRoom) StartEntranceShow();
@@ -227,7 +227,7 @@ void Shooter::OnChangeShotGun() {
 int Shooter::GetTheBestWeapon() {
   if (!mWeaponListByOrder) {
     mWeaponListByOrder.emplace();
-    for (const int id : WeaponSystermEnter::owendWeaponList) {
+    for (const int id : WeaponChoice::owendWeaponList) {
       if (const auto row = Tables().GetWeaponByid(id)) mWeaponListByOrder->push_back(row);
     }
     std::ranges::stable_sort(*mWeaponListByOrder, std::greater(),
@@ -236,5 +236,6 @@ int Shooter::GetTheBestWeapon() {
   for (const Row<pellam::WeaponDefine>& weapon : *mWeaponListByOrder) {
     if (BulletsLeft(weapon->id) > kFewBullets) return weapon->id;
   }
-  return Holds(Global::WeaponType::Riflt) ? UIManager::defaultRifltId : UIManager::defaultShotGunId;
+  return Holds(Global::WeaponType::Riflt) ? WeaponChoice::defaultRifltId
+                                          : WeaponChoice::defaultShotGunId;
 }
