@@ -12,6 +12,11 @@ GamePredata::Range RangeOf(const std::vector<float>& list) { return {list.at(0),
 
 }  // namespace
 
+void GamePredata::UpdateCrosshairPos(const Ref<SceneObject>& crosshair) {
+  const auto& [position, rotation, scale] = Instance().CrosshairTrans;
+  crosshair->SetLocalPose(position, Quat::Euler(rotation), scale);
+}
+
 void GamePredata::InitData() {
   const Row<pellam::GameConfigDefine> row = Tables().GetGameConfigByid(kConfigRow);
   if (!row) return;

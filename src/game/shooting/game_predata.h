@@ -20,6 +20,8 @@ class GamePredata : public Singleton<GamePredata> {
   };
 
   static void InitData();
+  // Puts the crosshair where the presets place it in front of the eye.
+  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
 
   TransformCross CrosshairTrans;
   // How far the weapon pitches, and yaws, before the body turns with it.

@@ -3,7 +3,8 @@
 #include "engine/prelude.h"
 #include "game/app/singleton.h"
 
-enum class EquipType;
+// The kinds of equipment that the shooter loads.
+enum class EquipType { Arm, Bow, Arrow, Crosshair };
 
 // The battle's objects that outlive its scene, kept from one level to the next: the field, the
 // arm, the bow, the crosshair and the weapons' muzzle effects. The run owns one stage, made when a
@@ -18,7 +19,6 @@ class BattleStage : public Singleton<BattleStage> {
 
   // Shows a kept piece of equipment, and answers whether there is one.
   bool activeReused(EquipType type) const;
-  static void UpdateCrosshairPos(const Ref<SceneObject>& crosshair);
   // A battle view that goes takes its weapons' muzzle effects with it.
   void ForgetMuzzleEffects();
 

@@ -3,8 +3,7 @@
 #include <span>
 
 #include "engine/prelude.h"
-
-enum class EquipType { Arm, Bow, Arrow, Crosshair };
+#include "game/battle/state/battle_stage.h"
 
 // The path of a piece of equipment: the folder of its kind, and its name.
 std::string assetPath(EquipType equip, std::string_view asset_name);

@@ -158,7 +158,7 @@ void Shooter::CrosshairLoaded(Ref<SceneObject> crosshair) {
   if (!crosshair) return;
   Go_Crosshair = std::move(crosshair);
   KilnUtils::AddChild(Go_Crosshair, m_transCrosshairPos, false);
-  BattleStage::UpdateCrosshairPos(Go_Crosshair);
+  GamePredata::UpdateCrosshairPos(Go_Crosshair);
   crosshairCtrl = Go_Crosshair->GetComponent<CrosshairObject>();
   InitCrosshairState();
   m_transScopePos = KilnUtils::FindChild(Go_Crosshair, "cross_center");
