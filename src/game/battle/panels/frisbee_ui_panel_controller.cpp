@@ -7,6 +7,7 @@
 #include "game/app/kit/object_pool.h"
 #include "game/battle/state/battle_data_source.h"
 #include "game/creatures/animals/normal_animator_controller.h"
+#include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 
 using Tarsk::GlobalConstans::UIMessageContent;
@@ -58,7 +59,7 @@ Ref<SceneObject> FrisbeeUIPanelController::Take(UITag tag) const {
 void FrisbeeUIPanelController::SetFrisbeelArray() {
   Clear();
   BattleDataSource& battle = BattleDataSource::Instance();
-  battle.OnWaveInit(0);
+  battle.OnWaveInit(battle.targetManager->FoundAnimalTargetNoBird(0));
   for (const Ref<TargetObject>& target : battle.frisbeeObjList) {
     const Ref<SceneObject> arrow =
         Take(target->isBoss() ? UITag::EnterArrow_Boss : UITag::EnterArrow);

@@ -2,14 +2,11 @@
 
 #include "game/app/global_data_source.h"
 #include "game/app/kit/ui_base_controller.h"
-#include "game/battle/panels/battle_normal_panel_ui_ctrl.h"
-#include "game/battle/panels/frisbee_ui_panel_controller.h"
 #include "game/battle/state/player_info.h"
 #include "game/data/attributes/attribute_data.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/targets/manager/target_manager.h"
 
 using Orv::Data::PlayerProxy;
 using Tarsk::UIBaseController;
@@ -23,14 +20,6 @@ constexpr int kWeaponItem = 1;
 BossReward RewardOf(int itemID) {
   const auto item = Tables().GetItemByID(itemID);
   return {item->type, item->itemID, item->count};
-}
-
-void OpenBattlePanel() {
-  UIBaseController::Instance()->OpenControllerr<BattleNormalPanelUICtrl>(UITag::BattleNormal);
-}
-
-void OpenTargetOverlay() {
-  UIBaseController::Instance()->OpenControllerr<FrisbeeUIPanelController>(UITag::FrisbeeUI);
 }
 
 }  // namespace
@@ -96,29 +85,13 @@ void BattleDataSource::TakeCameraAndMarkLost() {
   PlayerProxy::instance().SetShootParam(result);
 }
 
-void BattleDataSource::OpenBattleUI(Global::Enum_ConstraintType constraintType) {
+void BattleDataSource::OpenBattleUI(Global::Enum_ConstraintType) {
   TakeCameraAndMarkLost();
   pellam::BattleAttributeData::instance().weiliMute = 1;
   levelResultType = pellam::LevelResultType::None;
-  if (constraintType != Global::Enum_ConstraintType::Count) return;
-  OpenBattlePanel();
-  OpenTargetOverlay();
 }
 
-void BattleDataSource::OpenBattleUI() {
-  TakeCameraAndMarkLost();
-  const int id = GlobalDataSource::currentLevelID();
-  if (Tables().GetChallengeDataByID(id)->ConstraintType !=
-      static_cast<int>(Global::Enum_ConstraintType::Count))
-    return;
-  OpenBattlePanel();
-  const auto level = Tables().GetLevelByID(id);
-  if (level->fittedWeapon != static_cast<int>(Global::WeaponType::Shotgun) ||
-      !Contains(level->roundTargetIds, "|"))
-    return;
-  SetWave(0);
-  OpenTargetOverlay();
-}
+void BattleDataSource::OpenBattleUI() { TakeCameraAndMarkLost(); }
 
 void BattleDataSource::CloseBattleUI() {
   const auto root = UIBaseController::Instance();
@@ -135,8 +108,8 @@ void BattleDataSource::SetWave(int wave) {
 
 void BattleDataSource::OnWaveChange(int wave) { Send(UIMessageContent::ShowWaveUI); }
 
-void BattleDataSource::OnWaveInit(int currRound) {
-  frisbeeObjList = targetManager->FoundAnimalTargetNoBird(currRound);
+void BattleDataSource::OnWaveInit(std::vector<Ref<TargetObject>> wave) {
+  frisbeeObjList = std::move(wave);
   currRoundTargetCount = residueTargetCount = static_cast<int>(frisbeeObjList.size());
 }
 

@@ -52,6 +52,9 @@ class BattleDataSource : public Tarsk::SingleDataClass<BattleDataSource> {
   int remainingBulletCount() const;
   void ReplenishBulletAction();
 
+  // A battle starts: the blackboard takes the scene's camera and marks the shot lost until it is
+  // won; the form with a limit also resets the power multiplier and the level's result. The
+  // battle's view opens the panels that go with it (BattlePanels).
   void OpenBattleUI(Global::Enum_ConstraintType constraintType);
   void OpenBattleUI();
   static void CloseBattleUI();
@@ -59,7 +62,8 @@ class BattleDataSource : public Tarsk::SingleDataClass<BattleDataSource> {
   int wave() const { return s_wave; }
   void SetWave(int wave);
   static void OnWaveChange(int wave);
-  void OnWaveInit(int currRound);
+  // A frisbee wave starts with its live targets, which the battle finds.
+  void OnWaveInit(std::vector<Ref<TargetObject>> wave);
   void UpdateFrisbeeObjListData();
 
   void SetCircle(bool active, Vec3 position, float scale);

@@ -24,6 +24,7 @@
 #include "game/battle/overhead/floating_items.h"
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/state/player_info.h"
+#include "game/battle/view/battle_panels.h"
 #include "game/battle/wind/wind_indicator.h"
 #include "game/battle/wind/wind_manager.h"
 #include "game/creatures/birds/level_flock_controller.h"
@@ -204,7 +205,7 @@ void ShootView::Start() {
     btnMateSkillInfo->onClick.Add([] { EventBus::Broadcast(kShowSkillInfo); });
   }
   CreatePanelKit();
-  BattleDataSource::Instance().OpenBattleUI(Global::Enum_ConstraintType::Count);
+  BattlePanels::Open(Global::Enum_ConstraintType::Count);
 }
 
 void ShootView::CreatePanelKit() {
