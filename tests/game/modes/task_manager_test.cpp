@@ -4,6 +4,7 @@
 
 #include "engine/system/wall_clock.h"
 #include "engine/ui/text.h"
+#include "game/battle/state/player_info.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/services/contrast_test.h"
@@ -78,6 +79,14 @@ TEST_F(TaskManagerTest, EachConditionCountsByItsRuleFromTheFirstReportOfARun) {
   Orv::Data::PlayerProxy::instance().SetMaxlevel(TaskManager::OpenTaskLevel - 1);
   tasks.UpdateTaskPrograss(Kill, 7);
   EXPECT_EQ(MainProgress().at(0), 1);
+}
+
+TEST_F(TaskManagerTest, EveryBulletSpentInABattleCounts) {
+  Add(100, CostBullet, 0, 9);
+  const Owned<PlayerInfo> player = MakeOwned<PlayerInfo>();
+  player->CostBullet();
+  player->CostBullet();
+  EXPECT_THAT(MainProgress(), ElementsAre(2));
 }
 
 TEST_F(TaskManagerTest, CompletedTasksAreAnnouncedInTurnAndAClaimUnlocksTheNext) {

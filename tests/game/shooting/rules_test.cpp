@@ -57,11 +57,10 @@ TEST_F(ShootingRules, TheBudgetAndTheMagazineFollowTheLevel) {
   TestTables().Level.Put({.ID = 1});
   for (const Case& each : cases) {
     TestTables().Weapon.Put({.id = 1, .isCommon = 1, .clipCapcity = each.capacity});
-    Profile().SetWeaponInUse(1);
     const pellam::ChallengeDataDefine challenge{
         .ID = 1, .ConstraintType = each.constraint, .ConstraintValue = 15};
-    const Owned<PlayerInfo> player =
-        PlayerInfo::CreateSimulate({.cellIndex = each.cell}, challenge, GameType::TargetPractice);
+    const Owned<PlayerInfo> player = PlayerInfo::CreateSimulate({.cellIndex = each.cell}, challenge,
+                                                                GameType::TargetPractice, 1, 0);
     EXPECT_EQ(std::tuple(player->initedArrowCnt, player->initedSecord, player->bulletsInClip),
               std::tuple(each.shots, each.seconds, each.loaded));
   }

@@ -8,6 +8,9 @@
 #include "game/battle/view/shoot_view.h"
 #include "game/creatures/rooms/battle_room_manager.h"
 #include "game/data/local/player_proxy.h"
+#include "game/data/profile/player.h"
+#include "game/data/tables/data_manager.h"
+#include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
 
 using Orv::Data::PlayerProxy;
@@ -19,6 +22,20 @@ constexpr int kLastReportedNewLevel = 3;
 
 Ref<ShootMediator> running;
 
+// The dungeon's gun of the level's type, a room battle's machine gun, or the weapon in use.
+int WeaponFor(int levelId, GameType gameType) {
+  const Row<pellam::LevelDefine> level = Tables().GetLevelByID(levelId);
+  if (DungonManager::IsDungon) return Profile().GetDungonUsedWeapon(level->fittedWeapon);
+  if (gameType != GameType::TargetPractice) return UIManager::RoomBattleGun();
+  return Profile().GetWeaponInUse(level->fittedWeapon);
+}
+
+int ShotsFromMate() {
+  const auto mate =
+      UIManager::GetGameMateBySkillType(static_cast<int>(Global::MateSkillType::AddShootTimes));
+  return mate ? math::ToInt(mate->skillResult) : 0;
+}
+
 }  // namespace
 
 REGISTER_MEDIATOR(Shoot, ShootMediator);
@@ -28,7 +45,8 @@ ShootMediator::ShootMediator(std::string mediatorName, Ref<SceneObject> viewComp
   const Orv::Data::PlayerParameter param = PlayerProxy::instance().param();
   challenge = Tables().GetChallengeDataByID(param.choosenFieldID);
   gameType = param.gameType;
-  CurPlayer = PlayerInfo::CreateSimulate(param, challenge, gameType);
+  CurPlayer = PlayerInfo::CreateSimulate(param, challenge, gameType,
+                                         WeaponFor(challenge->ID, gameType), ShotsFromMate());
   isMatch = false;
   running = this;
 

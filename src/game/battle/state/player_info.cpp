@@ -2,10 +2,7 @@
 
 #include "game/battle/state/battle_data_source.h"
 #include "game/battle/state/mode_flags.h"
-#include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/ui_manager.h"
-#include "game/modes/tasks/task_manager.h"
 
 namespace {
 
@@ -16,19 +13,6 @@ constexpr int kFallbackClip = 10;
 
 int PercentOf(int whole, float percent) {
   return math::CeilToInt(static_cast<double>(whole) * percent / 100);
-}
-
-int WeaponFor(int levelId, GameType gameType) {
-  const Row<pellam::LevelDefine> level = Tables().GetLevelByID(levelId);
-  if (ModeFlags::IsDungon) return Profile().GetDungonUsedWeapon(level->fittedWeapon);
-  if (gameType != GameType::TargetPractice) return UIManager::RoomBattleGun();
-  return Profile().GetWeaponInUse(level->fittedWeapon);
-}
-
-int ShotsFromMate() {
-  const auto mate =
-      UIManager::GetGameMateBySkillType(static_cast<int>(Global::MateSkillType::AddShootTimes));
-  return mate ? math::ToInt(mate->skillResult) : 0;
 }
 
 }  // namespace
@@ -53,9 +37,9 @@ std::vector<ShootDataPtr> Statistic::GetShootDataList(int round) const {
 
 Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& param,
                                              Row<pellam::ChallengeDataDefine> challenge,
-                                             GameType gameType) {
+                                             GameType gameType, int weaponId, int mateShots) {
   Owned<PlayerInfo> player = MakeOwned<PlayerInfo>();
-  player->_weapon = Tables().GetWeaponByid(WeaponFor(challenge->ID, gameType));
+  player->_weapon = Tables().GetWeaponByid(weaponId);
   player->arm_id = param.arm_id;
   player->bow_id = param.bow_id;
   player->crosshair_id = param.crosshair_id;
@@ -76,7 +60,7 @@ Owned<PlayerInfo> PlayerInfo::CreateSimulate(const Orv::Data::PlayerParameter& p
   player->bulletsInClip =
       capacity < 1 ? kUnlimited : std::min(challenge->ConstraintValue, capacity);
   if (player->ConstraintType == Global::Enum_ConstraintType::Count) {
-    player->initedArrowCnt = challenge->ConstraintValue + ShotsFromMate();
+    player->initedArrowCnt = challenge->ConstraintValue + mateShots;
   } else {
     player->initedSecord = challenge->ConstraintValue;
   }
@@ -106,7 +90,7 @@ void PlayerInfo::SetCurScore(int score) {
 void PlayerInfo::CostBullet() {
   SetCurArrow(s_curArrow + 1);
   --bulletsInClip;
-  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::CostBullet);
+  bulletSpent();
 }
 
 int PlayerInfo::bulletsLeft() const {

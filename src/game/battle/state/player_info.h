@@ -30,9 +30,11 @@ class PlayerInfo : public Object {
   static constexpr float DrawBowSpeed = 1.6f;
   static constexpr float WindPowerRate = 1;
 
+  // The battle chooses the weapon in hand and the shots that a mate adds to a level of limited
+  // bullets.
   static Owned<PlayerInfo> CreateSimulate(const Orv::Data::PlayerParameter& param,
                                           Row<pellam::ChallengeDataDefine> challenge,
-                                          GameType gameType);
+                                          GameType gameType, int weaponId, int mateShots);
   // The magazine of a room battle.
   static int GetWeaponClipSpec(int weaponID);
 
@@ -41,6 +43,7 @@ class PlayerInfo : public Object {
   void SetCurArrow(int used);
   int curScore() const { return s_curScore; }
   void SetCurScore(int score);
+  // Raises bulletSpent.
   void CostBullet();
   // What can still be fired: the level's budget, or in a dungeon cell the stock of the gun in hand.
   int bulletsLeft() const;
@@ -103,6 +106,10 @@ class PlayerInfo : public Object {
   int currClipCapcity = 0;
   // The speed of the shot being fired, in units a second.
   float ArrowSpeedFactor = 0;
+
+  // Raised for every bullet spent in any battle, for what counts the player's deeds. Its listeners
+  // stay for the whole process.
+  static inline Event<> bulletSpent{nullptr};
 
  private:
   int s_curArrow = 0;
