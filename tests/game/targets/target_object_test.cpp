@@ -1,6 +1,6 @@
 #include "engine/messaging/event_bus.h"
-#include "game/battle/state/shoot_data.h"
 #include "game/data/attributes/attribute_data.h"
+#include "game/shooting/shot/shot_hits.h"
 #include "support/listening_referee.h"
 #include "target_test.h"
 

@@ -3,11 +3,6 @@
 #include "engine/physics/collider.h"
 #include "game/app/global_constans.h"
 #include "game/app/kit/kit_utils.h"
-#include "game/battle/state/battle_data_source.h"
-#include "game/data/save/entries.h"
-#include "game/targets/object/target_controller.h"
-#include "game/targets/object/target_object.h"
-#include "game/targets/special/fruit.h"
 
 namespace {
 
@@ -18,14 +13,6 @@ Enum Named(std::string_view name) {
     if (EnumName(static_cast<Enum>(value)) == name) return static_cast<Enum>(value);
   }
   return Enum::None;
-}
-
-template <class Test>
-ShootResultPtr FirstHitOn(const ShootData& shot, Test test) {
-  for (const ShootResultPtr& hit : shot.listResults) {
-    if (hit->targetObject && test(*hit->targetObject)) return hit;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -80,35 +67,6 @@ ShootResultPtr ShootData::getFinalHitTarget() const {
   return getHited() ? listResults.back() : nullptr;
 }
 
-ShootResultPtr ShootData::GetObstacleHitTarget() const {
-  return FirstHitOn(*this, [](const TargetObject& target) {
-    return target.targetCtrl &&
-           target.targetCtrl->TcType == pellam::TargetController::ObstacleType::CSObstacle;
-  });
-}
-
-ShootResultPtr ShootData::IsHitEnemy() const {
-  return FirstHitOn(*this, [](const TargetObject& target) {
-    using enum Global::MonsterType;
-    const Global::MonsterType type = target.monster.monsterType();
-    return type == Zombie || type == ZombieBoss || type == Enemy || type == Boss;
-  });
-}
-
 std::optional<Vec3> ShootData::finalHitNormal() const {
   return getHited() ? std::optional(listResults.back()->hitNormal) : std::nullopt;
-}
-
-void ShootData::anaylise() {
-  mIsFruitHitted = static_cast<bool>(FirstHitOn(*this, [](const TargetObject& target) {
-    return static_cast<bool>(target.aniPlayer.As<ExplodingFruit>());
-  }));
-}
-
-void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit,
-              int index) {
-  using enum BattleDataSource::HitType;
-  target.MultiOnCollider(shot, hit, index,
-                         pellam::data::Product(target.GetAttackDamage(shot), hit->hitScore),
-                         hit->isWeakSpot() ? Home : Normal, false);
 }

@@ -90,15 +90,10 @@ class ShootData {
   bool shootsArrow() const { return ShootsArrow(weaponId); }
   static constexpr bool ShootsArrow(int weaponId) { return weaponId == 30 || weaponId == 39; }
 
-  // These answer none when no record qualifies.
+  // None after a miss.
   ShootResultPtr getFinalHitTarget() const;
-  ShootResultPtr GetObstacleHitTarget() const;
-  ShootResultPtr IsHitEnemy() const;
   // The last hit's direction, for effects that turn to face it.
   std::optional<Vec3> finalHitNormal() const;
-
-  // Notes whether a fruit is among the targets.
-  void anaylise();
 
   // Seconds after firing at which the shot ends, and the length of the drawn flight.
   float hitTime = 0;
@@ -131,6 +126,3 @@ class ShootData {
   std::vector<ShootResultPtr> listResults;
   bool mIsFruitHitted = false;
 };
-
-// Deals the weapon's damage, times the score of the collider. `index` counts the shot's hits.
-void ApplyHit(TargetObject& target, const ShootDataPtr& shot, const ShootResultPtr& hit, int index);

@@ -17,6 +17,7 @@
 #include "game/shooting/effects/bullet_controller.h"
 #include "game/shooting/flight/arrow_manager.h"
 #include "game/shooting/flight/motion_model.h"
+#include "game/shooting/shot/shot_hits.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
 #include "game/targets/shadows/shadow_projector.h"
@@ -177,7 +178,7 @@ void ArrowObject::tryPhysicalCollision(EnvMaterials hitted, HitObjectType objTyp
 void ArrowObject::PlayHitAnimation(const ShootData& data) {
   StopArrowRotate();
   const bool automatic = data.weaponType == Global::WeaponType::Machinegun;
-  const ShootResultPtr obstacle = automatic ? data.GetObstacleHitTarget() : nullptr;
+  const ShootResultPtr obstacle = automatic ? GetObstacleHitTarget(data) : nullptr;
   const ShootResultPtr hit = obstacle ? obstacle : data.getFinalHitTarget();
   if (!hit || !hit->hitCollider || !final_to) return;
 

@@ -7,6 +7,7 @@
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/effects/delay_disable.h"
 #include "game/shooting/grenade/grenade_attack_range_ctrl.h"
+#include "game/shooting/shot/shot_hits.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_object.h"

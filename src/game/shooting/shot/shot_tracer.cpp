@@ -2,6 +2,7 @@
 
 #include "game/app/global_constans.h"
 #include "game/creatures/animals/normal_behavior.h"
+#include "game/shooting/shot/shot_hits.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_controller.h"
 #include "game/targets/object/target_object.h"
@@ -121,7 +122,7 @@ bool ShotTracer::CheckValidCollision(Vec3 curr, Vec3 prev, float time, float del
 
   sdata->fireDestPos = found.back()->hitRealPos;
   if (Merge(found)) return true;
-  sdata->anaylise();
+  anaylise(*sdata);
   return blocked;
 }
 
