@@ -1,3 +1,4 @@
+#include "game/battle/flow/base_shoot_view.h"
 #include "game/shooting/cameras/local_move_camera.h"
 #include "game/shooting/effects/bullet_controller.h"
 #include "game/shooting/flight/arrow_manager.h"
@@ -76,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HitTest, testing::ValuesIn(kRanges),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ShooterTest, WindIsAddedToAUnitAimInTheStandsSpace) {
+  shooter->baseView = shooter->object()->parent()->AddComponent<BaseShootView>();
   WindManager& wind = WindManager::Instance();
   wind.Init(8);
   for (const auto [power, yaw] : {std::pair(0, 0.0f), {3, 0.0f}, {9, 0.0f}, {9, 90.0f}}) {

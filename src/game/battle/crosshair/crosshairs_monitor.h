@@ -2,11 +2,10 @@
 
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
-
-enum class Bow_Anim;
+#include "game/battle/port/reticle.h"
 
 // The machine gun's flat crosshair, whose four pieces jump apart at each shot and close again.
-class CrosshairsMonitor : public Component {
+class CrosshairsMonitor : public Component, public Reticle {
  public:
   enum class CrossHairStateType { Hide, Show };
 
@@ -14,6 +13,7 @@ class CrosshairsMonitor : public Component {
   static void SizeSprite(const Asset<Sprite>& sprite, const Ref<SceneObject>& rectTransform);
 
   void PlayAnimWithMachinegun(Bow_Anim status);
+  void PlayAnim(Bow_Anim status) override { PlayAnimWithMachinegun(status); }
   CrossHairStateType CrossHairState() const { return mCrosshairState; }
   void SetCrossHairState(CrossHairStateType state);
   void SpriteInit();

@@ -26,6 +26,7 @@ class BaseShootView : public Component, public ShotHost {
   Row<pellam::ChallengeDataDefine> challengeRow() const override { return proChallengData; }
   Ref<SceneObject> panelRoot() const override { return object(); }
   Ref<Camera> uiCamera() const override;
+  Vec3 WindWithRotation(const Ref<SceneObject>& stand) const override;
 
   void RegPlugin(Ref<ShootMediator> mediator, Action<> camTrackDone);
 

@@ -12,6 +12,7 @@
 #include "game/data/tables/data_manager.h"
 #include "game/lobby/ui_manager.h"
 #include "game/modes/mode_contracts.h"
+#include "game/rewards/draw/reward_random_info.h"
 
 using Orv::Data::PlayerProxy;
 
@@ -107,6 +108,12 @@ void ShootMediator::ShowCurrentScore() {
 
 void ShootMediator::OnHeadShot() {
   if (practiceView) practiceView->OnHeadShot();
+}
+
+bool ShootMediator::playsGuide(int level) const { return UIManager::ExecuteGuideAni(level); }
+
+bool ShootMediator::drawsWeaponFirst(int level) const {
+  return RewardRandomInfo::CheckReward(level) == LotteryResults::RewardWeapon;
 }
 
 bool ShootMediator::isTimed() const {

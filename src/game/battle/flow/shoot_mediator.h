@@ -45,6 +45,8 @@ class ShootMediator : public Mediator, public Referee {
   void OnDropKey(int targetId, Vec3 hitPoint) override;
   void ShowCurrentScore() override;
   void OnHeadShot() override;
+  bool playsGuide(int level) const override;
+  bool drawsWeaponFirst(int level) const override;
   void OnElapsedTimeUpdate(float elapsedTime);
   void OnReceiveAward(int bulletCount);
   void OnReceiveTime(int time);

@@ -66,4 +66,9 @@ class Referee {
   virtual bool openTargetFlash(int level) const = 0;
   // A short note on the screen, such as the name of a creature that got away.
   virtual void TipsOfDIY(const std::string& text) = 0;
+
+  // Asked by the shooter, of the level in play: whether it opens with the guide, and whether its
+  // draw gives a weapon before the first shot. A referee that runs no level answers no to both.
+  virtual bool playsGuide(int level) const { return false; }
+  virtual bool drawsWeaponFirst(int level) const { return false; }
 };

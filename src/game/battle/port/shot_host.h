@@ -58,4 +58,7 @@ class ShotHost {
   // The name and score of the creature that the field's opening flight shows, as the battle's
   // state holds them.
   virtual void OpenAnimalInformation() = 0;
+
+  // Asked by the shooter: the wind that pushes a shot aside, in the space of where it stands.
+  virtual Vec3 WindWithRotation(const Ref<SceneObject>& stand) const = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the crosshair shows; its clips bear these names.
-enum class Bow_Anim { idle, pull, shoot, shake, intro, hit, end, stand, fastShoot };
+#include "game/battle/port/reticle.h"
 
 // The five things that must be ready before the shooter takes a touch, as flags.
 enum class Shoot_Res_Status {

@@ -9,11 +9,10 @@
 #include "game/app/global_data_source.h"
 #include "game/app/input/input_helper.h"
 #include "game/app/util/kiln_utils.h"
+#include "game/battle/port/referee.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/weapon_choice.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/ui_manager.h"
-#include "game/rewards/draw/reward_random_info.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -87,6 +86,8 @@ Ref<TargetManager> Shooter::targetMgr() {
 Ref<ShotHost> Shooter::levelHost() const {
   return baseView && baseView->hostsLevel() ? baseView : nullptr;
 }
+
+Ref<Referee> Shooter::referee() const { return baseView ? baseView->referee() : nullptr; }
 
 bool Shooter::IsTouchScreenShoot() const {
   return mCurPlayer->weapon()->weaponType == static_cast<int>(Global::WeaponType::Machinegun);
@@ -323,19 +324,20 @@ void Shooter::ResumeAfterRefill(Action<> OnRoundChange) {
 
 void Shooter::OnReady() {
   const int level = mCurPlayer->choosenFieldID;
-  if (UIManager::ExecuteGuideAni(level) && levelHost()) {
+  const Ref<Referee> battle = referee();
+  if (battle && battle->playsGuide(level) && levelHost()) {
     Tween::DelayedCall(this, kGuideDelay, Bind([this] {
                          levelHost()->CreatGuidePanel(true, BindWeak(&Shooter::OnShootReady));
                        }));
   } else {
     OnShootReady();
   }
-  if (UIManager::openTargetFlash(level)) targetMgr()->PlayFlashAni();
+  if (battle && battle->openTargetFlash(level)) targetMgr()->PlayFlashAni();
 }
 
 void Shooter::OnShootReady() {
-  const bool givesWeapon =
-      RewardRandomInfo::CheckReward(mCurPlayer->choosenFieldID) == LotteryResults::RewardWeapon;
+  const Ref<Referee> battle = referee();
+  const bool givesWeapon = battle && battle->drawsWeaponFirst(mCurPlayer->choosenFieldID);
   const bool timed = mCurPlayer->ConstraintType == Global::Enum_ConstraintType::Time;
   CallAfter((givesWeapon ? kRewardWeaponSeconds : 0) + (timed ? kCountdownSeconds : 0),
             Bind(&Shooter::SetStatusIdle));

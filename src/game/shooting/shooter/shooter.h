@@ -22,10 +22,10 @@ class ArmController;
 class ArrowManager;
 class ArrowObject;
 class Bow;
-class CrosshairObject;
-class CrosshairsMonitor;
 class FieldManager;
 class LocalMoveCamera;
+class Referee;
+class Reticle;
 class ShotHost;
 class ShotTracer;
 
@@ -158,12 +158,15 @@ class Shooter : public Component {
   Ref<AimController> aimCtrl;
   Ref<ArmController> armCtrl;
   Ref<LocalMoveCamera> camTrack;
-  Ref<CrosshairObject> crosshairCtrl;
-  Ref<CrosshairsMonitor> crossHairMonitor;
+  // The crosshair model in front of the eye, and a room battle's flat one.
+  Ref<Reticle> crosshairCtrl;
+  Ref<Reticle> crossHairMonitor;
   // The view that it plays in.
   Ref<ShotHost> baseView;
   // The same when it shows a level; empty in a room battle.
   Ref<ShotHost> levelHost() const;
+  // The one who runs the battle; empty before the battle has set the shooter up.
+  Ref<Referee> referee() const;
   Ref<PlayerInfo> mCurPlayer;
   Ref<ArrowManager> arrowManager;
   Owned<ArrowEffectManager> arrowFxMgr;

@@ -1,8 +1,7 @@
 // Binding the shooter to its battle, and loading what it holds.
 #include "engine/render/camera.h"
 #include "game/app/util/kiln_utils.h"
-#include "game/battle/crosshair/crosshair_object.h"
-#include "game/battle/crosshair/crosshairs_monitor.h"
+#include "game/battle/port/referee.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/battle_stage.h"
 #include "game/battle/state/mode_flags.h"
@@ -10,8 +9,6 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/guide/ui_guide_panel.h"
-#include "game/lobby/ui_manager.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -88,7 +85,8 @@ void Shooter::StartEntranceShow() {
   if (!view) return;
   const Action<> play =
       BindWeak([this] { mFm->PlayAttend(BindWeak(&Shooter::Set_Load_Status), this); });
-  if (!UIManager::ExecuteGuideAni(mCurPlayer->choosenFieldID)) {
+  const Ref<Referee> battle = referee();
+  if (!battle || !battle->playsGuide(mCurPlayer->choosenFieldID)) {
     play();
   } else {
     view->AfterGuide(play);
@@ -159,7 +157,7 @@ void Shooter::CrosshairLoaded(Ref<SceneObject> crosshair) {
   Go_Crosshair = std::move(crosshair);
   KilnUtils::AddChild(Go_Crosshair, m_transCrosshairPos, false);
   GamePredata::UpdateCrosshairPos(Go_Crosshair);
-  crosshairCtrl = Go_Crosshair->GetComponent<CrosshairObject>();
+  crosshairCtrl = Go_Crosshair->GetComponent<Reticle>();
   InitCrosshairState();
   m_transScopePos = KilnUtils::FindChild(Go_Crosshair, "cross_center");
   Set_Load_Status(Crosshair_Loaded);
@@ -210,7 +208,7 @@ void Shooter::JumpFieldAttendAnim(Shoot_Res_Status bits) {
 
 void Shooter::PlayBowAnimation(Bow_Anim state) {
   if (Holds(Global::WeaponType::Machinegun) && crossHairMonitor) {
-    crossHairMonitor->PlayAnimWithMachinegun(state);
+    crossHairMonitor->PlayAnim(state);
   } else if (crosshairCtrl) {
     crosshairCtrl->PlayAnim(state);
   }

@@ -4,10 +4,8 @@
 #include "engine/render/camera.h"
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
-#include "game/battle/hud/pause_ctrl.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/mode_flags.h"
-#include "game/battle/wind/wind_manager.h"
 #include "game/creatures/animals/normal_behavior.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
@@ -67,7 +65,8 @@ int WinningScore(int levelId) {
 
 Shooter::ShootResult_Raycast Shooter::roughlyGetTarget(Vec3 fireStartPos, Vec3 dir) const {
   const Ref<SceneObject> stand = object()->parent() ? object()->parent() : object();
-  const Ray ray(fireStartPos, dir.normalized() + WindManager::Instance().WindWithRotation(stand));
+  const Vec3 wind = baseView ? baseView->WindWithRotation(stand) : Vec3();
+  const Ray ray(fireStartPos, dir.normalized() + wind);
   const float length = Holds(Shotgun) ? kLongRay : kShortRay;
   const auto hit = Physics::Raycast(
       ray, length, ~Layers::Mask({"JinJie", constants::LayerJvJiao, "NavMesh", "Arrow"}));

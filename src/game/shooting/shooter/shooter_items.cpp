@@ -2,7 +2,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "game/app/sound/sound_manager.h"
-#include "game/battle/items/reward_info_contrl.h"
 #include "game/battle/port/shot_host.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
