@@ -1,5 +1,6 @@
 #include "game/app/sound/sound_manager.h"
 #include "game/battle/state/player_info.h"
+#include "game/shooting/shooter/shooter.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(ScoringTest, AKillThatAPoisonTickLandsDuringTheFlightScoresOnce) {
   ASSERT_TRUE(animal->IsDead);
   EXPECT_EQ(player.curScore(), before + value);
 
-  player.SetCurShoot(shot);
+  battle->hunter()->RecordShot(shot);
   battle->RoundFinish();
   EXPECT_EQ(player.curScore(), before + value);
   EXPECT_FALSE(Orv::Sound::SoundManager::Instance().IsPlaying("VO_X10POINT_00"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/messaging/facade.h"
 #include "engine/prelude.h"
 #include "game/battle/port/referee.h"
@@ -47,6 +49,10 @@ class ShootMediator : public Mediator, public Referee {
   void OnHeadShot() override;
   bool playsGuide(int level) const override;
   bool drawsWeaponFirst(int level) const override;
+  void TakeShot(ShootDataPtr shot) override { firedShot = std::move(shot); }
+  void TakePistolShots(std::map<int, ShootDataPtr> bullets) override {
+    pistolShots = std::move(bullets);
+  }
   void OnElapsedTimeUpdate(float elapsedTime);
   void OnReceiveAward(int bulletCount);
   void OnReceiveTime(int time);
@@ -123,6 +129,9 @@ class ShootMediator : public Mediator, public Referee {
   Task QuitTask(Action<std::string> dojob);
 
   std::vector<Currency> acquireCurrency;
+  // What the shooter has handed over: the latest shot, and the pistol's latest trigger pull.
+  ShootDataPtr firedShot;
+  std::map<int, ShootDataPtr> pistolShots;
   // The hostage who cheers.
   Ref<TargetObject> targetObjWeapon;
   // Those that the wave display has already been told of.

@@ -57,10 +57,9 @@ void ShootMediator::RoundFinish() {
 void ShootMediator::OnRoundFinishedWithMachinegun() { baseView->shooter->bulletFlying = false; }
 
 ShootDataPtr ShootMediator::ScoredShot() const {
-  const auto& pistolShots = CurPlayer->curShootDataDict;
   const int left = CurPlayer->useItemCurShootCount;
   const bool pistol = CurPlayer->tempWeaponType == TemporaryWeaponType::Pistol;
-  return pistol && pistolShots.contains(left) ? pistolShots.at(left) : CurPlayer->curShoot();
+  return pistol && pistolShots.contains(left) ? pistolShots.at(left) : firedShot;
 }
 
 void ShootMediator::OnRoundFinished() {

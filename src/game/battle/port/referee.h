@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/prelude.h"
 #include "game/battle/state/shoot_data.h"
 #include "game/data/tables/data_manager.h"
@@ -71,4 +73,8 @@ class Referee {
   // draw gives a weapon before the first shot. A referee that runs no level answers no to both.
   virtual bool playsGuide(int level) const { return false; }
   virtual bool drawsWeaponFirst(int level) const { return false; }
+  // Handed over by the shooter: each shot once it is decided and recorded, and the bullets of the
+  // pistol's latest trigger pull so far, by index from 0. Only a referee that scores keeps them.
+  virtual void TakeShot(ShootDataPtr shot) {}
+  virtual void TakePistolShots(std::map<int, ShootDataPtr> bullets) {}
 };

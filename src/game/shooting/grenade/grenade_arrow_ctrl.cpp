@@ -128,7 +128,7 @@ void GrenadeArrowCtrl::HitTargetsInBlast() {
     }
     ++index;
   }
-  armCtrl->mShooter->mCurPlayer->SetCurShoot(data);
+  armCtrl->mShooter->RecordShot(data);
 }
 
 ShootDataPtr GrenadeArrowCtrl::CreateShootData() const {

@@ -133,6 +133,8 @@ class Shooter : public Component {
   ShootResult_Raycast CheckHitTarget(const Ray& ray);
   // Where a rifle or shotgun shot along the line of sight would go now, and what it would hit.
   ShootDataPtr DecideShot();
+  // Adds a fired shot to the player's record and hands it to the battle.
+  void RecordShot(const ShootDataPtr& shot);
 
   void SetLookTargetObject(const Ref<TargetObject>& targetObject);
   void SetBossNameShow(bool active);
@@ -252,6 +254,7 @@ class Shooter : public Component {
   Vec3 PistolPreTargetRaycast() const;
   std::vector<ShootDataPtr> AimPistol(Vec3 fireStartPos);
   Task PistolFire(Vec3 fireStartPos);
+  void HandOverPistolShots();
   void PistolPostFire();
   Task PistolBowShootAnim();
   void ArrowLoadedSuccess(Ref<ArrowObject> arrow);

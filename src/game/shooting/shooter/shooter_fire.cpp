@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/app/app.h"
 #include "game/app/kit/kit_utils.h"
+#include "game/battle/port/referee.h"
 #include "game/battle/port/shot_host.h"
 #include "game/battle/state/mode_flags.h"
 #include "game/creatures/animals/normal_behavior.h"
@@ -145,9 +146,14 @@ Task Shooter::Fire() {
   bulletFlying = true;
   const ShootDataPtr data = DecideShot();
   co_await NextFrame();
-  mCurPlayer->SetCurShoot(data);
+  RecordShot(data);
   PostFire(data);
   TriggerAlert(*data, data->fireDestPos, data->getHited() ? HitType::Animal : HitType::None, 0);
+}
+
+void Shooter::RecordShot(const ShootDataPtr& shot) {
+  mCurPlayer->SetCurShoot(shot);
+  if (const Ref<Referee> battle = referee()) battle->TakeShot(shot);
 }
 
 void Shooter::TriggerAlert(const ShootData& sdata, Vec3 position, HitType hitType, int round) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "game/app/sound/sound_manager.h"
+#include "game/battle/port/referee.h"
 #include "game/battle/port/shot_host.h"
 #include "game/services/contrast_test.h"
 #include "game/shooting/arm/arm_controller.h"
@@ -53,14 +54,20 @@ std::vector<ShootDataPtr> Shooter::AimPistol(Vec3 fireStartPos) {
 
 Task Shooter::PistolFire(Vec3 fireStartPos) {
   mCurPlayer->curShootDataDict.clear();
+  HandOverPistolShots();
   bulletFlying = true;
   int index = 0;
   for (const ShootDataPtr& bullet : AimPistol(fireStartPos)) {
     co_await WalkOverFrames(bullet);
-    if (index == 0) mCurPlayer->SetCurShoot(bullet);
+    if (index == 0) RecordShot(bullet);
     mCurPlayer->curShootDataDict[index++] = bullet;
+    HandOverPistolShots();
   }
   PistolPostFire();
+}
+
+void Shooter::HandOverPistolShots() {
+  if (const Ref<Referee> battle = referee()) battle->TakePistolShots(mCurPlayer->curShootDataDict);
 }
 
 void Shooter::PistolPostFire() {

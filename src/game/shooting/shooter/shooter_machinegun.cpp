@@ -90,5 +90,5 @@ Task Shooter::Fire_Machinegun(ShootResult_Raycast sr) {
   // The gun kicks at once. The walk is over before the projectile leaves.
   PostFire(data);
   co_await WalkOverFrames(data);
-  mCurPlayer->SetCurShoot(data);
+  RecordShot(data);
 }
