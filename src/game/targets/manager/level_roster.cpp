@@ -4,10 +4,10 @@
 
 #include "game/app/global_constans.h"
 #include "game/app/global_data_source.h"
+#include "game/battle/state/mode_flags.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/mode_flags.h"
 #include "game/services/contrast_test.h"
 
 namespace {
@@ -93,7 +93,7 @@ bool IsKeyTarget(const pellam::TargetDataDefine& row) {
 
 bool IsLeftOut(const pellam::TargetDataDefine& row, int fieldID) {
   if (!CheckLevelKey(fieldID)) return false;
-  if (pellam::ContrastTest::IsOpenRanking() && RankingManager::IsRanking) return IsKeyTarget(row);
+  if (pellam::ContrastTest::IsOpenRanking() && ModeFlags::IsRanking) return IsKeyTarget(row);
   return Profile().IsGetKey(fieldID) && Profile().GetLevelKey(fieldID) == row.ID;
 }
 
