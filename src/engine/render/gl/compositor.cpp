@@ -73,10 +73,11 @@ void DrawInto(const Target& target) {
 
 // Drawing the still items first and the others after them gives the same picture as drawing the
 // list in its order if every other item before the last still one is opaque and hides what lies
-// behind it. The still ones are opaque themselves.
+// behind it. The still ones are opaque themselves. With none, as in a menu that shows a model,
+// the still picture is the camera's background alone.
 bool Separable(const DrawList& list, const std::vector<bool>& still) {
   const auto last = std::ranges::find(still.rbegin(), still.rend(), true);
-  if (last == still.rend()) return false;
+  if (last == still.rend()) return true;
   const size_t end = still.rend() - last;
   for (size_t i = 0; i < end; ++i) {
     const DrawList::Item& item = list.items()[i];
@@ -190,6 +191,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
 
 const Surface* Compositor::pictureToDrawOver() {
   FinishLate();
+  flat_.reset();
   still_.onScreen = still_.shownValid = false;
   return picture();
 }
@@ -499,20 +501,61 @@ bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overla
   FinishLate();
   const Color background = covered ? *BackgroundOf(*shots[0].list.camera()) : Color::Black();
   const Rect whole = Whole(*screen_);
-  // Drawn straight into the target where it fits, which has no depth or stencil to give.
+  // Drawn over the last picture where it fits, only where the overlay changed it.
   if (target.area.size() == whole.size() && !Stenciled(overlay)) {
-    DrawInto(target);
-    Pass direct = interface;
-    direct.viewport = target.area;
-    direct.clipOrigin = target.area.min();
-    painter_.DrawOver(overlay, direct, background);
+    DrawFlatChanges(overlay, interface, background);
+    Show(*screen_, target);
     return true;
   }
+  flat_.reset();
   screen_->Bind();
   painter_.Clear(whole, background);
   painter_.Draw(overlay, interface);
   Show(*screen_, target);
   return true;
+}
+
+// A flat screen stays in the screen from one picture to the next, so that a picture draws again
+// only the squares that its items reach where they are not as they were, and those that the last
+// picture's items reached there. Flat panels are not smoothed, so that gives the same pixels.
+void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
+                                 Color background) {
+  const Rect whole = Whole(*screen_);
+  std::vector<Drawn> now;
+  ChangedTiles changed(screen_->width(), screen_->height());
+  const bool kept = flat_ && flat_->background == background &&
+                    flat_->size == Vec2(screen_->width(), screen_->height());
+  const std::vector<DrawList::Item>& items = overlay.items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    ReachedAreas reach;
+    MarkReach(reach, overlay, items[i], interface);
+    now.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    if (!kept) continue;
+    const std::vector<Drawn>& before = flat_->overlay;
+    if (i >= before.size() || before[i].fingerprint != now[i].fingerprint) {
+      changed.Mark(now[i].reach);
+      if (i < before.size()) changed.Mark(before[i].reach);
+    }
+  }
+  if (kept) {
+    for (size_t i = items.size(); i < flat_->overlay.size(); ++i) {
+      changed.Mark(flat_->overlay[i].reach);
+    }
+  }
+  screen_->Bind();
+  if (kept && changed.share() < kMostChanged) {
+    const std::vector<Rect> areas = changed.Areas(0);
+    if (!areas.empty()) {
+      Pass within = interface;
+      within.within = areas;
+      std::vector<bool> chosen(items.size());
+      for (size_t i = 0; i < items.size(); ++i) chosen[i] = changed.Touches(now[i].reach);
+      painter_.DrawOver(overlay, within, background, std::move(chosen));
+    }
+  } else {
+    painter_.DrawOver(overlay, interface, background);
+  }
+  flat_ = Flat{.overlay = std::move(now), .background = background, .size = whole.size()};
 }
 
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
@@ -523,6 +566,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                        .clipScale = whole.size() / Screen::size(),
                        .counted = RenderPass::Interface};
   if (DrawFlat(shots, overlay, interface, target)) return;
+  flat_.reset();
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
 
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
@@ -558,7 +602,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     masked.within = *overlayWithin_;
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
   }
-  painter_.Draw(overlay, masked, chosen);
+  painter_.DrawUnhidden(overlay, masked, chosen);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {
