@@ -64,14 +64,15 @@ void Image::Paint(Brush& brush) {
   const Rect part = FilledPart();
   const Rect shown(area.PointAt(part.min()), area.size() * part.size());
   if (sliced) return PaintSliced(brush, shown);
-  if (brush.texture() && fill() >= 1 && area.width * area.height >= kLargeImage) {
+  if (sprite_ && sprite_->drawing() && fill() >= 1 && area.width * area.height >= kLargeImage) {
     return PaintShownParts(brush, area);
   }
   brush.Quad(shown, part, color());
 }
 
-// A large picture that is mostly clear, such as the turning light behind a prize, is drawn only in
-// the squares of its texture where something shows.
+// A large drawing that is mostly clear, such as the turning light behind a prize, is drawn only in
+// the squares of its texture where something shows. A portrait's pixels are not read back for it:
+// they would be drawn again.
 void Image::PaintShownParts(Brush& brush, const Rect& area) const {
   for (const ShownPart& part : PartsShownOf(brush.texture())) brush.Fan(area, part, color());
 }

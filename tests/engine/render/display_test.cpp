@@ -962,7 +962,8 @@ TEST_F(DisplayTest, AnOpaqueStripOverAPictureOfTheWholeScreenShowsWholeOverTheLa
 
 // A flat screen draws again, over the last picture, only the squares where its panels are not as
 // they were, and shows what a picture drawn whole shows: a panel that moves, one hidden and shown
-// again, one that turns, and a picture copied in when drawn whole and drawn cut to squares when not.
+// again, one that turns, and a picture copied in when drawn whole and drawn cut to squares when
+// not.
 TEST_F(DisplayTest, AFlatScreenDrawsAgainOnlyWhereItChangedToTheSamePixels) {
   const Ref<SceneObject> canvas = Spawn(R"(
 Canvas: {}
@@ -996,6 +997,21 @@ children:
     Draw(640, 1136);
     canvas->At("Cover")->SetActive(false);
     EXPECT_EQ(kept[step - 1].pixels, Draw(640, 1136).pixels) << step;
+  }
+  // A panel over most of the screen that changes in every picture: what lies under it is kept as a
+  // picture of its own and copied in.
+  canvas->At("Glow")->SetSize(Vec2(1000));
+  kept.clear();
+  for (int step = 5; step < 9; ++step) {
+    pose(step);
+    kept.push_back(Draw(640, 1136));
+  }
+  for (int step = 7; step < 9; ++step) {
+    pose(step);
+    canvas->At("Page")->SetActive(false);
+    Draw(640, 1136);
+    canvas->At("Page")->SetActive(true);
+    EXPECT_EQ(kept[step - 5].pixels, Draw(640, 1136).pixels) << step;
   }
 }
 
@@ -1063,9 +1079,9 @@ TEST_F(DisplayTest, AMostlyClearLargePictureIsDrawnOnlyWhereItShowsAndEachPixelO
     steps += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="20" fill="#FFFFFF"/>)",
                     20 + 13 * step, 30 + 20 * step, 40 + 17 * step);
   }
-  WriteContent("sprites/stairs.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + steps +
-                   "</svg>");
+  WriteContent(
+      "sprites/stairs.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + steps + "</svg>");
   const Ref<SceneObject> canvas = Spawn(R"(
 Canvas: {}
 children:

@@ -569,11 +569,14 @@ namespace {
 // For each item of the overlay, and one past the last, the whole pixels that the items from it on
 // paint over with one opaque colour, whatever lies under them: a strip such as an advertisement's,
 // or a panel's backdrop.
-std::vector<std::vector<PixelBox>> HidingFrom(const DrawList& list, const Pass& pass) {
+// Only the items chosen hide anything.
+std::vector<std::vector<PixelBox>> HidingFrom(const DrawList& list, const Pass& pass,
+                                              const std::vector<bool>& chosen) {
   const size_t count = list.items().size();
   std::vector<std::vector<PixelBox>> hiding(count + 1);
   for (size_t i = count; i-- > 0;) {
     hiding[i] = hiding[i + 1];
+    if (!chosen[i]) continue;
     for (const Rect& area : OpaqueAreas(list, list.items()[i], pass)) {
       const PixelBox box = PixelsInside(area);
       if (box[0] < box[2] && box[1] < box[3]) hiding[i].push_back(box);
@@ -606,16 +609,16 @@ void LeaveOutHidden(const DrawList& list, const Pass& pass,
 }  // namespace
 
 void Painter::DrawUnhidden(const DrawList& list, const Pass& pass, std::vector<bool> chosen) {
-  LeaveOutHidden(list, pass, HidingFrom(list, pass), chosen);
+  LeaveOutHidden(list, pass, HidingFrom(list, pass, chosen), chosen);
   Draw(list, pass, chosen);
 }
 
 void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background,
                        std::vector<bool> chosen) {
-  const std::vector<std::vector<PixelBox>> hiding = HidingFrom(list, pass);
+  if (chosen.empty()) chosen.assign(list.items().size(), true);
+  const std::vector<std::vector<PixelBox>> hiding = HidingFrom(list, pass, chosen);
   // Panels that those after them hide wholly are left out, and a picture copied in is not copied
   // where they hide it.
-  if (chosen.empty()) chosen.assign(list.items().size(), true);
   LeaveOutHidden(list, pass, hiding, chosen);
   Plan plan = PlanDrawing(list, pass, chosen);
   // Nothing need be cleared where the copies and the opaque panels leave no pixel bare.

@@ -83,7 +83,7 @@ class Painter {
                 std::vector<bool> chosen = {});
   // Draws those items whose place in `chosen` is true.
   void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
-  // The same, leaving out the overlay's panels that opaque panels after them hide wholly.
+  // The same, leaving out the overlay's panels that opaque panels chosen after them hide wholly.
   void DrawUnhidden(const DrawList& list, const Pass& pass, std::vector<bool> chosen);
   // For each item, whether it looks the same in every picture while its fingerprint stays: a still
   // one whose material neither shows a camera's picture nor changes with time, and on which no
