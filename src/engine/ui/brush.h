@@ -20,6 +20,7 @@ class Brush {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   void Use(Asset<Texture> texture) { style_.texture = std::move(texture); }
+  const Asset<Texture>& texture() const { return style_.texture; }
   void Quad(const Rect& area, const Rect& uv, Color color);
   // A fan round the first point. The points are fractions of `area`, and texture coordinates too.
   void Fan(const Rect& area, std::span<const Vec2> points, Color color);

@@ -3,8 +3,16 @@
 #include <cmath>
 
 #include "engine/ui/brush.h"
+#include "engine/ui/shown_parts.h"
 
 namespace engine {
+namespace {
+
+// In the screen's pixels, below which drawing a picture in parts saves less than its triangles
+// cost.
+constexpr float kLargeImage = 256 * 256;
+
+}  // namespace
 
 REGISTER_COMPONENT(Image);
 
@@ -55,7 +63,18 @@ void Image::Paint(Brush& brush) {
 
   const Rect part = FilledPart();
   const Rect shown(area.PointAt(part.min()), area.size() * part.size());
-  sliced ? PaintSliced(brush, shown) : brush.Quad(shown, part, color());
+  if (sliced) return PaintSliced(brush, shown);
+  if (sprite_ && sprite_->drawing() && fill() >= 1 && area.width * area.height >= kLargeImage) {
+    return PaintShownParts(brush, area);
+  }
+  brush.Quad(shown, part, color());
+}
+
+// A large drawing that is mostly clear, such as the turning light behind a prize, is drawn only in
+// the squares of its texture where something shows. A portrait's pixels are not read back for it:
+// they would be drawn again.
+void Image::PaintShownParts(Brush& brush, const Rect& area) const {
+  for (const ShownPart& part : PartsShownOf(brush.texture())) brush.Fan(area, part, color());
 }
 
 void Image::PaintSliced(Brush& brush, const Rect& area) const {

@@ -35,6 +35,7 @@ class Image : public Graphic, public Fillable {
  private:
   Rect FilledPart() const;
   void PaintSliced(Brush& brush, const Rect& area) const;
+  void PaintShownParts(Brush& brush, const Rect& area) const;
   void PaintRadial(Brush& brush, const Rect& area) const;
 
   Asset<Sprite> sprite_;

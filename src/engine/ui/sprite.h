@@ -28,6 +28,8 @@ class Sprite {
 
   // With at least that many pixels to one of its own.
   Asset<Texture> TextureAt(float scale);
+  // Whether it is a drawing, rasterised at the size it is drawn, and not a portrait.
+  bool drawing() const { return !fixed_; }
   // Rasterises it now, so that a drawing which cannot be read is reported.
   void Check();
 

@@ -960,6 +960,149 @@ TEST_F(DisplayTest, AnOpaqueStripOverAPictureOfTheWholeScreenShowsWholeOverTheLa
   }
 }
 
+// A flat screen draws again, over the last picture, only the squares where its panels are not as
+// they were, and shows what a picture drawn whole shows: a panel that moves, one hidden and shown
+// again, one that turns, and a picture copied in when drawn whole and drawn cut to squares when
+// not.
+TEST_F(DisplayTest, AFlatScreenDrawsAgainOnlyWhereItChangedToTheSamePixels) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Page: {at: [0, 200], size: [400, 300], Image: {material: interface_opaque}}
+  Glow: {at: [0, 200], size: 260, Image: {color: "#FFE68060"}}
+  Badge: {size: 90, Image: {color: "#FFFF00C0"}}
+  Tag: {at: [0, -300], size: [300, 60], Image: {color: "#336699"}}
+  Cover: {active: false, size: [640, 1136], Image: {color: "#FFFFFF"}})");
+  ShowPattern(canvas->At("Page"));
+  const auto pose = [&](int step) {
+    canvas->At("Badge")->SetAnchoredPosition({-200.0f + step * 130, -100});
+    canvas->At("Tag")->SetActive(step != 2);
+    canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
+  };
+  std::vector<Snapshot> kept;
+  pose(0);
+  Draw(640, 1136);
+  for (int step = 1; step < 5; ++step) {
+    pose(step);
+    kept.push_back(Draw(640, 1136));
+  }
+  // Where nothing changed, nothing is drawn again.
+  Draw(640, 1136);
+  EXPECT_EQ(Display::stats().triangles, 0);
+  for (int step = 1; step < 5; ++step) {
+    // A cover over the whole screen changes every square, so that the next picture is drawn whole.
+    pose(step);
+    canvas->At("Cover")->SetActive(true);
+    Draw(640, 1136);
+    canvas->At("Cover")->SetActive(false);
+    EXPECT_EQ(kept[step - 1].pixels, Draw(640, 1136).pixels) << step;
+  }
+  // A panel over most of the screen that changes in every picture: what lies under it is kept as a
+  // picture of its own and copied in.
+  canvas->At("Glow")->SetSize(Vec2(1000));
+  kept.clear();
+  for (int step = 5; step < 9; ++step) {
+    pose(step);
+    kept.push_back(Draw(640, 1136));
+  }
+  for (int step = 7; step < 9; ++step) {
+    pose(step);
+    canvas->At("Page")->SetActive(false);
+    Draw(640, 1136);
+    canvas->At("Page")->SetActive(true);
+    EXPECT_EQ(kept[step - 5].pixels, Draw(640, 1136).pixels) << step;
+  }
+}
+
+// A menu whose camera shows nothing still, only a turning model among its panels, keeps its
+// camera's background: each picture draws again, and smooths, only what the model and the changed
+// panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby
+// does under such a menu, is not drawn at all.
+TEST_F(DisplayTest, AMenuWithAModelDrawsOnlyWhatChangedAndNothingUnderItsBackdrop) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  const Ref<SceneObject> lobby = Spawn(R"(
+Canvas: {}
+children:
+  Map: {size: [600, 1000], Image: {color: "#FF0000"}}
+  Marker: {at: [100, 100], size: 40, Image: {color: "#FFFFFF80"}})");
+  const Ref<SceneObject> menu = Spawn(R"(
+Canvas: {}
+children:
+  Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}}
+  Model: {at: [0, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})");
+  // A canvas of its own, so that it is an item of the overlay apart from the backdrop.
+  const Ref<SceneObject> badge =
+      Spawn("{Canvas: {}, children: {Badge: {size: 90, Image: {color: '#FFFF00C0'}}}}")
+          ->Find("Badge");
+  const auto pose = [&](int step) {
+    badge->SetAnchoredPosition({-200.0f + step * 130, -300});
+    menu->At("Model")->SetLocalEuler({20, step * 11.0f, 0});
+  };
+  // The picture after a turn of the camera is drawn and smoothed whole.
+  const auto drawnWhole = [&] {
+    eye->SetRotation(Quat::Euler(0, 5, 0));
+    Draw(320, 568);
+    eye->SetRotation(Quat());
+    return Draw(320, 568);
+  };
+  Display::UseSmoother(Smoother::Device);
+  pose(0);
+  const Snapshot overLobby = drawnWhole();
+  const int overLobbyTriangles = Display::stats()[RenderPass::Interface].triangles;
+  Draw(320, 568);
+  std::vector<Snapshot> kept;
+  for (int step = 1; step < 5; ++step) {
+    pose(step);
+    kept.push_back(Draw(320, 568));
+    // A few areas, two triangles each, where the whole picture takes one.
+    EXPECT_GT(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
+  }
+  for (int step = 1; step < 5; ++step) {
+    pose(step);
+    EXPECT_EQ(kept[step - 1].pixels, drawnWhole().pixels) << step;
+  }
+  lobby->SetActive(false);
+  pose(0);
+  EXPECT_EQ(drawnWhole().pixels, overLobby.pixels);
+  EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, overLobbyTriangles);
+  Display::UseSmoother(std::nullopt);
+}
+
+// A large picture of the interface that is mostly clear is drawn only where its texture shows,
+// in parts that meet corner to corner: turned, as the light behind a prize turns, no pixel of it
+// is drawn twice, and nothing is drawn where it is clear.
+TEST_F(DisplayTest, AMostlyClearLargePictureIsDrawnOnlyWhereItShowsAndEachPixelOnce) {
+  // Steps of a staircase, so that the runs of neighbouring rows begin and end apart.
+  std::string steps;
+  for (int step = 0; step < 8; ++step) {
+    steps += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="20" fill="#FFFFFF"/>)",
+                    20 + 13 * step, 30 + 20 * step, 40 + 17 * step);
+  }
+  WriteContent(
+      "sprites/stairs.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + steps + "</svg>");
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#000000"}}
+  Stairs: {size: 600, Image: {sprite: stairs, color: "#FFFFFF80"}})");
+  for (float turn = 0; turn < 90; turn += 3.7f) {
+    canvas->At("Stairs")->SetLocalEuler({0, 0, turn});
+    const Snapshot picture = Draw(640, 1136);
+    EXPECT_GT(Display::stats().triangles, 20) << turn;
+    int shown = 0;
+    for (int y = 0; y < 1136; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const Color seen = picture.At(x, y);
+        ASSERT_LE(seen.r, 129 / 255.0f) << x << ", " << y << " at " << turn;
+        shown += seen.r > 0;
+      }
+    }
+    EXPECT_GT(shown, 10000) << turn;
+  }
+}
+
 // Fills a texture with one colour.
 Asset<Texture> Solid(Color color, int width, int height) {
   const auto texture = MakeAsset<Texture>(width, height);

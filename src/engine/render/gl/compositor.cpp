@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <tuple>
 
 #include "engine/core/screen.h"
@@ -73,10 +74,11 @@ void DrawInto(const Target& target) {
 
 // Drawing the still items first and the others after them gives the same picture as drawing the
 // list in its order if every other item before the last still one is opaque and hides what lies
-// behind it. The still ones are opaque themselves.
+// behind it. The still ones are opaque themselves. With none, as in a menu that shows a model,
+// the still picture is the camera's background alone.
 bool Separable(const DrawList& list, const std::vector<bool>& still) {
   const auto last = std::ranges::find(still.rbegin(), still.rend(), true);
-  if (last == still.rend()) return false;
+  if (last == still.rend()) return true;
   const size_t end = still.rend() - last;
   for (size_t i = 0; i < end; ++i) {
     const DrawList::Item& item = list.items()[i];
@@ -190,6 +192,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
 
 const Surface* Compositor::pictureToDrawOver() {
   FinishLate();
+  ForgetFlat();
   still_.onScreen = still_.shownValid = false;
   return picture();
 }
@@ -499,20 +502,91 @@ bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overla
   FinishLate();
   const Color background = covered ? *BackgroundOf(*shots[0].list.camera()) : Color::Black();
   const Rect whole = Whole(*screen_);
-  // Drawn straight into the target where it fits, which has no depth or stencil to give.
+  // Drawn over the last picture where it fits, only where the overlay changed it.
   if (target.area.size() == whole.size() && !Stenciled(overlay)) {
-    DrawInto(target);
-    Pass direct = interface;
-    direct.viewport = target.area;
-    direct.clipOrigin = target.area.min();
-    painter_.DrawOver(overlay, direct, background);
+    DrawFlatChanges(overlay, interface, background);
+    Show(*screen_, target);
     return true;
   }
+  ForgetFlat();
   screen_->Bind();
   painter_.Clear(whole, background);
   painter_.Draw(overlay, interface);
   Show(*screen_, target);
   return true;
+}
+
+// A flat screen stays in the screen from one picture to the next, so that a picture draws again
+// only the squares that its items reach where they are not as they were, and those that the last
+// picture's items reached there. Flat panels are not smoothed, so that gives the same pixels.
+// Where an item changes in every picture, as a turning light does, what lies under it is kept as
+// a picture of its own, which is copied in place of drawing those items again.
+void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface, Color background) {
+  const Rect whole = Whole(*screen_);
+  std::vector<Drawn> now;
+  ChangedTiles changed(screen_->width(), screen_->height());
+  const bool kept = flat_ && flat_->background == background && flat_->size == whole.size();
+  const std::vector<DrawList::Item>& items = overlay.items();
+  // The first item that is not as it was.
+  size_t first = kept ? items.size() : 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    ReachedAreas reach;
+    MarkReach(reach, overlay, items[i], interface);
+    now.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    if (!kept) continue;
+    const std::vector<Drawn>& before = flat_->overlay;
+    if (i >= before.size() || before[i].fingerprint != now[i].fingerprint) {
+      changed.Mark(now[i].reach);
+      if (i < before.size()) changed.Mark(before[i].reach);
+      first = std::min(first, i);
+    }
+  }
+  if (kept) {
+    for (size_t i = items.size(); i < flat_->overlay.size(); ++i) {
+      changed.Mark(flat_->overlay[i].reach);
+    }
+  }
+  const bool partly = kept && changed.share() < kMostChanged;
+  const std::vector<Rect> areas = partly ? changed.Areas(0) : std::vector<Rect>();
+  Pass pass = interface;
+  if (partly) pass.within = areas;
+  std::vector<bool> chosen(items.size(), true);
+  for (size_t i = 0; partly && i < items.size(); ++i) chosen[i] = changed.Touches(now[i].reach);
+  const bool underlaid = underlay_ && underlay_->background == background &&
+                         underlay_->fingerprints.size() <= first &&
+                         std::ranges::equal(underlay_->fingerprints,
+                                            now | std::views::take(underlay_->fingerprints.size()),
+                                            {}, {}, &Drawn::fingerprint);
+  if (!underlaid) underlay_.reset();
+  if (partly && areas.empty()) {
+    // Nothing changed.
+  } else if (underlaid) {
+    const Surface& below = underlay_->picture;
+    partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
+    std::fill_n(chosen.begin(), underlay_->fingerprints.size(), false);
+    painter_.DrawUnhidden(overlay, pass, std::move(chosen));
+  } else if (!partly && first > 0 && first < items.size()) {
+    screen_->Bind();
+    std::vector<bool> under(items.size(), false);
+    std::fill_n(under.begin(), first, true);
+    painter_.DrawOver(overlay, interface, background, std::move(under));
+    underlay_.emplace(Underlay{.picture = Surface(screen_->width(), screen_->height(), false),
+                               .background = background});
+    for (size_t i = 0; i < first; ++i) underlay_->fingerprints.push_back(now[i].fingerprint);
+    screen_->CopyTo(underlay_->picture);
+    screen_->Bind();
+    std::fill_n(chosen.begin(), first, false);
+    painter_.DrawUnhidden(overlay, interface, std::move(chosen));
+  } else {
+    screen_->Bind();
+    painter_.DrawOver(overlay, pass, background, std::move(chosen));
+  }
+  flat_ = Flat{.overlay = std::move(now), .background = background, .size = whole.size()};
+}
+
+void Compositor::ForgetFlat() {
+  flat_.reset();
+  underlay_.reset();
 }
 
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
@@ -523,6 +597,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                        .clipScale = whole.size() / Screen::size(),
                        .counted = RenderPass::Interface};
   if (DrawFlat(shots, overlay, interface, target)) return;
+  ForgetFlat();
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
 
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
@@ -558,7 +633,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     masked.within = *overlayWithin_;
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
   }
-  painter_.Draw(overlay, masked, chosen);
+  painter_.DrawUnhidden(overlay, masked, chosen);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {

@@ -120,6 +120,9 @@ class Compositor {
   // Draws a screen of flat panels over at most a camera's colour as it is; false for any other.
   bool DrawFlat(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                 const Target& target);
+  // Draws a flat screen into the screen over the last one, again only where it changed.
+  void DrawFlatChanges(const DrawList& overlay, const Pass& interface, Color background);
+  void ForgetFlat();
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
@@ -193,6 +196,21 @@ class Compositor {
     std::vector<Drawn> overlay;
   };
   StillLayer still_;
+  // What the last flat screen drew, which the screen holds as it was drawn.
+  struct Flat {
+    std::vector<Drawn> overlay;
+    Color background;
+    Vec2 size;
+  };
+  std::optional<Flat> flat_;
+  // The flat screen's items up to the first that changed in the picture that kept them, as they
+  // were drawn, with how each was drawn.
+  struct Underlay {
+    Surface picture;
+    Color background;
+    std::vector<size_t> fingerprints;
+  };
+  std::optional<Underlay> underlay_;
   // Whether this picture may smooth only what changed since the last one, over the kept still
   // picture, and where it changes the screen: the squares that its moving items and the cameras
   // after the first reach, those that the overlay reaches, and those where the overlay is not as

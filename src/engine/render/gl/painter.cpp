@@ -564,30 +564,62 @@ void Painter::Draw(const DrawList& list, const Pass& pass, const std::vector<boo
   Draw(list, pass, PlanDrawing(list, pass, chosen));
 }
 
-void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background) {
-  // What the items from each one on paint over with one opaque colour, whatever lies under it: a
-  // strip such as an advertisement's.
+namespace {
+
+// For each item of the overlay, and one past the last, the whole pixels that the items from it on
+// paint over with one opaque colour, whatever lies under them: a strip such as an advertisement's,
+// or a panel's backdrop.
+// Only the items chosen hide anything.
+std::vector<std::vector<PixelBox>> HidingFrom(const DrawList& list, const Pass& pass,
+                                              const std::vector<bool>& chosen) {
   const size_t count = list.items().size();
   std::vector<std::vector<PixelBox>> hiding(count + 1);
   for (size_t i = count; i-- > 0;) {
     hiding[i] = hiding[i + 1];
+    if (!chosen[i]) continue;
     for (const Rect& area : OpaqueAreas(list, list.items()[i], pass)) {
       const PixelBox box = PixelsInside(area);
       if (box[0] < box[2] && box[1] < box[3]) hiding[i].push_back(box);
     }
   }
-  // Panels that those after them hide wholly are left out, and a picture copied in is not copied
-  // where they hide it.
-  std::vector<bool> chosen(count, true);
-  for (size_t i = 0; i < count; ++i) {
+  return hiding;
+}
+
+// Whether leaving the item out changes nothing that is drawn after it where it is hidden: it
+// writes neither depth nor stencil, which later items could meet.
+bool LeavesNothingBehind(const DrawList::Item& item) {
+  const Shader* shader = item.style.material->shader().get();
+  return !item.mesh && shader && !shader->blendOnce &&
+         !(item.depthTested && shader->depthTest != DepthTest::Always && shader->depthWrite);
+}
+
+void LeaveOutHidden(const DrawList& list, const Pass& pass,
+                    const std::vector<std::vector<PixelBox>>& hiding, std::vector<bool>& chosen) {
+  for (size_t i = 0; i < chosen.size(); ++i) {
     const DrawList::Item& item = list.items()[i];
-    if (hiding[i + 1].empty() || item.mesh) continue;
+    if (!chosen[i] || hiding[i + 1].empty() || !LeavesNothingBehind(item)) continue;
     const std::optional<PixelBox> reach = ReachOf(PixelCorners(list, item, pass.viewport));
     chosen[i] = !reach || std::ranges::none_of(hiding[i + 1], [&](const PixelBox& box) {
       return box[0] <= (*reach)[0] && box[1] <= (*reach)[1] && box[2] >= (*reach)[2] &&
              box[3] >= (*reach)[3];
     });
   }
+}
+
+}  // namespace
+
+void Painter::DrawUnhidden(const DrawList& list, const Pass& pass, std::vector<bool> chosen) {
+  LeaveOutHidden(list, pass, HidingFrom(list, pass, chosen), chosen);
+  Draw(list, pass, chosen);
+}
+
+void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background,
+                       std::vector<bool> chosen) {
+  if (chosen.empty()) chosen.assign(list.items().size(), true);
+  const std::vector<std::vector<PixelBox>> hiding = HidingFrom(list, pass, chosen);
+  // Panels that those after them hide wholly are left out, and a picture copied in is not copied
+  // where they hide it.
+  LeaveOutHidden(list, pass, hiding, chosen);
   Plan plan = PlanDrawing(list, pass, chosen);
   // Nothing need be cleared where the copies and the opaque panels leave no pixel bare.
   std::vector<PixelBox> covering = hiding[0];
@@ -595,7 +627,13 @@ void Painter::DrawOver(const DrawList& list, const Pass& pass, Color background)
     CutCopy(copy, WithoutHiddenRows(copy.to, hiding[copy.item + 1]));
     covering.push_back(copy.to);
   }
-  if (!Cover(covering, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
+  if (pass.within.empty()) {
+    if (!Cover(covering, PixelsOf(pass.viewport))) Clear(pass.viewport, background);
+  } else {
+    for (const Rect& area : pass.within) {
+      if (!Cover(covering, PixelsOf(area))) Clear(area, background);
+    }
+  }
   trianglesPerFlush_ = kFlatTrianglesPerFlush;
   Draw(list, pass, plan);
   trianglesPerFlush_ = kTrianglesPerFlush;

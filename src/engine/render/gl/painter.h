@@ -76,11 +76,15 @@ class Painter {
   // Clears the depth inside `area`, and the colour if there is one.
   void Clear(const Rect& area, std::optional<Color> color);
   void Draw(const DrawList& list, const Pass& pass);
-  // Draws the list over `background`, which fills only what its copied pictures leave bare. For a
-  // surface without depth or stencil.
-  void DrawOver(const DrawList& list, const Pass& pass, Color background);
+  // Draws the list over `background`, which fills only what its copied pictures and opaque panels
+  // leave bare, of the whole viewport or of the areas of `within`. For a surface without depth or
+  // stencil. Of the items, those chosen; none given, all of them.
+  void DrawOver(const DrawList& list, const Pass& pass, Color background,
+                std::vector<bool> chosen = {});
   // Draws those items whose place in `chosen` is true.
   void Draw(const DrawList& list, const Pass& pass, const std::vector<bool>& chosen);
+  // The same, leaving out the overlay's panels that opaque panels chosen after them hide wholly.
+  void DrawUnhidden(const DrawList& list, const Pass& pass, std::vector<bool> chosen);
   // For each item, whether it looks the same in every picture while its fingerprint stays: a still
   // one whose material neither shows a camera's picture nor changes with time, and on which no
   // shadow of a moving caster falls.

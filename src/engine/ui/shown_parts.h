@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// The parts of a picture, from 0 to 1 each way, outside which every texel and its neighbours are
+// clear: drawing only these shows the same, and spares a software driver the clear pixels, which
+// it pays for as much as any. Each is a rectangle as the points of a fan (Brush::Fan): its middle,
+// then its corners in turn and the first again, with a corner more wherever a neighbour's corner
+// lies on its edge, so that no pixel along it is drawn twice or left out. The whole picture where
+// most of it shows, as its four corners. Kept for as long as the texture stays as it is.
+using ShownPart = std::vector<Vec2>;
+const std::vector<ShownPart>& PartsShownOf(const Asset<Texture>& texture);
+
+}  // namespace engine
