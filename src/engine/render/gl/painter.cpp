@@ -1103,6 +1103,13 @@ Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden
     if (each.picked && within(each, kFacingReach) && each.hidden == hidden) return &each;
     if (each.picked && within(each, kFacingReach) && spare(each)) set = &each;
   }
+  // An eye with a cover stands: its set is picked at once, in place of one that no camera has
+  // drawn from lately rather than one that another camera at that eye still draws from.
+  FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
+  const bool oldestUnused = oldest.usedInPicture < pictures_ - 1;
+  if (hidden != 0 && oldestUnused && (!set || set->usedInPicture >= pictures_ - 1)) {
+    return &oldest;
+  }
   if (set) return set;
   // An eye that stood here in an earlier picture has stood still: its triangles are picked.
   for (FacingSet& each : sets.eyes) {
@@ -1110,7 +1117,6 @@ Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden
   }
   if (set) return set;
   // Else it is remembered in place of the eye least lately seen.
-  FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
   oldest.picked = false;
   oldest.hidden = 0;
   oldest.eye = eye;
