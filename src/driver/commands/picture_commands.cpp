@@ -45,10 +45,14 @@ void Bench(const Arguments& arguments) {
   Timings logic;
   Timings whole;
   DrawStats most;
+  // A view that has just come to rest works out what it may leave out in its first frames.
+  constexpr int kFirstFrames = 3;
+  Json first = Json(Json::Array());
   for (int frame = 0; frame < frames; ++frame) {
     double drawing = 0;
     const double all =
         MillisecondsOf([&] { Run::current().Step([&] { drawing = MillisecondsOf(Draw); }); });
+    if (frame < kFirstFrames) first.Append(std::round(all * 1000) / 1000);
     whole.Add(all);
     logic.Add(all - drawing);
     most.triangles = std::max(most.triangles, Display::stats().triangles);
@@ -61,6 +65,7 @@ void Bench(const Arguments& arguments) {
   report.Set("logic_ms_p99", logic.Percentile(0.99));
   report.Set("frame_ms_p50", whole.Percentile(0.5));
   report.Set("frame_ms_p99", whole.Percentile(0.99));
+  report.Set("first_frames_ms", std::move(first));
   report.Set("triangles", most.triangles);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());

@@ -790,6 +790,69 @@ children:
   DestroyNow(scenery);
 }
 
+// What a standing eye leaves out is picked along with its cover, apart from the pictures, from the
+// scenery as it was when the cover was asked for: a chunk that gains a piece meanwhile, or a field
+// that goes, is seen as it is once the cover comes.
+TEST_F(DisplayTest, SceneryThatChangesWhileAStandingEyesCoverIsLaidIsSeenAsItIs) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  const Asset<Mesh> cube = Resources::Load<Mesh>("cube");
+  // A wall, a block that it hides, one in front of it, and one more to come in that chunk.
+  const auto piece = [&](const Ref<SceneObject>& scenery, Vec3 at, Vec3 turn, Vec3 size,
+                         uint32_t color) {
+    scenery->GetComponent<Scenery>()->Add(cube, Mat4::TRS(at, Quat::Euler(turn), size),
+                                          Color::Hex(color));
+  };
+  const auto field = [&] {
+    Ref<SceneObject> scenery = Spawn("Scenery: {chunkSize: 100, material: lit}");
+    piece(scenery, {0, 0, 20}, {}, {14, 16, 1}, 0xFF0000);
+    piece(scenery, {1, 2, 30}, {0, 20, 10}, Vec3(3), 0xFFFFFF);
+    piece(scenery, {-3, -1, 8}, {10, 30, 0}, Vec3(1), 0x00FF00);
+    return scenery;
+  };
+  const auto grow = [&](const Ref<SceneObject>& scenery) {
+    piece(scenery, {2, 1, 10}, {0, 45, 0}, Vec3(1.5f), 0xFFFF00);
+  };
+  const Vec3 there(0.3f, 0.2f, 0);
+  const auto seenFrom = [&](float turn) {
+    eye->SetPosition(there);
+    eye->SetRotation(Quat::Euler(0, turn, 0));
+    return Draw();
+  };
+  // Drawn whole, as a view that has just come to this place draws it.
+  Ref<SceneObject> scenery = field();
+  grow(scenery);
+  const Snapshot whole = seenFrom(0);
+  const int all = Display::stats()[RenderPass::Opaque].triangles;
+  DestroyNow(scenery);
+  eye->SetPosition({-2, 0, 0});
+  Draw();
+
+  scenery = field();
+  seenFrom(1);
+  seenFrom(0);
+  grow(scenery);
+  Display::AwaitHidden();
+  seenFrom(1);
+  EXPECT_EQ(seenFrom(0).pixels, whole.pixels);
+  EXPECT_LT(Display::stats()[RenderPass::Opaque].triangles, all);
+
+  // The field goes while the cover of an eye elsewhere is laid, and another comes.
+  eye->SetPosition({-2, 0, 0});
+  Draw();
+  Draw();
+  DestroyNow(scenery);
+  scenery = field();
+  grow(scenery);
+  Display::AwaitHidden();
+  seenFrom(1);
+  seenFrom(0);
+  Display::AwaitHidden();
+  seenFrom(1);
+  EXPECT_EQ(seenFrom(0).pixels, whole.pixels);
+  EXPECT_LT(Display::stats()[RenderPass::Opaque].triangles, all);
+  DestroyNow(scenery);
+}
+
 // A turning camera leaves the world undrawn under the overlay's opaque strips across the whole
 // width at the foot or the head of the screen, such as an advertisement's, and shows the picture
 // that drawing it there too gives: what a standing camera draws, since it keeps the world whole.

@@ -171,6 +171,36 @@ void CopyTriangle(const Mesh& from, size_t first, Mesh& to) {
   }
 }
 
+// Whether a cover may leave out the item's triangles that it hides.
+bool Hideable(const DrawList::Item& item, const Shader& shader) {
+  return item.depthTested && shader.depthTest == DepthTest::Visible && !shader.blendOnce &&
+         shader.cull != Cull::Front;
+}
+
+// The triangles of a mesh placed by `matrix` that face the eye, or nearly, and that the cover, if
+// there is one, does not hide: their indices in the mesh's order, and for each triangle, how many
+// of those before it were picked. A triangle that faces away from the eye by more than the reach
+// faces away from anywhere within it.
+void PickFacing(std::span<const Vec3> positions, std::span<const uint32_t> indices,
+                const Mat4& matrix, Vec3 eye, bool backs, const EyeCover* cover,
+                std::vector<uint32_t>& facing, std::vector<uint32_t>& before) {
+  const float handedness = Handedness(matrix);
+  before.assign(1, 0);
+  before.reserve(indices.size() / 3 + 1);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = matrix.MultiplyPoint(positions[indices[i]]);
+    const Vec3 b = matrix.MultiplyPoint(positions[indices[i + 1]]);
+    const Vec3 c = matrix.MultiplyPoint(positions[indices[i + 2]]);
+    const Vec3 normal = Cross(b - a, c - a);
+    const bool faces =
+        !backs || Dot(normal, eye - a) * handedness >= -kFacingReach * normal.length();
+    if (faces && !(cover && cover->Hides(a, b, c))) {
+      facing.insert(facing.end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+    before.push_back(static_cast<uint32_t>(facing.size() / 3));
+  }
+}
+
 double NowMilliseconds() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
@@ -1080,8 +1110,10 @@ std::optional<Painter::FacingRun> Painter::FacingOf(const DrawList::Item& item, 
   FacingSet* set = FacingSetFor(sets, eye, hidden);
   if (!set) return std::nullopt;
   if (!set->picked || set->hidden != hidden) {
-    Pick(*set, *mesh, item.matrix, eye, shader.cull == Cull::Back,
-         hides ? standingNow_->cover.get() : nullptr);
+    const bool backs = shader.cull == Cull::Back;
+    if (!hides || !PickedWithCover(*set, *mesh, item.matrix, backs)) {
+      Pick(*set, *mesh, item.matrix, eye, backs, hides ? standingNow_->cover.get() : nullptr);
+    }
     set->hidden = hidden;
   }
   set->usedInPicture = pictures_;
@@ -1109,6 +1141,13 @@ Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden
     if (each.picked && within(each, kFacingReach) && each.hidden == hidden) return &each;
     if (each.picked && within(each, kFacingReach) && spare(each)) set = &each;
   }
+  // An eye with a cover stands: its set is picked at once, in place of one that no camera has
+  // drawn from lately rather than one that another camera at that eye still draws from.
+  FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
+  const bool oldestUnused = oldest.usedInPicture < pictures_ - 1;
+  if (hidden != 0 && oldestUnused && (!set || set->usedInPicture >= pictures_ - 1)) {
+    return &oldest;
+  }
   if (set) return set;
   // An eye that stood here in an earlier picture has stood still: its triangles are picked.
   for (FacingSet& each : sets.eyes) {
@@ -1116,7 +1155,6 @@ Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden
   }
   if (set) return set;
   // Else it is remembered in place of the eye least lately seen.
-  FacingSet& oldest = *std::ranges::min_element(sets.eyes, {}, &FacingSet::usedInPicture);
   oldest.picked = false;
   oldest.hidden = 0;
   oldest.eye = eye;
@@ -1124,26 +1162,10 @@ Painter::FacingSet* Painter::FacingSetFor(FacingSets& sets, Vec3 eye, int hidden
   return nullptr;
 }
 
-// A triangle that faces away from the eye by more than the reach faces away from anywhere within
-// it.
 void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye, bool backs,
                    const EyeCover* cover) {
-  const float handedness = Handedness(matrix);
   std::vector<uint32_t> facing;
-  set.before.assign(1, 0);
-  set.before.reserve(mesh.indices.size() / 3 + 1);
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const Vec3 a = matrix.MultiplyPoint(mesh.positions[mesh.indices[i]]);
-    const Vec3 b = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 1]]);
-    const Vec3 c = matrix.MultiplyPoint(mesh.positions[mesh.indices[i + 2]]);
-    const Vec3 normal = Cross(b - a, c - a);
-    const bool faces =
-        !backs || Dot(normal, eye - a) * handedness >= -kFacingReach * normal.length();
-    if (faces && !(cover && cover->Hides(a, b, c))) {
-      facing.insert(facing.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
-    }
-    set.before.push_back(static_cast<uint32_t>(facing.size() / 3));
-  }
+  PickFacing(mesh.positions, mesh.indices, matrix, eye, backs, cover, facing, set.before);
   // The mesh's layout is bound, and draws from them next.
   uploads_.DrawFrom(mesh, set.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.size() * sizeof(uint32_t), facing.data(),
@@ -1152,22 +1174,50 @@ void Painter::Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 ey
   set.eye = eye;
 }
 
+bool Painter::PickedWithCover(FacingSet& set, const Mesh& mesh, const Mat4& matrix, bool backs) {
+  const auto found = standingNow_->picked.find(mesh.revision().identity());
+  if (found == standingNow_->picked.end()) return false;
+  PickedAhead ahead = std::move(found->second);
+  standingNow_->picked.erase(found);
+  if (ahead.mesh.expired() || ahead.revision != mesh.revision().number() || ahead.backs != backs ||
+      !std::ranges::equal(ahead.matrix.m, matrix.m)) {
+    return false;
+  }
+  uploads_.DrawFrom(mesh, set.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, ahead.picked.indices.size() * sizeof(uint32_t),
+               ahead.picked.indices.data(), GL_STATIC_DRAW);
+  set.before = std::move(ahead.picked.before);
+  set.picked = true;
+  set.eye = standingNow_->cover->eye();
+  return true;
+}
+
+bool Painter::HidesFrom(const DrawList::Item& item, const View& view, const Program& program,
+                        const Shader& shader) {
+  return item.mesh && item.still && Hideable(item, shader) && program[Uniform::Time] < 0 &&
+         !view.orthographic() && item.mesh->deformations() == 0;
+}
+
 bool Painter::MayHide(const DrawList::Item& item, const Shader& shader) const {
-  return standingNow_ && item.depthTested && shader.depthTest == DepthTest::Visible &&
-         !shader.blendOnce && shader.cull != Cull::Front;
+  return standingNow_ && Hideable(item, shader);
 }
 
 // The eye stands where its cover was laid from, or is being laid from. A view that has turned far
 // from where it looked then lays its cover again, with what it sees now.
-const Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
+Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
   const View& view = list.view();
   if (!list.camera() || view.orthographic() || pass.replacement) return nullptr;
   Standing& standing = standing_[list.camera().get()];
   if (standing.coming.valid() &&
       standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    standing.cover = standing.coming.get();
+    Laid laid = standing.coming.get();
+    standing.cover = std::move(laid.cover);
+    standing.picked = std::move(laid.picked);
+    standing.pickedUntil = pictures_ + 1;
     standing.eye = standing.cover->eye();
     standing.number = ++standings_;
+  } else if (standing.pickedUntil < pictures_) {
+    standing.picked.clear();
   }
   const Vec3 eye = view.position();
   if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
@@ -1199,40 +1249,114 @@ void Painter::Retire(Standing& standing) {
 
 // Out of the list's items that cover, those triangles that the camera draws between the near and
 // far planes under any lens and turn; all at once, since scenery is merged in pieces whose edges
-// meet. They are laid round the eye on a thread of their own.
-std::future<std::unique_ptr<EyeCover>> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
+// meet. They are laid round the eye on a thread of their own, and then the triangles of the still
+// meshes in view that the cover may leave out are picked there too, so that the pictures need
+// only send them to the device. The thread works on copies of the meshes, which may change or go
+// meanwhile.
+std::future<Painter::Laid> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
   const View& view = list.view();
   const Mat4& projection = view.projection();
   const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
   const float farPlane = projection(2, 3) / (1 - projection(2, 2));
   const Vec3 eye = view.position();
-  auto cover =
-      std::make_unique<EyeCover>(eye, kStandingEye, math::Max(kNearestCover, 4 * nearPlane),
-                                 farPlane > 0 ? farPlane / 2 : INFINITY);
-  std::vector<Vec3> corners;
-  std::vector<bool> drawn;
+  Laid laid{.cover = std::make_unique<EyeCover>(eye, kStandingEye,
+                                                math::Max(kNearestCover, 4 * nearPlane),
+                                                farPlane > 0 ? farPlane / 2 : INFINITY)};
+  struct Copied {
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+  };
+  // A run of a mesh's triangles that covers, or a whole mesh to pick from.
+  struct Run {
+    size_t copied = 0;
+    Mat4 matrix;
+    size_t first = 0;
+    size_t end = 0;
+    bool backs = false;
+  };
+  std::vector<Copied> copies;
+  std::map<const void*, size_t> copyOf;
+  const auto copied = [&](const Mesh& mesh) {
+    const auto [at, added] = copyOf.try_emplace(mesh.revision().identity(), copies.size());
+    if (added) copies.push_back({mesh.positions, mesh.indices});
+    return at->second;
+  };
+  std::vector<Run> covers;
+  std::vector<Run> picks;
+  // Where each goes; the nodes of the map stay where they are as it moves.
+  std::vector<PickedAhead*> into;
+  const auto pick = [&](const DrawList::Item& drawn, bool stillShadows) {
+    const Shader* shader = drawn.style.material->shader().get();
+    const Program* program = ProgramFor(drawn, pass, stillShadows);
+    if (!program || !HidesFrom(drawn, view, *program, *shader)) return;
+    const Mesh& mesh = *drawn.mesh;
+    const auto [at, added] = laid.picked.try_emplace(mesh.revision().identity());
+    if (!added) return;
+    at->second = {.mesh = mesh.revision().watch(),
+                  .revision = mesh.revision().number(),
+                  .matrix = drawn.matrix,
+                  .backs = shader->cull == Cull::Back};
+    picks.push_back({.copied = copied(mesh),
+                     .matrix = drawn.matrix,
+                     .end = mesh.indices.size(),
+                     .backs = at->second.backs});
+    into.push_back(&at->second);
+  };
   for (const DrawList::Item& item : list.items()) {
-    if (!Occludes(item, pass)) continue;
+    if (!item.mesh || !item.style.material->shader()) continue;
     const Mesh& mesh = *item.mesh;
-    const bool backs = item.style.material->shader()->cull == Cull::Back;
-    const float handedness = Handedness(item.matrix);
-    const size_t end =
-        item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size();
-    for (size_t i = item.firstIndex; i + 2 < end; i += 3) {
-      for (size_t k = 0; k < 3; ++k) {
-        corners.push_back(item.matrix.MultiplyPoint(mesh.positions[mesh.indices[i + k]]));
-      }
-      const Vec3* at = &corners[corners.size() - 3];
-      const Vec3 normal = Cross(at[1] - at[0], at[2] - at[0]);
-      const Vec3 towards = eye - at[0];
-      drawn.push_back(!backs || Dot(normal, towards) * handedness >
-                                    1e-3f * normal.length() * towards.length());
+    if (Occludes(item, pass)) {
+      covers.push_back(
+          {.copied = copied(mesh),
+           .matrix = item.matrix,
+           .first = item.firstIndex,
+           .end = item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size(),
+           .backs = item.style.material->shader()->cull == Cull::Back});
+    }
+    // The meshes that the pictures draw the item from, as they will draw it.
+    const ShadowSplit* split = SplitByShadows(item, pass);
+    const uint32_t first = item.firstIndex / 3;
+    const uint32_t end = item.indexCount > 0 ? (item.firstIndex + item.indexCount) / 3
+                                             : static_cast<uint32_t>(mesh.triangleCount());
+    if (!split || split->litBefore[first] == split->litBefore[end]) {
+      pick(item, true);
+      continue;
+    }
+    DrawList::Item drawn = item;
+    drawn.mesh = &split->lit;
+    pick(drawn, false);
+    if (end - first > split->litBefore[end] - split->litBefore[first]) {
+      drawn.mesh = &split->shaded;
+      pick(drawn, true);
     }
   }
-  return std::async(std::launch::async, [cover = std::move(cover), corners = std::move(corners),
-                                         drawn = std::move(drawn)]() mutable {
-    cover->Add(corners, Neighbours(corners), drawn);
-    return std::move(cover);
+  return std::async(std::launch::async, [laid = std::move(laid), copies = std::move(copies),
+                                         covers = std::move(covers), picks = std::move(picks),
+                                         into = std::move(into), eye]() mutable {
+    std::vector<Vec3> corners;
+    std::vector<bool> drawn;
+    for (const Run& run : covers) {
+      const Copied& mesh = copies[run.copied];
+      const float handedness = Handedness(run.matrix);
+      for (size_t i = run.first; i + 2 < run.end; i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+          corners.push_back(run.matrix.MultiplyPoint(mesh.positions[mesh.indices[i + k]]));
+        }
+        const Vec3* at = &corners[corners.size() - 3];
+        const Vec3 normal = Cross(at[1] - at[0], at[2] - at[0]);
+        const Vec3 towards = eye - at[0];
+        drawn.push_back(!run.backs || Dot(normal, towards) * handedness >
+                                          1e-3f * normal.length() * towards.length());
+      }
+    }
+    laid.cover->Add(corners, Neighbours(corners), drawn);
+    for (size_t at = 0; at < picks.size(); ++at) {
+      const Run& run = picks[at];
+      const Copied& mesh = copies[run.copied];
+      PickFacing(mesh.positions, mesh.indices, run.matrix, eye, run.backs, laid.cover.get(),
+                 into[at]->picked.indices, into[at]->picked.before);
+    }
+    return std::move(laid);
   });
 }
 

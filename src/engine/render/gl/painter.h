@@ -191,6 +191,28 @@ class Painter {
   };
   // None where the shadows may reach none of the item.
   const ShadowSplit* SplitByShadows(const DrawList::Item& item, const Pass& pass);
+  // A still mesh's triangles that face an eye and that nothing still hides from it, picked away
+  // from the pictures: the indices of those triangles in the mesh's order, and for each triangle
+  // of the mesh, how many of those before it were picked.
+  struct Picked {
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> before;
+  };
+  // A mesh as it was when a cover was asked for, to be picked from along with the cover.
+  struct PickedAhead {
+    // Held, so that no other mesh takes its place meanwhile.
+    std::weak_ptr<const void> mesh;
+    int revision = 0;
+    Mat4 matrix;
+    bool backs = false;
+    Picked picked;
+  };
+  // A standing eye's cover with the triangles of the still meshes in its view picked from it, by
+  // mesh.
+  struct Laid {
+    std::unique_ptr<EyeCover> cover;
+    std::map<const void*, PickedAhead> picked;
+  };
   // What a camera's still scenery hides from where its eye stands, once it has stood for a
   // picture; each cover is numbered anew.
   struct Standing {
@@ -201,12 +223,16 @@ class Painter {
     int seenInPicture = 0;
     int number = 0;
     std::unique_ptr<EyeCover> cover;
+    // The sets picked with the cover that no picture has drawn from yet, until the picture after
+    // the one that it came in.
+    std::map<const void*, PickedAhead> picked;
+    int pickedUntil = 0;
     // The cover while it is laid.
-    std::future<std::unique_ptr<EyeCover>> coming;
+    std::future<Laid> coming;
   };
   // The camera's, if its eye stands and its list may leave out what is hidden.
-  const Standing* Stand(const DrawList& list, const Pass& pass);
-  std::future<std::unique_ptr<EyeCover>> CoverFrom(const DrawList& list, const Pass& pass);
+  Standing* Stand(const DrawList& list, const Pass& pass);
+  std::future<Laid> CoverFrom(const DrawList& list, const Pass& pass);
   // Lets a cover that is still laid finish unwaited for.
   void Retire(Standing& standing);
   // Whether the item is drawn, wherever it can be seen from the eye, opaque and writing depth.
@@ -247,6 +273,12 @@ class Painter {
   FacingSet* FacingSetFor(FacingSets& sets, Vec3 eye, int hidden);
   void Pick(FacingSet& set, const Mesh& mesh, const Mat4& matrix, Vec3 eye, bool backs,
             const EyeCover* cover);
+  // Takes the set that was picked with the standing eye's cover, if the mesh is as it was then.
+  bool PickedWithCover(FacingSet& set, const Mesh& mesh, const Mat4& matrix, bool backs);
+  // Whether the item's mesh is drawn from facing sets that may leave out what a cover hides, as
+  // it would be with the program and shader that draw it.
+  static bool HidesFrom(const DrawList::Item& item, const View& view, const Program& program,
+                        const Shader& shader);
   // Whether the item's triangles that its cover hides may be left out.
   bool MayHide(const DrawList::Item& item, const Shader& shader) const;
   void SetState(const Shader& shader, const DrawList::Item& item, const Pass& pass);
@@ -267,9 +299,9 @@ class Painter {
   // By camera; each is dropped when a picture goes by without it.
   std::map<const void*, Standing> standing_;
   int standings_ = 0;
-  std::vector<std::future<std::unique_ptr<EyeCover>>> retired_;
+  std::vector<std::future<Laid>> retired_;
   // Of the list that is drawn.
-  const Standing* standingNow_ = nullptr;
+  Standing* standingNow_ = nullptr;
   int pictures_ = 0;
   Mesh screenTriangle_;
   // The areas that a filter is drawn in.
