@@ -21,9 +21,11 @@ struct UnreadableSave : std::runtime_error {
 // The saves of one frame are one change: they reach the disk all together or not at all, whatever
 // the moment of a kill or a failed write. A change of several files is first written whole to a
 // journal beside them, which the next start completes if the game was stopped half-way. Changes
-// reach the disk in the order they were made; a change that fails is logged once, stays readable,
-// and is tried again, with every later change joined to it, until it succeeds. Safe from any
-// thread.
+// reach the disk in the order they were made; those that wait while another is written are joined
+// into one, the newest state of each of their files, so that a slow disk never falls behind by
+// more than the change being written and the one waiting. A change that fails is logged once,
+// stays readable, and is tried again, with every later change joined to it, until it succeeds.
+// Safe from any thread.
 class SaveQueue {
  public:
   static constexpr const char* kJournalName = "saves.journal";

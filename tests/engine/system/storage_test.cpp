@@ -133,6 +133,8 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
 }
 
 TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
+  // As in the game, whose frames never wait for the disk.
+  Frame::SetDeterministic(false);
   std::promise<void> reached;
   std::promise<void> released;
   std::atomic<bool> first = true;
@@ -152,6 +154,46 @@ TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
   released.set_value();
   EXPECT_TRUE(SaveQueue::Flush());
   EXPECT_EQ(Files::Read(save).bytes, "9");
+}
+
+// The frames that end while a save is slow are written next as one change, whole: a kill right
+// after its journal lands keeps the newest state of both files.
+TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
+  // As in the game, whose frames never wait for the disk.
+  Frame::SetDeterministic(false);
+  const Path other = dataFolder() / "other.bin";
+  ASSERT_TRUE(Files::Write(save, "0") && Files::Write(other, "0"));
+  std::promise<void> reached;
+  std::promise<void> released;
+  std::atomic<bool> first = true;
+  std::vector<std::string> written;
+  Files::InjectFaults([&](Step step, const Path& path) {
+    if (first.exchange(false)) {
+      reached.set_value();
+      released.get_future().wait();
+    }
+    // The kill: nothing reaches the disk after the first journal.
+    if (std::ranges::find(written, SaveQueue::kJournalName) != written.end()) return true;
+    if (step == Step::SyncFolder) written.push_back(path.filename().string());
+    return false;
+  });
+  SaveQueue::Write(save, "a");
+  RunFrames();
+  reached.get_future().wait();
+  for (const char* frame : {"b", "c", "d"}) {
+    SaveQueue::Write(save, frame);
+    if (std::string_view(frame) == "b") SaveQueue::Write(other, frame);
+    RunFrames();
+  }
+  released.set_value();
+  EXPECT_FALSE(SaveQueue::Flush());
+  EXPECT_EQ(written, (std::vector<std::string>{"save.bin", SaveQueue::kJournalName}));
+  TakeErrors();
+  SaveQueue::Abandon();
+  Files::InjectFaults({});
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(Files::Read(save).bytes, "d");
+  EXPECT_EQ(Files::Read(other).bytes, "b");
 }
 
 TEST_F(StorageTest, AFailedSaveIsReportedOnceAndTriedAgain) {
