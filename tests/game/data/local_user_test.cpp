@@ -56,6 +56,16 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 
+// A level that no campaign has is brought to the nearest that it has.
+TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtIn) {
+  for (const auto& [stored, used] : {std::pair{-1, 0}, {501, 500}, {INT_MAX, 500}, {500, 500}}) {
+    proxy.SetMaxlevel(stored);
+    Pause();
+    EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
+    if (stored != used) ExpectError(Format("usr.bin holds level {0}", stored));
+  }
+}
+
 TEST_F(LocalUserTest, OnlyTheFirstStartMissesTheFile) {
   SaveQueue::Flush();
   EXPECT_TRUE(Files::Exists(file));
