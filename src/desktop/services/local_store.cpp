@@ -23,7 +23,7 @@ struct Receipts {
       if (!read) return "it is not a list of receipts";
       receipts = std::move(*read);
       return std::nullopt;
-    });
+    }, seal::ResealJson);
     return receipts;
   }
 

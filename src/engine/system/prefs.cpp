@@ -31,7 +31,7 @@ Store Load() {
     if (!json || !json->isObject()) return "it is not a JSON object";
     store.values = std::move(*json);
     return std::nullopt;
-  });
+  }, seal::ResealJson);
   return store;
 }
 

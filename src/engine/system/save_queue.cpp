@@ -156,6 +156,10 @@ class Writer {
     const std::scoped_lock lock(mutex_);
     folder_ = folder.lexically_normal();
     journalOnDisk_ = false;
+    // Every file is first saved in one change with the others, some of which keep a previous
+    // version from then on.
+    used_ = std::ranges::any_of(Files::List(folder_),
+                                [](const Path& file) { return file.extension() == ".prev"; });
     const Path journal = folder_ / SaveQueue::kJournalName;
     const FileContent file = Files::Read(journal);
     if (file.missing()) return;
@@ -214,12 +218,19 @@ class Writer {
     return !failed_;
   }
 
+  // Whether the file is one of the folder that had been saved in before this run.
+  bool HadSaves(const Path& path) {
+    const std::scoped_lock lock(mutex_);
+    return used_ && path.parent_path() == folder_;
+  }
+
   // What a kill would leave: the disk as it is, and no folder.
   void Abandon() {
     const std::scoped_lock lock(mutex_);
     failed_.reset();
     failing_.clear();
     folder_.clear();
+    used_ = false;
     journalOnDisk_ = false;
   }
 
@@ -337,6 +348,7 @@ class Writer {
   std::optional<Change> writing_;
   std::optional<Change> failed_;
   bool journalOnDisk_ = false;
+  bool used_ = false;
   std::set<Path> failing_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
@@ -396,7 +408,7 @@ bool SaveQueue::healthy() { return Writer::Get().healthy(); }
 
 void SaveQueue::Abandon() { Writer::Get().Abandon(); }
 
-SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
+SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Resealer& reseal) {
   const std::string name = path.filename().string();
   const auto tryFile = [&](const FileContent& file, std::string& reason) {
     if (file.missing()) return false;
@@ -423,7 +435,12 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
     Write(path, previous.bytes);
     return Loaded::Previous;
   }
-  if (!damaged) return Loaded::Missing;
+  if (!damaged) {
+    if (Writer::Get().HadSaves(path.lexically_normal())) {
+      Log::Error("{0} is lost, with its previous version; it starts afresh", name);
+    }
+    return Loaded::Missing;
+  }
   if (reason == seal::kDigestMismatch) {
     const seal::DigestsIgnored ignored;
     std::string again;
@@ -433,7 +450,7 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
           "kept as it reads",
           name);
       if (!setAside) return Loaded::Stuck;
-      Write(path, current.bytes);
+      Write(path, reseal ? reseal(current.bytes) : current.bytes);
       return Loaded::Current;
     }
   }

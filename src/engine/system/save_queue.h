@@ -53,10 +53,16 @@ class SaveQueue {
   enum class Loaded { Current, Previous, Missing, Damaged, Stuck };
   // Answers why the bytes are damaged, or nothing once it has taken them.
   using Reader = std::function<std::optional<std::string>(std::string_view bytes)>;
+  // Gives a file's bytes their digest anew.
+  using Resealer = std::function<std::string(std::string_view bytes)>;
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
   // version is used in its place; either way one logged line names the file, so one damaged file
-  // costs at most its last change. Throws UnreadableSave for a file that cannot be read.
-  static Loaded Load(const std::filesystem::path& path, const Reader& use);
+  // costs at most its last change. A file whose digest and its previous version's both miss but
+  // that still reads is kept, and written back resealed by `reseal`, so that it heals. A file
+  // that is missing with its previous version from a folder that has been saved in is lost, and
+  // that too is logged. Throws UnreadableSave for a file that cannot be read.
+  static Loaded Load(const std::filesystem::path& path, const Reader& use,
+                     const Resealer& reseal = {});
 
   // Gives up the saves that have failed and forgets the folder, as the end of a run does. Call
   // Flush first to keep what can be kept.

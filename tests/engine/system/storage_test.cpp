@@ -317,8 +317,9 @@ TEST_F(StorageTest, ADamagedSaveFallsBackOnItsPreviousVersion) {
 }
 
 // A file and its previous version that both read but miss their digests (written over by a build
-// from before the digests, which keeps the old one) are kept as the file reads, not lost.
-TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReads) {
+// from before the digests, which keeps the old one) are kept as the file reads, not lost, and
+// resealed, so that the next start reads it as it is.
+TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReadsAndHeals) {
   const auto stale = [](std::string_view value) {
     std::string sealed = seal::SealJson(R"({"a":1})");
     return sealed.replace(5, 1, value);
@@ -326,18 +327,44 @@ TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReads) {
   ASSERT_TRUE(Files::Write(Files::PreviousOf(save), stale("2")));
   ASSERT_TRUE(Files::Write(save, stale("3")));
   std::string loaded;
-  const SaveQueue::Loaded outcome = SaveQueue::Load(save, [&](std::string_view bytes) {
-    const seal::Opened opened = seal::OpenJson(bytes);
-    if (!opened.damage) loaded = opened.bytes;
-    return opened.damage;
-  });
-  EXPECT_EQ(outcome, SaveQueue::Loaded::Current);
+  const auto load = [&] {
+    return SaveQueue::Load(
+        save,
+        [&](std::string_view bytes) {
+          const seal::Opened opened = seal::OpenJson(bytes);
+          if (!opened.damage) loaded = opened.bytes;
+          return opened.damage;
+        },
+        seal::ResealJson);
+  };
+  EXPECT_EQ(load(), SaveQueue::Loaded::Current);
   EXPECT_EQ(loaded, R"({"a":3})");
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].starts_with("save.bin does not match its digest")) << errors[0];
   ASSERT_TRUE(SaveQueue::Flush());
-  EXPECT_EQ(Files::Read(save).bytes, stale("3"));
+  EXPECT_EQ(Files::Read(save).bytes, seal::SealJson(R"({"a":3})"));
+
+  loaded.clear();
+  EXPECT_EQ(load(), SaveQueue::Loaded::Current);
+  EXPECT_EQ(loaded, R"({"a":3})");
+  EXPECT_EQ(Files::List(dataFolder()).size(), 3u);  // The file, its previous version, and one set aside.
+}
+
+// A folder that has been saved in keeps previous versions; a file missing from it with its own is
+// lost, which a new player's first start is not.
+TEST_F(StorageTest, AFileMissingWithItsPreviousVersionIsToldAsLostOnlyWhereSavesWere) {
+  for (const bool used : {false, true}) {
+    if (used) ASSERT_TRUE(Files::Write(Files::PreviousOf(prefs), "{}"));
+    SaveQueue::Open(dataFolder());
+    EXPECT_EQ(SaveQueue::Load(save, [](std::string_view) { return std::nullopt; }),
+              SaveQueue::Loaded::Missing);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors, used ? std::vector<std::string>{"save.bin is lost, with its previous "
+                                                      "version; it starts afresh"}
+                           : std::vector<std::string>{});
+    SaveQueue::Abandon();
+  }
 }
 
 TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {

@@ -66,6 +66,23 @@ TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtIn) {
   }
 }
 
+// Without its salt the record cannot be opened, and the line says why.
+TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
+  Finish(4, ShootPhase::Gold);
+  Pause();
+  Finish(5, ShootPhase::Gold);
+  Pause();
+  for (const char* name : {"salt.bin", "salt.bin.prev"}) ASSERT_TRUE(Files::Remove(dataFolder() / name));
+  SaveQueue::Open(dataFolder());
+  const LocalIOManager again{dataFolder()};
+  EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("salt.bin is lost, with its previous version; it starts afresh",
+                                   "usr.bin is damaged and is set aside: salt.bin, which opened "
+                                   "it, is lost"));
+  SaveQueue::Abandon();
+}
+
 TEST_F(LocalUserTest, OnlyTheFirstStartMissesTheFile) {
   SaveQueue::Flush();
   EXPECT_TRUE(Files::Exists(file));

@@ -51,7 +51,8 @@ bool Player::ReadSave() {
         if (!data::ParseSave(opened.bytes, *_info)) return "it is not a saved profile";
         parsed = true;
         return std::nullopt;
-      });
+      },
+      [](std::string_view bytes) { return engine::seal::ResealMessage(bytes, kDigestField); });
   readOnly = loaded == engine::SaveQueue::Loaded::Stuck;
   return parsed;
 }
