@@ -24,7 +24,7 @@ std::optional<Store> loaded;
 
 Store Load() {
   Store store{Paths::Persistent() / kFileName};
-  SaveQueue::Load(store.file, [&store](std::string_view bytes) -> std::optional<std::string> {
+  const SaveQueue::Loaded loaded = SaveQueue::Load(store.file, [&store](std::string_view bytes) -> std::optional<std::string> {
     const seal::Opened opened = seal::OpenJson(bytes);
     if (opened.damage) return opened.damage;
     std::optional<Json> json = Json::Parse(opened.bytes);
@@ -32,6 +32,9 @@ Store Load() {
     store.values = std::move(*json);
     return std::nullopt;
   }, seal::ResealJson);
+  if (loaded == SaveQueue::Loaded::Lost) {
+    Log::Error("{0} is lost, with its previous version; the settings start afresh", kFileName);
+  }
   return store;
 }
 

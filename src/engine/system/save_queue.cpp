@@ -435,12 +435,7 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
     Write(path, previous.bytes);
     return Loaded::Previous;
   }
-  if (!damaged) {
-    if (Writer::Get().HadSaves(path.lexically_normal())) {
-      Log::Error("{0} is lost, with its previous version; it starts afresh", name);
-    }
-    return Loaded::Missing;
-  }
+  if (!damaged) return Writer::Get().HadSaves(path.lexically_normal()) ? Loaded::Lost : Loaded::Missing;
   if (reason == seal::kDigestMismatch) {
     const seal::DigestsIgnored ignored;
     std::string again;

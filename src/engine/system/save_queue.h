@@ -48,9 +48,11 @@ class SaveQueue {
   // False while a failed save waits for its next try.
   static bool healthy();
   // How a saved file was loaded. Previous: the file was damaged or missing, and its previous
-  // version was used. Damaged: so were both, and the file was set aside. Stuck: a damaged file
-  // could not be set aside, and must not be written over.
-  enum class Loaded { Current, Previous, Missing, Damaged, Stuck };
+  // version was used. Lost: both are missing from a folder that has been saved in, which a file
+  // saved from the first start on tells as it starts afresh. Damaged: the file and its previous
+  // version were both damaged, and the file was set aside. Stuck: a damaged file could not be set
+  // aside, and must not be written over.
+  enum class Loaded { Current, Previous, Missing, Lost, Damaged, Stuck };
   // Answers why the bytes are damaged, or nothing once it has taken them.
   using Reader = std::function<std::optional<std::string>(std::string_view bytes)>;
   // Gives a file's bytes their digest anew.
@@ -58,9 +60,8 @@ class SaveQueue {
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
   // version is used in its place; either way one logged line names the file, so one damaged file
   // costs at most its last change. A file whose digest and its previous version's both miss but
-  // that still reads is kept, and written back resealed by `reseal`, so that it heals. A file
-  // that is missing with its previous version from a folder that has been saved in is lost, and
-  // that too is logged. Throws UnreadableSave for a file that cannot be read.
+  // that still reads is kept, and written back resealed by `reseal`, so that it heals. Throws
+  // UnreadableSave for a file that cannot be read.
   static Loaded Load(const std::filesystem::path& path, const Reader& use,
                      const Resealer& reseal = {});
 

@@ -352,19 +352,19 @@ TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReadsAndHeals) {
 }
 
 // A folder that has been saved in keeps previous versions; a file missing from it with its own is
-// lost, which a new player's first start is not.
-TEST_F(StorageTest, AFileMissingWithItsPreviousVersionIsToldAsLostOnlyWhereSavesWere) {
-  for (const bool used : {false, true}) {
-    if (used) ASSERT_TRUE(Files::Write(Files::PreviousOf(prefs), "{}"));
-    SaveQueue::Open(dataFolder());
-    EXPECT_EQ(SaveQueue::Load(save, [](std::string_view) { return std::nullopt; }),
-              SaveQueue::Loaded::Missing);
-    const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(errors, used ? std::vector<std::string>{"save.bin is lost, with its previous "
-                                                      "version; it starts afresh"}
-                           : std::vector<std::string>{});
-    SaveQueue::Abandon();
-  }
+// lost, which a new player's first start is not. The preferences say so.
+TEST_F(StorageTest, AFileMissingWithItsPreviousVersionIsLostOnlyWhereSavesWere) {
+  ASSERT_TRUE(Files::Write(Files::PreviousOf(save), "old"));
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  ExpectError("prefs.json is lost, with its previous version; the settings start afresh");
+  const auto load = [&] { return SaveQueue::Load(prefs, [](std::string_view) { return std::nullopt; }); };
+  EXPECT_EQ(load(), SaveQueue::Loaded::Lost);
+
+  ASSERT_TRUE(Files::Remove(Files::PreviousOf(save)));
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(load(), SaveQueue::Loaded::Missing);
+  SaveQueue::Abandon();
 }
 
 TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {

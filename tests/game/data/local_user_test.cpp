@@ -76,10 +76,8 @@ TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
   SaveQueue::Open(dataFolder());
   const LocalIOManager again{dataFolder()};
   EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre("salt.bin is lost, with its previous version; it starts afresh",
-                                   "usr.bin is damaged and is set aside: salt.bin, which opened "
-                                   "it, is lost"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("usr.bin is damaged and is set aside: salt.bin, "
+                                                 "which opened it, is lost"));
   SaveQueue::Abandon();
 }
 

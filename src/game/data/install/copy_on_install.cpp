@@ -1,5 +1,7 @@
 #include "game/data/install/copy_on_install.h"
 
+#include <cerrno>
+
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/prefs.h"
@@ -13,6 +15,10 @@ namespace {
 
 constexpr std::string_view kVersionKey = "APP_VERSION";
 constexpr std::string_view kArchive = "ReadWritePath.zip";
+// As long as a failed save waits for its next try.
+constexpr float kRetrySeconds = 2;
+
+std::error_code lastFailure;
 
 }  // namespace
 
@@ -34,25 +40,42 @@ void CopyOnInstall::ApplicationOn(const Ref<Component>& worker, DataCore& dataCo
 
 void CopyOnInstall::RepeatAtNextStart() { Prefs::Remove(kVersionKey); }
 
+bool CopyOnInstall::failedForRoom() {
+  return lastFailure == std::errc::no_space_on_device ||
+         lastFailure == std::errc::file_too_large || lastFailure.value() == EDQUOT;
+}
+
 Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished,
                           Action<> Error) {
   CopyStart();
   // The splash screen is drawn before the disk work begins.
   co_await NextFrame();
 
-  const std::filesystem::path root = DeviceInfo::PersistRootPath();
-  if (copyZip(kArchive) && Util::UnZipClass::UnZip(root / kArchive, root) && abv.overWriteCfg()) {
+  // A write that fails is tried again once, as a save is.
+  lastFailure = Unpack();
+  if (lastFailure) {
+    co_await Seconds(kRetrySeconds);
+    lastFailure = Unpack();
+  }
+  if (!lastFailure && abv.overWriteCfg()) {
     CopyFinished();
   } else {
     Error();
   }
 }
 
-bool CopyOnInstall::copyZip(std::string_view zipName) {
-  const FileResult copied =
-      Files::Copy(DeviceInfo::StreamingPath() / zipName, DeviceInfo::PersistRootPath() / zipName);
-  if (!copied) Log::Error(copied.error);
-  return static_cast<bool>(copied);
+std::error_code CopyOnInstall::Unpack() {
+  const std::filesystem::path root = DeviceInfo::PersistRootPath();
+  const FileResult copied = Files::Copy(DeviceInfo::StreamingPath() / kArchive, root / kArchive);
+  if (!copied) {
+    Log::Error(copied.error);
+    return copied.code;
+  }
+  std::error_code failure;
+  if (!Util::UnZipClass::UnZip(root / kArchive, root, {}, &failure) && !failure) {
+    failure = std::make_error_code(std::errc::io_error);
+  }
+  return failure;
 }
 
 }  // namespace Orv::Data

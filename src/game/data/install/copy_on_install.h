@@ -15,10 +15,14 @@ class CopyOnInstall {
 
   // Forgets the installed version.
   static void RepeatAtNextStart();
+  // After CopyError: whether a full disk stopped the unpacking, rather than a file that could not
+  // be written for another reason.
+  static bool failedForRoom();
 
  private:
   static Task Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished, Action<> Error);
-  static bool copyZip(std::string_view zipName);
+  // Copies the archive and unpacks it; the error of the first file that could not be written.
+  static std::error_code Unpack();
 };
 
 }  // namespace Orv::Data

@@ -109,7 +109,7 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
         text = seal::ResealJson(WithoutByteOrderMark(text));
         return decrypt ? Encrypt(text) : text;
       });
-  if (loaded == SaveQueue::Loaded::Missing) Log::Error("Could not find file {0}", path.filename());
+  if (loaded == SaveQueue::Loaded::Missing || loaded == SaveQueue::Loaded::Lost) Log::Error("Could not find file {0}", path.filename());
   return taken;
 }
 

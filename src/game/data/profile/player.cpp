@@ -54,6 +54,10 @@ bool Player::ReadSave() {
       },
       [](std::string_view bytes) { return engine::seal::ResealMessage(bytes, kDigestField); });
   readOnly = loaded == engine::SaveQueue::Loaded::Stuck;
+  if (loaded == engine::SaveQueue::Loaded::Lost) {
+    engine::Log::Error("{0} is lost, with its previous version; the profile starts afresh",
+                       _persistFile.filename());
+  }
   return parsed;
 }
 
