@@ -435,7 +435,8 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
     Write(path, previous.bytes);
     return Loaded::Previous;
   }
-  if (!damaged) return Writer::Get().HadSaves(path.lexically_normal()) ? Loaded::Lost : Loaded::Missing;
+  if (!damaged)
+    return Writer::Get().HadSaves(path.lexically_normal()) ? Loaded::Lost : Loaded::Missing;
   if (reason == seal::kDigestMismatch) {
     const seal::DigestsIgnored ignored;
     std::string again;

@@ -104,8 +104,8 @@ constexpr std::string_view kOwnTexts[] = {"MARKSFIELD",   "CANCEL",
                                           "LARKMOOR LAKE"};
 // The screens that tell of content that could not be read cannot count on the table.
 constexpr std::string_view kBeforeTheTable[] = {
-    "UnPack/RoomIsFullRoot",      "UnPack/DataDamagedRoot",     "UnPack/UnwritableDataRoot",
-    "desktop/SecondCopyRoot",     "desktop/UnusableFolderRoot", "desktop/UnreadableSaveRoot",
+    "UnPack/RoomIsFullRoot",    "UnPack/DataDamagedRoot",     "UnPack/UnwritableDataRoot",
+    "desktop/SecondCopyRoot",   "desktop/UnusableFolderRoot", "desktop/UnreadableSaveRoot",
     "desktop/BrokenInstallRoot"};
 
 // A word: two letters in a row, or a letter of another script. "x2", "+15s" and "24h" are none.

@@ -348,7 +348,8 @@ TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReadsAndHeals) {
   loaded.clear();
   EXPECT_EQ(load(), SaveQueue::Loaded::Current);
   EXPECT_EQ(loaded, R"({"a":3})");
-  EXPECT_EQ(Files::List(dataFolder()).size(), 3u);  // The file, its previous version, and one set aside.
+  EXPECT_EQ(Files::List(dataFolder()).size(),
+            3u);  // The file, its previous version, and one set aside.
 }
 
 // A folder that has been saved in keeps previous versions; a file missing from it with its own is
@@ -358,7 +359,9 @@ TEST_F(StorageTest, AFileMissingWithItsPreviousVersionIsLostOnlyWhereSavesWere) 
   SaveQueue::Open(dataFolder());
   EXPECT_EQ(Prefs::GetInt("coins"), 0);
   ExpectError("prefs.json is lost, with its previous version; the settings start afresh");
-  const auto load = [&] { return SaveQueue::Load(prefs, [](std::string_view) { return std::nullopt; }); };
+  const auto load = [&] {
+    return SaveQueue::Load(prefs, [](std::string_view) { return std::nullopt; });
+  };
   EXPECT_EQ(load(), SaveQueue::Loaded::Lost);
 
   ASSERT_TRUE(Files::Remove(Files::PreviousOf(save)));

@@ -72,7 +72,8 @@ TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
   Pause();
   Finish(5, ShootPhase::Gold);
   Pause();
-  for (const char* name : {"salt.bin", "salt.bin.prev"}) ASSERT_TRUE(Files::Remove(dataFolder() / name));
+  for (const char* name : {"salt.bin", "salt.bin.prev"})
+    ASSERT_TRUE(Files::Remove(dataFolder() / name));
   SaveQueue::Open(dataFolder());
   const LocalIOManager again{dataFolder()};
   EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);

@@ -41,8 +41,8 @@ void CopyOnInstall::ApplicationOn(const Ref<Component>& worker, DataCore& dataCo
 void CopyOnInstall::RepeatAtNextStart() { Prefs::Remove(kVersionKey); }
 
 bool CopyOnInstall::failedForRoom() {
-  return lastFailure == std::errc::no_space_on_device ||
-         lastFailure == std::errc::file_too_large || lastFailure.value() == EDQUOT;
+  return lastFailure == std::errc::no_space_on_device || lastFailure == std::errc::file_too_large ||
+         lastFailure.value() == EDQUOT;
 }
 
 Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished,

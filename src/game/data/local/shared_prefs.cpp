@@ -85,8 +85,9 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
 bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& object,
                             bool decrypt) const {
   bool taken = false;
-  const auto loaded =
-      SaveQueue::Load(path, [&](std::string_view bytes) -> std::optional<std::string> {
+  const auto loaded = SaveQueue::Load(
+      path,
+      [&](std::string_view bytes) -> std::optional<std::string> {
         try {
           std::string text(WithoutByteOrderMark(bytes));
           if (decrypt) text = Decrypt(text, path);
@@ -109,7 +110,8 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
         text = seal::ResealJson(WithoutByteOrderMark(text));
         return decrypt ? Encrypt(text) : text;
       });
-  if (loaded == SaveQueue::Loaded::Missing || loaded == SaveQueue::Loaded::Lost) Log::Error("Could not find file {0}", path.filename());
+  if (loaded == SaveQueue::Loaded::Missing || loaded == SaveQueue::Loaded::Lost)
+    Log::Error("Could not find file {0}", path.filename());
   return taken;
 }
 

@@ -43,7 +43,8 @@ bool Player::ReadSave() {
       engine::seal::OpenMessage(Files::Read(Files::PreviousOf(_persistFile)).bytes, kDigestField)
           .sealed;
   const auto loaded = engine::SaveQueue::Load(
-      _persistFile, [&](std::string_view bytes) -> std::optional<std::string> {
+      _persistFile,
+      [&](std::string_view bytes) -> std::optional<std::string> {
         if (bytes.empty()) return "it is empty";
         const engine::seal::Opened opened = engine::seal::OpenMessage(bytes, kDigestField);
         if (opened.damage) return opened.damage;

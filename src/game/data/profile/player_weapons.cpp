@@ -69,13 +69,15 @@ void Player::UpdateWeapon() {
   std::vector<std::pair<int, int>> unknown;
   for (const auto& inUse : _info->weaponsinuse()) {
     const auto weapon = Tables().GetWeaponByid(inUse.value());
-    if (!weapon || weapon->weaponType != inUse.key()) unknown.emplace_back(inUse.key(), inUse.value());
+    if (!weapon || weapon->weaponType != inUse.key())
+      unknown.emplace_back(inUse.key(), inUse.value());
   }
   for (const auto& [type, weaponID] : unknown) {
     const int fallback = DefaultWeapon(type);
-    engine::Log::Error("player.bin holds weapon {0} in use as its {1}, which the game does not have; "
-                       "{2} is used",
-                       weaponID, WeaponTypeName(type), fallback);
+    engine::Log::Error(
+        "player.bin holds weapon {0} in use as its {1}, which the game does not have; "
+        "{2} is used",
+        weaponID, WeaponTypeName(type), fallback);
     if (fallback == -1) {
       data::RemoveEntry(_info->mutable_weaponsinuse(), type);
     } else {

@@ -85,8 +85,8 @@ std::optional<Vec2> MapView::PlaceOf(int level) const {
 
 void MapView::showChallenge(const std::vector<StageWrapperData>& challenges, LevelWorker worker) {
   // Past the last level, every level is won.
-  const int maxLevel = std::min(Orv::Data::PlayerProxy::instance().maxlevel(),
-                                static_cast<int>(challenges.size()));
+  const int maxLevel =
+      std::min(Orv::Data::PlayerProxy::instance().maxlevel(), static_cast<int>(challenges.size()));
   InitItemsPos();
   currLevel_Sign->SetSprite(sign);
   currLevel_Sign->SetNativeSize();
