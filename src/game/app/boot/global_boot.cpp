@@ -104,10 +104,14 @@ void Global::InitFacade() {
 
 void Global::Installed() { LoadTables(true); }
 
-// The refusal names what stopped the unpacking: a full disk, or a file that cannot be written.
+// The refusal names what stopped the unpacking: the game's own damaged copy, a full disk, or a file
+// that cannot be written.
 void Global::RefuseUnpacking() {
-  CreateObject(Orv::Data::CopyOnInstall::failedForRoom() ? "UnPack/RoomIsFullRoot"
-                                                         : "UnPack/UnwritableDataRoot");
+  using Failure = Orv::Data::CopyOnInstall::Failure;
+  const Failure failure = Orv::Data::CopyOnInstall::failure();
+  CreateObject(failure == Failure::DamagedArchive ? "UnPack/DataDamagedRoot"
+               : failure == Failure::NoRoom       ? "UnPack/RoomIsFullRoot"
+                                                  : "UnPack/UnwritableDataRoot");
 }
 
 // Damaged tables are unpacked again from the game's own archive; if that copy is damaged too, the

@@ -18,7 +18,13 @@ constexpr std::string_view kArchive = "ReadWritePath.zip";
 // As long as a failed save waits for its next try.
 constexpr float kRetrySeconds = 2;
 
-std::error_code lastFailure;
+CopyOnInstall::Failure lastFailure = CopyOnInstall::Failure::None;
+
+CopyOnInstall::Failure WriteFailure(std::error_code code) {
+  const bool full = code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+                    code.value() == EDQUOT;
+  return full ? CopyOnInstall::Failure::NoRoom : CopyOnInstall::Failure::Unwritable;
+}
 
 }  // namespace
 
@@ -40,10 +46,7 @@ void CopyOnInstall::ApplicationOn(const Ref<Component>& worker, DataCore& dataCo
 
 void CopyOnInstall::RepeatAtNextStart() { Prefs::Remove(kVersionKey); }
 
-bool CopyOnInstall::failedForRoom() {
-  return lastFailure == std::errc::no_space_on_device || lastFailure == std::errc::file_too_large ||
-         lastFailure.value() == EDQUOT;
-}
+CopyOnInstall::Failure CopyOnInstall::failure() { return lastFailure; }
 
 Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished,
                           Action<> Error) {
@@ -53,29 +56,31 @@ Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinish
 
   // A write that fails is tried again once, as a save is.
   lastFailure = Unpack();
-  if (lastFailure) {
+  if (lastFailure == Failure::NoRoom || lastFailure == Failure::Unwritable) {
     co_await Seconds(kRetrySeconds);
     lastFailure = Unpack();
   }
-  if (!lastFailure && abv.overWriteCfg()) {
+  if (lastFailure == Failure::None && abv.overWriteCfg()) {
     CopyFinished();
   } else {
     Error();
   }
 }
 
-std::error_code CopyOnInstall::Unpack() {
+CopyOnInstall::Failure CopyOnInstall::Unpack() {
   const std::filesystem::path root = DeviceInfo::PersistRootPath();
-  const FileResult copied = Files::Copy(DeviceInfo::StreamingPath() / kArchive, root / kArchive);
-  if (!copied) {
+  const FileContent archive = Files::Read(DeviceInfo::StreamingPath() / kArchive);
+  if (!archive) {
+    Log::Error(archive.error);
+    return Failure::DamagedArchive;
+  }
+  if (const FileResult copied = Files::Write(root / kArchive, archive.bytes); !copied) {
     Log::Error(copied.error);
-    return copied.code;
+    return WriteFailure(copied.code);
   }
-  std::error_code failure;
-  if (!Util::UnZipClass::UnZip(root / kArchive, root, {}, &failure) && !failure) {
-    failure = std::make_error_code(std::errc::io_error);
-  }
-  return failure;
+  std::error_code notWritten;
+  if (Util::UnZipClass::UnZip(root / kArchive, root, {}, &notWritten)) return Failure::None;
+  return notWritten ? WriteFailure(notWritten) : Failure::DamagedArchive;
 }
 
 }  // namespace Orv::Data

@@ -15,14 +15,15 @@ class CopyOnInstall {
 
   // Forgets the installed version.
   static void RepeatAtNextStart();
-  // After CopyError: whether a full disk stopped the unpacking, rather than a file that could not
-  // be written for another reason.
-  static bool failedForRoom();
+  // After CopyError, what stopped the unpacking: the game's own archive could not be read, the
+  // disk was full, or a file could not be written for another reason.
+  enum class Failure { None, DamagedArchive, NoRoom, Unwritable };
+  static Failure failure();
 
  private:
   static Task Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished, Action<> Error);
-  // Copies the archive and unpacks it; the error of the first file that could not be written.
-  static std::error_code Unpack();
+  // Copies the archive and unpacks it.
+  static Failure Unpack();
 };
 
 }  // namespace Orv::Data
