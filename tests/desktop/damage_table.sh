@@ -90,6 +90,16 @@ printf "$probe" | "$dev" --data-dir "$work/tables" --script - --keep-going >"$wo
 cmp -s "$work/tables.out" <(printf '%s\n' "$level" "$dollars") && grep -q 'TableData.bin is unpacked again' "$work/log" ||
   fail "Damaged tables: $(cat "$work/tables.out" "$work/log" | head -c 300)"
 
+# A folder in the tables' place cannot be unpacked over; the refusal names that cause, not room.
+rows=$((rows + 1))
+cp -r "$work/base" "$work/table-folder"
+tables=$(find "$work/table-folder" -name TableData.bin)
+rm "$tables" && mkdir "$tables"
+printf 'await UnwritableDataRoot 10\nstate texts\n' |
+  "$dev" --data-dir "$work/table-folder" --script - --keep-going >"$work/tables.out" 2>"$work/log" || true
+grep -q 'CANNOT UNPACK' "$work/tables.out" && ! grep -q 'NO ROOM' "$work/tables.out" ||
+  fail "Tables replaced by a folder: $(cat "$work/tables.out" "$work/log" | head -c 300)"
+
 # A folder that can be written but not read could not be locked; a path through a file no folder.
 unprivileged=()
 ((EUID != 0)) || unprivileged=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-dac_override,-dac_read_search)

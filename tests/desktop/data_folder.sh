@@ -36,10 +36,13 @@ read-only() {
 fingerprint() { find "$data" -type f ! -name '*.prev' -exec cksum {} + | sort; }
 
 # The failed writes are logged errors, so these runs end in failure: what they printed tells more.
+# The first start's refusal names the cause: no room, or a folder that may not be written.
 check_unwritable() {
   mkdir "$data"
-  log=$(printf 'await RoomIsFullRoot\nwait 5\nexpect-not buttons Login\nstate texts\n' | play "$1" 2>&1) || true
-  grep -q 'NO ROOM' <<<"$log" || fail "A first start did not report the failure."
+  local screen=RoomIsFullRoot title='NO ROOM'
+  [ "$1" = full ] || screen=UnwritableDataRoot title='CANNOT UNPACK'
+  log=$(printf 'await %s 10\nwait 5\nexpect-not buttons Login\nstate texts\n' "$screen" | play "$1" 2>&1) || true
+  grep -q "$title" <<<"$log" || fail "A first start did not report the failure."
 
   printf 'login\ncampaign 2\n' | play
   local before

@@ -16,14 +16,17 @@ struct Receipts {
   // A damaged file is set aside, so that its receipts can still be rescued.
   static Receipts Read() {
     Receipts receipts;
-    SaveQueue::Load(File(), [&receipts](std::string_view bytes) -> std::optional<std::string> {
-      const seal::Opened opened = seal::OpenJson(bytes);
-      if (opened.damage) return opened.damage;
-      std::optional<Receipts> read = FromJson<Receipts>(opened.bytes);
-      if (!read) return "it is not a list of receipts";
-      receipts = std::move(*read);
-      return std::nullopt;
-    });
+    SaveQueue::Load(
+        File(),
+        [&receipts](std::string_view bytes) -> std::optional<std::string> {
+          const seal::Opened opened = seal::OpenJson(bytes);
+          if (opened.damage) return opened.damage;
+          std::optional<Receipts> read = FromJson<Receipts>(opened.bytes);
+          if (!read) return "it is not a list of receipts";
+          receipts = std::move(*read);
+          return std::nullopt;
+        },
+        seal::ResealJson);
     return receipts;
   }
 

@@ -50,8 +50,10 @@ Json ReadLedger() {
   if (!Loaded()) return {};
   using pellam::data::Sum;
   const pellam::data::PlayerInfo& info = Profile().info();
+  // The levels as saved: a won level counts from the frame that saves it with its coins.
+  const LocalUser saved = Orv::Data::PlayerProxy::instance().saved().user;
   Json ledger = Json::Object();
-  ledger.Set("level", Orv::Data::PlayerProxy::instance().maxlevel());
+  ledger.Set("level", saved.level);
   // Banking moves the pending currency of prefs.json into the profile.
   ledger.Set("dollars", Sum(info.dollars(), Prefs::GetInt("TEMP_COINS")));
   ledger.Set("diamonds", Sum(info.diamonds(), Prefs::GetInt("TEMP_DIAMONDS")));
@@ -78,7 +80,7 @@ Json ReadLedger() {
   ledger.Set("dungeonGuns", Sorted(info.dungonbullets(), [](int spent) { return Json(spent); }));
   ledger.Set("rankingRound", info.rankactround());
   ledger.Set("rankingLevel", info.rankinglv());
-  ledger.Set("roomsStage", Orv::Data::PlayerProxy::instance().maxLevelPractice());
+  ledger.Set("roomsStage", saved.levelPractice);
   // The room battle's gun on offer, and whether it is bought.
   Json roomsGun = Json(Json::Array());
   roomsGun.Append(info.upgradeorderid()).Append(static_cast<int>(info.csweaponstate()));
@@ -88,17 +90,12 @@ Json ReadLedger() {
   return ledger;
 }
 
-// Between a battle's end and the lobby the won level is not counted yet while its coins may be,
-// so those frames are left out: the disk must never show such a state.
-bool WinWaits() {
-  const Orv::Data::PlayerShootParam result = Orv::Data::PlayerProxy::instance().shootParam();
-  return result.phase != Orv::Data::ShootPhase::None && result.winLose == Orv::Data::WinOrLose::Win;
-}
-
 void TraceLedger() {
   static std::string last;
   if (!Run::exists() || Run::current().options().ledgerTrace.empty() || !Loaded()) return;
-  if (WinWaits()) return;
+  // Between a battle's end and the saving of its win the won level is not counted yet while its
+  // coins may be, so those frames are left out: the disk must never show such a state.
+  if (Orv::Data::PlayerProxy::instance().winUnsaved()) return;
   std::string line = ReadLedger().Dump();
   if (line == last) return;
   std::ignore = Files::Append(Run::current().options().ledgerTrace, line + "\n");

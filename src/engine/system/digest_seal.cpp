@@ -52,6 +52,11 @@ Opened OpenJson(std::string_view text) {
   return {std::move(object), std::nullopt, true};
 }
 
+std::string ResealJson(std::string_view text) {
+  const DigestsIgnored ignored;
+  return SealJson(OpenJson(text).bytes);
+}
+
 std::string SealMessage(std::string_view message, int field) {
   return std::string(message) + DigestFieldHead(field) + crypto::Sha256(message);
 }
@@ -67,6 +72,11 @@ Opened OpenMessage(std::string_view bytes, int field) {
     return {std::string(bytes), std::string(kDigestMismatch), true};
   }
   return {std::string(message), std::nullopt, true};
+}
+
+std::string ResealMessage(std::string_view bytes, int field) {
+  const DigestsIgnored ignored;
+  return SealMessage(OpenMessage(bytes, field).bytes, field);
 }
 
 }  // namespace engine::seal

@@ -34,10 +34,13 @@ class DigestsIgnored {
 // A JSON object with one more, last member, "#digest": the digest of the object without it.
 std::string SealJson(std::string_view object);
 Opened OpenJson(std::string_view text);
+// The same object with its digest made anew, whether the old one matched or not.
+std::string ResealJson(std::string_view text);
 
 // A protocol buffer message with one more, last field of that number: the digest of the message
 // before it, which a reader that does not know the field skips.
 std::string SealMessage(std::string_view message, int field);
 Opened OpenMessage(std::string_view bytes, int field);
+std::string ResealMessage(std::string_view bytes, int field);
 
 }  // namespace engine::seal

@@ -24,14 +24,20 @@ std::optional<Store> loaded;
 
 Store Load() {
   Store store{Paths::Persistent() / kFileName};
-  SaveQueue::Load(store.file, [&store](std::string_view bytes) -> std::optional<std::string> {
-    const seal::Opened opened = seal::OpenJson(bytes);
-    if (opened.damage) return opened.damage;
-    std::optional<Json> json = Json::Parse(opened.bytes);
-    if (!json || !json->isObject()) return "it is not a JSON object";
-    store.values = std::move(*json);
-    return std::nullopt;
-  });
+  const SaveQueue::Loaded loaded = SaveQueue::Load(
+      store.file,
+      [&store](std::string_view bytes) -> std::optional<std::string> {
+        const seal::Opened opened = seal::OpenJson(bytes);
+        if (opened.damage) return opened.damage;
+        std::optional<Json> json = Json::Parse(opened.bytes);
+        if (!json || !json->isObject()) return "it is not a JSON object";
+        store.values = std::move(*json);
+        return std::nullopt;
+      },
+      seal::ResealJson);
+  if (loaded == SaveQueue::Loaded::Lost) {
+    Log::Error("{0} is lost, with its previous version; the settings start afresh", kFileName);
+  }
   return store;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -129,9 +128,12 @@ Change DecodeJournal(const Path& folder, std::string_view text) {
   return change;
 }
 
-// A change moves from `open_` to `ready_` to `writing_`, and from there out or to `failed_`. Once a
-// change has failed, every later one joins it, so that the disk never holds a later change without
-// an earlier one.
+// A change moves from `open_` to `ready_` to `writing_`, and from there out or to `failed_`. While
+// one is being written, the frames' changes that follow join the one that waits in `ready_`, so
+// that when frames come faster than the disk takes them the next write is the newest state of each
+// file, and a kill loses no more than the change being written and the one waiting. Joined changes
+// of several files go through the journal whole. Once a change has failed, every later one joins
+// it, so that the disk never holds a later change without an earlier one.
 class Writer {
  public:
   static Writer& Get() {
@@ -154,6 +156,10 @@ class Writer {
     const std::scoped_lock lock(mutex_);
     folder_ = folder.lexically_normal();
     journalOnDisk_ = false;
+    // Every file is first saved in one change with the others, some of which keep a previous
+    // version from then on.
+    used_ = std::ranges::any_of(Files::List(folder_),
+                                [](const Path& file) { return file.extension() == ".prev"; });
     const Path journal = folder_ / SaveQueue::kJournalName;
     const FileContent file = Files::Read(journal);
     if (file.missing()) return;
@@ -184,23 +190,23 @@ class Writer {
   std::optional<Save> Pending(const Path& path) {
     const std::scoped_lock lock(mutex_);
     if (const Save* save = open_.Find(path)) return *save;
-    for (auto change = ready_.rbegin(); change != ready_.rend(); ++change) {
-      if (const Save* save = change->Find(path)) return *save;
-    }
-    for (const std::optional<Change>* change : {&writing_, &failed_}) {
+    for (const std::optional<Change>* change : {&ready_, &writing_, &failed_}) {
       if (const Save* save = *change ? (*change)->Find(path) : nullptr) return *save;
     }
     return std::nullopt;
   }
 
   void EndFrame() {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     Release(failed_ && Clock::now() >= nextRetry_);
+    // Scripted runs write each frame's change before the next frame begins, so that their file
+    // steps repeat, and their saves keep up with frames that come faster than any disk.
+    if (Frame::deterministic()) changed_.wait(lock, [this] { return !ready_ && !writing_; });
   }
 
   bool Flush() {
     std::unique_lock lock(mutex_);
-    const auto idle = [this] { return ready_.empty() && !writing_; };
+    const auto idle = [this] { return !ready_ && !writing_; };
     changed_.wait(lock, idle);
     Release(true);
     changed_.wait(lock, idle);
@@ -212,11 +218,19 @@ class Writer {
     return !failed_;
   }
 
+  // Whether the file is one of the folder that had been saved in before this run.
+  bool HadSaves(const Path& path) {
+    const std::scoped_lock lock(mutex_);
+    return used_ && path.parent_path() == folder_;
+  }
+
   // What a kill would leave: the disk as it is, and no folder.
   void Abandon() {
     const std::scoped_lock lock(mutex_);
     failed_.reset();
+    failing_.clear();
     folder_.clear();
+    used_ = false;
     journalOnDisk_ = false;
   }
 
@@ -235,13 +249,17 @@ class Writer {
     if (failed_) {
       failed_->Join(std::exchange(open_, {}));
       if (withFailed && !writing_) {
-        ready_.push_front(std::move(*failed_));
+        ready_ = std::move(failed_);
         failed_.reset();
       }
     } else if (!open_.empty()) {
-      ready_.push_back(std::exchange(open_, {}));
+      if (ready_) {
+        ready_->Join(std::exchange(open_, {}));
+      } else {
+        ready_ = std::exchange(open_, {});
+      }
     }
-    if (ready_.empty()) return;
+    if (!ready_) return;
     if (!thread_.joinable()) thread_ = std::thread(&Writer::Run, this);
     changed_.notify_all();
   }
@@ -249,10 +267,9 @@ class Writer {
   void Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-      changed_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
-      if (ready_.empty()) return;
-      writing_ = std::move(ready_.front());
-      ready_.pop_front();
+      changed_.wait(lock, [this] { return stopping_ || ready_; });
+      if (!ready_) return;
+      writing_ = std::exchange(ready_, std::nullopt);
 
       lock.unlock();
       const Applied applied = Apply(*writing_);
@@ -318,8 +335,7 @@ class Writer {
     }
     // One line for each file that starts failing, however often it is tried.
     if (failing_.insert(applied.path).second) errors_.push_back(applied.result.error);
-    for (Change& later : ready_) change.Join(std::move(later));
-    ready_.clear();
+    if (ready_) change.Join(*std::exchange(ready_, std::nullopt));
     failed_ = std::move(change);
     nextRetry_ = Clock::now() + kRetryPause;
   }
@@ -328,10 +344,11 @@ class Writer {
   std::condition_variable changed_;
   Path folder_;
   Change open_;
-  std::deque<Change> ready_;
+  std::optional<Change> ready_;
   std::optional<Change> writing_;
   std::optional<Change> failed_;
   bool journalOnDisk_ = false;
+  bool used_ = false;
   std::set<Path> failing_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
@@ -391,7 +408,7 @@ bool SaveQueue::healthy() { return Writer::Get().healthy(); }
 
 void SaveQueue::Abandon() { Writer::Get().Abandon(); }
 
-SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
+SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Resealer& reseal) {
   const std::string name = path.filename().string();
   const auto tryFile = [&](const FileContent& file, std::string& reason) {
     if (file.missing()) return false;
@@ -418,7 +435,8 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
     Write(path, previous.bytes);
     return Loaded::Previous;
   }
-  if (!damaged) return Loaded::Missing;
+  if (!damaged)
+    return Writer::Get().HadSaves(path.lexically_normal()) ? Loaded::Lost : Loaded::Missing;
   if (reason == seal::kDigestMismatch) {
     const seal::DigestsIgnored ignored;
     std::string again;
@@ -428,7 +446,7 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use) {
           "kept as it reads",
           name);
       if (!setAside) return Loaded::Stuck;
-      Write(path, current.bytes);
+      Write(path, reseal ? reseal(current.bytes) : current.bytes);
       return Loaded::Current;
     }
   }

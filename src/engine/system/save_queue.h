@@ -21,9 +21,11 @@ struct UnreadableSave : std::runtime_error {
 // The saves of one frame are one change: they reach the disk all together or not at all, whatever
 // the moment of a kill or a failed write. A change of several files is first written whole to a
 // journal beside them, which the next start completes if the game was stopped half-way. Changes
-// reach the disk in the order they were made; a change that fails is logged once, stays readable,
-// and is tried again, with every later change joined to it, until it succeeds. Safe from any
-// thread.
+// reach the disk in the order they were made; those that wait while another is written are joined
+// into one, the newest state of each of their files, so that a slow disk never falls behind by
+// more than the change being written and the one waiting. A change that fails is logged once,
+// stays readable, and is tried again, with every later change joined to it, until it succeeds.
+// Safe from any thread.
 class SaveQueue {
  public:
   static constexpr const char* kJournalName = "saves.journal";
@@ -46,15 +48,22 @@ class SaveQueue {
   // False while a failed save waits for its next try.
   static bool healthy();
   // How a saved file was loaded. Previous: the file was damaged or missing, and its previous
-  // version was used. Damaged: so were both, and the file was set aside. Stuck: a damaged file
-  // could not be set aside, and must not be written over.
-  enum class Loaded { Current, Previous, Missing, Damaged, Stuck };
+  // version was used. Lost: both are missing from a folder that has been saved in, which a file
+  // saved from the first start on tells as it starts afresh. Damaged: the file and its previous
+  // version were both damaged, and the file was set aside. Stuck: a damaged file could not be set
+  // aside, and must not be written over.
+  enum class Loaded { Current, Previous, Missing, Lost, Damaged, Stuck };
   // Answers why the bytes are damaged, or nothing once it has taken them.
   using Reader = std::function<std::optional<std::string>(std::string_view bytes)>;
+  // Gives a file's bytes their digest anew.
+  using Resealer = std::function<std::string(std::string_view bytes)>;
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
   // version is used in its place; either way one logged line names the file, so one damaged file
-  // costs at most its last change. Throws UnreadableSave for a file that cannot be read.
-  static Loaded Load(const std::filesystem::path& path, const Reader& use);
+  // costs at most its last change. A file whose digest and its previous version's both miss but
+  // that still reads is kept, and written back resealed by `reseal`, so that it heals. Throws
+  // UnreadableSave for a file that cannot be read.
+  static Loaded Load(const std::filesystem::path& path, const Reader& use,
+                     const Resealer& reseal = {});
 
   // Gives up the saves that have failed and forgets the folder, as the end of a run does. Call
   // Flush first to keep what can be kept.

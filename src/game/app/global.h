@@ -134,6 +134,7 @@ class Global : public Component {
   void InitFacade();
   void Installed();
   void LoadTables(bool mayUnpackAgain);
+  static void RefuseUnpacking();
   void LoadSplashPanel();
   void OnSceneChanged(const std::string& previous, const std::string& next);
 

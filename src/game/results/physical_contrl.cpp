@@ -21,8 +21,12 @@ Ref<PhysicalContrl> controller;
 
 int64_t Now() { return Orv::Util::Utils::GetCurrentTimeUnix(); }
 
-// A device clock that was set back counts as no time passed.
-int64_t SecondsOnClock() { return std::max<int64_t>(0, Now() - PhysicalContrl::preTimeStamp); }
+// A device clock that was set back counts as no time passed, and a stamp from before the clock's
+// first second counts from there.
+int64_t SecondsOnClock() {
+  const int64_t now = Now();
+  return now - std::clamp<int64_t>(PhysicalContrl::preTimeStamp, std::min<int64_t>(now, 0), now);
+}
 
 void StartClockAt(int64_t timestamp) {
   PhysicalContrl::preTimeStamp = timestamp;

@@ -133,6 +133,8 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
 }
 
 TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
+  // As in the game, whose frames never wait for the disk.
+  Frame::SetDeterministic(false);
   std::promise<void> reached;
   std::promise<void> released;
   std::atomic<bool> first = true;
@@ -152,6 +154,46 @@ TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
   released.set_value();
   EXPECT_TRUE(SaveQueue::Flush());
   EXPECT_EQ(Files::Read(save).bytes, "9");
+}
+
+// The frames that end while a save is slow are written next as one change, whole: a kill right
+// after its journal lands keeps the newest state of both files.
+TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
+  // As in the game, whose frames never wait for the disk.
+  Frame::SetDeterministic(false);
+  const Path other = dataFolder() / "other.bin";
+  ASSERT_TRUE(Files::Write(save, "0") && Files::Write(other, "0"));
+  std::promise<void> reached;
+  std::promise<void> released;
+  std::atomic<bool> first = true;
+  std::vector<std::string> written;
+  Files::InjectFaults([&](Step step, const Path& path) {
+    if (first.exchange(false)) {
+      reached.set_value();
+      released.get_future().wait();
+    }
+    // The kill: nothing reaches the disk after the first journal.
+    if (std::ranges::find(written, SaveQueue::kJournalName) != written.end()) return true;
+    if (step == Step::SyncFolder) written.push_back(path.filename().string());
+    return false;
+  });
+  SaveQueue::Write(save, "a");
+  RunFrames();
+  reached.get_future().wait();
+  for (const char* frame : {"b", "c", "d"}) {
+    SaveQueue::Write(save, frame);
+    if (std::string_view(frame) == "b") SaveQueue::Write(other, frame);
+    RunFrames();
+  }
+  released.set_value();
+  EXPECT_FALSE(SaveQueue::Flush());
+  EXPECT_EQ(written, (std::vector<std::string>{"save.bin", SaveQueue::kJournalName}));
+  TakeErrors();
+  SaveQueue::Abandon();
+  Files::InjectFaults({});
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(Files::Read(save).bytes, "d");
+  EXPECT_EQ(Files::Read(other).bytes, "b");
 }
 
 TEST_F(StorageTest, AFailedSaveIsReportedOnceAndTriedAgain) {
@@ -275,8 +317,9 @@ TEST_F(StorageTest, ADamagedSaveFallsBackOnItsPreviousVersion) {
 }
 
 // A file and its previous version that both read but miss their digests (written over by a build
-// from before the digests, which keeps the old one) are kept as the file reads, not lost.
-TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReads) {
+// from before the digests, which keeps the old one) are kept as the file reads, not lost, and
+// resealed, so that the next start reads it as it is.
+TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReadsAndHeals) {
   const auto stale = [](std::string_view value) {
     std::string sealed = seal::SealJson(R"({"a":1})");
     return sealed.replace(5, 1, value);
@@ -284,18 +327,47 @@ TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReads) {
   ASSERT_TRUE(Files::Write(Files::PreviousOf(save), stale("2")));
   ASSERT_TRUE(Files::Write(save, stale("3")));
   std::string loaded;
-  const SaveQueue::Loaded outcome = SaveQueue::Load(save, [&](std::string_view bytes) {
-    const seal::Opened opened = seal::OpenJson(bytes);
-    if (!opened.damage) loaded = opened.bytes;
-    return opened.damage;
-  });
-  EXPECT_EQ(outcome, SaveQueue::Loaded::Current);
+  const auto load = [&] {
+    return SaveQueue::Load(
+        save,
+        [&](std::string_view bytes) {
+          const seal::Opened opened = seal::OpenJson(bytes);
+          if (!opened.damage) loaded = opened.bytes;
+          return opened.damage;
+        },
+        seal::ResealJson);
+  };
+  EXPECT_EQ(load(), SaveQueue::Loaded::Current);
   EXPECT_EQ(loaded, R"({"a":3})");
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].starts_with("save.bin does not match its digest")) << errors[0];
   ASSERT_TRUE(SaveQueue::Flush());
-  EXPECT_EQ(Files::Read(save).bytes, stale("3"));
+  EXPECT_EQ(Files::Read(save).bytes, seal::SealJson(R"({"a":3})"));
+
+  loaded.clear();
+  EXPECT_EQ(load(), SaveQueue::Loaded::Current);
+  EXPECT_EQ(loaded, R"({"a":3})");
+  EXPECT_EQ(Files::List(dataFolder()).size(),
+            3u);  // The file, its previous version, and one set aside.
+}
+
+// A folder that has been saved in keeps previous versions; a file missing from it with its own is
+// lost, which a new player's first start is not. The preferences say so.
+TEST_F(StorageTest, AFileMissingWithItsPreviousVersionIsLostOnlyWhereSavesWere) {
+  ASSERT_TRUE(Files::Write(Files::PreviousOf(save), "old"));
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  ExpectError("prefs.json is lost, with its previous version; the settings start afresh");
+  const auto load = [&] {
+    return SaveQueue::Load(prefs, [](std::string_view) { return std::nullopt; });
+  };
+  EXPECT_EQ(load(), SaveQueue::Loaded::Lost);
+
+  ASSERT_TRUE(Files::Remove(Files::PreviousOf(save)));
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(load(), SaveQueue::Loaded::Missing);
+  SaveQueue::Abandon();
 }
 
 TEST_F(StorageTest, AnUnreadableSaveIsLeftAlone) {

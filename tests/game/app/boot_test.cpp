@@ -72,11 +72,12 @@ TEST_F(BootTest, AFailedInstallationSaysSoAndIsNotRecorded) {
   Boot();
   Paths::SetPackaged(packaged);
   EXPECT_FALSE(TakeErrors().empty());
-  EXPECT_TRUE(Scenes::Find("RoomIsFullRoot(Clone)"));
+  // The game's own archive is missing: the game has to be installed again.
+  EXPECT_TRUE(Scenes::Find("DataDamagedRoot(Clone)"));
   EXPECT_FALSE(Scenes::Find("Login"));
   EXPECT_FALSE(Prefs::Has("APP_VERSION"));
 
-  Scenes::Find("RoomIsFullRoot(Clone)")->ComponentAt<Button>("Card/Quit")->Click();
+  Scenes::Find("DataDamagedRoot(Clone)")->ComponentAt<Button>("Card/Quit")->Click();
   EXPECT_TRUE(Application::quitRequested());
   Application::CancelQuit();
 }

@@ -56,6 +56,32 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 
+// A level that no campaign has is brought to the nearest that it has.
+TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtIn) {
+  for (const auto& [stored, used] : {std::pair{-1, 0}, {501, 500}, {INT_MAX, 500}, {500, 500}}) {
+    proxy.SetMaxlevel(stored);
+    Pause();
+    EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
+    if (stored != used) ExpectError(Format("usr.bin holds level {0}", stored));
+  }
+}
+
+// Without its salt the record cannot be opened, and the line says why.
+TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
+  Finish(4, ShootPhase::Gold);
+  Pause();
+  Finish(5, ShootPhase::Gold);
+  Pause();
+  for (const char* name : {"salt.bin", "salt.bin.prev"})
+    ASSERT_TRUE(Files::Remove(dataFolder() / name));
+  SaveQueue::Open(dataFolder());
+  const LocalIOManager again{dataFolder()};
+  EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("usr.bin is damaged and is set aside: salt.bin, "
+                                                 "which opened it, is lost"));
+  SaveQueue::Abandon();
+}
+
 TEST_F(LocalUserTest, OnlyTheFirstStartMissesTheFile) {
   SaveQueue::Flush();
   EXPECT_TRUE(Files::Exists(file));

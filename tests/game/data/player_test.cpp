@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/system/digest_seal.h"
+#include "engine/system/files.h"
 #include "engine/system/prefs.h"
+#include "engine/system/save_queue.h"
 #include "engine/system/wall_clock.h"
 #include "game/app/global.h"
 #include "game/data/attributes/cache_data_class.h"
@@ -34,6 +37,7 @@ class PlayerTest : public EngineTest {
     tables.Weapon.Put({.id = 8, .isCommon = 1, .orderNum = 3});
     tables.Weapon.Put({.id = 14, .isCommon = 1, .orderNum = 5});
     tables.Weapon.Put({.id = 31});
+    tables.Weapon.Put({.id = 23, .weaponType = 2});
     tables.WeaponProperty.Put({.ID = 60, .propertyType = 6, .baseValue = 35, .increaseParam = 5});
     tables.WeaponProperty.Put(
         {.ID = 80, .propertyType = 8, .baseValue = 100, .ratioType = 1, .increaseParam = 10});
@@ -91,6 +95,25 @@ TEST_F(PlayerTest, TheOldCoinsAreConvertedOnceInAProfilesLife) {
   Global::ReplacementOfmonetarySystem();
   EXPECT_EQ(player.dollars(), 5000);
   ExpectSaved();
+}
+
+// A save that names a weapon the game lacks, or one of another type, as in use would start no
+// level: the type's default takes its place.
+TEST_F(PlayerTest, AWeaponInUseThatTheGameLacksGivesWayToTheDefault) {
+  const std::filesystem::path file = dataFolder() / "player.bin";
+  data::PlayerInfo info = player.info();
+  data::SetValue(info.mutable_weaponsinuse(), 0, 777);
+  data::SetValue(info.mutable_weaponsinuse(), 2, 31);
+  ASSERT_TRUE(SaveQueue::Flush());
+  ASSERT_TRUE(Files::Write(file, engine::seal::SealMessage(info.SerializeAsString(), 89)));
+  Player loaded(file);
+  loaded.UpdateWeapon();
+  EXPECT_EQ(loaded.GetWeaponInUse(0), 1);
+  EXPECT_EQ(loaded.GetWeaponInUse(2), 23);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("player.bin holds weapon 777 in use"),
+                                        testing::StartsWith("player.bin holds weapon 31 in use")));
+  ASSERT_TRUE(SaveQueue::Flush());
+  EXPECT_EQ(Player(file).GetWeaponInUse(0), 1);
 }
 
 TEST_F(PlayerTest, IdsWithoutARowChangeNothing) {

@@ -40,6 +40,13 @@ TEST_F(GameMediatorTest, ShowingTheMapTwiceListsEachClassicLevelOnce) {
   EXPECT_EQ(LevelsOnMap(), (std::set{1, 2, 3}));
 }
 
+// However high the level, the map holds every level up to the last.
+TEST_F(GameMediatorTest, TheHighestLevelThatANumberHoldsShowsTheWholeMap) {
+  PlayerProxy::instance().SetMaxlevel(std::numeric_limits<int>::max());
+  Notify("ready");
+  EXPECT_EQ(LevelsOnMap(), (std::set{1, 2, 3}));
+}
+
 TEST_F(GameMediatorTest, ALostResultIsConsumedAndLeadsToTheMap) {
   PlayerProxy& proxy = PlayerProxy::instance();
   proxy.create(1, 100, 100, 100, 2, Hand::RightHand, GameMode::Play, GameType::TargetPractice,

@@ -46,6 +46,16 @@ TEST_F(StaminaTest, TimeAwayIsCreditedOnce) {
   }
 }
 
+// A stamp from the first or the last of the times that the file can hold.
+TEST_F(StaminaTest, AStampAtEitherEndOfTimeIsTakenAsTheClocksNearest) {
+  for (const auto& [stamp, expected] : {std::pair{-INT64_MAX, "5"}, {INT64_MAX, "2 30:00"}}) {
+    Profile().SetHp(2);
+    Prefs::SetLong("CURR_TIMESTAMP", stamp);
+    Launch();
+    EXPECT_EQ(shown, expected) << stamp;
+  }
+}
+
 TEST_F(StaminaTest, AFailureKeepsThePointsRegainedWhileAway) {
   LaunchAfter(1, 3600 + 1790);
   PhysicalContrl::TakePoint();

@@ -94,7 +94,7 @@ void Global::ReadFinished() {
   InitFacade();
   const Action<> installed = Bind(&Global::Installed);
   Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, installed, installed,
-                                          [] { CreateObject("UnPack/RoomIsFullRoot"); });
+                                          [] { RefuseUnpacking(); });
 }
 
 void Global::InitFacade() {
@@ -103,6 +103,16 @@ void Global::InitFacade() {
 }
 
 void Global::Installed() { LoadTables(true); }
+
+// The refusal names what stopped the unpacking: the game's own damaged copy, a full disk, or a file
+// that cannot be written.
+void Global::RefuseUnpacking() {
+  using Failure = Orv::Data::CopyOnInstall::Failure;
+  const Failure failure = Orv::Data::CopyOnInstall::failure();
+  CreateObject(failure == Failure::DamagedArchive ? "UnPack/DataDamagedRoot"
+               : failure == Failure::NoRoom       ? "UnPack/RoomIsFullRoot"
+                                                  : "UnPack/UnwritableDataRoot");
+}
 
 // Damaged tables are unpacked again from the game's own archive; if that copy is damaged too, the
 // game says so and goes no further.
@@ -122,7 +132,7 @@ void Global::LoadTables(bool mayUnpackAgain) {
     Log::Error("{0} is unpacked again from the game's archive", pellam::table_file::kFileName);
     const Action<> again = Bind([this] { LoadTables(false); });
     Orv::Data::CopyOnInstall::ApplicationOn(this, Core::DCore(), {}, again, again,
-                                            [] { CreateObject("UnPack/RoomIsFullRoot"); });
+                                            [] { RefuseUnpacking(); });
   });
   StartTask(DataManager::Instance().GetTableData(loaded, damaged));
   Prefs::SetString(kInstalledVersionKey, Application::version());

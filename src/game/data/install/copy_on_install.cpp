@@ -1,5 +1,7 @@
 #include "game/data/install/copy_on_install.h"
 
+#include <cerrno>
+
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/prefs.h"
@@ -13,6 +15,16 @@ namespace {
 
 constexpr std::string_view kVersionKey = "APP_VERSION";
 constexpr std::string_view kArchive = "ReadWritePath.zip";
+// As long as a failed save waits for its next try.
+constexpr float kRetrySeconds = 2;
+
+CopyOnInstall::Failure lastFailure = CopyOnInstall::Failure::None;
+
+CopyOnInstall::Failure WriteFailure(std::error_code code) {
+  const bool full = code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+                    code.value() == EDQUOT;
+  return full ? CopyOnInstall::Failure::NoRoom : CopyOnInstall::Failure::Unwritable;
+}
 
 }  // namespace
 
@@ -34,25 +46,41 @@ void CopyOnInstall::ApplicationOn(const Ref<Component>& worker, DataCore& dataCo
 
 void CopyOnInstall::RepeatAtNextStart() { Prefs::Remove(kVersionKey); }
 
+CopyOnInstall::Failure CopyOnInstall::failure() { return lastFailure; }
+
 Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished,
                           Action<> Error) {
   CopyStart();
   // The splash screen is drawn before the disk work begins.
   co_await NextFrame();
 
-  const std::filesystem::path root = DeviceInfo::PersistRootPath();
-  if (copyZip(kArchive) && Util::UnZipClass::UnZip(root / kArchive, root) && abv.overWriteCfg()) {
+  // A write that fails is tried again once, as a save is.
+  lastFailure = Unpack();
+  if (lastFailure == Failure::NoRoom || lastFailure == Failure::Unwritable) {
+    co_await Seconds(kRetrySeconds);
+    lastFailure = Unpack();
+  }
+  if (lastFailure == Failure::None && abv.overWriteCfg()) {
     CopyFinished();
   } else {
     Error();
   }
 }
 
-bool CopyOnInstall::copyZip(std::string_view zipName) {
-  const FileResult copied =
-      Files::Copy(DeviceInfo::StreamingPath() / zipName, DeviceInfo::PersistRootPath() / zipName);
-  if (!copied) Log::Error(copied.error);
-  return static_cast<bool>(copied);
+CopyOnInstall::Failure CopyOnInstall::Unpack() {
+  const std::filesystem::path root = DeviceInfo::PersistRootPath();
+  const FileContent archive = Files::Read(DeviceInfo::StreamingPath() / kArchive);
+  if (!archive) {
+    Log::Error(archive.error);
+    return Failure::DamagedArchive;
+  }
+  if (const FileResult copied = Files::Write(root / kArchive, archive.bytes); !copied) {
+    Log::Error(copied.error);
+    return WriteFailure(copied.code);
+  }
+  std::error_code notWritten;
+  if (Util::UnZipClass::UnZip(root / kArchive, root, {}, &notWritten)) return Failure::None;
+  return notWritten ? WriteFailure(notWritten) : Failure::DamagedArchive;
 }
 
 }  // namespace Orv::Data

@@ -15,10 +15,15 @@ class CopyOnInstall {
 
   // Forgets the installed version.
   static void RepeatAtNextStart();
+  // After CopyError, what stopped the unpacking: the game's own archive could not be read, the
+  // disk was full, or a file could not be written for another reason.
+  enum class Failure { None, DamagedArchive, NoRoom, Unwritable };
+  static Failure failure();
 
  private:
   static Task Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished, Action<> Error);
-  static bool copyZip(std::string_view zipName);
+  // Copies the archive and unpacks it.
+  static Failure Unpack();
 };
 
 }  // namespace Orv::Data

@@ -21,6 +21,12 @@ constexpr size_t kLargestEntryBytes = 64 << 20;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
+// An entry that was read but could not be written.
+struct NotWritten : std::runtime_error {
+  NotWritten(const FileResult& result) : std::runtime_error(result.error), code(result.code) {}
+  std::error_code code;
+};
+
 Archive Open(const std::filesystem::path& path) {
   int code = 0;
   Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), zip_discard);
@@ -60,13 +66,14 @@ void Extract(zip_t* archive, zip_uint64_t index, const std::filesystem::path& fo
     throw std::runtime_error(Format("\"{0}\" lies outside the target folder", name));
   }
   const FileResult written = Files::Write(folder / name, ReadEntry(archive, index));
-  if (!written) throw std::runtime_error(written.error);
+  if (!written) throw NotWritten(written);
 }
 
 }  // namespace
 
 bool UnZipClass::UnZip(const std::filesystem::path& ZippedFile,
-                       const std::filesystem::path& TargetFile, std::string_view exclude) {
+                       const std::filesystem::path& TargetFile, std::string_view exclude,
+                       std::error_code* failure) {
   const Archive archive = Open(ZippedFile);
   if (!archive) return false;
 
@@ -75,6 +82,10 @@ bool UnZipClass::UnZip(const std::filesystem::path& ZippedFile,
   for (zip_uint64_t index = 0; index < entries; ++index) {
     try {
       Extract(archive.get(), index, TargetFile, exclude);
+    } catch (const NotWritten& error) {
+      Log::Error("Cannot unpack entry {0} of {1}: {2}", index + 1, ZippedFile, error.what());
+      if (failure && !*failure) *failure = error.code;
+      complete = false;
     } catch (const std::runtime_error& error) {
       Log::Error("Cannot unpack entry {0} of {1}: {2}", index + 1, ZippedFile, error.what());
       complete = false;

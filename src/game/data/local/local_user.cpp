@@ -1,8 +1,11 @@
 #include "game/data/local/local_user.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/system/json.h"
+#include "game/app/global.h"
 
 using engine::Json;
 using Orv::Data::DataObject;
@@ -20,7 +23,18 @@ void LocalUserData::FromJson(std::string_view text) {
 }
 
 std::optional<LocalUserData> LocalUserManager::load() const {
-  return ioMgr.ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT);
+  std::optional<LocalUserData> data =
+      ioMgr.ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT);
+  if (!data) return data;
+  // A level beyond the campaign's ends would leave no level to enter.
+  int& level = data->user.level;
+  const int kept = std::clamp(level, 0, Global::MaxLevel);
+  if (kept != level) {
+    engine::Log::Error("{0} holds level {1}, which no campaign has; level {2} is used",
+                       data->localFileName(), level, kept);
+    level = kept;
+  }
+  return data;
 }
 
 void LocalUserManager::save(const LocalUserData& data) const {

@@ -33,6 +33,12 @@ class PlayerProxy {
   // Saves the waiting result's win ahead of changeParam, so that it lands in the same change as
   // the coins that it pays: a kill then keeps both or neither. Does nothing without a won result.
   void StoreWin();
+  // The record as the disk holds it: with the waiting win once StoreWin has saved it.
+  LocalUserData saved() const { return WithWin(uData); }
+  // A won result waits and is not saved yet: its coins may be counted, its level is not.
+  bool winUnsaved() const {
+    return _sParam.phase != ShootPhase::None && _sParam.winLose == WinOrLose::Win && !winStored;
+  }
 
   // The setters' changes are saved by the next win, pause or quit.
   int16_t MuteType() const { return uData.user.mute; }

@@ -28,6 +28,7 @@ std::optional<std::string> salt::getCopy(const std::string& bytes) const {
 // written again, so its previous version is written with it.
 std::string salt::generateSalt() const {
   std::string bytes = crypto::RandomBytes(SALT_LENGTH);
+  isDrawn = true;
   SaveQueue::Write(saltPath, bytes);
   SaveQueue::Write(Files::PreviousOf(saltPath), bytes);
   return bytes;

@@ -17,9 +17,12 @@ class salt {
   std::string getSalt() const;
   // The copy that is written with the salt, if it differs from `bytes`: one of the two is damaged.
   std::optional<std::string> getCopy(const std::string& bytes) const;
+  // Whether getSalt drew new bytes, as nothing that was there could be used.
+  bool drawn() const { return isDrawn; }
 
  private:
   std::string generateSalt() const;
 
   std::filesystem::path saltPath;
+  mutable bool isDrawn = false;
 };

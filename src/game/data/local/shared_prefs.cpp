@@ -1,5 +1,6 @@
 #include "game/data/local/shared_prefs.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/system/digest_seal.h"
 #include "engine/system/json.h"
@@ -40,6 +41,7 @@ SharedPrefs::SharedPrefs(const std::filesystem::path& deviceFolder)
   _salt->file = deviceFolder / salt::SALT_NAME;
   _salt->bytes = stored.getSalt();
   _salt->copy = stored.getCopy(_salt->bytes);
+  _salt->drawn = stored.drawn();
 }
 
 // A flipped bit in the salt cannot be seen in it, only in what it fails to open.
@@ -58,16 +60,20 @@ std::string SharedPrefs::Decrypt(std::string_view text, const std::filesystem::p
   }
 }
 
+std::string SharedPrefs::Encrypt(std::string_view text) const {
+  const std::scoped_lock lock(_salt->lock);
+  // What fails to open after this may be damaged; before it, it was encrypted with a lost salt.
+  _salt->drawn = false;
+  return Crypto::EncryptStringAES(text, SharedSecret, _salt->bytes);
+}
+
 bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject& object,
                             bool encrypt) const {
   try {
     std::string text = object.ToJson();
     if (text.empty()) return false;
     text = seal::SealJson(text);
-    if (encrypt) {
-      const std::scoped_lock lock(_salt->lock);
-      text = Crypto::EncryptStringAES(text, SharedSecret, _salt->bytes);
-    }
+    if (encrypt) text = Encrypt(text);
     SaveQueue::Write(path, std::move(text));
     return true;
   } catch (const std::exception& error) {
@@ -79,8 +85,9 @@ bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject&
 bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& object,
                             bool decrypt) const {
   bool taken = false;
-  const auto loaded =
-      SaveQueue::Load(path, [&](std::string_view bytes) -> std::optional<std::string> {
+  const auto loaded = SaveQueue::Load(
+      path,
+      [&](std::string_view bytes) -> std::optional<std::string> {
         try {
           std::string text(WithoutByteOrderMark(bytes));
           if (decrypt) text = Decrypt(text, path);
@@ -90,10 +97,21 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
           taken = true;
           return std::nullopt;
         } catch (const std::exception& error) {
+          if (decrypt && _salt->drawn) {
+            return Format("{0}, which opened it, is lost", salt::SALT_NAME);
+          }
           return error.what();
         }
+      },
+      // Only for bytes that have just opened.
+      [&](std::string_view bytes) {
+        std::string text(WithoutByteOrderMark(bytes));
+        if (decrypt) text = Decrypt(text, path);
+        text = seal::ResealJson(WithoutByteOrderMark(text));
+        return decrypt ? Encrypt(text) : text;
       });
-  if (loaded == SaveQueue::Loaded::Missing) Log::Error("Could not find file {0}", path.filename());
+  if (loaded == SaveQueue::Loaded::Missing || loaded == SaveQueue::Loaded::Lost)
+    Log::Error("Could not find file {0}", path.filename());
   return taken;
 }
 

@@ -30,9 +30,12 @@ class SharedPrefs {
     std::mutex lock;
     std::string bytes;
     std::optional<std::string> copy;
+    // Drawn in this run and not used yet: what an older one encrypted cannot be opened.
+    bool drawn = false;
   };
 
   std::string Decrypt(std::string_view text, const std::filesystem::path& path) const;
+  std::string Encrypt(std::string_view text) const;
 
   std::shared_ptr<Salt> _salt;
 };

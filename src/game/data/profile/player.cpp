@@ -43,7 +43,8 @@ bool Player::ReadSave() {
       engine::seal::OpenMessage(Files::Read(Files::PreviousOf(_persistFile)).bytes, kDigestField)
           .sealed;
   const auto loaded = engine::SaveQueue::Load(
-      _persistFile, [&](std::string_view bytes) -> std::optional<std::string> {
+      _persistFile,
+      [&](std::string_view bytes) -> std::optional<std::string> {
         if (bytes.empty()) return "it is empty";
         const engine::seal::Opened opened = engine::seal::OpenMessage(bytes, kDigestField);
         if (opened.damage) return opened.damage;
@@ -51,8 +52,13 @@ bool Player::ReadSave() {
         if (!data::ParseSave(opened.bytes, *_info)) return "it is not a saved profile";
         parsed = true;
         return std::nullopt;
-      });
+      },
+      [](std::string_view bytes) { return engine::seal::ResealMessage(bytes, kDigestField); });
   readOnly = loaded == engine::SaveQueue::Loaded::Stuck;
+  if (loaded == engine::SaveQueue::Loaded::Lost) {
+    engine::Log::Error("{0} is lost, with its previous version; the profile starts afresh",
+                       _persistFile.filename());
+  }
   return parsed;
 }
 

@@ -58,7 +58,8 @@ class Player {
   // Also true for a weapon that the profile has not met.
   bool IsWeaponInactive(int weaponID) const;
   bool IsOwnAllWeapon() const;
-  // Adds the catalogue's weapons that the profile lacks, locked.
+  // Adds the catalogue's weapons that the profile lacks, locked, and puts the default of its type
+  // in the place of a weapon in use that the catalogue does not have.
   void UpdateWeapon();
 
   // Weapons in use: one for each type, or -1.
@@ -304,6 +305,8 @@ class Player {
  private:
   static constexpr int kStarterRifle = 1;
   static constexpr int kStarterShotgun = 23;
+  // The weapon that a type falls back on; -1 if the catalogue has none of that type.
+  static int DefaultWeapon(WeaponTypeId type);
 
   void LoadInfo();
   void EndChange();

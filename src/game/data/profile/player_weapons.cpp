@@ -64,7 +64,40 @@ void Player::UpdateWeapon() {
       SetValue(_info->mutable_weapons(), weapon.id, data::Inactive);
     }
   }
-  if (_info->weapons_size() > known) SaveInfo();
+  bool changed = _info->weapons_size() > known;
+  // A weapon in use without its row would start no level.
+  std::vector<std::pair<int, int>> unknown;
+  for (const auto& inUse : _info->weaponsinuse()) {
+    const auto weapon = Tables().GetWeaponByid(inUse.value());
+    if (!weapon || weapon->weaponType != inUse.key())
+      unknown.emplace_back(inUse.key(), inUse.value());
+  }
+  for (const auto& [type, weaponID] : unknown) {
+    const int fallback = DefaultWeapon(type);
+    engine::Log::Error(
+        "player.bin holds weapon {0} in use as its {1}, which the game does not have; "
+        "{2} is used",
+        weaponID, WeaponTypeName(type), fallback);
+    if (fallback == -1) {
+      data::RemoveEntry(_info->mutable_weaponsinuse(), type);
+    } else {
+      SetValue(_info->mutable_weaponsinuse(), type, fallback);
+      if (!IsWeaponOwn(fallback)) SetValue(_info->mutable_weapons(), fallback, data::Own);
+    }
+    changed = true;
+  }
+  if (changed) SaveInfo();
+}
+
+int Player::DefaultWeapon(WeaponTypeId type) {
+  const int starter = type.value == WeaponTypeId::kRifle     ? kStarterRifle
+                      : type.value == WeaponTypeId::kShotgun ? kStarterShotgun
+                                                             : -1;
+  const auto row = Tables().GetWeaponByid(starter);
+  if (row && row->weaponType == type.value) return starter;
+  const auto& all = Tables().Weapon;
+  const auto first = std::ranges::find(all, type.value, &WeaponDefine::weaponType);
+  return first == all.end() ? -1 : first->id;
 }
 
 int Player::GetWeaponInUse(WeaponTypeId type) const {

@@ -77,7 +77,7 @@ void ChallengeItem::ConfigureCellData(const StageWrapperData& wData,
   id = challenge->ID;
   object()->SetName(Format("Level{0}", id));
   const Progress progress = id <= maxLevel       ? Progress::Passed
-                            : id == maxLevel + 1 ? Progress::Next
+                            : id - 1 == maxLevel ? Progress::Next
                                                  : Progress::Locked;
   if (timed) {
     ShowTimed(progress);
@@ -85,7 +85,7 @@ void ChallengeItem::ConfigureCellData(const StageWrapperData& wData,
     ShowCommon(progress);
   }
   const bool justReached = progress == Progress::Next && Global::currLevel() == 0;
-  const bool justWon = id == maxLevel && Global::currLevel() == maxLevel + 1;
+  const bool justWon = id == maxLevel && Global::currLevel() - 1 == maxLevel;
   if (justReached || justWon) ani->Play("ButtonUnlockAni");
   PayPendingCurrency(currencyAni);
 }

@@ -60,7 +60,8 @@ std::vector<std::string> MapView::PatternPictures() const {
 void MapView::BuildPages(const std::vector<StageWrapperData>& challenges, int maxLevel) {
   pages.clear();
   const int count = static_cast<int>(challenges.size());
-  for (int next = 0; next < std::min(count, maxLevel + SHOW_MORE_COUNT) && !itemsPos.empty();) {
+  const int64_t shown = std::min<int64_t>(count, int64_t{maxLevel} + SHOW_MORE_COUNT);
+  for (int next = 0; next < shown && !itemsPos.empty();) {
     const int pattern = static_cast<int>(pages.size() % itemsPos.size());
     MapPage::PageData page{.ShowRoad = pattern == 0 && next > 0, .BgIndex = pattern};
     for (const Vec2 place : itemsPos[pattern]) {
@@ -83,7 +84,9 @@ std::optional<Vec2> MapView::PlaceOf(int level) const {
 }
 
 void MapView::showChallenge(const std::vector<StageWrapperData>& challenges, LevelWorker worker) {
-  const int maxLevel = Orv::Data::PlayerProxy::instance().maxlevel();
+  // Past the last level, every level is won.
+  const int maxLevel =
+      std::min(Orv::Data::PlayerProxy::instance().maxlevel(), static_cast<int>(challenges.size()));
   InitItemsPos();
   currLevel_Sign->SetSprite(sign);
   currLevel_Sign->SetNativeSize();
