@@ -25,6 +25,7 @@ class Hook<R(Args...)> {
     call_ = call;
     return true;
   }
+  bool installed() const { return call_ != nullptr; }
 
   R operator()(Args... args) const {
     if (call_) return call_(args...);
