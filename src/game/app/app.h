@@ -41,3 +41,7 @@ void Notify(std::string_view name);
 // A panel or a flight has stopped the battle's action, or lets it go on.
 inline constexpr EventName<> kPause{"Pause"};
 inline constexpr EventName<> kPlay{"Play"};
+
+// Asks the lobby to enter a level by its id, as a campaign level or as a room battle.
+inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
+inline constexpr EventName<int> kEnterLevelCS{"ENTER_LEVEL_CS"};

@@ -3,14 +3,10 @@
 #include "engine/system/device.h"
 #include "engine/system/prefs.h"
 #include "game/app/app.h"
-#include "game/app/kit/object_pool.h"
 #include "game/app/sound/sound_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/purchase_tip.h"
-#include "game/lobby/ui_manager.h"
-#include "game/shooting/effects/delay_disable.h"
 
 using Orv::Sound::SoundManager;
 using pellam::LanguageDefine;
@@ -77,16 +73,6 @@ const std::string& Column(const LanguageDefine& row, Language language) {
   }
 }
 
-Ref<DelayDisable> PopEffect(std::string_view name, bool usePool) {
-  const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance();
-  const Ref<SceneObject> made =
-      pool ? pool->Pop(Tarsk::ObjectPool::PoolType::UI_Game, name) : nullptr;
-  if (!made) return nullptr;
-  const Ref<DelayDisable> effect = made->GetComponent<DelayDisable>();
-  effect->usePool = usePool;
-  return effect;
-}
-
 bool PlayUnlessPlaying(std::string_view clipName, bool loop) {
   if (clipName.empty() || SoundManager::Instance().IsPlaying(clipName)) return false;
   SoundManager::Instance().Play(clipName, Orv::Sound::MuteType::SoundEff, loop);
@@ -136,21 +122,6 @@ std::string Global::CurrencyScaleConversion(int count) {
                                 : Format("{0}K", static_cast<float>(count) / 1000);
 }
 
-Ref<PurchaseTip> Global::TipOfNoEnoughCoin() {
-  if (!NoEnoughCoin) NoEnoughCoin = CreateObject("UnPack/TipPurchase");
-  return NoEnoughCoin->GetComponent<PurchaseTip>();
-}
-
-void Global::CreateEffect(std::string_view effectName, Vec3 position) {
-  if (const Ref<DelayDisable> effect = PopEffect(effectName, true)) effect->PlayEff(position);
-}
-
-Ref<DelayDisable> Global::CreateMountEffect(std::string_view effectName, bool usePool) {
-  const Ref<DelayDisable> effect = PopEffect(effectName, usePool);
-  if (effect) effect->PlayEffOnly(false);
-  return effect;
-}
-
 void Global::SoundEffPlay(std::string_view clipName, bool loop) {
   PlayUnlessPlaying(clipName, loop);
 }
@@ -174,7 +145,7 @@ void Global::ReplacementOfmonetarySystem() {
   }
   if (!Profile().CoinsConverted()) Profile().SetCoinsConverted();
   Prefs::SetInt(kCoinsConvertedKey, 1);
-  const std::vector<int>& schedule = UIManager::Draws().rewardWeaponList;
+  const std::vector<int> schedule = rewardWeaponSchedule();
   const int earned = Orv::Data::PlayerProxy::instance().maxlevel() / kLevelsPerRewardWeapon;
   for (int i = 0; i < earned && i < std::ssize(schedule); ++i) Profile().SetWeaponOwn(schedule[i]);
 }

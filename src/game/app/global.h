@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/prelude.h"
+#include "game/app/hook.h"
 
 class DelayDisable;
 class PurchaseTip;
@@ -103,9 +104,10 @@ class Global : public Component {
   // 999999, but 1500K.
   static std::string CurrencyScaleConversion(int count);
 
-  // The scene's shared pop-up about missing currency.
+  // The scene's shared pop-up about missing currency. Defined beside PurchaseTip.
   static Ref<PurchaseTip> TipOfNoEnoughCoin();
 
+  // These two are defined beside DelayDisable.
   // A pooled effect, which goes back to the pool when it has played.
   static void CreateEffect(std::string_view effectName, Vec3 position);
   // A pooled effect that plays until its owner stops it.
@@ -118,6 +120,14 @@ class Global : public Component {
 
   // The upkeep of the profile at each login.
   static void ReplacementOfmonetarySystem();
+  // The lobby's schedule of the weapons that each block of ten levels gives, which the upkeep
+  // hands out again.
+  static inline Hook<std::vector<int>()> rewardWeaponSchedule{"Global::rewardWeaponSchedule"};
+  // Takes what the battle presets from the tables, once they are in and before the start-up
+  // notification.
+  static inline Hook<void()> readPresets{"Global::readPresets"};
+  // Gives the boot object the keeper of the stamina as the lobby scene comes.
+  static inline Hook<void(const Ref<SceneObject>&)> keepStamina{"Global::keepStamina"};
   static void HandlerOldPlayerWeapon();
 
  private:

@@ -6,8 +6,6 @@
 #include "engine/system/wall_clock.h"
 #include "game/app/device/detect_hardware.h"
 #include "game/app/global_constans.h"
-#include "game/battle/state/battle_data_source.h"
-#include "game/battle/state/player_info.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
@@ -79,9 +77,7 @@ void GlobalDataSource::UploadUserData(std::string_view recordLocation) const {
 std::string GlobalDataSource::BuildUserDataParam(int mainLevelIndex,
                                                  std::string_view recordLocation) const {
   const DeviceFacts& device = Device::facts();
-  const Ref<PlayerInfo> player = BattleDataSource::Instance().curPlayer;
-  const int bulletsUsed = player ? player->curArrow() : 0;
-  const int score = player ? player->curScore() : 0;
+  const auto [bulletsUsed, score] = battleFigures();
   return Record(userId(), pellam::Utils::timestamp(), Application::version(),
                 pellam::ContrastTest::testGroupId(), mainLevelIndex, bulletsUsed, score,
                 shortTouchCount, longTouchCount, Profile().FirstLoginTime(), Profile().country,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/global.h"
+#include "game/app/hook.h"
 #include "game/app/singleton.h"
 #include "game/services/ads/interstitial_frame.h"
 #include "game/services/recording_replay.h"
@@ -22,6 +23,13 @@ class GlobalDataSource : public Tarsk::SingleDataClass<GlobalDataSource> {
 
   // 1 when a random boss comes out in this level, else 0. Each miss raises the next chance.
   int GetBossIDByRate(int bossRate);
+
+  // What the battle has of the player for the record; zeros when there is no battle's player.
+  struct BattleFigures {
+    int bulletsUsed = 0;
+    int score = 0;
+  };
+  static inline Hook<BattleFigures()> battleFigures{"GlobalDataSource::battleFigures"};
 
   void UploadUserData(std::string_view recordLocation) const;
   std::string BuildUserDataParam(int mainLevelIndex, std::string_view recordLocation) const;

@@ -1,6 +1,12 @@
 #include "game/lobby/finger_guide.h"
 
+#include "game/app/boot/splash_view.h"
 #include "game/app/kit/kit_utils.h"
+
+[[maybe_unused]] static const bool kGuidesLogin =
+    SplashView::showGuideHand.Install([](const Ref<SceneObject>& parent, Vec3 position) {
+      FingerGuide::ShowGuideHand(parent, position, FingerGuide::FingerDirection::Right, false);
+    });
 
 void FingerGuide::ShowGuideHand(const Ref<SceneObject>& parent, Vec3 position,
                                 FingerDirection direction, bool isWorldPos) {

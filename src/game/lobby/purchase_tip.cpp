@@ -44,6 +44,11 @@ std::string ShortageText(Global::CurrencyType currency) {
 REGISTER_COMPONENT(PurchaseTip);
 REGISTER_COMPONENT(UITips);
 
+Ref<PurchaseTip> Global::TipOfNoEnoughCoin() {
+  if (!NoEnoughCoin) NoEnoughCoin = CreateObject("UnPack/TipPurchase");
+  return NoEnoughCoin->GetComponent<PurchaseTip>();
+}
+
 void PurchaseTip::Describe(Type<PurchaseTip>& type) {
   type.Field("ani", &PurchaseTip::ani)
       .Field("tips", &PurchaseTip::tips)

@@ -7,6 +7,7 @@
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
 #include "game/app/app.h"
+#include "game/app/boot/splash_view.h"
 #include "game/battle/flow/static_object_manager.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
@@ -16,6 +17,7 @@
 #include "game/rewards/draw/reward_random_info.h"
 #include "game/services/ads/interstitial_enter_panel.h"
 #include "game/services/contrast_test.h"
+#include "game/services/store/ad_block_panel.h"
 
 using Orv::Data::PlayerProxy;
 using pellam::ContrastTest;
@@ -93,6 +95,16 @@ bool IsEquipmentComplete(int equipmentId) {
 }  // namespace
 
 REGISTER_COMPONENT(UIManager);
+
+[[maybe_unused]] static const bool kBanksAtLogin =
+    SplashView::bankTempCurrency.Install(&UIManager::HandleTempCurrency);
+[[maybe_unused]] static const bool kSchedulesRewardWeapons =
+    Global::rewardWeaponSchedule.Install([] { return UIManager::Draws().rewardWeaponList; });
+[[maybe_unused]] static const bool kFillsGiftPacks =
+    AdBlockPanel::giftPackWeapons.Install([](int packId) {
+      const auto pack = UIManager::giftPack.find(packId);
+      return pack == UIManager::giftPack.end() ? std::vector<int>() : pack->second;
+    });
 
 const std::map<int, std::vector<int>> UIManager::giftPack = {
     {1, {33, 28}},

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "game/app/app.h"
 #include "game/battle/state/weapon_choice.h"
 #include "game/data/tables/table_data.h"
 #include "game/lobby/lobby_state.h"
 
 class PurchaseTip;
-
-inline constexpr EventName<int> kEnterLevel{"ENTER_LEVEL"};
-inline constexpr EventName<int> kEnterLevelCS{"ENTER_LEVEL_CS"};
 
 // The lobby's hub: currency that is won but not yet banked, and faces over the state that outlives
 // scene changes (the offers' count-downs, the reward schedules, the tab to come back to), which the

@@ -48,6 +48,9 @@ void ForgetStamina() { PhysicalContrl::physicalVaule = PhysicalContrl::preTimeSt
 REGISTER_COMPONENT(PhysicalContrl);
 REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetStamina);
 
+[[maybe_unused]] static const bool kKeepsStamina = Global::keepStamina.Install(
+    [](const Ref<SceneObject>& boot) { boot->GetOrAddComponent<PhysicalContrl>(); });
+
 void PhysicalContrl::TakePoint() {
   if (RunningValue() >= kFull) StartClockAt(Now());
   Store(Profile().hp() - 1);

@@ -1,5 +1,6 @@
 #include "game/shooting/game_predata.h"
 
+#include "game/app/global.h"
 #include "game/data/tables/data_manager.h"
 
 namespace {
@@ -11,6 +12,9 @@ Vec3 Triple(const std::vector<float>& list) { return {list.at(0), list.at(1), li
 GamePredata::Range RangeOf(const std::vector<float>& list) { return {list.at(0), list.at(1)}; }
 
 }  // namespace
+
+[[maybe_unused]] static const bool kReadsAtStart =
+    Global::readPresets.Install(&GamePredata::InitData);
 
 void GamePredata::UpdateCrosshairPos(const Ref<SceneObject>& crosshair) {
   const auto& [position, rotation, scale] = Instance().CrosshairTrans;

@@ -40,14 +40,12 @@ constexpr float kBarSteps = 10;
 
 void BackpackItemUI::Describe(Type<BackpackItemUI>& type) {
   using Self = BackpackItemUI;
-  type.Field("btn_Select", &Self::btn_Select)
+  type.Extends<BackpackCellBase>()
+      .Field("btn_Select", &Self::btn_Select)
       .Field("btn_Equip", &Self::btn_Equip)
       .Field("btn_Purchase", &Self::btn_Purchase)
       .Field("btn_ByAd", &Self::btn_ByAd)
       .Field("btn_RnadomAd", &Self::btn_RnadomAd)
-      .Field("weaponIcon", &Self::weaponIcon)
-      .Field("weaponLevel", &Self::weaponLevel)
-      .Field("weaponName", &Self::weaponName)
       .Field("text_weaponName", &Self::text_weaponName)
       .Field("common_notGain", &Self::common_notGain)
       .Field("common_gain", &Self::common_gain)
@@ -87,12 +85,6 @@ void BackpackItemUI::OnCreate() {
   equip_CN->SetActive(Global::isCnVersion);
 }
 
-WeaponState BackpackItemUI::State() const {
-  return Profile().weapons().ValueOr(weaponId, WeaponState::Inactive);
-}
-
-bool BackpackItemUI::IsAdWeapon() const { return UIManager::RewardWeaponDic().contains(weaponId); }
-
 bool BackpackItemUI::IsDailyWeapon() const {
   return backpackPanel && backpackPanel->adWeapon && backpackPanel->adWeapon->id == weaponId;
 }
@@ -111,10 +103,6 @@ void BackpackItemUI::InitializeData() {
 void BackpackItemUI::SetWeaponLevel(int grade) { ShowPicture(weaponLevel, GradePicture(grade)); }
 
 void BackpackItemUI::SetWeaponIcon() { FitPicture(weaponIcon, WeaponPicture(weaponId)); }
-
-void BackpackItemUI::SetActiveFalse(const Ref<SceneObject>& object) {
-  if (object->activeSelf()) object->SetActive(false);
-}
 
 void BackpackItemUI::SetFalse() {
   for (const Ref<SceneObject>& part :
@@ -298,23 +286,11 @@ void BackpackItemUI::OnPlayAdComplete() {
 
 void BackpackPanelMgr::Describe(Type<BackpackPanelMgr>& type) {
   using Self = BackpackPanelMgr;
-  type.Field("btn_Riflt", &Self::btn_Riflt)
-      .Field("btn_Shotgun", &Self::btn_Shotgun)
+  type.Extends<BackpackPanelBase>()
       .Field("select_Riflt", &Self::select_Riflt)
       .Field("select_ShotGun", &Self::select_ShotGun)
       .Field("point_rifle", &Self::point_rifle)
       .Field("point_shotGun", &Self::point_shotGun)
-      .Field("content", &Self::content)
-      .Field("text_Coins", &Self::text_Coins)
-      .Field("curWeaponName", &Self::curWeaponName)
-      .Field("curWeaponGrade", &Self::curWeaponGrade)
-      .Field("prepareSpeedRatioText", &Self::prepareSpeedRatioText)
-      .Field("bulletSpeedRatioText", &Self::bulletSpeedRatioText)
-      .Field("magnificationRatioText", &Self::magnificationRatioText)
-      .Field("cartridgeCapacityTxt", &Self::cartridgeCapacityTxt)
-      .Field("attackRangeTxt", &Self::attackRangeTxt)
-      .Field("riflePropertiesTxt", &Self::riflePropertiesTxt)
-      .Field("shotGunPropertiesTxt", &Self::shotGunPropertiesTxt)
       .Field("prepareSlider", &Self::prepareSlider)
       .Field("bulletSlider", &Self::bulletSlider)
       .Field("magnificationSlider", &Self::magnificationSlider)
@@ -322,9 +298,6 @@ void BackpackPanelMgr::Describe(Type<BackpackPanelMgr>& type) {
       .Field("attackRangeSlider", &Self::attackRangeSlider)
       .Field("rifleProperties", &Self::rifleProperties)
       .Field("shotGunProperties", &Self::shotGunProperties)
-      .Field("btn_Tip", &Self::btn_Tip)
-      .Field("tip", &Self::tip)
-      .Field("btnBack", &Self::btnBack)
       .Field("stage", &Self::stage)
       .Field("modelWidth", &Self::modelWidth)
       .Method("OnChooseRiflt", &Self::OnChooseRiflt)
@@ -425,42 +398,33 @@ void BackpackPanelMgr::SetCurWeaponProperty(const BackpackItemUI& cell) {
 }
 
 void BackpackPanelMgr::ShowWeaponInfo(const pellam::WeaponDefine& row) {
-  const std::string gain = Format("+{0}%", row.displayScopeFOV);
+  BackpackPanelBase::ShowWeaponInfo(row);
   const auto bar = [](const Ref<Slider>& slider, int steps) {
     slider->SetValue(static_cast<float>(steps) / kBarSteps);
   };
   switch (static_cast<WeaponType>(row.weaponType)) {
     case WeaponType::Riflt:
-      prepareSpeedRatioText->SetText(Format("{0}s", row.displayPrepareSpeed));
-      bulletSpeedRatioText->SetText(Format("{0}m/s", row.displayBulletSpeed));
-      magnificationRatioText->SetText(gain);
       bar(prepareSlider, ShopGauges::PrepareSpeed(row.displayPrepareSpeed));
       bar(bulletSlider, ShopGauges::BulletSpeed(row.displayBulletSpeed));
       bar(magnificationSlider, ShopGauges::Magnification(row.displayScopeFOV));
       break;
     case WeaponType::Shotgun:
-      cartridgeCapacityTxt->SetNumber(row.displayBulletSpeed);
-      attackRangeTxt->SetText(gain);
       bar(cartridgeSlider, ShopGauges::CartridgeCapacity(row.displayBulletSpeed));
       bar(attackRangeSlider, ShopGauges::AttackRange(row.displayScopeFOV));
       break;
     default:
       break;
   }
-  curWeaponName->SetText(row.name);
 }
 
 void BackpackPanelMgr::PropertiesShow(bool isRifle) {
-  riflePropertiesTxt->SetActive(isRifle);
-  shotGunPropertiesTxt->SetActive(!isRifle);
+  BackpackPanelBase::PropertiesShow(isRifle);
   rifleProperties->SetActive(isRifle);
   shotGunProperties->SetActive(!isRifle);
 }
 
 void BackpackPanelMgr::SetEquipped(const Ref<BackpackItemUI>& cell) {
-  Ref<BackpackItemUI>& marked = curItemUiDic[cell->weaponType];
-  if (marked && marked != cell) marked->ShowEquipLogo(false);
-  marked = cell;
+  MarkEquipped(curItemUiDic, cell, &BackpackItemUI::ShowEquipLogo);
 }
 
 void BackpackPanelMgr::OnPurchase(const pellam::WeaponDefine& row) {

@@ -9,12 +9,13 @@
 #include "game/app/global.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/data_manager.h"
+#include "game/weapons/backpack_base.h"
 
 class BackpackPanelMgr;
 
 // One weapon of the older backpack ("UnPack/BackpackItem"): owned, in stock, still collecting its
 // fragments, earned by advertisements, or today's advertisement weapon.
-class BackpackItemUI : public Component {
+class BackpackItemUI : public BackpackCellBase {
  public:
   static void Describe(Type<BackpackItemUI>& type);
 
@@ -29,11 +30,7 @@ class BackpackItemUI : public Component {
   void OnReceiveWeapon();
   void ShowEquipLogo(bool shown);
 
-  int weaponId = 0;
-  Global::WeaponType weaponType = Global::WeaponType::Riflt;
-  Row<pellam::WeaponDefine> weaponItem;
   Ref<BackpackPanelMgr> backpackPanel;
-  Ref<Image> weaponLevel;
 
  private:
   void OnCreate() override;
@@ -41,7 +38,6 @@ class BackpackItemUI : public Component {
   void SetWeaponLevel(int grade);
   void SetWeaponIcon();
   void SetFalse();
-  static void SetActiveFalse(const Ref<SceneObject>& object);
   void OnSelect(const Ref<SceneObject>& frame);
   void ResetClickState();
   void CheckCurFragment(const pellam::WeaponDefine& row);
@@ -49,8 +45,6 @@ class BackpackItemUI : public Component {
   void OnClickRandomAd();
   void OnPlayAdComplete();
   void ShowOwnedLook();
-  pellam::WeaponState State() const;
-  bool IsAdWeapon() const;
   bool IsDailyWeapon() const;
 
   Ref<Button> btn_Select;
@@ -58,8 +52,6 @@ class BackpackItemUI : public Component {
   Ref<Button> btn_Purchase;
   Ref<Button> btn_ByAd;
   Ref<Button> btn_RnadomAd;
-  Ref<Image> weaponIcon;
-  Ref<Text> weaponName;
   Ref<Text> text_weaponName;
   Ref<SceneObject> common_notGain;
   Ref<SceneObject> common_gain;
@@ -93,7 +85,7 @@ class BackpackItemUI : public Component {
 // The older backpack ("UnPack/BackpackPanel"): the rifles or the shotguns in a row, the selected
 // one on show with its figures and bars, red points where a collected weapon can be paid for, and
 // once a day a weapon whose fragments an advertisement gives.
-class BackpackPanelMgr : public Component {
+class BackpackPanelMgr : public BackpackPanelBase {
  public:
   static void Describe(Type<BackpackPanelMgr>& type);
 
@@ -126,23 +118,10 @@ class BackpackPanelMgr : public Component {
   void OnPurchaseSuccess(const pellam::WeaponDefine& row);
   void OnPurchaseClose();
 
-  Ref<Button> btn_Riflt;
-  Ref<Button> btn_Shotgun;
   Ref<SceneObject> select_Riflt;
   Ref<SceneObject> select_ShotGun;
   Ref<SceneObject> point_rifle;
   Ref<SceneObject> point_shotGun;
-  Ref<SceneObject> content;
-  Ref<Text> text_Coins;
-  Ref<Text> curWeaponName;
-  Ref<Image> curWeaponGrade;
-  Ref<Text> prepareSpeedRatioText;
-  Ref<Text> bulletSpeedRatioText;
-  Ref<Text> magnificationRatioText;
-  Ref<Text> cartridgeCapacityTxt;
-  Ref<Text> attackRangeTxt;
-  Ref<SceneObject> riflePropertiesTxt;
-  Ref<SceneObject> shotGunPropertiesTxt;
   Ref<Slider> prepareSlider;
   Ref<Slider> bulletSlider;
   Ref<Slider> magnificationSlider;
@@ -150,14 +129,9 @@ class BackpackPanelMgr : public Component {
   Ref<Slider> attackRangeSlider;
   Ref<SceneObject> rifleProperties;
   Ref<SceneObject> shotGunProperties;
-  Ref<Button> btn_Tip;
-  Ref<SceneObject> tip;
-  Ref<Button> btnBack;
   // The model of the selected weapon turns here.
   Ref<SceneObject> stage;
   float modelWidth = 60;
 
-  Global::WeaponType preType = Global::WeaponType::Bow;
   std::map<Global::WeaponType, std::vector<Ref<BackpackItemUI>>> typeList;
-  Ref<SceneObject> currDispaly;
 };

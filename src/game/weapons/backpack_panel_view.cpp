@@ -36,14 +36,12 @@ REGISTER_COMPONENT(BackPackItemView);
 
 void BackPackItemView::Describe(Type<BackPackItemView>& type) {
   using Self = BackPackItemView;
-  type.Field("mButton", &Self::mButton)
+  type.Extends<BackpackCellBase>()
+      .Field("mButton", &Self::mButton)
       .Field("btnBuy", &Self::btnBuy)
       .Field("btnEquip", &Self::btnEquip)
       .Field("btnAd", &Self::btnAd)
       .Field("priceText", &Self::priceText)
-      .Field("weaponIcon", &Self::weaponIcon)
-      .Field("weaponLevel", &Self::weaponLevel)
-      .Field("weaponName", &Self::weaponName)
       .Field("mBg", &Self::mBg)
       .Field("mBgSelect", &Self::mBgSelect)
       .Field("mBgNonSelect", &Self::mBgNonSelect)
@@ -76,15 +74,6 @@ void BackPackItemView::OnCreate() {
   goLightSelect->SetActive(false);
 }
 
-pellam::WeaponState BackPackItemView::State() const {
-  const auto weapons = Profile().weapons();
-  return weapons.ValueOr(weaponId, WeaponState::Inactive);
-}
-
-bool BackPackItemView::IsAdWeapon() const {
-  return UIManager::RewardWeaponDic().contains(weaponId);
-}
-
 bool BackPackItemView::IsInUse() const { return Profile().IsWeaponInUse(weaponId); }
 
 void BackPackItemView::InitializeData() {
@@ -104,10 +93,6 @@ void BackPackItemView::SetWeaponLevel(int grade) {
 }
 
 void BackPackItemView::SetWeaponIcon() { ShowPicture(weaponIcon, WeaponPicture(weaponId)); }
-
-void BackPackItemView::SetActiveFalse(const Ref<SceneObject>& object) {
-  if (object->activeSelf()) object->SetActive(false);
-}
 
 void BackPackItemView::SetFalse() {
   for (const Ref<SceneObject>& part :
@@ -242,24 +227,9 @@ REGISTER_COMPONENT(BackPackPanelView);
 
 void BackPackPanelView::Describe(Type<BackPackPanelView>& type) {
   using Self = BackPackPanelView;
-  type.Field("btn_Riflt", &Self::btn_Riflt)
-      .Field("btn_Shotgun", &Self::btn_Shotgun)
-      .Field("content", &Self::content)
+  type.Extends<BackpackPanelBase>()
       .Field("textGolds", &Self::textGolds)
-      .Field("text_Coins", &Self::text_Coins)
       .Field("textTalentPoint", &Self::textTalentPoint)
-      .Field("curWeaponName", &Self::curWeaponName)
-      .Field("curWeaponGrade", &Self::curWeaponGrade)
-      .Field("prepareSpeedRatioText", &Self::prepareSpeedRatioText)
-      .Field("bulletSpeedRatioText", &Self::bulletSpeedRatioText)
-      .Field("magnificationRatioText", &Self::magnificationRatioText)
-      .Field("cartridgeCapacityTxt", &Self::cartridgeCapacityTxt)
-      .Field("attackRangeTxt", &Self::attackRangeTxt)
-      .Field("riflePropertiesTxt", &Self::riflePropertiesTxt)
-      .Field("shotGunPropertiesTxt", &Self::shotGunPropertiesTxt)
-      .Field("btn_Tip", &Self::btn_Tip)
-      .Field("tip", &Self::tip)
-      .Field("btnBack", &Self::btnBack)
       .Field("m_returnButton", &Self::m_returnButton)
       .Field("m_TopBGImage", &Self::m_TopBGImage)
       .Field("m_TophpImage", &Self::m_TophpImage)
@@ -394,33 +364,8 @@ void BackPackPanelView::SetCurWeaponProperty(const BackPackItemView& cell) {
   PropertiesShow(cell.weaponType == WeaponType::Riflt);
 }
 
-void BackPackPanelView::ShowWeaponInfo(const pellam::WeaponDefine& row) {
-  const std::string gain = Format("{0}{1}{2}", "+", row.displayScopeFOV, "%");
-  switch (static_cast<WeaponType>(row.weaponType)) {
-    case WeaponType::Riflt:
-      prepareSpeedRatioText->SetText(Format("{0}{1}", row.displayPrepareSpeed, "s"));
-      bulletSpeedRatioText->SetText(Format("{0}{1}", row.displayBulletSpeed, "m/s"));
-      magnificationRatioText->SetText(gain);
-      break;
-    case WeaponType::Shotgun:
-      cartridgeCapacityTxt->SetNumber(row.displayBulletSpeed);
-      attackRangeTxt->SetText(gain);
-      break;
-    default:
-      break;
-  }
-  curWeaponName->SetText(row.name);
-}
-
-void BackPackPanelView::PropertiesShow(bool isRifle) {
-  riflePropertiesTxt->SetActive(isRifle);
-  shotGunPropertiesTxt->SetActive(!isRifle);
-}
-
 void BackPackPanelView::SetEquipped(const Ref<BackPackItemView>& cell) {
-  Ref<BackPackItemView>& marked = curItemUiDic[cell->weaponType];
-  if (marked && marked != cell) marked->ShowEquipped(false);
-  marked = cell;
+  MarkEquipped(curItemUiDic, cell, &BackPackItemView::ShowEquipped);
 }
 
 void BackPackPanelView::OnPurchase(const pellam::WeaponDefine& row) {

@@ -11,13 +11,14 @@
 #include "game/app/global.h"
 #include "game/data/profile/profile_types.h"
 #include "game/data/tables/data_manager.h"
+#include "game/weapons/backpack_base.h"
 
 class BackPackPanelView;
 class PurchaseSuccess;
 
 // One weapon of the backpack's row. Selected, it grows and offers what fits the weapon: equip,
 // buy, watch advertisements, or how many fragments are still missing.
-class BackPackItemView : public Component {
+class BackPackItemView : public BackpackCellBase {
  public:
   static void Describe(Type<BackPackItemView>& type);
 
@@ -34,11 +35,7 @@ class BackPackItemView : public Component {
   void OnClickByAd();
   void ShowEquipped(bool shown);
 
-  int weaponId = 0;
-  Global::WeaponType weaponType = Global::WeaponType::Riflt;
-  Row<pellam::WeaponDefine> weaponItem;
   Ref<BackPackPanelView> backPackPanel;
-  Ref<Image> weaponLevel;
 
  private:
   void OnCreate() override;
@@ -47,11 +44,8 @@ class BackPackItemView : public Component {
   void SetWeaponIcon();
   void SetFalse();
   void ResetClickState();
-  static void SetActiveFalse(const Ref<SceneObject>& object);
   void ShowFragments(int collected);
   void ShowOwned(bool owned);
-  pellam::WeaponState State() const;
-  bool IsAdWeapon() const;
   bool IsInUse() const;
 
   Ref<Button> mButton;
@@ -59,8 +53,6 @@ class BackPackItemView : public Component {
   Ref<Button> btnEquip;
   Ref<Button> btnAd;
   Ref<Text> priceText;
-  Ref<Image> weaponIcon;
-  Ref<Text> weaponName;
   Ref<Image> mBg;
   Asset<Sprite> mBgSelect;
   Asset<Sprite> mBgNonSelect;
@@ -84,7 +76,7 @@ class BackPackItemView : public Component {
 
 // The weapon tab while weapons are not upgraded ("UnPack/BackpackPanelNew"): the rifles or the
 // shotguns in a row, the selected one shown as a model with its figures.
-class BackPackPanelView : public Component {
+class BackPackPanelView : public BackpackPanelBase {
  public:
   static void Describe(Type<BackPackPanelView>& type);
 
@@ -120,31 +112,13 @@ class BackPackPanelView : public Component {
   void SelectOpening(Global::WeaponType type);
   void SetContent(Global::WeaponType type);
   void CreatModle(const std::string& idText);
-  void ShowWeaponInfo(const pellam::WeaponDefine& row);
-  void PropertiesShow(bool isRifle);
   void OnPurchaseSuccess(const pellam::WeaponDefine& row);
   void ReloadMap();
   void ApplyNoStabLook();
 
-  Ref<Button> btn_Riflt;
-  Ref<Button> btn_Shotgun;
-  Ref<SceneObject> content;
   Ref<Layout> contentLayout;
   Ref<Text> textGolds;
-  Ref<Text> text_Coins;
   Ref<Text> textTalentPoint;
-  Ref<Text> curWeaponName;
-  Ref<Image> curWeaponGrade;
-  Ref<Text> prepareSpeedRatioText;
-  Ref<Text> bulletSpeedRatioText;
-  Ref<Text> magnificationRatioText;
-  Ref<Text> cartridgeCapacityTxt;
-  Ref<Text> attackRangeTxt;
-  Ref<SceneObject> riflePropertiesTxt;
-  Ref<SceneObject> shotGunPropertiesTxt;
-  Ref<Button> btn_Tip;
-  Ref<SceneObject> tip;
-  Ref<Button> btnBack;
   Ref<Button> m_returnButton;
   Ref<Image> m_TopBGImage;
   Ref<Image> m_TophpImage;
@@ -152,10 +126,8 @@ class BackPackPanelView : public Component {
   Ref<Canvas> mCanvas;
   Ref<Camera> mCamera;
 
-  Global::WeaponType preType = Global::WeaponType::Bow;
   std::map<Global::WeaponType, std::vector<Ref<SceneObject>>> typeList;
   std::map<int, Ref<BackPackItemView>> itemDic;
-  Ref<SceneObject> currDispaly;
   float perWidth = 0;
   Ref<PurchaseSuccess> purchaseSuss;
 };

@@ -89,6 +89,19 @@ TEST_F(TaskManagerTest, EveryBulletSpentInABattleCounts) {
   EXPECT_THAT(MainProgress(), ElementsAre(2));
 }
 
+// The tasks hear the profile without being asked for first, and go on hearing it after a reset.
+TEST_F(TaskManagerTest, TheProfileIsHeardInEveryRun) {
+  Frame::Reset();
+  ASSERT_FALSE(TaskManager::HasInstance());
+  Orv::Data::PlayerProxy::instance().SetMaxlevel(TaskManager::OpenTaskLevel);
+  pellam::ContrastTest::Init(pellam::ContrastTest::RandomGroupId());
+  Add(100, GetGoldNum, 0, 1000);
+  Add(101, OwnWeaponNum, 0, 5);
+  Profile().SetDollars(30, "test");
+  Profile().SetWeaponOwn(2);
+  EXPECT_THAT(MainProgress(), ElementsAre(30, 1));
+}
+
 TEST_F(TaskManagerTest, CompletedTasksAreAnnouncedInTurnAndAClaimUnlocksTheNext) {
   Add(100, StarNum, 0, 2);
   Add(101, StarNum, 0, 3);

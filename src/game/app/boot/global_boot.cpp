@@ -11,11 +11,9 @@
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/data/tables/table_file.h"
-#include "game/results/physical_contrl.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
 #include "game/services/sdk/ketrova_proxy.h"
-#include "game/shooting/game_predata.h"
 
 using ketrova::KetrovaProxy;
 using Orv::FSM::DeviceState;
@@ -118,7 +116,7 @@ void Global::RefuseUnpacking() {
 // game says so and goes no further.
 void Global::LoadTables(bool mayUnpackAgain) {
   const auto loaded = [] {
-    GamePredata::InitData();
+    readPresets();
     Notify(OrvCore::EventsEnum::STARTUP);
   };
   const auto damaged = Bind([this, mayUnpackAgain] {
@@ -165,7 +163,7 @@ void Global::Update() {
 }
 
 void Global::OnSceneChanged(const std::string& /*previous*/, const std::string& next) {
-  if (next == SceneName::GameScene) object()->GetOrAddComponent<PhysicalContrl>();
+  if (next == SceneName::GameScene) keepStamina(object());
 }
 
 void Global::OnApplicationPause(bool paused) {

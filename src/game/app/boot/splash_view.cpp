@@ -9,8 +9,6 @@
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/finger_guide.h"
-#include "game/lobby/ui_manager.h"
 #include "game/services/contrast_test.h"
 #include "game/services/pyx_ext.h"
 #include "game/services/store/my_iap_manager.h"
@@ -58,8 +56,7 @@ void SplashView::showLogin() {
 void SplashView::delayTakePlace() {
   btn->object()->SetActive(true);
   btn->SetInteractable(true);
-  FingerGuide::ShowGuideHand(object(), btn->object()->localPosition(),
-                             FingerGuide::FingerDirection::Right, false);
+  showGuideHand(object(), btn->object()->localPosition());
   loading->SetActive(false);
   enter->SetEnabled(true);
   ltd = Tween::Scale(enter->object(), kPulseScale, kPulseUpSeconds).OnComplete(Bind([this] {
@@ -100,7 +97,7 @@ void SplashView::KeepUpProfile() {
   const bool upgradesOn = pellam::ContrastTest::IsWeaponLevelUp();
   Global::ReplacementOfmonetarySystem();
   if (upgradesOn) Global::HandlerOldPlayerWeapon();
-  UIManager::HandleTempCurrency();
+  bankTempCurrency();
   MyIapManager::Init();
   if (upgradesOn) Profile().ResetAdDayCount();
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "game/app/hook.h"
 
 // The title screen: a loading indicator until the configuration is ready, then the login button,
 // which leads a new player into the first level and everyone else to the lobby.
@@ -19,6 +20,12 @@ class SplashView : public Component {
 
   // What a returning player's press runs.
   Action<> login;
+
+  // Points a finger at the login button, at its position under the splash view.
+  static inline Hook<void(const Ref<SceneObject>&, Vec3)> showGuideHand{
+      "SplashView::showGuideHand"};
+  // Banks the currency that was won but not yet added to the profile.
+  static inline Hook<void()> bankTempCurrency{"SplashView::bankTempCurrency"};
 
  private:
   void OnCreate() override;

@@ -1,7 +1,6 @@
 #include "game/app/input/drag_processor.h"
 
 #include "game/app/input/input_helper.h"
-#include "game/battle/flow/shoot_mediator.h"
 
 namespace Orv::Util {
 
@@ -35,7 +34,7 @@ void DragProcessor::ClearAll() {
 }
 
 void DragProcessor::Update() {
-  if (IsWatchMode || !IsActivated || ShootMediator::isMatch) return;
+  if (IsWatchMode || !IsActivated || isMatch) return;
   if (!is_dragging) {
     if (InputHelper::IsPressed()) StartDragging();
   } else if (InputHelper::IsPress()) {

@@ -20,6 +20,8 @@ class DragProcessor : public Component {
   static inline bool IsActivated = false;
   static inline bool IsWatchMode = false;
   static inline bool allowMoveInShoot = false;
+  // Set by the battle once it is over, so that drags are ignored.
+  static inline bool isMatch = false;
 
   static inline Event<Vec3> OnDragStart{nullptr};
   static inline Event<Vec3> OnDragging{nullptr};

@@ -3,7 +3,6 @@
 #include "game/app/global_constans.h"
 #include "game/app/scene_name.h"
 #include "game/app/sound/sound_manager.h"
-#include "game/battle/flow/static_object_manager.h"
 #include "game/data/local/player_proxy.h"
 
 using namespace Orv::FSM;
@@ -28,7 +27,7 @@ void BGMusic::OnLevelChanged(const StateParam<GameState>& param) {
   const std::string& target = change->targetLevel;
 
   if (target == SceneName::GameScene || target == SceneName::RecScene) {
-    StaticObjectManager::safeFree();
+    freeStage();
     // After a graded battle the result screen has the stage to itself.
     using Orv::Data::ShootPhase;
     const ShootPhase grade =

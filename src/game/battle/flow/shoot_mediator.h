@@ -4,6 +4,7 @@
 
 #include "engine/messaging/facade.h"
 #include "engine/prelude.h"
+#include "game/app/input/drag_processor.h"
 #include "game/battle/port/referee.h"
 #include "game/battle/state/shoot_data.h"
 #include "game/data/local/battle_parameters.h"
@@ -73,8 +74,8 @@ class ShootMediator : public Mediator, public Referee {
   void OnFailToQuit();
   void OnReplay(Action<std::string> dojob);
 
-  // The battle is over, so that drags are ignored.
-  static inline bool isMatch = false;
+  // The battle is over, so that drags are ignored: the drag input's own flag.
+  static inline bool& isMatch = Orv::Util::DragProcessor::isMatch;
 
   Ref<ShootView> view;
   Ref<PracticeShootView> practiceView;

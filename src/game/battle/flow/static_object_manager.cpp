@@ -5,6 +5,7 @@
 #include "game/app/app.h"
 #include "game/app/framework/core.h"
 #include "game/app/loader/res_loader_mgr.h"
+#include "game/app/sound/bg_music.h"
 #include "game/app/util/kiln_utils.h"
 #include "game/battle/crosshair/crosshair_object.h"
 #include "game/battle/flow/shoot.h"
@@ -104,6 +105,9 @@ void Park(const Ref<SceneObject>& equipment) {
 }
 
 }  // namespace
+
+[[maybe_unused]] static const bool kFreesStage =
+    BGMusic::freeStage.Install(&StaticObjectManager::safeFree);
 
 void StaticObjectManager::LoadBattleField(int levelId, GameType gameType) {
   if (State().loading) return;

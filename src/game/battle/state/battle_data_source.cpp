@@ -24,6 +24,12 @@ BossReward RewardOf(int itemID) {
 
 }  // namespace
 
+[[maybe_unused]] static const bool kTellsTheRecord = GlobalDataSource::battleFigures.Install([] {
+  const Ref<PlayerInfo> player = BattleDataSource::Instance().curPlayer;
+  return player ? GlobalDataSource::BattleFigures{player->curArrow(), player->curScore()}
+                : GlobalDataSource::BattleFigures{};
+});
+
 void BattleDataSource::Send(UIMessageContent message) {
   if (const auto root = UIBaseController::Instance()) root->SendControllerMessage(message);
 }

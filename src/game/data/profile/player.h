@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
 #include "game/app/sound/mute_type.h"
 #include "game/data/profile/profile_types.h"
@@ -46,6 +47,13 @@ class Player {
 
   // The device's country code. Never saved.
   std::string country;
+
+  // Raised after the change has been saved, for whatever counts the player's deeds. Their
+  // listeners stay for the whole process, whichever profile is in use.
+  // By SetDollars: the balance asked for less the one before, so spending is negative.
+  static inline engine::Event<int64_t> dollarsChanged{nullptr};
+  // The weapon that SetWeaponOwn has given.
+  static inline engine::Event<int> weaponOwned{nullptr};
 
   // Weapons.
   engine::OrderedMap<int, WeaponState> weapons() const;

@@ -2,7 +2,6 @@
 
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
-#include "game/modes/tasks/task_manager.h"
 
 namespace pellam {
 
@@ -33,10 +32,7 @@ void Player::SetDollars(int value, std::string_view cause) {
   const int64_t gain = int64_t{value} - _info->dollars();
   _info->set_dollars(std::max(value, 0));
   SaveInfo();
-
-  using enum TaskManager::TaskConditionType;
-  TaskManager::Instance().UpdateTaskPrograss(gain > 0 ? GetGoldNum : UseGoldNum,
-                                             data::Saturated(std::abs(gain)));
+  dollarsChanged(gain);
 }
 
 int Player::diamonds() const { return _info->diamonds(); }

@@ -4,7 +4,6 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
-#include "game/modes/tasks/task_manager.h"
 
 namespace pellam {
 
@@ -31,7 +30,7 @@ void Player::SetWeaponOwn(int weaponID) {
   if (weaponID < 1) return;
   SetValue(_info->mutable_weapons(), weaponID, data::Own);
   SaveInfo();
-  TaskManager::Instance().UpdateTaskPrograss(TaskManager::TaskConditionType::OwnWeaponNum);
+  weaponOwned(weaponID);
 }
 
 void Player::SetWeaponInStock(int weaponID) {

@@ -17,6 +17,7 @@
 #include "game/rewards/widgets/currency_ani_ctrl.h"
 #include "game/rewards/widgets/ui_get_tips.h"
 #include "game/services/contrast_test.h"
+#include "game/services/store/ad_block_panel.h"
 
 using Orv::Data::PlayerProxy;
 using pellam::ContrastTest;
@@ -47,6 +48,9 @@ void AllowWind() { GameView::IsOpenWindEnter = true; }
 
 REGISTER_COMPONENT(GameView);
 REGISTER_FRAME_STEP(Phase::Reset, 0, AllowWind);
+
+[[maybe_unused]] static const bool kReplaysMapForGiftPacks =
+    AdBlockPanel::replayMap.Install([] { GameView::Create()->bGView->PlayAni(); });
 
 void GameView::Describe(Type<GameView>& type) {
   type.Field("bGView", &GameView::bGView)

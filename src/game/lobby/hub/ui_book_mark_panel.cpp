@@ -14,6 +14,7 @@
 #include "game/lobby/ui_manager.h"
 #include "game/modes/ranking/ranking_manager.h"
 #include "game/services/contrast_test.h"
+#include "game/services/store/ad_block_panel.h"
 #include "game/weapons/talent_controller.h"
 
 using pellam::ContrastTest;
@@ -68,6 +69,9 @@ Ref<SceneObject> OpenIfPresent(std::string_view path) {
 }
 
 REGISTER_COMPONENT(UIBookMarkPanel);
+
+[[maybe_unused]] static const bool kLeadsGiftPacksBack =
+    AdBlockPanel::returnToMap.Install(&UIBookMarkPanel::ReturnToMap);
 
 void UIBookMarkPanel::Describe(Type<UIBookMarkPanel>& type) {
   using Self = UIBookMarkPanel;

@@ -6,6 +6,7 @@
 #include "game/app/global.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
+#include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
 #include "game/modes/tasks/task_over_tip_control.h"
 #include "game/services/contrast_test.h"
@@ -59,6 +60,19 @@ int ProgressOf(const TaskDefine& row, int reported) {
 int AddUpTo(int value, int amount, int limit) {
   return static_cast<int>(std::min<int64_t>(int64_t{value} + amount, limit));
 }
+
+// The profile's changes count the moment they are made, from the first one of the process on.
+bool ListenToProfile() {
+  pellam::Player::dollarsChanged.Add([](int64_t gain) {
+    TaskManager::Instance().UpdateTaskPrograss(gain > 0 ? GetGoldNum : UseGoldNum,
+                                               pellam::data::Saturated(std::abs(gain)));
+  });
+  pellam::Player::weaponOwned.Add(
+      [](int) { TaskManager::Instance().UpdateTaskPrograss(OwnWeaponNum); });
+  return true;
+}
+
+[[maybe_unused]] const bool kListensToProfile = ListenToProfile();
 
 }  // namespace
 

@@ -12,9 +12,6 @@
 #include "game/data/profile/player.h"
 #include "game/data/save/entries.h"
 #include "game/data/tables/data_manager.h"
-#include "game/lobby/hub/game_bg_view.h"
-#include "game/lobby/hub/game_view.h"
-#include "game/lobby/ui_manager.h"
 #include "game/services/store/restore_panel.h"
 
 namespace {
@@ -25,10 +22,7 @@ constexpr int kCompletePack = 3;
 
 std::string ReceivedKey(int packId) { return Format("REWARD_GIFT{0}", packId); }
 
-std::vector<int> WeaponsOfPack(int packId) {
-  const auto pack = UIManager::giftPack.find(packId);
-  return pack == UIManager::giftPack.end() ? std::vector<int>() : pack->second;
-}
+std::vector<int> WeaponsOfPack(int packId) { return AdBlockPanel::giftPackWeapons(packId); }
 
 void ShowPicture(const Ref<Image>& target, const std::string& path) {
   const Ref<SceneObject> picture = Resources::Template(path);
@@ -97,12 +91,12 @@ void AdBlockPanel::SetCoinText(int coins) {
 }
 
 void AdBlockPanel::OnClickBack() {
-  UIBookMarkPanel::ReturnToMap();
+  returnToMap();
   Destroy(object());
 }
 
 void AdBlockPanel::ReloadMap() {
-  GameView::Create()->bGView->PlayAni();
+  replayMap();
   Notify("ready");
 }
 

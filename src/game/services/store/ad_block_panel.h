@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/prelude.h"
+#include "game/app/hook.h"
 
 namespace engine {
 class Animation;
@@ -41,6 +43,12 @@ class AdBlockPanel : public Component {
   // Gives the player the pack's weapons and marks the pack as received.
   void SetWeaponState(int packId);
   void OnInChinese();
+
+  // What the lobby supplies: the weapons of a pack, empty for an unknown one; the way back to the
+  // map; and the map's opening animation.
+  static inline Hook<std::vector<int>(int)> giftPackWeapons{"AdBlockPanel::giftPackWeapons"};
+  static inline Hook<void()> returnToMap{"AdBlockPanel::returnToMap"};
+  static inline Hook<void()> replayMap{"AdBlockPanel::replayMap"};
 
   Ref<RestorePanelForIOS> restorePanel;
 

@@ -1,6 +1,7 @@
 #include "game/shooting/effects/delay_disable.h"
 
 #include "engine/render/effects/particle_system.h"
+#include "game/app/global.h"
 #include "game/app/kit/object_pool.h"
 
 namespace {
@@ -8,9 +9,29 @@ namespace {
 constexpr int kRollDegrees = 180;
 constexpr float kDefaultPreviewSeconds = 2;
 
+Ref<DelayDisable> PopEffect(std::string_view name, bool usePool) {
+  const Ref<Tarsk::ObjectPool> pool = Tarsk::ObjectPool::Instance();
+  const Ref<SceneObject> made =
+      pool ? pool->Pop(Tarsk::ObjectPool::PoolType::UI_Game, name) : nullptr;
+  if (!made) return nullptr;
+  const Ref<DelayDisable> effect = made->GetComponent<DelayDisable>();
+  effect->usePool = usePool;
+  return effect;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DelayDisable);
+
+void Global::CreateEffect(std::string_view effectName, Vec3 position) {
+  if (const Ref<DelayDisable> effect = PopEffect(effectName, true)) effect->PlayEff(position);
+}
+
+Ref<DelayDisable> Global::CreateMountEffect(std::string_view effectName, bool usePool) {
+  const Ref<DelayDisable> effect = PopEffect(effectName, usePool);
+  if (effect) effect->PlayEffOnly(false);
+  return effect;
+}
 
 void DelayDisable::Describe(Type<DelayDisable>& type) {
   type.Field("delay", &DelayDisable::delay)
