@@ -73,9 +73,24 @@ Texture::Texture(int width, int height, PixelFormat format) : format_(format) {
 std::span<const uint8_t> Texture::Pixels() {
   pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
   if (painter_ && !held_) {
+    // Painted again, at the size it had, it is the same picture as the one that the device and
+    // whoever measured it hold: it keeps its revision, so that none of them takes it for a new one
+    // and lets its pixels go again to be painted once more.
+    const bool again = painted_;
+    const int width = width_;
+    const int height = height_;
+    const std::vector<int> rows = rowRevisions_;
+    repainting_ = again;
     painted_ = held_ = painting_ = true;
     Guarded(nullptr, [&] { painter_(*this); });
     painting_ = false;
+    repainting_ = false;
+    if (again && width_ == width && height_ == height) {
+      rowRevisions_ = rows;
+    } else if (again) {
+      revision_.Advance();
+      rowRevisions_.clear();
+    }
     return Pixels();
   }
   return pixels_;
@@ -84,7 +99,7 @@ std::span<const uint8_t> Texture::Pixels() {
 std::span<uint8_t> Texture::EditPixels() {
   Pixels();
   if (!painting_) painter_ = nullptr;
-  revision_.Advance();
+  Advance();
   rowRevisions_.assign(height_, revision_.number());
   return pixels_;
 }
@@ -103,7 +118,7 @@ void Texture::SetRegion(int x, int y, int width, int height, std::span<const uin
   }
   Pixels();
   if (!painting_) painter_ = nullptr;
-  revision_.Advance();
+  Advance();
   rowRevisions_.resize(height_, revision_.number());
   std::fill_n(rowRevisions_.begin() + y, height, revision_.number());
   for (int row = 0; row < height; ++row) {
@@ -127,8 +142,12 @@ void Texture::Resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   pixels_.clear();
-  revision_.Advance();
+  Advance();
   rowRevisions_.clear();
+}
+
+void Texture::Advance() {
+  if (!repainting_) revision_.Advance();
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ class Texture {
   bool mipmaps = false;
 
  private:
+  // A new revision, unless the painter paints its picture again.
+  void Advance();
+
   std::string name_;
   int width_;
   int height_;
@@ -81,6 +84,8 @@ class Texture {
   bool painted_ = false;
   bool held_ = false;
   bool painting_ = false;
+  // Whether the painter paints again the picture that it painted before.
+  bool repainting_ = false;
   Revision revision_;
   // The revision in which each row last changed.
   std::vector<int> rowRevisions_;

@@ -1335,10 +1335,39 @@ TEST_F(DisplayTest, ATextureDrawnFromPaintsItsPixelsAgainOnlyIfItsPainterCan) {
     EXPECT_EQ(picture.At(1, 1).a, 1);
   }
   EXPECT_EQ(paintings, 1);
+  const int revision = painted->revision().number();
   EXPECT_EQ(painted->Pixels()[5], 0xFF);
+  EXPECT_EQ(paintings, 2);
+  // The same picture again: whoever holds a copy of it keeps that copy, and lets go of no pixels
+  // that would have to be painted once more.
+  EXPECT_EQ(painted->revision().number(), revision);
+  Display::DrawApart(LowerLeftHalf(painted), Lighting::Studio(Quat()), 8, 8);
   EXPECT_EQ(paintings, 2);
   EXPECT_EQ(edited->Pixels()[0], 0x40);
   EXPECT_EQ(painted->MeasureBytes(), 64);
+  EXPECT_EQ(paintings, 2);
+}
+
+// A painter that paints a picture of another size the second time gives the texture a new
+// revision, and the device shows the new picture.
+TEST_F(DisplayTest, ATexturePaintedAgainAtAnotherSizeIsANewPicture) {
+  int paintings = 0;
+  const Asset<Texture> painted = Texture::Painted(4, 4, [&](Texture& texture) {
+    if (++paintings > 1) texture.Resize(8, 8);
+    const std::span<uint8_t> pixels = texture.EditPixels();
+    std::ranges::fill(pixels, 0xFF);
+    // Without red the second time.
+    for (size_t red = 0; paintings > 1 && red < pixels.size(); red += 4) pixels[red] = 0;
+  });
+  EXPECT_NEAR(Display::DrawApart(LowerLeftHalf(painted), Lighting::Studio(Quat()), 8, 8).At(1, 1).r,
+              1, 0.01f);
+  const int revision = painted->revision().number();
+  painted->ReleasePixels();
+  EXPECT_EQ(painted->Pixels().size(), 8u * 8 * 4);
+  EXPECT_GT(painted->revision().number(), revision);
+  const Snapshot picture =
+      Display::DrawApart(LowerLeftHalf(painted), Lighting::Studio(Quat()), 8, 8);
+  EXPECT_NEAR(picture.At(1, 1).r, 0, 0.01f);
   EXPECT_EQ(paintings, 2);
 }
 
