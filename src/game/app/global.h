@@ -5,9 +5,6 @@
 #include "engine/prelude.h"
 #include "game/app/hook.h"
 
-class DelayDisable;
-class PurchaseTip;
-
 // The boot component, which brings the application up and lives for the whole run. Its statics are
 // the shelf of values and helpers that every part of the game shares.
 class Global : public Component {
@@ -88,7 +85,6 @@ class Global : public Component {
   static inline std::string preScene;
   // What the entry screen drew for each level.
   static inline OrderedMap<int, int> awardDic;
-  static inline Ref<SceneObject> NoEnoughCoin;
 
   // The level being played. Setting 0 also clears NextIsMachine.
   static int currLevel() { return currentLevel; }
@@ -103,15 +99,6 @@ class Global : public Component {
   static std::string GetLanguage(int id, std::string_view normalValue);
   // 999999, but 1500K.
   static std::string CurrencyScaleConversion(int count);
-
-  // The scene's shared pop-up about missing currency. Defined beside PurchaseTip.
-  static Ref<PurchaseTip> TipOfNoEnoughCoin();
-
-  // These two are defined beside DelayDisable.
-  // A pooled effect, which goes back to the pool when it has played.
-  static void CreateEffect(std::string_view effectName, Vec3 position);
-  // A pooled effect that plays until its owner stops it.
-  static Ref<DelayDisable> CreateMountEffect(std::string_view effectName, bool usePool);
 
   // These never start a clip that is already playing. Of a list, the first free clip plays.
   static void SoundEffPlay(std::string_view clipName, bool loop = false);

@@ -44,7 +44,7 @@ std::string ShortageText(Global::CurrencyType currency) {
 REGISTER_COMPONENT(PurchaseTip);
 REGISTER_COMPONENT(UITips);
 
-Ref<PurchaseTip> Global::TipOfNoEnoughCoin() {
+Ref<PurchaseTip> PurchaseTip::TipOfNoEnoughCoin() {
   if (!NoEnoughCoin) NoEnoughCoin = CreateObject("UnPack/TipPurchase");
   return NoEnoughCoin->GetComponent<PurchaseTip>();
 }

@@ -368,7 +368,8 @@ void WeaponShopPanel::ShowOwnedFace() {
 
 void WeaponShopPanel::PlayRewardAd() {
   const auto explain = [] {
-    Global::TipOfNoEnoughCoin()->OnCoinInsufficient(static_cast<int>(CurrencyType::RewardAdView));
+    PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(
+        static_cast<int>(CurrencyType::RewardAdView));
   };
   RewardedAdRequest::Begin(object(),
                            {.type = pellam::RewardedAdType::STORE,

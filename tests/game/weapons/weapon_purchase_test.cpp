@@ -15,7 +15,7 @@ class WeaponPurchaseTest : public ResultsTest {
   }
 
   static std::string Tip() {
-    return Global::NoEnoughCoin->ComponentAt<Text>("Strip/Label")->text();
+    return PurchaseTip::NoEnoughCoin->ComponentAt<Text>("Strip/Label")->text();
   }
 };
 

@@ -199,7 +199,7 @@ void Panel::AbandonAd() {
 void Panel::OnAdAnswered(bool rewarded) {
   SetLoading(false);
   if (rewarded) return ADReward();
-  Global::TipOfNoEnoughCoin()->OnCoinInsufficient(
+  PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(
       static_cast<int>(Global::CurrencyType::RewardAdView));
 }
 

@@ -116,7 +116,7 @@ void SlotMachineView::InitStatus() {
 }
 
 void SlotMachineView::OnDrawClick() {
-  if (!DrawBtnEnabled) return Global::TipOfNoEnoughCoin()->TipsOfDrawing();
+  if (!DrawBtnEnabled) return PurchaseTip::TipOfNoEnoughCoin()->TipsOfDrawing();
   BtnEnabled(false);
   if (BtnStatus == LotteryType::Key) {
     PlayKeysAnim();

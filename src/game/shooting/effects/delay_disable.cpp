@@ -23,11 +23,11 @@ Ref<DelayDisable> PopEffect(std::string_view name, bool usePool) {
 
 REGISTER_COMPONENT(DelayDisable);
 
-void Global::CreateEffect(std::string_view effectName, Vec3 position) {
+void DelayDisable::CreateEffect(std::string_view effectName, Vec3 position) {
   if (const Ref<DelayDisable> effect = PopEffect(effectName, true)) effect->PlayEff(position);
 }
 
-Ref<DelayDisable> Global::CreateMountEffect(std::string_view effectName, bool usePool) {
+Ref<DelayDisable> DelayDisable::CreateMountEffect(std::string_view effectName, bool usePool) {
   const Ref<DelayDisable> effect = PopEffect(effectName, usePool);
   if (effect) effect->PlayEffOnly(false);
   return effect;
