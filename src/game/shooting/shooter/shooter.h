@@ -29,7 +29,6 @@ class Reticle;
 class ShotHost;
 class ShotTracer;
 
-inline constexpr EventName<> kAlertBatch{"AlertBatch"};
 inline constexpr EventName<> kReuseBullet{"REUSE_BULLET"};
 inline constexpr EventName<ShootDataPtr> kShootGo{"SHOOT_GO"};
 // The player's hands and eyes in a battle. It turns touches into drawing, aiming and firing, has
