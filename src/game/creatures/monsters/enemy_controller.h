@@ -2,23 +2,23 @@
 
 #include "engine/nav/nav_agent.h"
 #include "game/creatures/monsters/enemy_path.h"
+#include "game/targets/object/monster_mover.h"
 
 class BaseRoomInfo;
 class TargetObject;
 
 // Moves a room-battle monster along one of the room's paths, and then between its attack points.
 // At each point a skill may take over.
-class EnemyController : public Component {
+class EnemyController : public Component, public MonsterMover {
  public:
   static void Describe(Type<EnemyController>& type);
 
   // Chooses the path. Call it before the target is activated.
   void Init(const Ref<TargetObject>& target, int round);
-  void MonsterActive();
-  // A box is put at the start of its path, and stays there.
-  void BoxActive();
+  void MonsterActive() override;
+  void BoxActive() override;
 
-  void ResetMoveSpeed(float speed);
+  void ResetMoveSpeed(float speed) override;
   // Halts for half a second. An `interrupt` above 0 freezes the animation too.
   void PauseMoving(int interrupt);
   // Goes on after a skill. A speed of 0 is the target's own.

@@ -1,7 +1,5 @@
 #include "game/targets/object/monster_traits.h"
 
-#include "game/creatures/monsters/enemy_controller.h"
-
 namespace {
 constexpr float kRaisedDodge = 40;
 constexpr float kMaxDodge = 70;
@@ -15,14 +13,14 @@ void MonsterTraits::ReduceDodge(float val) {
 
 void MonsterTraits::AddMoveSpeed(float val) {
   mMoveSpeed += val;
-  if (mEnemyCtrl) mEnemyCtrl->ResetMoveSpeed(mMoveSpeed);
+  if (mMover) mMover->ResetMoveSpeed(mMoveSpeed);
 }
 
 void MonsterTraits::Start() {
-  if (!mEnemyCtrl) return;
+  if (!mMover) return;
   if (mMonsterType == Global::MonsterType::Box || mMonsterType == Global::MonsterType::Blast) {
-    mEnemyCtrl->BoxActive();
+    mMover->BoxActive();
   } else {
-    mEnemyCtrl->MonsterActive();
+    mMover->MonsterActive();
   }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/prelude.h"
 #include "game/app/global.h"
+#include "game/targets/object/monster_mover.h"
 
 class EnemyController;
 class MonsterAnimController;
@@ -55,7 +57,12 @@ class MonsterTraits {
   const Ref<MonsterAnimController>& AnimCtrl() const { return mAnimCtrl; }
   void SetAnimCtrl(Ref<MonsterAnimController> ctrl) { mAnimCtrl = std::move(ctrl); }
   const Ref<EnemyController>& EnemyCtrl() const { return mEnemyCtrl; }
-  void SetEnemyCtrl(Ref<EnemyController> ctrl) { mEnemyCtrl = std::move(ctrl); }
+  // The controller is also the mover that Start and the speed buffs drive.
+  template <std::derived_from<MonsterMover> Controller>
+  void SetEnemyCtrl(const Ref<Controller>& ctrl) {
+    mEnemyCtrl = ctrl;
+    mMover = ctrl;
+  }
 
   // Buffs and their ends.
   void IncreaseDodge();
@@ -90,4 +97,5 @@ class MonsterTraits {
   Ref<SkillController> mSkillCtrl;
   Ref<MonsterAnimController> mAnimCtrl;
   Ref<EnemyController> mEnemyCtrl;
+  Ref<MonsterMover> mMover;
 };
