@@ -19,6 +19,7 @@ class ListeningReferee : public Object, public Referee {
   bool showsScore() const override { return false; }
 
   Ref<Shooter> hunter() const override { return nullptr; }
+  bool shotInFlight() const override { return false; }
   Ref<SceneObject> targetRoot() const override { return nullptr; }
 
   void RoundFinish() override {}

@@ -90,6 +90,11 @@ Ref<PlayerInfo> ShootMediator::player() const { return CurPlayer.ref(); }
 
 Ref<Shooter> ShootMediator::hunter() const { return baseView ? baseView->shooter : nullptr; }
 
+bool ShootMediator::shotInFlight() const {
+  const Ref<Shooter> shooter = hunter();
+  return shooter && shooter->bulletFlying;
+}
+
 Ref<SceneObject> ShootMediator::targetRoot() const {
   return baseView ? baseView->transTarget : nullptr;
 }

@@ -38,6 +38,7 @@ class ShootMediator : public Mediator, public Referee {
   ShootDataPtr ScoredShot() const override;
   bool showsScore() const override { return static_cast<bool>(view); }
   Ref<Shooter> hunter() const override;
+  bool shotInFlight() const override;
   Ref<SceneObject> targetRoot() const override;
 
   // Their reports.

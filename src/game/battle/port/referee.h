@@ -31,6 +31,8 @@ class Referee {
 
   // Where the hunter stands, and what stands around.
   virtual Ref<Shooter> hunter() const = 0;
+  // Whether the hunter's shot is still on its way; false with no hunter.
+  virtual bool shotInFlight() const = 0;
   // The parent of all targets.
   virtual Ref<SceneObject> targetRoot() const = 0;
 

@@ -6,7 +6,6 @@
 #include "game/battle/state/player_info.h"
 #include "game/creatures/scenery/auto_rotation.h"
 #include "game/data/tables/data_manager.h"
-#include "game/shooting/shooter/shooter.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ bool HoldsRoundOpen(const TargetObject& target) {
 // A shot is scored only when its camera track ends, so the match must not end before that.
 Task CheckMatchEnd(Ref<Referee> battle) {
   co_await Seconds(kMatchEndDelay);
-  const Ref<Shooter> shooter = battle ? battle->hunter() : nullptr;
-  co_await Until([shooter] { return !shooter || !shooter->bulletFlying; });
+  co_await Until([battle] { return !battle || !battle->shotInFlight(); });
   if (battle) battle->MatchEndForBottle();
 }
 
