@@ -45,16 +45,6 @@ constexpr float kMaskSeconds = 1;
 constexpr float kFadeInSeconds = 0.6f;
 constexpr float kRoundChangeSeconds = 5;
 
-bool TouchButtonFire() {
-  return pellam::ContrastTest::touchBtnShoot || pellam::ContrastTest::hengTouchBtnShoot;
-}
-
-void PlayLater(const Ref<Object>& owner, const std::string& sound) {
-  if (sound.empty()) return;
-  Tween::DelayedCall(owner, kSoundDelay,
-                     Detached([](const std::string& name) { PlaySound(name); }, sound));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(PracticeShootView);
@@ -94,6 +84,16 @@ void PracticeShootView::Describe(Type<PracticeShootView>& type) {
 }
 
 PlayerInfo& PracticeShootView::player() const { return *mMediator->CurPlayer; }
+
+bool PracticeShootView::TouchButtonFire() {
+  return pellam::ContrastTest::touchBtnShoot || pellam::ContrastTest::hengTouchBtnShoot;
+}
+
+void PracticeShootView::PlayLater(const std::string& sound) {
+  if (sound.empty()) return;
+  Tween::DelayedCall(this, kSoundDelay,
+                     Detached([](const std::string& name) { PlaySound(name); }, sound));
+}
 
 void PracticeShootView::OnCreate() {
   if (levelBg) levelBg->SetActive(false);
@@ -435,7 +435,7 @@ void PracticeShootView::UpdateAwardRoomEnd() {
   if (BattleRoomManager::Instance().isFinishAllRoom()) {
     PlayCrosshair(static_cast<int>(Bow_Anim::idle));
     mMediator->MatchEnd();
-    PlayLater(this, playerWinSound);
+    PlayLater(playerWinSound);
     return;
   }
   mChangingRoom = true;

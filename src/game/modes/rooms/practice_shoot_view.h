@@ -91,6 +91,10 @@ class PracticeShootView : public BaseShootView {
   void Update() override;
   void OnDestroy() override;
 
+  // Whether the fire button shoots, rather than letting go of a drag.
+  static bool TouchButtonFire();
+  // A moment later; nothing for no sound.
+  void PlayLater(const std::string& sound);
   PlayerInfo& player() const;
   int BulletsRemaining() const;
   void ArmWithRowPower();

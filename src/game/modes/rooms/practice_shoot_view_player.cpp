@@ -30,18 +30,7 @@ constexpr char kFireClip[] = "Fire";
 constexpr char kRelivePanel[] = "UnPack/Dungeon/RelivePanel";
 constexpr char kPausePanel[] = "UnPack/PausePanelCS";
 constexpr float kHitFlashSpeed = 1.2f;
-constexpr float kSoundDelay = 0.1f;
 constexpr float kPauseMargin = 0.05f;
-
-bool TouchButtonFire() {
-  return pellam::ContrastTest::touchBtnShoot || pellam::ContrastTest::hengTouchBtnShoot;
-}
-
-void PlayLater(const Ref<Object>& owner, const std::string& sound) {
-  if (sound.empty()) return;
-  Tween::DelayedCall(owner, kSoundDelay,
-                     Detached([](const std::string& name) { PlaySound(name); }, sound));
-}
 
 bool CanOfferRelive() {
   const pellam::AdManager* ads = pellam::AdManager::instance.get();
@@ -79,14 +68,14 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
     attackedAni->Restart(kHitFlashClip);
     attackedAni->SetSpeed(kHitFlashClip, kHitFlashSpeed);
   }
-  PlayLater(this, playerHitSound);
+  PlayLater(playerHitSound);
 }
 
 void PracticeShootView::PlayerRealDead() {
   if (targetMgr->fenceObstacleContrl) targetMgr->fenceObstacleContrl->OnDie();
   SetInput(false);
   mMediator->MatchEnd();
-  PlayLater(this, playerDeadSound);
+  PlayLater(playerDeadSound);
 }
 
 void PracticeShootView::PlayerRelive() {
