@@ -5,6 +5,9 @@
 #include "engine/prelude.h"
 #include "game/app/hook.h"
 
+class DelayDisable;
+class PurchaseTip;
+
 // The boot component, which brings the application up and lives for the whole run. Its statics are
 // the shelf of values and helpers that every part of the game shares.
 class Global : public Component {
@@ -85,6 +88,7 @@ class Global : public Component {
   static inline std::string preScene;
   // What the entry screen drew for each level.
   static inline OrderedMap<int, int> awardDic;
+  static inline Ref<SceneObject> NoEnoughCoin;
 
   // The level being played. Setting 0 also clears NextIsMachine.
   static int currLevel() { return currentLevel; }
@@ -99,6 +103,17 @@ class Global : public Component {
   static std::string GetLanguage(int id, std::string_view normalValue);
   // 999999, but 1500K.
   static std::string CurrencyScaleConversion(int count);
+
+  // The scene's shared pop-up about missing currency, kept in NoEnoughCoin. The lobby supplies it.
+  static inline Hook<Ref<PurchaseTip>()> TipOfNoEnoughCoin{"Global::TipOfNoEnoughCoin"};
+
+  // These two are supplied beside DelayDisable.
+  // A pooled effect, which goes back to the pool when it has played.
+  static inline Hook<void(std::string_view effectName, Vec3 position)> CreateEffect{
+      "Global::CreateEffect"};
+  // A pooled effect that plays until its owner stops it.
+  static inline Hook<Ref<DelayDisable>(std::string_view effectName, bool usePool)>
+      CreateMountEffect{"Global::CreateMountEffect"};
 
   // These never start a clip that is already playing. Of a list, the first free clip plays.
   static void SoundEffPlay(std::string_view clipName, bool loop = false);

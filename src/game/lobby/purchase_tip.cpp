@@ -44,10 +44,10 @@ std::string ShortageText(Global::CurrencyType currency) {
 REGISTER_COMPONENT(PurchaseTip);
 REGISTER_COMPONENT(UITips);
 
-Ref<PurchaseTip> PurchaseTip::TipOfNoEnoughCoin() {
-  if (!NoEnoughCoin) NoEnoughCoin = CreateObject("UnPack/TipPurchase");
-  return NoEnoughCoin->GetComponent<PurchaseTip>();
-}
+[[maybe_unused]] static const bool kSuppliesTip = Global::TipOfNoEnoughCoin.Install([] {
+  if (!Global::NoEnoughCoin) Global::NoEnoughCoin = CreateObject("UnPack/TipPurchase");
+  return Global::NoEnoughCoin->GetComponent<PurchaseTip>();
+});
 
 void PurchaseTip::Describe(Type<PurchaseTip>& type) {
   type.Field("ani", &PurchaseTip::ani)

@@ -16,10 +16,6 @@ class PurchaseTip : public Component {
  public:
   static void Describe(Type<PurchaseTip>& type);
 
-  // The scene's shared tip, made at its first use in each scene.
-  static Ref<PurchaseTip> TipOfNoEnoughCoin();
-  static inline Ref<SceneObject> NoEnoughCoin;
-
   // Takes a Global::CurrencyType, as the tables store it.
   void OnCoinInsufficient(int currencyType);
   void TipsOfNoAd();

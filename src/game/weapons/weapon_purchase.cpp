@@ -9,7 +9,7 @@ bool PayForWeapon(const pellam::WeaponDefine& row, Global::CurrencyType currency
   const bool inDiamonds = currency == Global::CurrencyType::Diamond;
   const int balance = inDiamonds ? Profile().diamonds() : Profile().dollars();
   if (balance < price) {
-    PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(row.currentcyType);
+    Global::TipOfNoEnoughCoin()->OnCoinInsufficient(row.currentcyType);
     return false;
   }
   if (inDiamonds) {

@@ -368,8 +368,7 @@ void WeaponShopPanel::ShowOwnedFace() {
 
 void WeaponShopPanel::PlayRewardAd() {
   const auto explain = [] {
-    PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(
-        static_cast<int>(CurrencyType::RewardAdView));
+    Global::TipOfNoEnoughCoin()->OnCoinInsufficient(static_cast<int>(CurrencyType::RewardAdView));
   };
   RewardedAdRequest::Begin(object(),
                            {.type = pellam::RewardedAdType::STORE,

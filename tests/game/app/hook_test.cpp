@@ -36,6 +36,9 @@ TEST_F(HookTest, EveryCallOfTheGroundIsSupplied) {
   EXPECT_TRUE(AdBlockPanel::giftPackWeapons.installed());
   EXPECT_TRUE(AdBlockPanel::returnToMap.installed());
   EXPECT_TRUE(AdBlockPanel::replayMap.installed());
+  EXPECT_TRUE(Global::TipOfNoEnoughCoin.installed());
+  EXPECT_TRUE(Global::CreateEffect.installed());
+  EXPECT_TRUE(Global::CreateMountEffect.installed());
 }
 
 }  // namespace

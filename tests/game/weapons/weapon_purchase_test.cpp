@@ -15,7 +15,7 @@ class WeaponPurchaseTest : public ResultsTest {
   }
 
   static std::string Tip() {
-    return PurchaseTip::NoEnoughCoin->ComponentAt<Text>("Strip/Label")->text();
+    return Global::NoEnoughCoin->ComponentAt<Text>("Strip/Label")->text();
   }
 };
 

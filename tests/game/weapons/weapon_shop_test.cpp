@@ -1,7 +1,6 @@
 #include "../results/results_fixture.h"
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
-#include "game/lobby/purchase_tip.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_perception.h"
 #include "game/services/fake_sdk.h"
@@ -182,7 +181,7 @@ TEST_F(WeaponShopTest, TooLowABalanceOrALockedWeaponBuysNothing) {
   Press();
   EXPECT_EQ(Profile().dollars(), 299);
   EXPECT_EQ(Profile().weapons().at(7), WeaponState::InStock);
-  EXPECT_TRUE(PurchaseTip::NoEnoughCoin);
+  EXPECT_TRUE(Global::NoEnoughCoin);
   EXPECT_FALSE(Scenes::FindComponent<PurchaseSuccess>());
 
   Profile().SetDollars(5000, "test");

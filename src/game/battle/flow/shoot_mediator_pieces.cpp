@@ -49,5 +49,5 @@ void ShootMediator::CountHoneyHit() { Report(TaskCondition::HitHoney); }
 bool ShootMediator::openTargetFlash(int level) const { return UIManager::openTargetFlash(level); }
 
 void ShootMediator::TipsOfDIY(const std::string& text) {
-  if (const Ref<PurchaseTip> tip = PurchaseTip::TipOfNoEnoughCoin()) tip->TipsOfDIY(text);
+  if (const Ref<PurchaseTip> tip = Global::TipOfNoEnoughCoin()) tip->TipsOfDIY(text);
 }

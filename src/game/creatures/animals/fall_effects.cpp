@@ -73,13 +73,13 @@ void EffectHandleScript::SetIsCollision(bool value) {
 
 void EffectHandleScript::EffectPlay(int effectID, Vec3 position) {
   const auto effect = Tables().GetEffectByID(effectID);
-  if (effectID > 0 && effect) DelayDisable::CreateEffect(effect->assetPath, position);
+  if (effectID > 0 && effect) Global::CreateEffect(effect->assetPath, position);
 }
 
 Ref<DelayDisable> EffectHandleScript::EffectPlay(int effectID) const {
   const auto row = Tables().GetEffectByID(effectID);
   if (effectID <= 0 || !row) return {};
-  const Ref<DelayDisable> effect = DelayDisable::CreateMountEffect(row->assetPath, false);
+  const Ref<DelayDisable> effect = Global::CreateMountEffect(row->assetPath, false);
   if (!effect) return {};
   const Ref<TargetData> shape = normalBehavior->targetObject->m_shape;
   effect->object()->SetParent(shape ? shape->shape.effectRoot : nullptr);

@@ -4,7 +4,6 @@
 #include "game/app/app.h"
 #include "game/creatures/birds/landing_spot.h"
 #include "game/creatures/birds/level_flock_controller.h"
-#include "game/shooting/effects/delay_disable.h"
 #include "game/targets/object/target_object.h"
 
 namespace {
@@ -301,7 +300,7 @@ float BirdAnimatorController::death(const ShootResultPtr& sr, const ShootDataPtr
   if (const Ref<EffectHandleScript> effects = GetComponent<EffectHandleScript>()) {
     effects->OnisCollisionChange.Add(BindWeak(&BirdAnimatorController::FallInWater));
   }
-  if (!featherEffect.empty()) DelayDisable::CreateEffect(featherEffect, object()->position());
+  if (!featherEffect.empty()) Global::CreateEffect(featherEffect, object()->position());
   pellam::Game::DelayedCall(BindWeak(&BirdAnimatorController::Vanish), kVanishSeconds);
   return kCorpseSeconds;
 }

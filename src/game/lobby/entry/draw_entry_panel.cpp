@@ -52,9 +52,8 @@ void DrawEntryPanel::Describe(Type<DrawEntryPanel>& type) {
 void DrawEntryPanel::Start() {
   EntryPanelFrame::Start();
   maskBtn->onClick.Add(Bind(&EntryPanelFrame::CloseSelf));
-  m_stateNoImage->onClick.Add([] {
-    PurchaseTip::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kUnmetAttributeText));
-  });
+  m_stateNoImage->onClick.Add(
+      [] { Global::TipOfNoEnoughCoin()->TipsOfDIY(Global::GetLanguage(kUnmetAttributeText)); });
 }
 
 void DrawEntryPanel::showEnterView(StageWrapperData record, LevelWorker worker) {

@@ -199,7 +199,7 @@ void Panel::AbandonAd() {
 void Panel::OnAdAnswered(bool rewarded) {
   SetLoading(false);
   if (rewarded) return ADReward();
-  PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(
+  Global::TipOfNoEnoughCoin()->OnCoinInsufficient(
       static_cast<int>(Global::CurrencyType::RewardAdView));
 }
 

@@ -106,7 +106,7 @@ void AdRewardPanel::OnPlayAd() {
   if (RewardedAdRequest::IsRunning(object())) return;
   pellam::PyxExt::LogAd2Weapon(curAdWeaponId, curAdRewardCount, sumAdRewardCount);
   const auto explain = [](auto currency) {
-    PurchaseTip::TipOfNoEnoughCoin()->OnCoinInsufficient(currency);
+    Global::TipOfNoEnoughCoin()->OnCoinInsufficient(currency);
   };
   RewardedAdRequest::Begin(object(),
                            {.type = pellam::RewardedAdType::AD_2_WEAPON,

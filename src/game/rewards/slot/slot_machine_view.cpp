@@ -116,7 +116,7 @@ void SlotMachineView::InitStatus() {
 }
 
 void SlotMachineView::OnDrawClick() {
-  if (!DrawBtnEnabled) return PurchaseTip::TipOfNoEnoughCoin()->TipsOfDrawing();
+  if (!DrawBtnEnabled) return Global::TipOfNoEnoughCoin()->TipsOfDrawing();
   BtnEnabled(false);
   if (BtnStatus == LotteryType::Key) {
     PlayKeysAnim();

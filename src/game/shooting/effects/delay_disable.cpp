@@ -23,15 +23,17 @@ Ref<DelayDisable> PopEffect(std::string_view name, bool usePool) {
 
 REGISTER_COMPONENT(DelayDisable);
 
-void DelayDisable::CreateEffect(std::string_view effectName, Vec3 position) {
-  if (const Ref<DelayDisable> effect = PopEffect(effectName, true)) effect->PlayEff(position);
-}
+[[maybe_unused]] static const bool kSuppliesEffect =
+    Global::CreateEffect.Install([](std::string_view effectName, Vec3 position) {
+      if (const Ref<DelayDisable> effect = PopEffect(effectName, true)) effect->PlayEff(position);
+    });
 
-Ref<DelayDisable> DelayDisable::CreateMountEffect(std::string_view effectName, bool usePool) {
-  const Ref<DelayDisable> effect = PopEffect(effectName, usePool);
-  if (effect) effect->PlayEffOnly(false);
-  return effect;
-}
+[[maybe_unused]] static const bool kSuppliesMountEffect =
+    Global::CreateMountEffect.Install([](std::string_view effectName, bool usePool) {
+      const Ref<DelayDisable> effect = PopEffect(effectName, usePool);
+      if (effect) effect->PlayEffOnly(false);
+      return effect;
+    });
 
 void DelayDisable::Describe(Type<DelayDisable>& type) {
   type.Field("delay", &DelayDisable::delay)

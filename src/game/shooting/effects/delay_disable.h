@@ -11,11 +11,6 @@ class DelayDisable : public Component {
  public:
   static void Describe(Type<DelayDisable>& type);
 
-  // A pooled effect, which goes back to the pool when it has played.
-  static void CreateEffect(std::string_view effectName, Vec3 position);
-  // A pooled effect that plays until its owner stops it.
-  static Ref<DelayDisable> CreateMountEffect(std::string_view effectName, bool usePool);
-
   // With the normal of a shot's last hit, the effect faces away from that surface.
   virtual void PlayEff(Vec3 pos, std::optional<Vec3> hitNormal = {}, bool local = false);
   // Plays where the object is.

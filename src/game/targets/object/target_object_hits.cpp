@@ -14,7 +14,6 @@
 #include "game/data/profile/player.h"
 #include "game/data/tables/data_manager.h"
 #include "game/services/pyx_ext.h"
-#include "game/shooting/effects/delay_disable.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/manager/target_manager.h"
 #include "game/targets/object/target_object.h"
@@ -55,8 +54,7 @@ void TargetObject::MultiOnCollider(ShootDataPtr data, ShootResultPtr sr, int seq
   if (IsDead) return;
   ++hitTargetCount;
   ReportHit(*sr);
-  if (isRealTarget)
-    DelayDisable::CreateEffect(Tarsk::GlobalConstans::bloodLoadPath, sr->hitRealPos);
+  if (isRealTarget) Global::CreateEffect(Tarsk::GlobalConstans::bloodLoadPath, sr->hitRealPos);
 
   if (m_life < 1) {
     Die(data, sr);
