@@ -22,6 +22,8 @@ struct ArrowCfg;
 // then sticks, bounces or goes back into the bow.
 class ArrowObject : public Component {
  public:
+  static constexpr Vec3 DISPLAY_ROT{0, 0, 0};
+
   // Finds the nodes of its model, which is a child of this object.
   void Assemble(const Ref<SceneObject>& model, const ArrowCfg& cfg);
 

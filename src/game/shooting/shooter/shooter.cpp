@@ -17,7 +17,8 @@
 #include "game/shooting/aiming/aim_controller.h"
 #include "game/shooting/arm/arm_controller.h"
 #include "game/shooting/cameras/local_move_camera.h"
-#include "game/shooting/flight/arrow_pose.h"
+#include "game/shooting/flight/arrow_alert.h"
+#include "game/shooting/flight/arrow_object.h"
 #include "game/targets/field/field_manager.h"
 #include "game/targets/manager/target_manager.h"
 
@@ -300,7 +301,7 @@ void Shooter::OnReset() {
     armCtrl->ModifyEyeCameraCullMask();
   }
   if (Go_Arrow) {
-    Go_Arrow->SetLocalEuler(ArrowPose::DISPLAY_ROT);
+    Go_Arrow->SetLocalEuler(ArrowObject::DISPLAY_ROT);
     Go_Arrow->SetLocalPosition({});
   }
 }

@@ -15,7 +15,6 @@
 #include "game/shooting/equipment/bow.h"
 #include "game/shooting/flight/arrow_manager.h"
 #include "game/shooting/flight/arrow_object.h"
-#include "game/shooting/flight/arrow_pose.h"
 #include "game/shooting/game_predata.h"
 #include "game/shooting/shooter/shooter.h"
 #include "game/targets/field/field_manager.h"
@@ -175,7 +174,7 @@ void Shooter::ArrowLoaded(Ref<ArrowObject> arrow) {
 
 void Shooter::Nock(const Ref<SceneObject>& arrow) const {
   if (!m_transArrowPos) return;
-  Mount(arrow, m_transArrowPos, ArrowPose::DISPLAY_ROT);
+  Mount(arrow, m_transArrowPos, ArrowObject::DISPLAY_ROT);
   setSpecLayer(arrow, "Arrow");
 }
 
