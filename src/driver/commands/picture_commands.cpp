@@ -56,6 +56,15 @@ void Draw() {
   Display::Finish();
 }
 
+// Drawing outside a frame compiles the shaders, and lets the display finish timing both ways of
+// smoothing once it has begun to, as a running game would have done long ago: a benchmark times
+// neither.
+void WarmUp() {
+  constexpr int kMostPictures = 4;
+  Draw();
+  for (int picture = 1; picture < kMostPictures && Display::choosingSmoother(); ++picture) Draw();
+}
+
 void Screenshot(const Arguments& arguments) {
   const std::string& file = arguments.Text(0);
   Snapshot picture;
@@ -68,8 +77,7 @@ void Screenshot(const Arguments& arguments) {
 
 void Bench(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
-  // Drawing outside a frame compiles the shaders, which a running game would have done long ago.
-  Draw();
+  WarmUp();
 
   Timings logic;
   Timings whole;
@@ -112,7 +120,7 @@ void Bench(const Arguments& arguments) {
 // for at the end of every pass, so the sum is a little above what `bench` measures.
 void BenchPasses(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
-  Draw();
+  WarmUp();
   Display::TimePasses(true);
   std::array<Timings, kRenderPassCount> times;
   DrawStats most;
