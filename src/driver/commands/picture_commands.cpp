@@ -2,10 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "driver/commands.h"
 #include "driver/run.h"
@@ -22,9 +24,45 @@ int PeakMegabytes() {
   return static_cast<int>(usage.ru_maxrss / 1024);
 }
 
+// To a microsecond.
+double Microseconds(double milliseconds) { return std::round(milliseconds * 1000) / 1000; }
+
+struct FrameTime {
+  int frame = 0;
+  double all = 0;
+  double drawing = 0;
+};
+
+// The slowest frames of a benchmark, slowest first, each with its number from the first and the
+// part of its time that went to drawing, so that work that comes every so many frames shows.
+Json Slowest(std::vector<FrameTime> times) {
+  constexpr size_t kSlowest = 10;
+  const size_t kept = std::min(kSlowest, times.size());
+  std::ranges::partial_sort(times, times.begin() + static_cast<std::ptrdiff_t>(kept),
+                            std::ranges::greater{}, &FrameTime::all);
+  Json slowest = Json(Json::Array());
+  for (size_t at = 0; at < kept; ++at) {
+    Json entry = Json::Object();
+    entry.Set("frame", times[at].frame);
+    entry.Set("ms", Microseconds(times[at].all));
+    entry.Set("drawing_ms", Microseconds(times[at].drawing));
+    slowest.Append(std::move(entry));
+  }
+  return slowest;
+}
+
 void Draw() {
   Display::DrawFrame(Run::current().options().width, Run::current().options().height);
   Display::Finish();
+}
+
+// Drawing outside a frame compiles the shaders, and lets the display finish timing both ways of
+// smoothing once it has begun to, as a running game would have done long ago: a benchmark times
+// neither.
+void WarmUp() {
+  constexpr int kMostPictures = 4;
+  Draw();
+  for (int picture = 1; picture < kMostPictures && Display::choosingSmoother(); ++picture) Draw();
 }
 
 void Screenshot(const Arguments& arguments) {
@@ -39,8 +77,7 @@ void Screenshot(const Arguments& arguments) {
 
 void Bench(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
-  // Drawing outside a frame compiles the shaders, which a running game would have done long ago.
-  Draw();
+  WarmUp();
 
   Timings logic;
   Timings whole;
@@ -48,11 +85,13 @@ void Bench(const Arguments& arguments) {
   // A view that has just come to rest works out what it may leave out in its first frames.
   constexpr int kFirstFrames = 3;
   Json first = Json(Json::Array());
+  std::vector<FrameTime> times;
   for (int frame = 0; frame < frames; ++frame) {
     double drawing = 0;
     const double all =
         MillisecondsOf([&] { Run::current().Step([&] { drawing = MillisecondsOf(Draw); }); });
-    if (frame < kFirstFrames) first.Append(std::round(all * 1000) / 1000);
+    if (frame < kFirstFrames) first.Append(Microseconds(all));
+    times.push_back({frame, all, drawing});
     whole.Add(all);
     logic.Add(all - drawing);
     most.triangles = std::max(most.triangles, Display::stats().triangles);
@@ -66,6 +105,7 @@ void Bench(const Arguments& arguments) {
   report.Set("frame_ms_p50", whole.Percentile(0.5));
   report.Set("frame_ms_p99", whole.Percentile(0.99));
   report.Set("first_frames_ms", std::move(first));
+  report.Set("slowest_frames", Slowest(std::move(times)));
   report.Set("triangles", most.triangles);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());
@@ -80,7 +120,7 @@ void Bench(const Arguments& arguments) {
 // for at the end of every pass, so the sum is a little above what `bench` measures.
 void BenchPasses(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
-  Draw();
+  WarmUp();
   Display::TimePasses(true);
   std::array<Timings, kRenderPassCount> times;
   DrawStats most;

@@ -132,6 +132,8 @@ std::optional<Smoother> Display::smoother() {
   return isOpen() ? Open().smoother() : device.smoother;
 }
 
+bool Display::choosingSmoother() { return isOpen() && Open().choosingSmoother(); }
+
 bool Display::ShowDrawn() { return isOpen() && Open().ShowDrawn(); }
 
 void Display::OverlapPictures(bool on) {

@@ -96,6 +96,8 @@ class Display {
   static void UseSmoother(std::optional<Smoother> smoother);
   // Who smooths whole pictures now: none until the faster is found.
   static std::optional<Smoother> smoother();
+  // Whether the last pictures were timed both ways, and more will be before one is kept.
+  static bool choosingSmoother();
 
   // Draws a sorted list on a clear background, apart from the game's picture.
   static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);

@@ -56,6 +56,8 @@ class Compositor {
   std::optional<Smoother> smoother() const {
     return namedSmoother_ ? namedSmoother_ : chosenSmoother_;
   }
+  // Whether whole pictures are being timed both ways, and no smoother is chosen yet.
+  bool choosingSmoother() const { return !smoother() && smootherTrials_ > 0; }
   // Shows the last picture drawn in the target it was drawn for, if it is not there yet. False if
   // it is. A picture whose view moves is shown in the target as the next one is drawn, so that its
   // smoothing overlaps the drawing of the next.

@@ -1247,21 +1247,9 @@ void Painter::Retire(Standing& standing) {
   if (standing.coming.valid()) retired_.push_back(std::move(standing.coming));
 }
 
-// Out of the list's items that cover, those triangles that the camera draws between the near and
-// far planes under any lens and turn; all at once, since scenery is merged in pieces whose edges
-// meet. They are laid round the eye on a thread of their own, and then the triangles of the still
-// meshes in view that the cover may leave out are picked there too, so that the pictures need
-// only send them to the device. The thread works on copies of the meshes, which may change or go
-// meanwhile.
-std::future<Painter::Laid> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
-  const View& view = list.view();
-  const Mat4& projection = view.projection();
-  const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
-  const float farPlane = projection(2, 3) / (1 - projection(2, 2));
-  const Vec3 eye = view.position();
-  Laid laid{.cover = std::make_unique<EyeCover>(eye, kStandingEye,
-                                                math::Max(kNearestCover, 4 * nearPlane),
-                                                farPlane > 0 ? farPlane / 2 : INFINITY)};
+// What the main thread hands the cover's thread: copies of the meshes, which may change or go
+// meanwhile, the runs of their triangles that cover, and the still meshes to pick from.
+struct Painter::CoverJob {
   struct Copied {
     std::vector<Vec3> positions;
     std::vector<uint32_t> indices;
@@ -1274,90 +1262,124 @@ std::future<Painter::Laid> Painter::CoverFrom(const DrawList& list, const Pass& 
     size_t end = 0;
     bool backs = false;
   };
-  std::vector<Copied> copies;
-  std::map<const void*, size_t> copyOf;
-  const auto copied = [&](const Mesh& mesh) {
+
+  // Each mesh is copied once, however many runs it has.
+  size_t Copy(const Mesh& mesh) {
     const auto [at, added] = copyOf.try_emplace(mesh.revision().identity(), copies.size());
     if (added) copies.push_back({mesh.positions, mesh.indices});
     return at->second;
-  };
+  }
+
+  Vec3 eye;
+  Laid laid;
+  std::vector<Copied> copies;
+  std::map<const void*, size_t> copyOf;
   std::vector<Run> covers;
   std::vector<Run> picks;
-  // Where each goes; the nodes of the map stay where they are as it moves.
+  // Where each pick goes; the nodes of the map stay where they are as it moves.
   std::vector<PickedAhead*> into;
-  const auto pick = [&](const DrawList::Item& drawn, bool stillShadows) {
-    const Shader* shader = drawn.style.material->shader().get();
-    const Program* program = ProgramFor(drawn, pass, stillShadows);
-    if (!program || !HidesFrom(drawn, view, *program, *shader)) return;
-    const Mesh& mesh = *drawn.mesh;
-    const auto [at, added] = laid.picked.try_emplace(mesh.revision().identity());
-    if (!added) return;
-    at->second = {.mesh = mesh.revision().watch(),
-                  .revision = mesh.revision().number(),
-                  .matrix = drawn.matrix,
-                  .backs = shader->cull == Cull::Back};
-    picks.push_back({.copied = copied(mesh),
-                     .matrix = drawn.matrix,
-                     .end = mesh.indices.size(),
-                     .backs = at->second.backs});
-    into.push_back(&at->second);
-  };
+};
+
+// Out of the list's items that cover, those triangles that the camera draws between the near and
+// far planes under any lens and turn; all at once, since scenery is merged in pieces whose edges
+// meet. They are laid round the eye on a thread of their own, and then the triangles of the still
+// meshes in view that the cover may leave out are picked there too, so that the pictures need
+// only send them to the device.
+std::future<Painter::Laid> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
+  CoverJob job = GatherCover(list, pass);
+  return std::async(std::launch::async,
+                    [job = std::move(job)]() mutable { return LayCover(std::move(job)); });
+}
+
+Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass) {
+  const Mat4& projection = list.view().projection();
+  const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
+  const float farPlane = projection(2, 3) / (1 - projection(2, 2));
+  CoverJob job{.eye = list.view().position()};
+  job.laid.cover =
+      std::make_unique<EyeCover>(job.eye, kStandingEye, math::Max(kNearestCover, 4 * nearPlane),
+                                 farPlane > 0 ? farPlane / 2 : INFINITY);
   for (const DrawList::Item& item : list.items()) {
     if (!item.mesh || !item.style.material->shader()) continue;
     const Mesh& mesh = *item.mesh;
     if (Occludes(item, pass)) {
-      covers.push_back(
-          {.copied = copied(mesh),
+      job.covers.push_back(
+          {.copied = job.Copy(mesh),
            .matrix = item.matrix,
            .first = item.firstIndex,
            .end = item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size(),
            .backs = item.style.material->shader()->cull == Cull::Back});
     }
-    // The meshes that the pictures draw the item from, as they will draw it.
-    const ShadowSplit* split = SplitByShadows(item, pass);
-    const uint32_t first = item.firstIndex / 3;
-    const uint32_t end = item.indexCount > 0 ? (item.firstIndex + item.indexCount) / 3
-                                             : static_cast<uint32_t>(mesh.triangleCount());
-    if (!split || split->litBefore[first] == split->litBefore[end]) {
-      pick(item, true);
-      continue;
-    }
-    DrawList::Item drawn = item;
-    drawn.mesh = &split->lit;
-    pick(drawn, false);
-    if (end - first > split->litBefore[end] - split->litBefore[first]) {
-      drawn.mesh = &split->shaded;
-      pick(drawn, true);
+    GatherPicks(job, item, list.view(), pass);
+  }
+  return job;
+}
+
+// The meshes that the pictures draw the item from, as they will draw it.
+void Painter::GatherPicks(CoverJob& job, const DrawList::Item& item, const View& view,
+                          const Pass& pass) {
+  const ShadowSplit* split = SplitByShadows(item, pass);
+  const uint32_t first = item.firstIndex / 3;
+  const uint32_t end = item.indexCount > 0 ? (item.firstIndex + item.indexCount) / 3
+                                           : static_cast<uint32_t>(item.mesh->triangleCount());
+  if (!split || split->litBefore[first] == split->litBefore[end]) {
+    return GatherPick(job, item, view, pass, /*stillShadows=*/true);
+  }
+  DrawList::Item drawn = item;
+  drawn.mesh = &split->lit;
+  GatherPick(job, drawn, view, pass, /*stillShadows=*/false);
+  if (end - first > split->litBefore[end] - split->litBefore[first]) {
+    drawn.mesh = &split->shaded;
+    GatherPick(job, drawn, view, pass, /*stillShadows=*/true);
+  }
+}
+
+void Painter::GatherPick(CoverJob& job, const DrawList::Item& drawn, const View& view,
+                         const Pass& pass, bool stillShadows) {
+  const Shader* shader = drawn.style.material->shader().get();
+  const Program* program = ProgramFor(drawn, pass, stillShadows);
+  if (!program || !HidesFrom(drawn, view, *program, *shader)) return;
+  const Mesh& mesh = *drawn.mesh;
+  const auto [at, added] = job.laid.picked.try_emplace(mesh.revision().identity());
+  if (!added) return;
+  at->second = {.mesh = mesh.revision().watch(),
+                .revision = mesh.revision().number(),
+                .matrix = drawn.matrix,
+                .backs = shader->cull == Cull::Back};
+  job.picks.push_back({.copied = job.Copy(mesh),
+                       .matrix = drawn.matrix,
+                       .end = mesh.indices.size(),
+                       .backs = at->second.backs});
+  job.into.push_back(&at->second);
+}
+
+// On the cover's thread. The copies go as soon as the cover is laid and picked from, rather than
+// with the answer.
+Painter::Laid Painter::LayCover(CoverJob job) {
+  std::vector<Vec3> corners;
+  std::vector<bool> drawn;
+  for (const CoverJob::Run& run : job.covers) {
+    const CoverJob::Copied& mesh = job.copies[run.copied];
+    const float handedness = Handedness(run.matrix);
+    for (size_t i = run.first; i + 2 < run.end; i += 3) {
+      for (size_t k = 0; k < 3; ++k) {
+        corners.push_back(run.matrix.MultiplyPoint(mesh.positions[mesh.indices[i + k]]));
+      }
+      const Vec3* at = &corners[corners.size() - 3];
+      const Vec3 normal = Cross(at[1] - at[0], at[2] - at[0]);
+      const Vec3 towards = job.eye - at[0];
+      drawn.push_back(!run.backs || Dot(normal, towards) * handedness >
+                                        1e-3f * normal.length() * towards.length());
     }
   }
-  return std::async(std::launch::async, [laid = std::move(laid), copies = std::move(copies),
-                                         covers = std::move(covers), picks = std::move(picks),
-                                         into = std::move(into), eye]() mutable {
-    std::vector<Vec3> corners;
-    std::vector<bool> drawn;
-    for (const Run& run : covers) {
-      const Copied& mesh = copies[run.copied];
-      const float handedness = Handedness(run.matrix);
-      for (size_t i = run.first; i + 2 < run.end; i += 3) {
-        for (size_t k = 0; k < 3; ++k) {
-          corners.push_back(run.matrix.MultiplyPoint(mesh.positions[mesh.indices[i + k]]));
-        }
-        const Vec3* at = &corners[corners.size() - 3];
-        const Vec3 normal = Cross(at[1] - at[0], at[2] - at[0]);
-        const Vec3 towards = eye - at[0];
-        drawn.push_back(!run.backs || Dot(normal, towards) * handedness >
-                                          1e-3f * normal.length() * towards.length());
-      }
-    }
-    laid.cover->Add(corners, Neighbours(corners), drawn);
-    for (size_t at = 0; at < picks.size(); ++at) {
-      const Run& run = picks[at];
-      const Copied& mesh = copies[run.copied];
-      PickFacing(mesh.positions, mesh.indices, run.matrix, eye, run.backs, laid.cover.get(),
-                 into[at]->picked.indices, into[at]->picked.before);
-    }
-    return std::move(laid);
-  });
+  job.laid.cover->Add(corners, Neighbours(corners), drawn);
+  for (size_t at = 0; at < job.picks.size(); ++at) {
+    const CoverJob::Run& run = job.picks[at];
+    const CoverJob::Copied& mesh = job.copies[run.copied];
+    PickFacing(mesh.positions, mesh.indices, run.matrix, job.eye, run.backs, job.laid.cover.get(),
+               job.into[at]->picked.indices, job.into[at]->picked.before);
+  }
+  return std::move(job.laid);
 }
 
 bool Painter::Occludes(const DrawList::Item& item, const Pass& pass) {

@@ -233,6 +233,15 @@ class Painter {
   // The camera's, if its eye stands and its list may leave out what is hidden.
   Standing* Stand(const DrawList& list, const Pass& pass);
   std::future<Laid> CoverFrom(const DrawList& list, const Pass& pass);
+  // What the main thread hands the cover's thread.
+  struct CoverJob;
+  CoverJob GatherCover(const DrawList& list, const Pass& pass);
+  // The still meshes that the item is drawn from, to be picked along with the cover.
+  void GatherPicks(CoverJob& job, const DrawList::Item& item, const View& view, const Pass& pass);
+  void GatherPick(CoverJob& job, const DrawList::Item& drawn, const View& view, const Pass& pass,
+                  bool stillShadows);
+  // Runs on the cover's thread.
+  static Laid LayCover(CoverJob job);
   // Lets a cover that is still laid finish unwaited for.
   void Retire(Standing& standing);
   // Whether the item is drawn, wherever it can be seen from the eye, opaque and writing depth.
