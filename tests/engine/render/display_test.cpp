@@ -1078,6 +1078,40 @@ children:
   }
 }
 
+// A panel that changes in every picture over a part of a flat screen, as a turning light does:
+// once it has been the first to change in two pictures running, what lies under it is kept as a
+// picture of its own and copied into the squares that it reaches, in place of drawing those
+// panels there again, to the pixels of a picture drawn whole.
+TEST_F(DisplayTest, AFlatScreenKeepsWhatLiesUnderAPanelThatChangesInEveryPicture) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Page: {at: [0, 200], size: [400, 300], Image: {material: interface_opaque}}
+  Stripe: {at: [0, 200], size: [600, 40], Image: {color: "#FF000080"}}
+  Glow: {at: [0, 200], size: 260, Image: {color: "#FFE68060"}}
+  Tag: {at: [0, 180], size: [300, 60], Image: {color: "#336699C0"}})");
+  ShowPattern(canvas->At("Page"));
+  const auto turn = [&](int step) { canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f}); };
+  std::vector<Snapshot> whole;
+  for (int step = 0; step < 5; ++step) {
+    Display::Close();
+    turn(step);
+    whole.push_back(Draw(640, 1136));
+  }
+  Display::Close();
+  std::vector<int> triangles;
+  for (int step = 0; step < 5; ++step) {
+    turn(step);
+    EXPECT_EQ(Draw(640, 1136).pixels, whole[step].pixels) << step;
+    triangles.push_back(Display::stats().triangles);
+  }
+  // The third picture keeps what lies under the glow, and those after it draw only the glow and
+  // what lies over it.
+  EXPECT_LT(triangles[3], triangles[1]);
+  EXPECT_EQ(triangles[4], triangles[3]);
+}
+
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
 // camera's background: each picture draws again, and smooths, only what the model and the changed
 // panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby
