@@ -1166,6 +1166,11 @@ children:
   Display::UseSmoother(std::nullopt);
 }
 
+// A drawing of 300 by 300 of those shapes.
+std::string DrawingOf(const std::string& shapes) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + shapes + "</svg>";
+}
+
 // A large picture of the interface that is mostly clear is drawn only where its texture shows,
 // in parts that meet corner to corner: turned, as the light behind a prize turns, no pixel of it
 // is drawn twice, and nothing is drawn where it is clear.
@@ -1176,9 +1181,10 @@ TEST_F(DisplayTest, AMostlyClearLargePictureIsDrawnOnlyWhereItShowsAndEachPixelO
     steps += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="20" fill="#FFFFFF"/>)",
                     20 + 13 * step, 30 + 20 * step, 40 + 17 * step);
   }
-  WriteContent(
-      "sprites/stairs.svg",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + steps + "</svg>");
+  // And a texel in two far corners, so that no outline round them all is worth drawing.
+  steps += R"(<rect x="290" y="2" width="1" height="1" fill="#FFFFFF"/>)";
+  steps += R"(<rect x="2" y="290" width="1" height="1" fill="#FFFFFF"/>)";
+  WriteContent("sprites/stairs.svg", DrawingOf(steps));
   const Ref<SceneObject> canvas = Spawn(R"(
 Canvas: {}
 children:
@@ -1197,6 +1203,49 @@ children:
       }
     }
     EXPECT_GT(shown, 10000) << turn;
+  }
+}
+
+// A large turning picture that is mostly clear and round, as the light behind a prize is, is
+// drawn in one outline round what shows, a few triangles, to the pixels of its whole square:
+// turned, a texel looked up across the triangles' seams may come out a few levels off, but none is
+// left out or drawn twice.
+TEST_F(DisplayTest, ARoundMostlyClearPictureIsDrawnInItsOutlineToThePixelsOfItsWholeSquare) {
+  std::string wedges;
+  for (int wedge = 0; wedge < 12; ++wedge) {
+    wedges += Format(
+        R"svg(<path fill="#FFFFFF" transform="rotate({0} 150 150)" d="M150 150L132 20L168 20z"/>)svg",
+        wedge * 30);
+  }
+  WriteContent("sprites/wedges.svg", DrawingOf(wedges));
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#203040"}}
+  Light: {size: 600, Image: {sprite: wedges, color: "#FFE680A0"}}
+  Square: {active: false, size: 600, Image: {color: "#FFE680A0"}})");
+  constexpr float kTurnedLookUp = 3.5f / 255;
+  canvas->At("Square")->GetComponent<Image>()->SetSprite(
+      Sprite::FromTexture(Sprite::Load("wedges")->TextureAt(2)));
+  for (float turn = 0; turn < 90; turn += 13.7f) {
+    canvas->At("Light")->SetLocalEuler({0, 0, turn});
+    canvas->At("Square")->SetLocalEuler({0, 0, turn});
+    const Snapshot outlined = Draw(640, 1136);
+    EXPECT_LT(Display::stats().triangles, 40) << turn;
+    canvas->At("Light")->SetActive(false);
+    canvas->At("Square")->SetActive(true);
+    const Snapshot square = Draw(640, 1136);
+    for (int y = 0; y < 1136; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const Color a = outlined.At(x, y);
+        const Color b = square.At(x, y);
+        const float apart =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        ASSERT_LE(apart, kTurnedLookUp) << x << ", " << y << " at " << turn;
+      }
+    }
+    canvas->At("Light")->SetActive(true);
+    canvas->At("Square")->SetActive(false);
   }
 }
 
