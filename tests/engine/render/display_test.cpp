@@ -1078,6 +1078,11 @@ children:
   }
 }
 
+// A drawing of 300 by 300 of those shapes.
+std::string DrawingOf(const std::string& shapes) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + shapes + "</svg>";
+}
+
 // A panel that changes in every picture over a part of a flat screen, as a turning light does:
 // once it has been the first to change in two pictures running, what lies under it is kept as a
 // picture of its own and copied into the squares that it reaches, in place of drawing those
@@ -1110,6 +1115,53 @@ children:
   // what lies over it.
   EXPECT_LT(triangles[3], triangles[1]);
   EXPECT_EQ(triangles[4], triangles[3]);
+}
+
+// Under a picture whose texels are opaque, such as a card, a flat screen does not draw again what
+// turns or moves there, as long as nothing over the card changes there too; under its translucent
+// half, and where a badge moves over it, it does, to the pixels of a picture drawn whole.
+TEST_F(DisplayTest, AFlatScreenDoesNotDrawAgainWhatChangesUnderAnOpaquePicture) {
+  WriteContent("sprites/card.svg", DrawingOf(R"(<rect width="150" height="300" fill="#3366AA"/>
+    <rect x="150" width="150" height="300" fill="#3366AA" fill-opacity="0.5"/>)"));
+  WriteContent("sprites/dot.svg",
+               DrawingOf(R"(<circle cx="150" cy="150" r="140" fill="#FFFFFF"/>)"));
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Glow: {at: [-90, 200], size: 100, Image: {sprite: dot, color: "#FFE680C0"}}
+  Card: {at: [0, 200], size: 360, Image: {sprite: card}}
+  Badge: {at: [-100, 120], size: 40, Image: {color: "#FFFF00C0"}})");
+  const auto pose = [&](int step, bool moving) {
+    canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
+    if (moving) canvas->At("Badge")->SetAnchoredPosition({-100.0f + step * 9, 120.0f + step * 5});
+  };
+  const auto whole = [&] {
+    Display::Close();
+    const Snapshot picture = Draw(640, 1136);
+    Display::Close();
+    Draw(640, 1136);
+    return picture;
+  };
+  // Under the card's opaque half, the glow turns unseen.
+  Draw(640, 1136);
+  for (int step = 1; step < 4; ++step) {
+    pose(step, false);
+    const Snapshot kept = Draw(640, 1136);
+    EXPECT_EQ(Display::stats().triangles, 0) << step;
+    EXPECT_EQ(kept.pixels, whole().pixels) << step;
+  }
+  // With the badge moving over that half, and under its translucent half.
+  for (const float x : {-90.0f, 90.0f}) {
+    canvas->At("Glow")->SetAnchoredPosition({x, 200});
+    Draw(640, 1136);
+    for (int step = 1; step < 4; ++step) {
+      pose(step, x < 0);
+      const Snapshot kept = Draw(640, 1136);
+      EXPECT_GT(Display::stats().triangles, 0) << x << " " << step;
+      EXPECT_EQ(kept.pixels, whole().pixels) << x << " " << step;
+    }
+  }
 }
 
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
@@ -1164,11 +1216,6 @@ children:
   EXPECT_EQ(drawnWhole().pixels, overLobby.pixels);
   EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, overLobbyTriangles);
   Display::UseSmoother(std::nullopt);
-}
-
-// A drawing of 300 by 300 of those shapes.
-std::string DrawingOf(const std::string& shapes) {
-  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + shapes + "</svg>";
 }
 
 // A large picture of the interface that is mostly clear is drawn only where its texture shows,

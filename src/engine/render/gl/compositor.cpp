@@ -15,6 +15,7 @@
 #include "engine/render/effects/projector.h"
 #include "engine/render/gl/changed_tiles.h"
 #include "engine/render/gl/edge_smoothing.h"
+#include "engine/render/gl/opaque_texels.h"
 #include "engine/render/gl/screen_reach.h"
 
 namespace engine::gl {
@@ -530,8 +531,9 @@ void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
     Pass pass = interface;
     if (partly) pass.within = areas;
     std::vector<bool> chosen(count, true);
-    for (size_t i = 0; partly && i < count; ++i)
+    for (size_t i = 0; partly && i < count; ++i) {
       chosen[i] = changes.changed.Touches(changes.now[i].reach);
+    }
     const size_t under = UnderlayFor(overlay, interface, background, changes, partly);
     if (under > 0) {
       const Surface& below = underlay_->picture;
@@ -571,7 +573,34 @@ Compositor::FlatChanges Compositor::CompareFlat(const DrawList& overlay, const P
   for (size_t i = items.size(); changes.kept && i < flat_->overlay.size(); ++i) {
     changes.changed.Mark(flat_->overlay[i].reach);
   }
+  if (changes.kept) changes.changed.Unmark(StillHidden(overlay, interface, changes));
   return changes;
+}
+
+// Where an opaque item that is as it was covers squares, and nothing over it there changed, those
+// squares show as they did, whatever changed under it: they need not be drawn again.
+ChangedTiles Compositor::StillHidden(const DrawList& overlay, const Pass& interface,
+                                     const FlatChanges& changes) const {
+  const std::vector<Drawn>& now = changes.now;
+  const std::vector<Drawn>& before = flat_->overlay;
+  ChangedTiles hidden(screen_->width(), screen_->height());
+  ChangedTiles changedOver(screen_->width(), screen_->height());
+  for (size_t i = now.size(); i < before.size(); ++i) changedOver.Mark(before[i].reach);
+  for (size_t i = now.size(); i-- > 0;) {
+    if (i >= before.size() || before[i].fingerprint != now[i].fingerprint) {
+      changedOver.Mark(now[i].reach);
+      if (i < before.size()) changedOver.Mark(before[i].reach);
+      continue;
+    }
+    if (!changes.changed.Touches(now[i].reach)) continue;
+    ChangedTiles covered(screen_->width(), screen_->height());
+    for (const Rect& area : OpaqueTexelAreas(overlay, overlay.items()[i], interface)) {
+      covered.MarkInside(area);
+    }
+    covered.Unmark(changedOver);
+    hidden.Mark(covered);
+  }
+  return hidden;
 }
 
 // The underlay is kept while the items in it stay as they were. It is made, or made to hold more

@@ -136,6 +136,10 @@ class Compositor {
     bool kept = false;
   };
   FlatChanges CompareFlat(const DrawList& overlay, const Pass& interface, Color background);
+  // Of the squares that changed, those that an opaque item as it was hides, with nothing changed
+  // over it there.
+  ChangedTiles StillHidden(const DrawList& overlay, const Pass& interface,
+                           const FlatChanges& changes) const;
   // How many of the items the underlay holds for this picture, making it first if it should.
   size_t UnderlayFor(const DrawList& overlay, const Pass& interface, Color background,
                      const FlatChanges& changes, bool partly);
