@@ -74,7 +74,8 @@ void Image::Paint(Brush& brush) {
 // the squares of its texture where something shows. A portrait's pixels are not read back for it:
 // they would be drawn again.
 void Image::PaintShownParts(Brush& brush, const Rect& area) const {
-  for (const ShownPart& part : PartsShownOf(brush.texture())) brush.Fan(area, part, color());
+  for (const ShownPart& part : OutlinedPartsShownOf(brush.texture()))
+    brush.Fan(area, part, color());
 }
 
 void Image::PaintSliced(Brush& brush, const Rect& area) const {

@@ -1078,6 +1078,92 @@ children:
   }
 }
 
+// A drawing of 300 by 300 of those shapes.
+std::string DrawingOf(const std::string& shapes) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + shapes + "</svg>";
+}
+
+// A panel that changes in every picture over a part of a flat screen, as a turning light does:
+// once it has been the first to change in two pictures running, what lies under it is kept as a
+// picture of its own and copied into the squares that it reaches, in place of drawing those
+// panels there again, to the pixels of a picture drawn whole.
+TEST_F(DisplayTest, AFlatScreenKeepsWhatLiesUnderAPanelThatChangesInEveryPicture) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Page: {at: [0, 200], size: [400, 300], Image: {material: interface_opaque}}
+  Stripe: {at: [0, 200], size: [600, 40], Image: {color: "#FF000080"}}
+  Glow: {at: [0, 200], size: 260, Image: {color: "#FFE68060"}}
+  Tag: {at: [0, 180], size: [300, 60], Image: {color: "#336699C0"}})");
+  ShowPattern(canvas->At("Page"));
+  const auto turn = [&](int step) { canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f}); };
+  std::vector<Snapshot> whole;
+  for (int step = 0; step < 5; ++step) {
+    Display::Close();
+    turn(step);
+    whole.push_back(Draw(640, 1136));
+  }
+  Display::Close();
+  std::vector<int> triangles;
+  for (int step = 0; step < 5; ++step) {
+    turn(step);
+    EXPECT_EQ(Draw(640, 1136).pixels, whole[step].pixels) << step;
+    triangles.push_back(Display::stats().triangles);
+  }
+  // The third picture keeps what lies under the glow, and those after it draw only the glow and
+  // what lies over it.
+  EXPECT_LT(triangles[3], triangles[1]);
+  EXPECT_EQ(triangles[4], triangles[3]);
+}
+
+// Under a picture whose texels are opaque, such as a card, a flat screen does not draw again what
+// turns or moves there, as long as nothing over the card changes there too; under its translucent
+// half, and where a badge moves over it, it does, to the pixels of a picture drawn whole.
+TEST_F(DisplayTest, AFlatScreenDoesNotDrawAgainWhatChangesUnderAnOpaquePicture) {
+  WriteContent("sprites/card.svg", DrawingOf(R"(<rect width="150" height="300" fill="#3366AA"/>
+    <rect x="150" width="150" height="300" fill="#3366AA" fill-opacity="0.5"/>)"));
+  WriteContent("sprites/dot.svg",
+               DrawingOf(R"(<circle cx="150" cy="150" r="140" fill="#FFFFFF"/>)"));
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Glow: {at: [-90, 200], size: 100, Image: {sprite: dot, color: "#FFE680C0"}}
+  Card: {at: [0, 200], size: 360, Image: {sprite: card}}
+  Badge: {at: [-100, 120], size: 40, Image: {color: "#FFFF00C0"}})");
+  const auto pose = [&](int step, bool moving) {
+    canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
+    if (moving) canvas->At("Badge")->SetAnchoredPosition({-100.0f + step * 9, 120.0f + step * 5});
+  };
+  const auto whole = [&] {
+    Display::Close();
+    const Snapshot picture = Draw(640, 1136);
+    Display::Close();
+    Draw(640, 1136);
+    return picture;
+  };
+  // Under the card's opaque half, the glow turns unseen.
+  Draw(640, 1136);
+  for (int step = 1; step < 4; ++step) {
+    pose(step, false);
+    const Snapshot kept = Draw(640, 1136);
+    EXPECT_EQ(Display::stats().triangles, 0) << step;
+    EXPECT_EQ(kept.pixels, whole().pixels) << step;
+  }
+  // With the badge moving over that half, and under its translucent half.
+  for (const float x : {-90.0f, 90.0f}) {
+    canvas->At("Glow")->SetAnchoredPosition({x, 200});
+    Draw(640, 1136);
+    for (int step = 1; step < 4; ++step) {
+      pose(step, x < 0);
+      const Snapshot kept = Draw(640, 1136);
+      EXPECT_GT(Display::stats().triangles, 0) << x << " " << step;
+      EXPECT_EQ(kept.pixels, whole().pixels) << x << " " << step;
+    }
+  }
+}
+
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
 // camera's background: each picture draws again, and smooths, only what the model and the changed
 // panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby
@@ -1142,9 +1228,10 @@ TEST_F(DisplayTest, AMostlyClearLargePictureIsDrawnOnlyWhereItShowsAndEachPixelO
     steps += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="20" fill="#FFFFFF"/>)",
                     20 + 13 * step, 30 + 20 * step, 40 + 17 * step);
   }
-  WriteContent(
-      "sprites/stairs.svg",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="300">)" + steps + "</svg>");
+  // And a texel in two far corners, so that no outline round them all is worth drawing.
+  steps += R"(<rect x="290" y="2" width="1" height="1" fill="#FFFFFF"/>)";
+  steps += R"(<rect x="2" y="290" width="1" height="1" fill="#FFFFFF"/>)";
+  WriteContent("sprites/stairs.svg", DrawingOf(steps));
   const Ref<SceneObject> canvas = Spawn(R"(
 Canvas: {}
 children:
@@ -1163,6 +1250,49 @@ children:
       }
     }
     EXPECT_GT(shown, 10000) << turn;
+  }
+}
+
+// A large turning picture that is mostly clear and round, as the light behind a prize is, is
+// drawn in one outline round what shows, a few triangles, to the pixels of its whole square:
+// turned, a texel looked up across the triangles' seams may come out a few levels off, but none is
+// left out or drawn twice.
+TEST_F(DisplayTest, ARoundMostlyClearPictureIsDrawnInItsOutlineToThePixelsOfItsWholeSquare) {
+  std::string wedges;
+  for (int wedge = 0; wedge < 12; ++wedge) {
+    wedges += Format(
+        R"svg(<path fill="#FFFFFF" transform="rotate({0} 150 150)" d="M150 150L132 20L168 20z"/>)svg",
+        wedge * 30);
+  }
+  WriteContent("sprites/wedges.svg", DrawingOf(wedges));
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#203040"}}
+  Light: {size: 600, Image: {sprite: wedges, color: "#FFE680A0"}}
+  Square: {active: false, size: 600, Image: {color: "#FFE680A0"}})");
+  constexpr float kTurnedLookUp = 3.5f / 255;
+  canvas->At("Square")->GetComponent<Image>()->SetSprite(
+      Sprite::FromTexture(Sprite::Load("wedges")->TextureAt(2)));
+  for (float turn = 0; turn < 90; turn += 13.7f) {
+    canvas->At("Light")->SetLocalEuler({0, 0, turn});
+    canvas->At("Square")->SetLocalEuler({0, 0, turn});
+    const Snapshot outlined = Draw(640, 1136);
+    EXPECT_LT(Display::stats().triangles, 40) << turn;
+    canvas->At("Light")->SetActive(false);
+    canvas->At("Square")->SetActive(true);
+    const Snapshot square = Draw(640, 1136);
+    for (int y = 0; y < 1136; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const Color a = outlined.At(x, y);
+        const Color b = square.At(x, y);
+        const float apart =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        ASSERT_LE(apart, kTurnedLookUp) << x << ", " << y << " at " << turn;
+      }
+    }
+    canvas->At("Light")->SetActive(true);
+    canvas->At("Square")->SetActive(false);
   }
 }
 

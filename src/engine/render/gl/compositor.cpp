@@ -15,6 +15,7 @@
 #include "engine/render/effects/projector.h"
 #include "engine/render/gl/changed_tiles.h"
 #include "engine/render/gl/edge_smoothing.h"
+#include "engine/render/gl/opaque_texels.h"
 #include "engine/render/gl/screen_reach.h"
 
 namespace engine::gl {
@@ -522,66 +523,113 @@ bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overla
 // Where an item changes in every picture, as a turning light does, what lies under it is kept as
 // a picture of its own, which is copied in place of drawing those items again.
 void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface, Color background) {
-  const Rect whole = Whole(*screen_);
-  std::vector<Drawn> now;
-  ChangedTiles changed(screen_->width(), screen_->height());
-  const bool kept = flat_ && flat_->background == background && flat_->size == whole.size();
+  FlatChanges changes = CompareFlat(overlay, interface, background);
+  const size_t count = overlay.items().size();
+  const bool partly = changes.kept && changes.changed.share() < kMostChanged;
+  const std::vector<Rect> areas = partly ? changes.changed.Areas(0) : std::vector<Rect>();
+  if (!partly || !areas.empty()) {
+    Pass pass = interface;
+    if (partly) pass.within = areas;
+    std::vector<bool> chosen(count, true);
+    for (size_t i = 0; partly && i < count; ++i) {
+      chosen[i] = changes.changed.Touches(changes.now[i].reach);
+    }
+    const size_t under = UnderlayFor(overlay, interface, background, changes, partly);
+    if (under > 0) {
+      const Surface& below = underlay_->picture;
+      partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
+      std::fill_n(chosen.begin(), under, false);
+      painter_.DrawUnhidden(overlay, pass, std::move(chosen));
+    } else {
+      screen_->Bind();
+      painter_.DrawOver(overlay, pass, background, std::move(chosen));
+    }
+  }
+  flat_ = Flat{.overlay = std::move(changes.now),
+               .background = background,
+               .size = Whole(*screen_).size(),
+               .first = changes.first};
+}
+
+Compositor::FlatChanges Compositor::CompareFlat(const DrawList& overlay, const Pass& interface,
+                                                Color background) {
   const std::vector<DrawList::Item>& items = overlay.items();
-  // The first item that is not as it was.
-  size_t first = kept ? items.size() : 0;
+  FlatChanges changes{
+      .changed = ChangedTiles(screen_->width(), screen_->height()),
+      .kept = flat_ && flat_->background == background && flat_->size == Whole(*screen_).size()};
+  changes.first = changes.kept ? items.size() : 0;
   for (size_t i = 0; i < items.size(); ++i) {
     ReachedAreas reach;
     MarkReach(reach, overlay, items[i], interface);
-    now.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
-    if (!kept) continue;
+    changes.now.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    if (!changes.kept) continue;
     const std::vector<Drawn>& before = flat_->overlay;
+    if (i >= before.size() || before[i].fingerprint != changes.now[i].fingerprint) {
+      changes.changed.Mark(changes.now[i].reach);
+      if (i < before.size()) changes.changed.Mark(before[i].reach);
+      changes.first = std::min(changes.first, i);
+    }
+  }
+  for (size_t i = items.size(); changes.kept && i < flat_->overlay.size(); ++i) {
+    changes.changed.Mark(flat_->overlay[i].reach);
+  }
+  if (changes.kept) changes.changed.Unmark(StillHidden(overlay, interface, changes));
+  return changes;
+}
+
+// Where an opaque item that is as it was covers squares, and nothing over it there changed, those
+// squares show as they did, whatever changed under it: they need not be drawn again.
+ChangedTiles Compositor::StillHidden(const DrawList& overlay, const Pass& interface,
+                                     const FlatChanges& changes) const {
+  const std::vector<Drawn>& now = changes.now;
+  const std::vector<Drawn>& before = flat_->overlay;
+  ChangedTiles hidden(screen_->width(), screen_->height());
+  ChangedTiles changedOver(screen_->width(), screen_->height());
+  for (size_t i = now.size(); i < before.size(); ++i) changedOver.Mark(before[i].reach);
+  for (size_t i = now.size(); i-- > 0;) {
     if (i >= before.size() || before[i].fingerprint != now[i].fingerprint) {
-      changed.Mark(now[i].reach);
-      if (i < before.size()) changed.Mark(before[i].reach);
-      first = std::min(first, i);
+      changedOver.Mark(now[i].reach);
+      if (i < before.size()) changedOver.Mark(before[i].reach);
+      continue;
     }
-  }
-  if (kept) {
-    for (size_t i = items.size(); i < flat_->overlay.size(); ++i) {
-      changed.Mark(flat_->overlay[i].reach);
+    if (!changes.changed.Touches(now[i].reach)) continue;
+    ChangedTiles covered(screen_->width(), screen_->height());
+    for (const Rect& area : OpaqueTexelAreas(overlay, overlay.items()[i], interface)) {
+      covered.MarkInside(area);
     }
+    covered.Unmark(changedOver);
+    hidden.Mark(covered);
   }
-  const bool partly = kept && changed.share() < kMostChanged;
-  const std::vector<Rect> areas = partly ? changed.Areas(0) : std::vector<Rect>();
-  Pass pass = interface;
-  if (partly) pass.within = areas;
-  std::vector<bool> chosen(items.size(), true);
-  for (size_t i = 0; partly && i < items.size(); ++i) chosen[i] = changed.Touches(now[i].reach);
-  const bool underlaid = underlay_ && underlay_->background == background &&
-                         underlay_->fingerprints.size() <= first &&
-                         std::ranges::equal(underlay_->fingerprints,
-                                            now | std::views::take(underlay_->fingerprints.size()),
-                                            {}, {}, &Drawn::fingerprint);
-  if (!underlaid) underlay_.reset();
-  if (partly && areas.empty()) {
-    // Nothing changed.
-  } else if (underlaid) {
-    const Surface& below = underlay_->picture;
-    partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
-    std::fill_n(chosen.begin(), underlay_->fingerprints.size(), false);
-    painter_.DrawUnhidden(overlay, pass, std::move(chosen));
-  } else if (!partly && first > 0 && first < items.size()) {
-    screen_->Bind();
-    std::vector<bool> under(items.size(), false);
-    std::fill_n(under.begin(), first, true);
-    painter_.DrawOver(overlay, interface, background, std::move(under));
-    underlay_.emplace(Underlay{.picture = Surface(screen_->width(), screen_->height(), false),
-                               .background = background});
-    for (size_t i = 0; i < first; ++i) underlay_->fingerprints.push_back(now[i].fingerprint);
-    screen_->CopyTo(underlay_->picture);
-    screen_->Bind();
-    std::fill_n(chosen.begin(), first, false);
-    painter_.DrawUnhidden(overlay, interface, std::move(chosen));
-  } else {
-    screen_->Bind();
-    painter_.DrawOver(overlay, pass, background, std::move(chosen));
+  return hidden;
+}
+
+// The underlay is kept while the items in it stay as they were. It is made, or made to hold more
+// of the items, when a picture draws them again whole anyway, or when the same item is the first
+// to change in two pictures running: one that changes once is cheaper drawn where it changed.
+size_t Compositor::UnderlayFor(const DrawList& overlay, const Pass& interface, Color background,
+                               const FlatChanges& changes, bool partly) {
+  const std::vector<Drawn>& now = changes.now;
+  const size_t first = changes.first;
+  const auto holds = [&](const std::vector<size_t>& held) {
+    return underlay_->background == background && held.size() <= first &&
+           std::ranges::equal(held, now | std::views::take(held.size()), {}, {},
+                              &Drawn::fingerprint);
+  };
+  if (underlay_ && !holds(underlay_->fingerprints)) underlay_->fingerprints.clear();
+  const size_t held = underlay_ ? underlay_->fingerprints.size() : 0;
+  const bool steady = flat_ && flat_->first == first;
+  if (first <= held || first >= now.size() || (partly && !steady)) return held;
+  if (!underlay_) {
+    underlay_.emplace(Underlay{.picture = Surface(screen_->width(), screen_->height(), false)});
   }
-  flat_ = Flat{.overlay = std::move(now), .background = background, .size = whole.size()};
+  underlay_->background = background;
+  underlay_->fingerprints.clear();
+  for (size_t i = 0; i < first; ++i) underlay_->fingerprints.push_back(now[i].fingerprint);
+  underlay_->picture.Bind();
+  std::vector<bool> under(now.size(), false);
+  std::fill_n(under.begin(), first, true);
+  painter_.DrawOver(overlay, interface, background, std::move(under));
+  return first;
 }
 
 void Compositor::ForgetFlat() {

@@ -124,6 +124,27 @@ class Compositor {
                 const Target& target);
   // Draws a flat screen into the screen over the last one, again only where it changed.
   void DrawFlatChanges(const DrawList& overlay, const Pass& interface, Color background);
+  // What one item of the overlay drew: how it was drawn, and the squares that it reached.
+  struct Drawn {
+    size_t fingerprint = 0;
+    std::vector<Rect> reach;
+  };
+  // A flat screen's items as they are drawn now, and where and from which one on they changed
+  // since the last picture, if it `kept` that one.
+  struct FlatChanges {
+    std::vector<Drawn> now;
+    ChangedTiles changed;
+    size_t first = 0;
+    bool kept = false;
+  };
+  FlatChanges CompareFlat(const DrawList& overlay, const Pass& interface, Color background);
+  // Of the squares that changed, those that an opaque item as it was hides, with nothing changed
+  // over it there.
+  ChangedTiles StillHidden(const DrawList& overlay, const Pass& interface,
+                           const FlatChanges& changes) const;
+  // How many of the items the underlay holds for this picture, making it first if it should.
+  size_t UnderlayFor(const DrawList& overlay, const Pass& interface, Color background,
+                     const FlatChanges& changes, bool partly);
   void ForgetFlat();
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
@@ -178,11 +199,6 @@ class Compositor {
   bool hurried_ = false;
   // The still items of the screen's first camera as they were last drawn, with their depth, and
   // what they were drawn from. A camera whose fingerprint changes keeps no picture.
-  // What one item of the overlay drew: how it was drawn, and the squares that it reached.
-  struct Drawn {
-    size_t fingerprint = 0;
-    std::vector<Rect> reach;
-  };
   struct StillLayer {
     std::optional<Surface> picture;
     size_t fingerprint = 0;
@@ -203,10 +219,12 @@ class Compositor {
     std::vector<Drawn> overlay;
     Color background;
     Vec2 size;
+    // The first item that was not as it was in the picture before.
+    size_t first = 0;
   };
   std::optional<Flat> flat_;
   // The flat screen's items up to the first that changed in the picture that kept them, as they
-  // were drawn, with how each was drawn.
+  // were drawn, with how each was drawn; none while it holds none.
   struct Underlay {
     Surface picture;
     Color background;
