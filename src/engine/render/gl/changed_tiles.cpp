@@ -61,6 +61,17 @@ void ChangedTiles::Unmark(const ChangedTiles& other) {
   }
 }
 
+void ChangedTiles::Keep(const ChangedTiles& other) {
+  if (other.columns_ != columns_ || other.rows_ != rows_) return;
+  for (size_t i = 0; i < marked_.size(); ++i) {
+    if (!other.marked_[i]) marked_[i] = 0;
+  }
+}
+
+void ChangedTiles::Invert() {
+  for (uint8_t& square : marked_) square = !square;
+}
+
 void ChangedTiles::Mark(std::span<const Rect> areas) {
   for (const Rect& area : areas) Mark(area);
 }

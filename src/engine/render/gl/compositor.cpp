@@ -408,8 +408,13 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   for (size_t i = 0; i < moving.size(); ++i) movingShown[i] = moving[i] && shown[i];
   const Surface& screen = *screen_;
   if (still_.picture && still_.fingerprint == fingerprint) {
-    RestoreStill(shot, pass, moving);
-    painter_.Draw(shot.list, pass, movingShown);
+    const std::vector<std::vector<Rect>> boxes = RestoreStill(shot, pass, moving);
+    Pass cut = pass;
+    if (overlayWithin_) {
+      cut.within = *overlayWithin_;
+      cut.pieces = boxes;
+    }
+    painter_.Draw(shot.list, cut, movingShown);
     return;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
@@ -429,45 +434,96 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
 
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
 // comes out as it did in the last picture, which is kept smoothed. The screen keeps the last
-// picture as drawn, and gets the still picture back only where what moves in this picture or the
-// last one reaches, and where the overlay changes. Only there are the overlay's items drawn again,
-// cut to those squares; the rest of the screen is left as it was.
-void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
-                              bool drawn) {
+// picture as drawn, and gets the still picture back only where what changed in this picture or
+// the last one reaches: the moving items that are not as they were, the cameras after the first
+// and the overlay's items that changed. Only there are the moving items that are as they were and
+// the overlay's items drawn again, cut to those squares; the rest of the screen is left as it was.
+std::vector<std::vector<Rect>> Compositor::RestoreStill(const Shot& shot, const Pass& pass,
+                                                        const std::vector<bool>& moving,
+                                                        bool drawn) {
   const Surface& screen = *screen_;
   const Surface& picture = *still_.picture;
   overlayWithin_.reset();
   if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
+    // The moving items' reach in the last picture counts where they changed; what the cameras
+    // after the first reached then counts always.
+    WorldChanges world = MarkWorld(shot, pass, moving);
     // Only the first camera's moving items meet the still picture's depth, unless a camera after
     // it draws over that depth as it stands: the overlay clears it for itself.
-    ChangedTiles deep(screen.width(), screen.height());
-    const std::vector<DrawList::Item>& items = shot.list.items();
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (moving[i]) MarkReach(deep, shot.list, items[i], pass);
-    }
-    moving_.Mark(deep);
-    if (!laterCamerasClearDepth_) deep = moving_;
+    ChangedTiles deep = world.changed;
+    if (!laterCamerasClearDepth_) deep.Mark(moving_);
     changed_ = moving_;
+    changed_.Mark(world.changed);
     changed_.Mark(overlayChanged_);
     changed_.Mark(still_.moving);
-    // Under the overlay's opaque panels the world needs neither coming back nor smoothing: only
-    // the panels are drawn again there.
+    // Under the overlay's unchanged opaque panels the world needs no coming back: only the panels
+    // are drawn again there. Nor need it be smoothed again where nothing over the panels changed.
+    ChangedTiles covered = hidden_;
     hidden_.Unmark(overlayChanged_);
     seen_ = changed_;
     seen_.Unmark(hidden_);
+    const bool partly = !drawn && still_.onScreen && changed_.share() < kMostChanged;
+    // The items that are as they were are drawn again where something else changed, or else whole.
+    if (partly) world.steady.Keep(changed_);
+    deep.Mark(world.steady);
     if (drawn) {
       // The screen holds the still picture, and nothing over it yet.
-    } else if (still_.onScreen && changed_.share() < kMostChanged) {
+    } else if (partly) {
       overlayWithin_ = changed_.Areas(0);
       picture.CopyTo(screen, seen_.Areas(0), deep.Areas(0));
-    } else {
+    } else if (effects_) {
       picture.CopyTo(screen, /*depth=*/true);
+    } else {
+      // Where the overlay draws whole, its unchanged opaque panels cover what lies under them.
+      covered.Invert();
+      picture.CopyTo(screen, covered.Areas(0), deep.Areas(0));
     }
     still_.onScreen = partlySmoothed_ = true;
-    return;
+    return std::move(world.boxes);
   }
   still_.onScreen = false;
   if (!drawn) picture.CopyTo(screen, /*depth=*/true);
+  return {};
+}
+
+Compositor::WorldChanges Compositor::MarkWorld(const Shot& shot, const Pass& pass,
+                                               const std::vector<bool>& moving) {
+  WorldChanges world{ChangedTiles(screen_->width(), screen_->height()),
+                     ChangedTiles(screen_->width(), screen_->height())};
+  const std::vector<DrawList::Item>& items = shot.list.items();
+  const std::vector<Drawn>& before = still_.world;
+  worldNow_.clear();
+  world.boxes.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!moving[i]) continue;
+    ReachedAreas reach;
+    MarkReach(reach, shot.list, items[i], pass);
+    worldNow_.push_back({DrawnFingerprint(shot.list, items[i], pass), std::move(reach.areas)});
+    world.boxes[i] = {BoxOnScreen(shot.list, items[i], pass).value_or(pass.viewport)};
+  }
+  // An item that comes or goes leaves the others as they were. Those that stay keep their order
+  // among themselves, so that each pixel that none of the others reach sees the same items drawn
+  // in the same order.
+  size_t next = 0;
+  for (size_t i = 0, at = 0; i < items.size(); ++i) {
+    if (!moving[i]) continue;
+    const Drawn& now = worldNow_[at++];
+    const auto same =
+        std::find_if(before.begin() + static_cast<ptrdiff_t>(next), before.end(),
+                     [&](const Drawn& each) { return each.fingerprint == now.fingerprint; });
+    if (same == before.end()) {
+      world.changed.Mark(now.reach);
+      continue;
+    }
+    for (auto gone = before.begin() + static_cast<ptrdiff_t>(next); gone != same; ++gone) {
+      world.changed.Mark(gone->reach);
+    }
+    next = static_cast<size_t>(same - before.begin()) + 1;
+    world.steady.Mark(now.reach);
+    world.boxes[i].clear();
+  }
+  for (size_t i = next; i < before.size(); ++i) world.changed.Mark(before[i].reach);
+  return world;
 }
 
 size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
@@ -615,9 +671,9 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
   MarkChanges(shots, overlay, interface, slices);
   // An image effect may read what lies under the overlay's opaque bands.
-  const bool effects = std::ranges::any_of(
+  effects_ = std::ranges::any_of(
       shots, [](const Shot& shot) { return !!shot.list.camera()->imageEffect; });
-  worldShown_ = effects ? whole : BetweenOpaqueBands(overlay, interface);
+  worldShown_ = effects_ ? whole : BetweenOpaqueBands(overlay, interface);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   const std::vector<CoveredAreas> coveredLater = CoveredLater(shots, slices);
@@ -638,6 +694,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {
     still_.overlay = std::move(overlayNow_);
+    still_.world = std::move(worldNow_);
     still_.moving = moving_;
   }
 }
@@ -667,6 +724,7 @@ void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& ove
   overlayChanged_ = moving_;
   hidden_ = moving_;
   overlayNow_.clear();
+  worldNow_.clear();
   overlayWithin_.reset();
   if (mayKeepSmoothed_) {
     ForgetGoneMeshes();
@@ -680,20 +738,35 @@ void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& ove
         MarkReach(moving_, shots[i].list, item, pass);
       }
     }
-    const std::vector<DrawList::Item>& items = overlay.items();
-    const std::vector<Drawn>& before = still_.overlay;
-    for (size_t i = 0; i < items.size(); ++i) {
-      ReachedAreas reach;
-      MarkReach(reach, overlay, items[i], interface);
-      overlayNow_.push_back({DrawnFingerprint(overlay, items[i], interface), reach.areas});
-      if (i >= before.size() || before[i].fingerprint != overlayNow_[i].fingerprint) {
-        overlayChanged_.Mark(reach.areas);
-        if (i < before.size()) overlayChanged_.Mark(before[i].reach);
-      } else {
-        MarkOpaque(hidden_, overlay, items[i], interface);
-      }
+    MarkOverlayChanges(overlay, interface);
+  }
+}
+
+// An item that is not as it was changes the screen only where the unchanged opaque panels above it
+// leave it to be seen, now and in the last picture, such as a screen's items under the backdrop of
+// one opened over it.
+void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interface) {
+  const std::vector<DrawList::Item>& items = overlay.items();
+  const std::vector<Drawn>& before = still_.overlay;
+  std::vector<bool> same(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    ReachedAreas reach;
+    MarkReach(reach, overlay, items[i], interface);
+    overlayNow_.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    same[i] = i < before.size() && before[i].fingerprint == overlayNow_[i].fingerprint;
+  }
+  for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
+  // From the top down, so that the panels marked lie above the item.
+  for (size_t i = items.size(); i-- > 0;) {
+    if (same[i]) {
+      MarkOpaque(hidden_, overlay, items[i], interface);
+      continue;
     }
-    for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
+    ChangedTiles seen(hidden_.width(), hidden_.height());
+    seen.Mark(overlayNow_[i].reach);
+    if (i < before.size()) seen.Mark(before[i].reach);
+    seen.Unmark(hidden_);
+    overlayChanged_.Mark(seen);
   }
 }
 
@@ -706,7 +779,10 @@ size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& 
                               return entry.second && entry.second->isRenderTarget();
                             });
   // What shows a camera's picture or the time may look different each time.
-  if (showsPicture || painter_.Timed(item, pass)) return ++unrepeatable_;
+  // So may what the shadows of moving things fall on.
+  const Shader* shader = material.shader().get();
+  const bool shadowed = shader && shader->receivesShadows && pass.movingShadows.view;
+  if (showsPicture || shadowed || painter_.Timed(item, pass)) return ++unrepeatable_;
   Hasher hash;
   hash << item.mesh << item.matrix << item.tint << material.Fingerprint() << texture.get()
        << (texture ? texture->revision().number() : 0) << item.depthTested
