@@ -1143,8 +1143,9 @@ children:
           overLobbyTriangles = Display::stats()[RenderPass::Interface].triangles;
           return;
         }
-        // A few areas, two triangles each, where the whole picture takes one.
-        EXPECT_GT(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
+        // Where the model turns, two triangles to an area, where the whole picture takes one:
+        // the badge over the backdrop is copied as it is.
+        EXPECT_GE(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
       });
   lobby->SetActive(false);
   badge->SetAnchoredPosition({-200.0f, -300});
@@ -1185,8 +1186,9 @@ TEST_F(DisplayTest, AStillCameraDrawsAgainOnlyWhereItsMovingItemsChange) {
 }
 
 // What changes under an opaque backdrop that stays, as the lobby does under a menu opened over it,
-// changes nothing on the screen; a change over most of the backdrop shows whole, the world
-// under it left as it was.
+// changes nothing on the screen. What changes over the backdrop, a badge that moves past the
+// model and a sheet over most of it that comes and goes, shows as drawn whole, smoothed by
+// either way, although the world under the backdrop is not put back.
 TEST_F(DisplayTest, WhatChangesUnderAnUnchangedBackdropIsNotDrawnAgain) {
   const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
   const Ref<SceneObject> marker =
@@ -1197,23 +1199,30 @@ Canvas: {}
 children:
   Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}}
   Model: {at: [0, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})");
+  const Ref<SceneObject> badge = Spawn(
+                                     "{Canvas: {}, children: {Badge: {at: [-260, -400], size: 70, "
+                                     "Image: {color: '#FF00FFC0'}}}}")
+                                     ->Find("Badge");
   const Ref<SceneObject> sheet =
       Spawn("{Canvas: {}, children: {Sheet: {size: [600, 1000], Image: {color: '#FFFF0080'}}}}")
           ->Find("Sheet");
-  Display::UseSmoother(Smoother::Device);
-  ExpectKeptAsDrawnWhole(
-      eye, 5,
-      [&](int step) {
-        marker->SetAnchoredPosition({-200.0f + step * 90, -300});
-        menu->At("Model")->SetLocalEuler({20, step < 3 ? 0 : step * 11.0f, 0});
-        sheet->SetActive(step == 4);
-      },
-      [](int step) {
-        // Only the marker moves, under the backdrop.
-        if (step == 1 || step == 2) {
-          EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, 0) << step;
-        }
-      });
+  for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
+    Display::UseSmoother(smoother);
+    ExpectKeptAsDrawnWhole(
+        eye, 6,
+        [&](int step) {
+          marker->SetAnchoredPosition({-200.0f + step * 90, -300});
+          menu->At("Model")->SetLocalEuler({20, step < 3 ? 0 : step * 11.0f, 0});
+          badge->SetAnchoredPosition(step < 3 ? Vec2(-260, -400) : Vec2(-260.0f + step * 60, 60));
+          sheet->SetActive(step == 4);
+        },
+        [](int step) {
+          // Only the marker moves, under the backdrop.
+          if (step == 1 || step == 2) {
+            EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, 0) << step;
+          }
+        });
+  }
   Display::UseSmoother(std::nullopt);
 }
 

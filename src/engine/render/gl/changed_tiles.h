@@ -34,6 +34,8 @@ class ChangedTiles {
   void Keep(const ChangedTiles& other);
   // Marks the squares that it did not, and leaves out those that it did.
   void Invert();
+  // Marks the squares beside or across a corner from a marked one too.
+  void Grow();
   // Whether any of the areas, in pixels, touches a marked square.
   bool Touches(std::span<const Rect> areas) const;
 

@@ -462,6 +462,14 @@ std::vector<std::vector<Rect>> Compositor::RestoreStill(const Shot& shot, const 
     hidden_.Unmark(overlayChanged_);
     seen_ = changed_;
     seen_.Unmark(hidden_);
+    // Smoothing leaves the pixels under opaque panels as they are. Only where they meet pixels
+    // that it may change does what changed there bear on it.
+    copied_ = seen_;
+    copied_.Keep(masked_);
+    smoothing_ = copied_;
+    smoothing_.Grow();
+    smoothing_.Mark(seen_);
+    smoothing_.Unmark(masked_);
     const bool partly = !drawn && still_.onScreen && changed_.share() < kMostChanged;
     // The items that are as they were are drawn again where something else changed, or else whole.
     if (partly) world.steady.Keep(changed_);
@@ -757,16 +765,26 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
   }
   for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
   // From the top down, so that the panels marked lie above the item.
+  masked_ = hidden_;
   for (size_t i = items.size(); i-- > 0;) {
     if (same[i]) {
       MarkOpaque(hidden_, overlay, items[i], interface);
       continue;
     }
+    MarkOpaque(masked_, overlay, items[i], interface);
     ChangedTiles seen(hidden_.width(), hidden_.height());
     seen.Mark(overlayNow_[i].reach);
     if (i < before.size()) seen.Mark(before[i].reach);
     seen.Unmark(hidden_);
     overlayChanged_.Mark(seen);
+  }
+  // Panels take the smoothing away where they cover; the overlay's models bring it back.
+  masked_.Mark(hidden_);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].mesh) continue;
+    ChangedTiles model(masked_.width(), masked_.height());
+    model.Mark(overlayNow_[i].reach);
+    masked_.Unmark(model);
   }
 }
 
@@ -813,7 +831,7 @@ bool Compositor::Smooth(const Target& target) {
 bool Compositor::SmoothChanges(const Target& target) {
   const Rect whole = Whole(*screen_);
   const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
-  const float share = still_.shownValid ? seen_.share() : 1;
+  const float share = still_.shownValid ? smoothing_.share() : 1;
   // Each way smooths a share of the picture in about that share of its time for the whole, and
   // gives the same pixels. The processor's way keeps threads of the processor busy, but only for a
   // moment where little changes, and spares the device's threads, which are still filling the
@@ -827,26 +845,46 @@ bool Compositor::SmoothChanges(const Target& target) {
                     (named ? onProcessor : device >= kClearlyFaster * processor);
   if (late) {
     // Shown as the next picture is drawn.
-    late_ = {.parts = Disjoint(seen_.Areas(1), screen_->width(), screen_->height()),
+    late_ = {.parts = Disjoint(smoothing_.Areas(1), screen_->width(), screen_->height()),
+             .copied = copied_.Areas(0),
              .target = target,
              .pending = true};
     still_.shownValid = true;
     return true;
   }
   bool done = true;
+  if (share < kMostChanged) CopyUnsmoothed(shown, copied_.Areas(0));
   if (onProcessor && share < kMostChanged) {
-    SmoothOnProcessor(shown, seen_.Areas(1));
+    SmoothOnProcessor(shown, smoothing_.Areas(1));
   } else if (onProcessor) {
     SmoothOnProcessor(*screen_, shown);
   } else {
     shown.Bind();
     smoothEdges_->SetVector("_Origin", Vec4());
-    done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, seen_.Areas(1))
+    done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, smoothing_.Areas(1))
                                 : painter_.Filter(*screen_, *smoothEdges_);
   }
   still_.shownValid = done;
   if (done) Show(shown, target);
   return done;
+}
+
+// Where smoothing would change nothing, the screen's pixels are copied as they are, opaque as
+// smoothing leaves them.
+void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas) {
+  if (areas.empty()) return;
+  painter_.Enter(RenderPass::PostProcessing);
+  screen_->CopyTo(into, areas, {});
+  glEnable(GL_SCISSOR_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  for (const Rect& area : areas) {
+    glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+              math::RoundToInt(area.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
@@ -1029,6 +1067,7 @@ void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts
 // fill it.
 void Compositor::BeginLate() {
   if (!late_.pending || late_.begun) return;
+  if (still_.shown) CopyUnsmoothed(*still_.shown, late_.copied);
   BeginSmoothingParts(late_.parts);
   late_.begun = true;
 }

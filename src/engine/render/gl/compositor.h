@@ -142,6 +142,7 @@ class Compositor {
   bool Smooth(const Target& target);
   // Where the still picture is kept: only what changed, into the last picture as it was shown.
   bool SmoothChanges(const Target& target);
+  void CopyUnsmoothed(const Surface& into, std::span<const Rect> areas);
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
@@ -239,6 +240,11 @@ class Compositor {
   // Where the overlay's unchanged opaque panels hide the world wholly, and what changed elsewhere.
   ChangedTiles hidden_;
   ChangedTiles seen_;
+  // Where the overlay's opaque panels leave smoothing nothing to change, as no model over them
+  // reaches; of what changed, what is copied as it is there, and what is smoothed.
+  ChangedTiles masked_;
+  ChangedTiles copied_;
+  ChangedTiles smoothing_;
   // The overlay's items in this picture, and the first camera's moving ones.
   std::vector<Drawn> overlayNow_;
   std::vector<Drawn> worldNow_;
@@ -278,6 +284,8 @@ class Compositor {
   // picture shown before it while the next is drawn, when pictures may overlap.
   struct Late {
     std::vector<PixelArea> parts;
+    // Copied as they are, where smoothing would change nothing.
+    std::vector<Rect> copied;
     Target target;
     bool pending = false;
     // Read back, and being smoothed.
