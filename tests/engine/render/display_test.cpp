@@ -1185,43 +1185,57 @@ TEST_F(DisplayTest, AStillCameraDrawsAgainOnlyWhereItsMovingItemsChange) {
   Display::UseSmoother(std::nullopt);
 }
 
-// What changes under an opaque backdrop that stays, as the lobby does under a menu opened over it,
-// changes nothing on the screen. What changes over the backdrop, a badge that moves past the
-// model and a sheet over most of it that comes and goes, shows as drawn whole, smoothed by
-// either way, although the world under the backdrop is not put back.
-TEST_F(DisplayTest, WhatChangesUnderAnUnchangedBackdropIsNotDrawnAgain) {
+// A menu opened over the lobby: what changes under its opaque backdrop changes nothing on the
+// screen. A badge that moves over the backdrop past the turning model is copied in where smoothing
+// changes nothing. A light that changes over most of the backdrop in every picture shows the
+// world under the backdrop as it is without putting it back, and once it has changed in two
+// pictures what lies under it is kept as a picture and copied in; a panel that goes from over the
+// kept picture shows what it hid. Each step shows as drawn whole, smoothed by either way.
+TEST_F(DisplayTest, AMenuOverItsBackdropDrawsAgainOnlyWhatChangedOverIt) {
   const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
   const Ref<SceneObject> marker =
       Spawn("{Canvas: {}, children: {Marker: {size: 60, Image: {color: '#FFFFFF80'}}}}")
           ->Find("Marker");
-  const Ref<SceneObject> menu = Spawn(R"(
+  Spawn(R"(
 Canvas: {}
 children:
   Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}}
-  Model: {at: [0, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})");
-  const Ref<SceneObject> badge = Spawn(
-                                     "{Canvas: {}, children: {Badge: {at: [-260, -400], size: 70, "
-                                     "Image: {color: '#FF00FFC0'}}}}")
-                                     ->Find("Badge");
-  const Ref<SceneObject> sheet =
-      Spawn("{Canvas: {}, children: {Sheet: {size: [600, 1000], Image: {color: '#FFFF0080'}}}}")
-          ->Find("Sheet");
+  Stripe: {at: [0, -200], size: [640, 40], Image: {color: "#802020"}})");
+  // Canvases of their own, so that each is an item of the overlay apart from the backdrop.
+  const Ref<SceneObject> light =
+      Spawn("{Canvas: {}, children: {Light: {size: [600, 1000], Image: {color: '#FFFF0040'}}}}")
+          ->Find("Light");
+  // A picture of its own, as the turning rays behind a prize have, keeps it apart from panels.
+  ShowPattern(light);
+  const Ref<SceneObject> menu = Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}}
+  Cover: {at: [0, -200], size: [300, 120], Image: {color: "#336699"}})");
+  const Ref<SceneObject> badge =
+      Spawn("{Canvas: {}, children: {Badge: {size: 70, Image: {color: '#FF00FFC0'}}}}")
+          ->Find("Badge");
+  // The marker moves in every step; then the badge and the model; then the light.
+  const auto pose = [&](int step) {
+    marker->SetAnchoredPosition({-200.0f + step * 30, -300});
+    const bool turning = step >= 3;
+    menu->At("Model")->SetLocalEuler({20, turning ? step * 11.0f : 0, 0});
+    badge->SetAnchoredPosition(turning ? Vec2(-260.0f + step * 60, 60) : Vec2(-260, -400));
+    light->SetActive(step >= 5);
+    light->GetComponent<Image>()->SetColor(
+        Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 10 * step)));
+    menu->At("Cover")->SetActive(step != 9);
+  };
   for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
     Display::UseSmoother(smoother);
-    ExpectKeptAsDrawnWhole(
-        eye, 6,
-        [&](int step) {
-          marker->SetAnchoredPosition({-200.0f + step * 90, -300});
-          menu->At("Model")->SetLocalEuler({20, step < 3 ? 0 : step * 11.0f, 0});
-          badge->SetAnchoredPosition(step < 3 ? Vec2(-260, -400) : Vec2(-260.0f + step * 60, 60));
-          sheet->SetActive(step == 4);
-        },
-        [](int step) {
-          // Only the marker moves, under the backdrop.
-          if (step == 1 || step == 2) {
-            EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, 0) << step;
-          }
-        });
+    int whole = 0;
+    ExpectKeptAsDrawnWhole(eye, 10, pose, [&](int step) {
+      const int drawn = Display::stats()[RenderPass::Interface].triangles;
+      if (step == 0) whole = drawn;
+      if (step == 1 || step == 2) EXPECT_EQ(drawn, 0) << step;
+      // The light's two triangles come, and the backdrop's and the stripe's are copied in.
+      if (step >= 8 && step != 9) EXPECT_EQ(drawn, whole + 2 - 4) << step;
+    });
   }
   Display::UseSmoother(std::nullopt);
 }

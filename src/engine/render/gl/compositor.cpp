@@ -452,6 +452,8 @@ std::vector<std::vector<Rect>> Compositor::RestoreStill(const Shot& shot, const 
     // it draws over that depth as it stands: the overlay clears it for itself.
     ChangedTiles deep = world.changed;
     if (!laterCamerasClearDepth_) deep.Mark(moving_);
+    worldStill_ = std::ranges::none_of(moving, std::identity()) && moving_.share() == 0 &&
+                  still_.moving.share() == 0;
     changed_ = moving_;
     changed_.Mark(world.changed);
     changed_.Mark(overlayChanged_);
@@ -660,8 +662,12 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                        .viewport = whole,
                        .clipScale = whole.size() / Screen::size(),
                        .counted = RenderPass::Interface};
-  if (DrawFlat(shots, overlay, interface, target)) return;
+  if (DrawFlat(shots, overlay, interface, target)) {
+    cameraUnderlay_.reset();
+    return;
+  }
   ForgetFlat();
+  worldStill_ = false;
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
 
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
@@ -697,6 +703,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     masked.within = *overlayWithin_;
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
   }
+  DrawUnderlay(overlay, masked, chosen);
   painter_.DrawUnhidden(overlay, masked, chosen);
 
   if (!Smooth(target)) Show(*screen_, target);
@@ -705,6 +712,68 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     still_.world = std::move(worldNow_);
     still_.moving = moving_;
   }
+}
+
+void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
+                              std::vector<bool>& chosen) {
+  const std::vector<DrawList::Item>& items = overlay.items();
+  // What meets the depth or the stencil of the items under it is drawn over them.
+  size_t first = std::min(firstSeen_, items.size());
+  for (size_t i = 0; i < first; ++i) {
+    const Shader* shader = items[i].style.material->shader().get();
+    if (!shader || shader->blendOnce ||
+        (items[i].depthTested && shader->depthTest != DepthTest::Always && shader->depthWrite)) {
+      first = i;
+    }
+  }
+  const size_t lastFirst = std::exchange(lastFirstSeen_, first);
+  if (!partlySmoothed_ || overlayWithin_ || effects_ || !worldStill_ || first == 0) {
+    cameraUnderlay_.reset();
+    return;
+  }
+  if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
+    cameraUnderlay_->picture.CopyTo(*screen_);
+    screen_->Bind();
+    std::fill_n(chosen.begin(), cameraUnderlay_->items.size(), false);
+    return;
+  }
+  cameraUnderlay_.reset();
+  // Kept once the same items stay under what changes from one picture to the next.
+  if (first != lastFirst) return;
+  // The world may not have come back where panels hid it in the last picture.
+  still_.picture->CopyTo(*screen_);
+  screen_->Bind();
+  std::vector<bool> under(items.size(), false);
+  std::fill_n(under.begin(), first, true);
+  painter_.DrawUnhidden(overlay, pass, std::move(under));
+  CameraUnderlay& kept = cameraUnderlay_.emplace(CameraUnderlay{
+      .picture = Surface(screen_->width(), screen_->height(), /*depth=*/false),
+      .items = {overlayNow_.begin(), overlayNow_.begin() + static_cast<ptrdiff_t>(first)}});
+  screen_->CopyTo(kept.picture);
+  screen_->Bind();
+  std::fill_n(chosen.begin(), first, false);
+}
+
+bool Compositor::UnderlayHolds(const DrawList& overlay, const Pass& pass, size_t first) const {
+  const CameraUnderlay& kept = *cameraUnderlay_;
+  const std::vector<Drawn>& was = kept.items;
+  if (was.size() > first || kept.picture.width() != screen_->width() ||
+      kept.picture.height() != screen_->height()) {
+    return false;
+  }
+  ChangedTiles above(screen_->width(), screen_->height());
+  for (size_t i = was.size(); i-- > 0;) {
+    if (overlayNow_[i].fingerprint == was[i].fingerprint) {
+      MarkOpaque(above, overlay, overlay.items()[i], pass);
+      continue;
+    }
+    ChangedTiles seen(screen_->width(), screen_->height());
+    seen.Mark(overlayNow_[i].reach);
+    seen.Mark(was[i].reach);
+    seen.Unmark(above);
+    if (seen.share() > 0) return false;
+  }
+  return true;
 }
 
 // The cameras that lie over the ones before them hide what their flat opaque meshes cover.
@@ -766,6 +835,7 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
   for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
   // From the top down, so that the panels marked lie above the item.
   masked_ = hidden_;
+  firstSeen_ = items.size();
   for (size_t i = items.size(); i-- > 0;) {
     if (same[i]) {
       MarkOpaque(hidden_, overlay, items[i], interface);
@@ -776,6 +846,7 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
     seen.Mark(overlayNow_[i].reach);
     if (i < before.size()) seen.Mark(before[i].reach);
     seen.Unmark(hidden_);
+    if (seen.share() > 0) firstSeen_ = i;
     overlayChanged_.Mark(seen);
   }
   // Panels take the smoothing away where they cover; the overlay's models bring it back.

@@ -137,6 +137,13 @@ class Compositor {
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
   void MarkOverlayChanges(const DrawList& overlay, const Pass& interface);
+  // Where the overlay is drawn whole over the kept still picture alone, what lies under the first
+  // of its items that changes where it can be seen is kept as a picture and copied in, in place of
+  // those items, which are then left out of `chosen`.
+  void DrawUnderlay(const DrawList& overlay, const Pass& pass, std::vector<bool>& chosen);
+  // Whether the kept picture under the overlay's first items still shows them: each is as it was
+  // then, or what changed lies wholly under those above it that are.
+  bool UnderlayHolds(const DrawList& overlay, const Pass& pass, size_t first) const;
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
@@ -240,6 +247,18 @@ class Compositor {
   // Where the overlay's unchanged opaque panels hide the world wholly, and what changed elsewhere.
   ChangedTiles hidden_;
   ChangedTiles seen_;
+  // Whether the cameras show the kept still picture alone, as in the last picture, and the first
+  // of the overlay's items that changes where it can be seen.
+  bool worldStill_ = false;
+  size_t firstSeen_ = 0;
+  // What lies under the overlay's first items that stayed as they were, with the world, and how
+  // each of them was drawn; the first item that changed where it could be seen in the last picture.
+  struct CameraUnderlay {
+    Surface picture;
+    std::vector<Drawn> items;
+  };
+  std::optional<CameraUnderlay> cameraUnderlay_;
+  size_t lastFirstSeen_ = 0;
   // Where the overlay's opaque panels leave smoothing nothing to change, as no model over them
   // reaches; of what changed, what is copied as it is there, and what is smoothed.
   ChangedTiles masked_;
