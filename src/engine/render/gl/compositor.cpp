@@ -410,7 +410,7 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   if (still_.picture && still_.fingerprint == fingerprint) {
     const std::vector<std::vector<Rect>> boxes = RestoreStill(shot, pass, moving);
     Pass cut = pass;
-    if (overlayWithin_) {
+    if (overlayWithin_ && !boxes.empty()) {
       cut.within = *overlayWithin_;
       cut.pieces = boxes;
     }
@@ -448,6 +448,8 @@ std::vector<std::vector<Rect>> Compositor::RestoreStill(const Shot& shot, const 
     // The moving items' reach in the last picture counts where they changed; what the cameras
     // after the first reached then counts always.
     WorldChanges world = MarkWorld(shot, pass, moving);
+    // Where they are not told apart, what moved counts again in the next picture.
+    if (world.boxes.empty()) moving_.Mark(world.changed);
     // Only the first camera's moving items meet the still picture's depth, unless a camera after
     // it draws over that depth as it stands: the overlay clears it for itself.
     ChangedTiles deep = world.changed;
@@ -503,6 +505,13 @@ Compositor::WorldChanges Compositor::MarkWorld(const Shot& shot, const Pass& pas
   const std::vector<DrawList::Item>& items = shot.list.items();
   const std::vector<Drawn>& before = still_.world;
   worldNow_.clear();
+  // In a field nearly all that moves changes in every picture, and is drawn whole.
+  if (field_) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (moving[i]) MarkReach(world.changed, shot.list, items[i], pass);
+    }
+    return world;
+  }
   world.boxes.resize(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     if (!moving[i]) continue;

@@ -115,7 +115,8 @@ class Compositor {
   std::vector<std::vector<Rect>> RestoreStill(const Shot& shot, const Pass& pass,
                                               const std::vector<bool>& moving, bool drawn = false);
   // Where the first camera's moving items change the screen over the last picture: those that
-  // are not as they were, now and then; and where those that are as they were reach.
+  // are not as they were, now and then; and where those that are as they were reach. In a field,
+  // all of them as they are now, with no boxes.
   struct WorldChanges {
     ChangedTiles changed;
     ChangedTiles steady;
