@@ -749,11 +749,17 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
   cameraUnderlay_.reset();
   // Kept once the same items stay under what changes from one picture to the next.
   if (first != lastFirst) return;
-  // The world may not have come back where panels hid it in the last picture.
-  still_.picture->CopyTo(*screen_);
-  screen_->Bind();
+  // The world may not have come back where panels hid it in the last picture: it comes back where
+  // the items kept over it do not hide it.
+  ChangedTiles bare(screen_->width(), screen_->height());
   std::vector<bool> under(items.size(), false);
-  std::fill_n(under.begin(), first, true);
+  for (size_t i = 0; i < first; ++i) {
+    MarkOpaque(bare, overlay, items[i], pass);
+    under[i] = true;
+  }
+  bare.Invert();
+  still_.picture->CopyTo(*screen_, bare.Areas(0), {});
+  screen_->Bind();
   painter_.DrawUnhidden(overlay, pass, std::move(under));
   CameraUnderlay& kept = cameraUnderlay_.emplace(CameraUnderlay{
       .picture = Surface(screen_->width(), screen_->height(), /*depth=*/false),
