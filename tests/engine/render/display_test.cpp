@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -66,6 +67,37 @@ class DisplayTest : public EngineTest {
     glReadPixels(0, 0, 160, 284, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0xFF;
     return pixels;
+  }
+
+  // The picture after a turn of the camera is drawn and smoothed whole.
+  static Snapshot DrawnWhole(const Ref<SceneObject>& eye) {
+    eye->SetRotation(Quat::Euler(0, 5, 0));
+    Draw(320, 568);
+    eye->SetRotation(Quat());
+    return Draw(320, 568);
+  }
+
+  // A still camera's steps as its pictures are kept from one to the next, each after its `pose`
+  // and looked at by `check`, show what the same steps show drawn whole. Gives the first step's
+  // picture, drawn whole, which `check` looks at first.
+  static Snapshot ExpectKeptAsDrawnWhole(const Ref<SceneObject>& eye, int steps,
+                                         const std::function<void(int)>& pose,
+                                         const std::function<void(int)>& check) {
+    pose(0);
+    Snapshot first = DrawnWhole(eye);
+    check(0);
+    Draw(320, 568);
+    std::vector<Snapshot> kept;
+    for (int step = 1; step <= steps; ++step) {
+      pose(step);
+      kept.push_back(Draw(320, 568));
+      check(step);
+    }
+    for (int step = 1; step <= steps; ++step) {
+      pose(step);
+      EXPECT_EQ(kept[step - 1].pixels, DrawnWhole(eye).pixels) << step;
+    }
+    return first;
   }
 
   static Color SeenAt(Vec3 point) {
@@ -1184,37 +1216,113 @@ children:
   const Ref<SceneObject> badge =
       Spawn("{Canvas: {}, children: {Badge: {size: 90, Image: {color: '#FFFF00C0'}}}}")
           ->Find("Badge");
-  const auto pose = [&](int step) {
-    badge->SetAnchoredPosition({-200.0f + step * 130, -300});
-    menu->At("Model")->SetLocalEuler({20, step * 11.0f, 0});
-  };
-  // The picture after a turn of the camera is drawn and smoothed whole.
-  const auto drawnWhole = [&] {
-    eye->SetRotation(Quat::Euler(0, 5, 0));
-    Draw(320, 568);
-    eye->SetRotation(Quat());
-    return Draw(320, 568);
-  };
   Display::UseSmoother(Smoother::Device);
-  pose(0);
-  const Snapshot overLobby = drawnWhole();
-  const int overLobbyTriangles = Display::stats()[RenderPass::Interface].triangles;
-  Draw(320, 568);
-  std::vector<Snapshot> kept;
-  for (int step = 1; step < 5; ++step) {
-    pose(step);
-    kept.push_back(Draw(320, 568));
-    // A few areas, two triangles each, where the whole picture takes one.
-    EXPECT_GT(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
-  }
-  for (int step = 1; step < 5; ++step) {
-    pose(step);
-    EXPECT_EQ(kept[step - 1].pixels, drawnWhole().pixels) << step;
-  }
+  int overLobbyTriangles = 0;
+  const Snapshot overLobby = ExpectKeptAsDrawnWhole(
+      eye, 4,
+      [&](int step) {
+        badge->SetAnchoredPosition({-200.0f + step * 130, -300});
+        menu->At("Model")->SetLocalEuler({20, step * 11.0f, 0});
+      },
+      [&](int step) {
+        if (step == 0) {
+          overLobbyTriangles = Display::stats()[RenderPass::Interface].triangles;
+          return;
+        }
+        // Where the model turns, two triangles to an area, where the whole picture takes one:
+        // the badge over the backdrop is copied as it is.
+        EXPECT_GE(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
+      });
   lobby->SetActive(false);
-  pose(0);
-  EXPECT_EQ(drawnWhole().pixels, overLobby.pixels);
+  badge->SetAnchoredPosition({-200.0f, -300});
+  menu->At("Model")->SetLocalEuler({20, 0, 0});
+  EXPECT_EQ(DrawnWhole(eye).pixels, overLobby.pixels);
   EXPECT_EQ(Display::stats()[RenderPass::Interface].triangles, overLobbyTriangles);
+  Display::UseSmoother(std::nullopt);
+}
+
+// A menu's camera shows a model before a large backdrop that stays as it was: only where the
+// model moves, and where a part of it goes and comes back, is the picture drawn and smoothed
+// again, also under a see-through pane that stays, and it is the picture drawn whole.
+TEST_F(DisplayTest, AStillCameraDrawsAgainOnlyWhereItsMovingItemsChange) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(
+      "{at: [0, 0, 10], scale: [9, 14, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, "
+      "color: '#1E3327'}}}");
+  Spawn(
+      "{at: [0.4, -0.6, 4], scale: [1.2, 0.8, 1], MeshRenderer: {mesh: quad, material: {shader: "
+      "transparent, color: '#FFFFFF60'}}}");
+  const Ref<SceneObject> model =
+      Spawn("{at: [0, 0, 6], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
+  const Ref<SceneObject> part = Spawn(
+      "{at: [-1.5, 1.5, 6], scale: 0.4, MeshRenderer: {mesh: cube, material: {shader: unlit, "
+      "color: '#FFFF00'}}}");
+  Display::UseSmoother(Smoother::Device);
+  ExpectKeptAsDrawnWhole(
+      eye, 4,
+      [&](int step) {
+        model->SetRotation(Quat::Euler(20, step * 13.0f, 0));
+        part->SetActive(step != 2);
+      },
+      [](int step) {
+        // Areas of two triangles each, where the whole picture takes one.
+        if (step > 0) EXPECT_GE(Display::stats()[RenderPass::PostProcessing].triangles, 2) << step;
+      });
+  Display::UseSmoother(std::nullopt);
+}
+
+// A menu opened over the lobby: what changes under its opaque backdrop changes nothing on the
+// screen. A badge that moves over the backdrop past the turning model is copied in where smoothing
+// changes nothing. A light that changes over most of the backdrop in every picture shows the
+// world under the backdrop as it is without putting it back, and once it has changed in two
+// pictures what lies under it is kept as a picture and copied in; a panel that goes from over the
+// kept picture shows what it hid. Each step shows as drawn whole, smoothed by either way.
+TEST_F(DisplayTest, AMenuOverItsBackdropDrawsAgainOnlyWhatChangedOverIt) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  const Ref<SceneObject> marker =
+      Spawn("{Canvas: {}, children: {Marker: {size: 60, Image: {color: '#FFFFFF80'}}}}")
+          ->Find("Marker");
+  Spawn(R"(
+Canvas: {}
+children:
+  Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}}
+  Stripe: {at: [0, -200], size: [640, 40], Image: {color: "#802020"}})");
+  // Canvases of their own, so that each is an item of the overlay apart from the backdrop.
+  const Ref<SceneObject> light =
+      Spawn("{Canvas: {}, children: {Light: {size: [600, 1000], Image: {color: '#FFFF0040'}}}}")
+          ->Find("Light");
+  // A picture of its own, as the turning rays behind a prize have, keeps it apart from panels.
+  ShowPattern(light);
+  const Ref<SceneObject> menu = Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}}
+  Cover: {at: [0, -200], size: [300, 120], Image: {color: "#336699"}})");
+  const Ref<SceneObject> badge =
+      Spawn("{Canvas: {}, children: {Badge: {size: 70, Image: {color: '#FF00FFC0'}}}}")
+          ->Find("Badge");
+  // The marker moves in every step; then the badge and the model; then the light.
+  const auto pose = [&](int step) {
+    marker->SetAnchoredPosition({-200.0f + step * 30, -300});
+    const bool turning = step >= 3;
+    menu->At("Model")->SetLocalEuler({20, turning ? step * 11.0f : 0, 0});
+    badge->SetAnchoredPosition(turning ? Vec2(-260.0f + step * 60, 60) : Vec2(-260, -400));
+    light->SetActive(step >= 5);
+    light->GetComponent<Image>()->SetColor(
+        Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 10 * step)));
+    menu->At("Cover")->SetActive(step != 9);
+  };
+  for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
+    Display::UseSmoother(smoother);
+    int whole = 0;
+    ExpectKeptAsDrawnWhole(eye, 10, pose, [&](int step) {
+      const int drawn = Display::stats()[RenderPass::Interface].triangles;
+      if (step == 0) whole = drawn;
+      if (step == 1 || step == 2) EXPECT_EQ(drawn, 0) << step;
+      // The light's two triangles come, and the backdrop's and the stripe's are copied in.
+      if (step >= 8 && step != 9) EXPECT_EQ(drawn, whole + 2 - 4) << step;
+    });
+  }
   Display::UseSmoother(std::nullopt);
 }
 

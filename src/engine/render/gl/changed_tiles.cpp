@@ -61,6 +61,31 @@ void ChangedTiles::Unmark(const ChangedTiles& other) {
   }
 }
 
+void ChangedTiles::Keep(const ChangedTiles& other) {
+  if (other.columns_ != columns_ || other.rows_ != rows_) return;
+  for (size_t i = 0; i < marked_.size(); ++i) {
+    if (!other.marked_[i]) marked_[i] = 0;
+  }
+}
+
+void ChangedTiles::Invert() {
+  for (uint8_t& square : marked_) square = !square;
+}
+
+void ChangedTiles::Grow() {
+  const std::vector<uint8_t> was = marked_;
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      if (!was[row * columns_ + column]) continue;
+      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows_ - 1); ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns_ - 1); ++x) {
+          marked_[y * columns_ + x] = 1;
+        }
+      }
+    }
+  }
+}
+
 void ChangedTiles::Mark(std::span<const Rect> areas) {
   for (const Rect& area : areas) Mark(area);
 }

@@ -30,6 +30,12 @@ class ChangedTiles {
   void MarkInside(const Rect& area);
   // Leaves out the squares that the other marks.
   void Unmark(const ChangedTiles& other);
+  // Keeps only the squares that the other marks too.
+  void Keep(const ChangedTiles& other);
+  // Marks the squares that it did not, and leaves out those that it did.
+  void Invert();
+  // Marks the squares beside or across a corner from a marked one too.
+  void Grow();
   // Whether any of the areas, in pixels, touches a marked square.
   bool Touches(std::span<const Rect> areas) const;
 

@@ -409,8 +409,13 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   for (size_t i = 0; i < moving.size(); ++i) movingShown[i] = moving[i] && shown[i];
   const Surface& screen = *screen_;
   if (still_.picture && still_.fingerprint == fingerprint) {
-    RestoreStill(shot, pass, moving);
-    painter_.Draw(shot.list, pass, movingShown);
+    const std::vector<std::vector<Rect>> boxes = RestoreStill(shot, pass, moving);
+    Pass cut = pass;
+    if (overlayWithin_ && !boxes.empty()) {
+      cut.within = *overlayWithin_;
+      cut.pieces = boxes;
+    }
+    painter_.Draw(shot.list, cut, movingShown);
     return;
   }
   const bool standing = std::exchange(still_.fingerprint, fingerprint) == fingerprint;
@@ -430,45 +435,115 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
 
 // Smoothing a pixel reads its four neighbours, so a pixel that nothing changed within a pixel of
 // comes out as it did in the last picture, which is kept smoothed. The screen keeps the last
-// picture as drawn, and gets the still picture back only where what moves in this picture or the
-// last one reaches, and where the overlay changes. Only there are the overlay's items drawn again,
-// cut to those squares; the rest of the screen is left as it was.
-void Compositor::RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
-                              bool drawn) {
+// picture as drawn, and gets the still picture back only where what changed in this picture or
+// the last one reaches: the moving items that are not as they were, the cameras after the first
+// and the overlay's items that changed. Only there are the moving items that are as they were and
+// the overlay's items drawn again, cut to those squares; the rest of the screen is left as it was.
+std::vector<std::vector<Rect>> Compositor::RestoreStill(const Shot& shot, const Pass& pass,
+                                                        const std::vector<bool>& moving,
+                                                        bool drawn) {
   const Surface& screen = *screen_;
   const Surface& picture = *still_.picture;
   overlayWithin_.reset();
   if (mayKeepSmoothed_ && !shot.list.camera()->imageEffect) {
+    // The moving items' reach in the last picture counts where they changed; what the cameras
+    // after the first reached then counts always.
+    WorldChanges world = MarkWorld(shot, pass, moving);
+    // Where they are not told apart, what moved counts again in the next picture.
+    if (world.boxes.empty()) moving_.Mark(world.changed);
     // Only the first camera's moving items meet the still picture's depth, unless a camera after
     // it draws over that depth as it stands: the overlay clears it for itself.
-    ChangedTiles deep(screen.width(), screen.height());
-    const std::vector<DrawList::Item>& items = shot.list.items();
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (moving[i]) MarkReach(deep, shot.list, items[i], pass);
-    }
-    moving_.Mark(deep);
-    if (!laterCamerasClearDepth_) deep = moving_;
+    ChangedTiles deep = world.changed;
+    if (!laterCamerasClearDepth_) deep.Mark(moving_);
+    worldStill_ = std::ranges::none_of(moving, std::identity()) && moving_.share() == 0 &&
+                  still_.moving.share() == 0;
     changed_ = moving_;
+    changed_.Mark(world.changed);
     changed_.Mark(overlayChanged_);
     changed_.Mark(still_.moving);
-    // Under the overlay's opaque panels the world needs neither coming back nor smoothing: only
-    // the panels are drawn again there.
+    // Under the overlay's unchanged opaque panels the world needs no coming back: only the panels
+    // are drawn again there. Nor need it be smoothed again where nothing over the panels changed.
+    ChangedTiles covered = hidden_;
     hidden_.Unmark(overlayChanged_);
     seen_ = changed_;
     seen_.Unmark(hidden_);
+    // Smoothing leaves the pixels under opaque panels as they are. Only where they meet pixels
+    // that it may change does what changed there bear on it.
+    copied_ = seen_;
+    copied_.Keep(masked_);
+    smoothing_ = copied_;
+    smoothing_.Grow();
+    smoothing_.Mark(seen_);
+    smoothing_.Unmark(masked_);
+    const bool partly = !drawn && still_.onScreen && changed_.share() < kMostChanged;
+    // The items that are as they were are drawn again where something else changed, or else whole.
+    if (partly) world.steady.Keep(changed_);
+    deep.Mark(world.steady);
     if (drawn) {
       // The screen holds the still picture, and nothing over it yet.
-    } else if (still_.onScreen && changed_.share() < kMostChanged) {
+    } else if (partly) {
       overlayWithin_ = changed_.Areas(0);
       picture.CopyTo(screen, seen_.Areas(0), deep.Areas(0));
-    } else {
+    } else if (effects_) {
       picture.CopyTo(screen, /*depth=*/true);
+    } else {
+      // Where the overlay draws whole, its unchanged opaque panels cover what lies under them.
+      covered.Invert();
+      picture.CopyTo(screen, covered.Areas(0), deep.Areas(0));
     }
     still_.onScreen = partlySmoothed_ = true;
-    return;
+    return std::move(world.boxes);
   }
   still_.onScreen = false;
   if (!drawn) picture.CopyTo(screen, /*depth=*/true);
+  return {};
+}
+
+Compositor::WorldChanges Compositor::MarkWorld(const Shot& shot, const Pass& pass,
+                                               const std::vector<bool>& moving) {
+  WorldChanges world{ChangedTiles(screen_->width(), screen_->height()),
+                     ChangedTiles(screen_->width(), screen_->height())};
+  const std::vector<DrawList::Item>& items = shot.list.items();
+  const std::vector<Drawn>& before = still_.world;
+  worldNow_.clear();
+  // In a field nearly all that moves changes in every picture, and is drawn whole.
+  if (field_) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (moving[i]) MarkReach(world.changed, shot.list, items[i], pass);
+    }
+    return world;
+  }
+  world.boxes.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!moving[i]) continue;
+    ReachedAreas reach;
+    MarkReach(reach, shot.list, items[i], pass);
+    worldNow_.push_back({DrawnFingerprint(shot.list, items[i], pass), std::move(reach.areas)});
+    world.boxes[i] = {BoxOnScreen(shot.list, items[i], pass).value_or(pass.viewport)};
+  }
+  // An item that comes or goes leaves the others as they were. Those that stay keep their order
+  // among themselves, so that each pixel that none of the others reach sees the same items drawn
+  // in the same order.
+  size_t next = 0;
+  for (size_t i = 0, at = 0; i < items.size(); ++i) {
+    if (!moving[i]) continue;
+    const Drawn& now = worldNow_[at++];
+    const auto same =
+        std::find_if(before.begin() + static_cast<ptrdiff_t>(next), before.end(),
+                     [&](const Drawn& each) { return each.fingerprint == now.fingerprint; });
+    if (same == before.end()) {
+      world.changed.Mark(now.reach);
+      continue;
+    }
+    for (auto gone = before.begin() + static_cast<ptrdiff_t>(next); gone != same; ++gone) {
+      world.changed.Mark(gone->reach);
+    }
+    next = static_cast<size_t>(same - before.begin()) + 1;
+    world.steady.Mark(now.reach);
+    world.boxes[i].clear();
+  }
+  for (size_t i = next; i < before.size(); ++i) world.changed.Mark(before[i].reach);
+  return world;
 }
 
 size_t Compositor::Fingerprint(const Shot& shot, const Pass& pass,
@@ -644,8 +719,12 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
                        .viewport = whole,
                        .clipScale = whole.size() / Screen::size(),
                        .counted = RenderPass::Interface};
-  if (DrawFlat(shots, overlay, interface, target)) return;
+  if (DrawFlat(shots, overlay, interface, target)) {
+    cameraUnderlay_.reset();
+    return;
+  }
   ForgetFlat();
+  worldStill_ = false;
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
 
   // Once the first camera keeps its still items, what the cameras after it draw changes the screen
@@ -663,9 +742,9 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
   MarkChanges(shots, overlay, interface, slices);
   // An image effect may read what lies under the overlay's opaque bands.
-  const bool effects = std::ranges::any_of(
+  effects_ = std::ranges::any_of(
       shots, [](const Shot& shot) { return !!shot.list.camera()->imageEffect; });
-  worldShown_ = effects ? whole : BetweenOpaqueBands(overlay, interface);
+  worldShown_ = effects_ ? whole : BetweenOpaqueBands(overlay, interface);
   screen_->Bind();
   if (!covered) painter_.Clear(whole, Color::Black());
   const std::vector<CoveredAreas> coveredLater = CoveredLater(shots, slices);
@@ -681,13 +760,83 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     masked.within = *overlayWithin_;
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
   }
+  DrawUnderlay(overlay, masked, chosen);
   painter_.DrawUnhidden(overlay, masked, chosen);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {
     still_.overlay = std::move(overlayNow_);
+    still_.world = std::move(worldNow_);
     still_.moving = moving_;
   }
+}
+
+void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
+                              std::vector<bool>& chosen) {
+  const std::vector<DrawList::Item>& items = overlay.items();
+  // What meets the depth or the stencil of the items under it is drawn over them.
+  size_t first = std::min(firstSeen_, items.size());
+  for (size_t i = 0; i < first; ++i) {
+    const Shader* shader = items[i].style.material->shader().get();
+    if (!shader || shader->blendOnce ||
+        (items[i].depthTested && shader->depthTest != DepthTest::Always && shader->depthWrite)) {
+      first = i;
+    }
+  }
+  const size_t lastFirst = std::exchange(lastFirstSeen_, first);
+  if (!partlySmoothed_ || overlayWithin_ || effects_ || !worldStill_ || first == 0) {
+    cameraUnderlay_.reset();
+    return;
+  }
+  if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
+    cameraUnderlay_->picture.CopyTo(*screen_);
+    screen_->Bind();
+    std::fill_n(chosen.begin(), cameraUnderlay_->items.size(), false);
+    return;
+  }
+  cameraUnderlay_.reset();
+  // Kept once the same items stay under what changes from one picture to the next.
+  if (first != lastFirst) return;
+  // The world may not have come back where panels hid it in the last picture: it comes back where
+  // the items kept over it do not hide it.
+  ChangedTiles bare(screen_->width(), screen_->height());
+  std::vector<bool> under(items.size(), false);
+  for (size_t i = 0; i < first; ++i) {
+    MarkOpaque(bare, overlay, items[i], pass);
+    under[i] = true;
+  }
+  bare.Invert();
+  still_.picture->CopyTo(*screen_, bare.Areas(0), {});
+  screen_->Bind();
+  painter_.DrawUnhidden(overlay, pass, std::move(under));
+  CameraUnderlay& kept = cameraUnderlay_.emplace(CameraUnderlay{
+      .picture = Surface(screen_->width(), screen_->height(), /*depth=*/false),
+      .items = {overlayNow_.begin(), overlayNow_.begin() + static_cast<ptrdiff_t>(first)}});
+  screen_->CopyTo(kept.picture);
+  screen_->Bind();
+  std::fill_n(chosen.begin(), first, false);
+}
+
+bool Compositor::UnderlayHolds(const DrawList& overlay, const Pass& pass, size_t first) const {
+  const CameraUnderlay& kept = *cameraUnderlay_;
+  const std::vector<Drawn>& was = kept.items;
+  if (was.size() > first || kept.picture.width() != screen_->width() ||
+      kept.picture.height() != screen_->height()) {
+    return false;
+  }
+  ChangedTiles above(screen_->width(), screen_->height());
+  for (size_t i = was.size(); i-- > 0;) {
+    if (overlayNow_[i].fingerprint == was[i].fingerprint) {
+      MarkOpaque(above, overlay, overlay.items()[i], pass);
+      continue;
+    }
+    ChangedTiles seen(screen_->width(), screen_->height());
+    seen.Mark(overlayNow_[i].reach);
+    seen.Mark(was[i].reach);
+    seen.Unmark(above);
+    if (seen.share() > 0) return false;
+  }
+  return true;
 }
 
 // The cameras that lie over the ones before them hide what their flat opaque meshes cover.
@@ -715,6 +864,7 @@ void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& ove
   overlayChanged_ = moving_;
   hidden_ = moving_;
   overlayNow_.clear();
+  worldNow_.clear();
   overlayWithin_.reset();
   if (mayKeepSmoothed_) {
     ForgetGoneMeshes();
@@ -728,20 +878,47 @@ void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& ove
         MarkReach(moving_, shots[i].list, item, pass);
       }
     }
-    const std::vector<DrawList::Item>& items = overlay.items();
-    const std::vector<Drawn>& before = still_.overlay;
-    for (size_t i = 0; i < items.size(); ++i) {
-      ReachedAreas reach;
-      MarkReach(reach, overlay, items[i], interface);
-      overlayNow_.push_back({DrawnFingerprint(overlay, items[i], interface), reach.areas});
-      if (i >= before.size() || before[i].fingerprint != overlayNow_[i].fingerprint) {
-        overlayChanged_.Mark(reach.areas);
-        if (i < before.size()) overlayChanged_.Mark(before[i].reach);
-      } else {
-        MarkOpaque(hidden_, overlay, items[i], interface);
-      }
+    MarkOverlayChanges(overlay, interface);
+  }
+}
+
+// An item that is not as it was changes the screen only where the unchanged opaque panels above it
+// leave it to be seen, now and in the last picture, such as a screen's items under the backdrop of
+// one opened over it.
+void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interface) {
+  const std::vector<DrawList::Item>& items = overlay.items();
+  const std::vector<Drawn>& before = still_.overlay;
+  std::vector<bool> same(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    ReachedAreas reach;
+    MarkReach(reach, overlay, items[i], interface);
+    overlayNow_.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    same[i] = i < before.size() && before[i].fingerprint == overlayNow_[i].fingerprint;
+  }
+  for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
+  // From the top down, so that the panels marked lie above the item.
+  masked_ = hidden_;
+  firstSeen_ = items.size();
+  for (size_t i = items.size(); i-- > 0;) {
+    if (same[i]) {
+      MarkOpaque(hidden_, overlay, items[i], interface);
+      continue;
     }
-    for (size_t i = items.size(); i < before.size(); ++i) overlayChanged_.Mark(before[i].reach);
+    MarkOpaque(masked_, overlay, items[i], interface);
+    ChangedTiles seen(hidden_.width(), hidden_.height());
+    seen.Mark(overlayNow_[i].reach);
+    if (i < before.size()) seen.Mark(before[i].reach);
+    seen.Unmark(hidden_);
+    if (seen.share() > 0) firstSeen_ = i;
+    overlayChanged_.Mark(seen);
+  }
+  // Panels take the smoothing away where they cover; the overlay's models bring it back.
+  masked_.Mark(hidden_);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].mesh) continue;
+    ChangedTiles model(masked_.width(), masked_.height());
+    model.Mark(overlayNow_[i].reach);
+    masked_.Unmark(model);
   }
 }
 
@@ -754,7 +931,10 @@ size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& 
                               return entry.second && entry.second->isRenderTarget();
                             });
   // What shows a camera's picture or the time may look different each time.
-  if (showsPicture || painter_.Timed(item, pass)) return ++unrepeatable_;
+  // So may what the shadows of moving things fall on.
+  const Shader* shader = material.shader().get();
+  const bool shadowed = shader && shader->receivesShadows && pass.movingShadows.view;
+  if (showsPicture || shadowed || painter_.Timed(item, pass)) return ++unrepeatable_;
   Hasher hash;
   hash << item.mesh << item.matrix << item.tint << material.Fingerprint() << texture.get()
        << (texture ? texture->revision().number() : 0) << item.depthTested
@@ -785,7 +965,7 @@ bool Compositor::Smooth(const Target& target) {
 bool Compositor::SmoothChanges(const Target& target) {
   const Rect whole = Whole(*screen_);
   const Surface& shown = Fit(still_.shown, whole.size(), /*depth=*/false);
-  const float share = still_.shownValid ? seen_.share() : 1;
+  const float share = still_.shownValid ? smoothing_.share() : 1;
   // Each way smooths a share of the picture in about that share of its time for the whole, and
   // gives the same pixels. The processor's way keeps threads of the processor busy, but only for a
   // moment where little changes, and spares the device's threads, which are still filling the
@@ -799,26 +979,46 @@ bool Compositor::SmoothChanges(const Target& target) {
                     (named ? onProcessor : device >= kClearlyFaster * processor);
   if (late) {
     // Shown as the next picture is drawn.
-    late_ = {.parts = Disjoint(seen_.Areas(1), screen_->width(), screen_->height()),
+    late_ = {.parts = Disjoint(smoothing_.Areas(1), screen_->width(), screen_->height()),
+             .copied = copied_.Areas(0),
              .target = target,
              .pending = true};
     still_.shownValid = true;
     return true;
   }
   bool done = true;
+  if (share < kMostChanged) CopyUnsmoothed(shown, copied_.Areas(0));
   if (onProcessor && share < kMostChanged) {
-    SmoothOnProcessor(shown, seen_.Areas(1));
+    SmoothOnProcessor(shown, smoothing_.Areas(1));
   } else if (onProcessor) {
     SmoothOnProcessor(*screen_, shown);
   } else {
     shown.Bind();
     smoothEdges_->SetVector("_Origin", Vec4());
-    done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, seen_.Areas(1))
+    done = share < kMostChanged ? painter_.Filter(*screen_, *smoothEdges_, smoothing_.Areas(1))
                                 : painter_.Filter(*screen_, *smoothEdges_);
   }
   still_.shownValid = done;
   if (done) Show(shown, target);
   return done;
+}
+
+// Where smoothing would change nothing, the screen's pixels are copied as they are, opaque as
+// smoothing leaves them.
+void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas) {
+  if (areas.empty()) return;
+  painter_.Enter(RenderPass::PostProcessing);
+  screen_->CopyTo(into, areas, {});
+  glEnable(GL_SCISSOR_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  for (const Rect& area : areas) {
+    glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+              math::RoundToInt(area.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
@@ -1001,6 +1201,7 @@ void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts
 // fill it.
 void Compositor::BeginLate() {
   if (!late_.pending || late_.begun) return;
+  if (still_.shown) CopyUnsmoothed(*still_.shown, late_.copied);
   BeginSmoothingParts(late_.parts);
   late_.begun = true;
 }

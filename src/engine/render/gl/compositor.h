@@ -111,9 +111,20 @@ class Compositor {
                      const CoveredAreas& coveredLater);
   std::vector<Rect> HolesIn(const CoveredAreas& covered, const Pass& pass) const;
   // Puts the kept still picture back on the screen before the moving items are drawn over it.
-  // `drawn` when the screen holds the still picture already.
-  void RestoreStill(const Shot& shot, const Pass& pass, const std::vector<bool>& moving,
-                    bool drawn = false);
+  // `drawn` when the screen holds the still picture already. Where they are then drawn only
+  // where something changed, it gives the box of each that is not as it was, which lies wholly
+  // there, to draw it in once.
+  std::vector<std::vector<Rect>> RestoreStill(const Shot& shot, const Pass& pass,
+                                              const std::vector<bool>& moving, bool drawn = false);
+  // Where the first camera's moving items change the screen over the last picture: those that
+  // are not as they were, now and then; and where those that are as they were reach. In a field,
+  // all of them as they are now, with no boxes.
+  struct WorldChanges {
+    ChangedTiles changed;
+    ChangedTiles steady;
+    std::vector<std::vector<Rect>> boxes;
+  };
+  WorldChanges MarkWorld(const Shot& shot, const Pass& pass, const std::vector<bool>& moving);
   size_t Fingerprint(const Shot& shot, const Pass& pass, const std::vector<bool>& still) const;
   // How an item of a list over the first camera's picture was drawn; a new value for one that may
   // look different every time.
@@ -149,11 +160,20 @@ class Compositor {
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
+  void MarkOverlayChanges(const DrawList& overlay, const Pass& interface);
+  // Where the overlay is drawn whole over the kept still picture alone, what lies under the first
+  // of its items that changes where it can be seen is kept as a picture and copied in, in place of
+  // those items, which are then left out of `chosen`.
+  void DrawUnderlay(const DrawList& overlay, const Pass& pass, std::vector<bool>& chosen);
+  // Whether the kept picture under the overlay's first items still shows them: each is as it was
+  // then, or what changed lies wholly under those above it that are.
+  bool UnderlayHolds(const DrawList& overlay, const Pass& pass, size_t first) const;
   // Smooths the screen into the target: wholly, or over the smoothed still picture only where this
   // picture changed it. False if the smoothing shader is broken.
   bool Smooth(const Target& target);
   // Where the still picture is kept: only what changed, into the last picture as it was shown.
   bool SmoothChanges(const Target& target);
+  void CopyUnsmoothed(const Surface& into, std::span<const Rect> areas);
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
@@ -206,12 +226,14 @@ class Compositor {
     bool used = false;
     // The screen holds the last picture as drawn, over the still picture.
     bool onScreen = false;
-    // The last picture as it was shown, smoothed, if `shownValid`; what moved in it, and what the
-    // overlay drew.
+    // The last picture as it was shown, smoothed, if `shownValid`; what the cameras after the
+    // first reached in it, and what the overlay drew.
     std::optional<Surface> shown;
     bool shownValid = false;
     ChangedTiles moving;
     std::vector<Drawn> overlay;
+    // The first camera's moving items, in their order.
+    std::vector<Drawn> world;
   };
   StillLayer still_;
   // What the last flat screen drew, which the screen holds as it was drawn.
@@ -232,27 +254,47 @@ class Compositor {
   };
   std::optional<Underlay> underlay_;
   // Whether this picture may smooth only what changed since the last one, over the kept still
-  // picture, and where it changes the screen: the squares that its moving items and the cameras
-  // after the first reach, those that the overlay reaches, and those where the overlay is not as
-  // it was.
+  // picture, and where it changes the screen: the squares that the cameras after the first reach,
+  // and those where the overlay is not as it was.
   bool mayKeepSmoothed_ = false;
   ChangedTiles moving_;
   // Whether each camera after the first clears the depth before it draws. One that lies over
   // those before it in a slice of the depth's range of its own does not: it meets their depth.
   bool laterCamerasClearDepth_ = true;
   ChangedTiles overlayChanged_;
-  // All that this picture changes on the screen: the above, and what moved in the last picture.
+  // All that this picture changes on the screen: the above, the first camera's moving items that
+  // are not as they were, and what the cameras after the first reached in the last picture.
   ChangedTiles changed_;
   // Where the overlay's unchanged opaque panels hide the world wholly, and what changed elsewhere.
   ChangedTiles hidden_;
   ChangedTiles seen_;
-  // The overlay's items in this picture.
+  // Whether the cameras show the kept still picture alone, as in the last picture, and the first
+  // of the overlay's items that changes where it can be seen.
+  bool worldStill_ = false;
+  size_t firstSeen_ = 0;
+  // What lies under the overlay's first items that stayed as they were, with the world, and how
+  // each of them was drawn; the first item that changed where it could be seen in the last picture.
+  struct CameraUnderlay {
+    Surface picture;
+    std::vector<Drawn> items;
+  };
+  std::optional<CameraUnderlay> cameraUnderlay_;
+  size_t lastFirstSeen_ = 0;
+  // Where the overlay's opaque panels leave smoothing nothing to change, as no model over them
+  // reaches; of what changed, what is copied as it is there, and what is smoothed.
+  ChangedTiles masked_;
+  ChangedTiles copied_;
+  ChangedTiles smoothing_;
+  // The overlay's items in this picture, and the first camera's moving ones.
   std::vector<Drawn> overlayNow_;
+  std::vector<Drawn> worldNow_;
   // Where the overlay is drawn again over the last picture, in the screen's pixels; none when it is
   // drawn whole.
   std::optional<std::vector<Rect>> overlayWithin_;
   // Where the overlay's opaque bands leave the screen's world to be seen, in its pixels.
   Rect worldShown_;
+  // Whether a camera's image effect reads the picture, also where the overlay hides it.
+  bool effects_ = false;
   // Stands for a look that is never repeated.
   size_t unrepeatable_ = 0;
   // The target then shows the last picture smoothed, smoothed again where this one changed.
@@ -282,6 +324,8 @@ class Compositor {
   // picture shown before it while the next is drawn, when pictures may overlap.
   struct Late {
     std::vector<PixelArea> parts;
+    // Copied as they are, where smoothing would change nothing.
+    std::vector<Rect> copied;
     Target target;
     bool pending = false;
     // Read back, and being smoothed.
