@@ -5,7 +5,8 @@
 #include "engine/core/log.h"
 
 // A call that the ground of the game makes at its own moment, or names for the parts above it, and
-// that a part above it supplies, so that the ground need not know that part. The part installs it once, at file scope:
+// that a part above it supplies, so that the ground need not know that part. The part installs it
+// once, at file scope:
 //
 //   [[maybe_unused]] static const bool kFreesStage = BGMusic::freeStage.Install(&FreeStage);
 //
