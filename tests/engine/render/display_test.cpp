@@ -1218,7 +1218,7 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
       R"(Back: {size: [640, 1136], Image: {color: "#204030"}})",
       R"(Light: {at: [0, 150], size: 420, Image: {color: "#FFE68070"}})",
       R"(Card: {at: [-40, 120], size: [360, 220], Image: {color: "#F6EBD0A0"}})",
-      R"(Ribbon: {at: [-40, 220], size: [300, 50], Image: {color: "#5DBB3F90"}})",
+      R"(Ribbon: {at: [0, 220], size: [600, 50], Image: {color: "#5DBB3F90"}})",
       R"(Glow: {at: [60, 200], size: 240, Image: {material: interface_additive, color: "#503010"}})",
       R"(Plate: {at: [0, 60], size: [240, 60], Image: {material: interface_opaque, color: "#336699"}})",
       R"(Badge: {at: [120, 260], size: [90, 90], Image: {color: "#E5533DC0"}})",
@@ -1229,7 +1229,7 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
     panels[name] = Spawn("{Canvas: {}, children: {" + panel + "}}")->Find(name);
   }
   const auto pose = [&](int step) {
-    panels.at("Light")->SetLocalEuler({0, 0, step * 7.0f});
+    panels.at("Light")->SetLocalEuler({0, 0, step * 15.0f});
     panels.at("Badge")->GetComponent<Image>()->SetColor(step < 6 ? Color::Bytes(229, 83, 61, 192)
                                                                  : Color::Bytes(47, 155, 224, 192));
     panels.at("Plate")->SetActive(step < 8 || step >= 10);
@@ -1254,9 +1254,10 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
       EXPECT_EQ(kept.At(x, y), whole[step].At(x, y)) << step << " " << x;
     }
   }
-  // From the third picture the light and the glow alone are drawn again, and what lies over the
-  // light is laid; so again once the plate and the tag have come and stayed.
-  for (const int step : {3, 4, 5, 13}) EXPECT_EQ(triangles[step], 4) << step;
+  // Once what lies over the light is kept, and as large as the light's reach as it turns, the
+  // light and the glow alone are drawn again, and the rest laid; so again once the plate and the
+  // tag have come and stayed.
+  for (const int step : {4, 5, 13}) EXPECT_EQ(triangles[step], 4) << step;
   EXPECT_GT(triangles[12], 4);
 }
 

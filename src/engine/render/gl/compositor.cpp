@@ -77,6 +77,12 @@ void DrawInto(const Target& target) {
              math::RoundToInt(target.area.width), math::RoundToInt(target.area.height));
 }
 
+// The box round the areas and the one given, if there is any.
+std::optional<Rect> BoxOf(std::span<const Rect> areas, std::optional<Rect> box = std::nullopt) {
+  for (const Rect& area : areas) box = box ? box->Union(area) : area;
+  return box;
+}
+
 // Whether any of the one's areas overlaps any of the other's.
 bool Meet(std::span<const Rect> one, std::span<const Rect> other) {
   return std::ranges::any_of(one, [&](const Rect& area) {
@@ -739,17 +745,21 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
                            const std::vector<Drawn>& now, const std::vector<bool>& changed,
                            const std::vector<bool>& chosen, const ChangedTiles* where,
                            size_t after) {
+  if (!layOver_) return;
   const std::vector<DrawList::Item>& items = overlay.items();
   std::erase_if(layers_, [&](const Layer& kept) {
     const auto& [from, to] = kept.run;
-    const auto inside = [&](const Rect& area) { return kept.box.Union(area) == kept.box; };
     return from < after || to > now.size() ||
            !std::ranges::equal(kept.fingerprints,
                                now | std::views::drop(from) | std::views::take(to - from), {}, {},
-                               &Drawn::fingerprint) ||
-           !std::ranges::all_of(LayingAreas(kept.run, now, where), inside);
+                               &Drawn::fingerprint);
   });
-  if (!layOver_) return;
+  // One that must be laid beyond what it holds, as a turning light's reach grows, is drawn again
+  // as large as it now must be.
+  for (Layer& kept : layers_) {
+    const std::optional<Rect> box = BoxOf(LayingAreas(kept.run, now, where), kept.box);
+    if (*box != kept.box) kept = DrawnLayer(overlay, interface, kept.run, now, *box);
+  }
   const float pixels = AreaOf(Whole(*screen_));
   const auto filled = [&](ChangedTiles reached) {
     if (where) reached.Keep(*where);
@@ -789,30 +799,34 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
            });
   });
   for (const KeptRun& run : runs) {
-    const std::vector<Rect> areas = LayingAreas(run, now, where);
-    if (areas.empty()) continue;
-    Rect box = areas.front();
-    for (const Rect& area : areas) box = box.Union(area);
-    Layer kept{.picture = Surface(math::RoundToInt(box.width), math::RoundToInt(box.height), false),
-               .box = box,
-               .run = run};
-    for (size_t i = run.from; i < run.to; ++i) kept.fingerprints.push_back(now[i].fingerprint);
-    std::vector<bool> in(items.size(), false);
-    std::fill(in.begin() + static_cast<ptrdiff_t>(run.from),
-              in.begin() + static_cast<ptrdiff_t>(run.to), true);
-    // The screen as it lies over the box.
-    Pass part = interface;
-    part.viewport = Rect(interface.viewport.min() - box.min(), interface.viewport.size());
-    part.clipOrigin = interface.clipOrigin - box.min();
-    part.within = {};
-    part.pieces = {};
-    part.masksSmoothing = false;
-    kept.picture.Bind();
-    painter_.DrawUnhidden(overlay, part, std::move(in));
-    layers_.push_back(std::move(kept));
+    if (const std::optional<Rect> box = BoxOf(LayingAreas(run, now, where))) {
+      layers_.push_back(DrawnLayer(overlay, interface, run, now, *box));
+    }
   }
   std::ranges::sort(layers_, {}, [](const Layer& kept) { return kept.run.from; });
   screen_->Bind();
+}
+
+Compositor::Layer Compositor::DrawnLayer(const DrawList& overlay, const Pass& interface,
+                                         const KeptRun& run, const std::vector<Drawn>& now,
+                                         const Rect& box) {
+  Layer kept{.picture = Surface(math::RoundToInt(box.width), math::RoundToInt(box.height), false),
+             .box = box,
+             .run = run};
+  for (size_t i = run.from; i < run.to; ++i) kept.fingerprints.push_back(now[i].fingerprint);
+  std::vector<bool> in(overlay.items().size(), false);
+  std::fill(in.begin() + static_cast<ptrdiff_t>(run.from),
+            in.begin() + static_cast<ptrdiff_t>(run.to), true);
+  // The screen as it lies over the box.
+  Pass part = interface;
+  part.viewport = Rect(interface.viewport.min() - box.min(), interface.viewport.size());
+  part.clipOrigin = interface.clipOrigin - box.min();
+  part.within = {};
+  part.pieces = {};
+  part.masksSmoothing = false;
+  kept.picture.Bind();
+  painter_.DrawUnhidden(overlay, part, std::move(in));
+  return kept;
 }
 
 std::vector<Rect> Compositor::LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,

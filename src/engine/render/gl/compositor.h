@@ -168,6 +168,10 @@ class Compositor {
   void LayersFor(const DrawList& overlay, const Pass& interface, const std::vector<Drawn>& now,
                  const std::vector<bool>& changed, const std::vector<bool>& chosen,
                  const ChangedTiles* where, size_t after);
+  struct Layer;
+  // A picture of the run's items, of the screen's pixels inside the box.
+  Layer DrawnLayer(const DrawList& overlay, const Pass& interface, const KeptRun& run,
+                   const std::vector<Drawn>& now, const Rect& box);
   // Where a picture of the run would be laid over the squares `where`, in the screen's pixels.
   std::vector<Rect> LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,
                                 const ChangedTiles* where) const;
