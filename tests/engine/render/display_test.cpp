@@ -1196,6 +1196,130 @@ children:
   }
 }
 
+// The most that any channel of a pixel differs by between two pictures of one size.
+int MostApart(const Snapshot& a, const Snapshot& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+    most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+  }
+  return a.pixels.size() == b.pixels.size() ? most : 256;
+}
+
+// Panels that stay as they are over a light that turns in every picture: see-through ones, an
+// opaque plate, and a glow that adds under a badge that blends, where the screen saturates. Once
+// they would be kept in two pictures running, pictures of the runs of them that pay are laid over
+// the squares that changed in place of drawing them again, to the pixels of a picture drawn whole,
+// but for a level here and there where see-through ones meet, and exactly where the plate hides
+// what lies under it; the glow is drawn as it is. A picture is let go when one of its panels
+// changes, goes or comes, and the screen shows what it then is.
+TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn) {
+  // Each in a canvas of its own, so that each is an item of the overlay apart from the others.
+  const std::vector<std::string> shown = {
+      R"(Back: {size: [640, 1136], Image: {color: "#204030"}})",
+      R"(Light: {at: [0, 150], size: 420, Image: {color: "#FFE68070"}})",
+      R"(Card: {at: [-40, 120], size: [360, 220], Image: {color: "#F6EBD0A0"}})",
+      R"(Ribbon: {at: [0, 220], size: [600, 50], Image: {color: "#5DBB3F90"}})",
+      R"(Glow: {at: [60, 200], size: 240, Image: {material: interface_additive, color: "#503010"}})",
+      R"(Plate: {at: [0, 60], size: [240, 60], Image: {material: interface_opaque, color: "#336699"}})",
+      R"(Badge: {at: [120, 260], size: [90, 90], Image: {color: "#E5533DC0"}})",
+      R"(Tag: {active: false, at: [-200, -100], size: [120, 50], Image: {color: "#FFC531D0"}})"};
+  std::map<std::string, Ref<SceneObject>> panels;
+  for (const std::string& panel : shown) {
+    const std::string name = panel.substr(0, panel.find(':'));
+    panels[name] = Spawn("{Canvas: {}, children: {" + panel + "}}")->Find(name);
+  }
+  const auto pose = [&](int step) {
+    panels.at("Light")->SetLocalEuler({0, 0, step * 15.0f});
+    panels.at("Badge")->GetComponent<Image>()->SetColor(step < 6 ? Color::Bytes(229, 83, 61, 192)
+                                                                 : Color::Bytes(47, 155, 224, 192));
+    panels.at("Plate")->SetActive(step < 8 || step >= 10);
+    panels.at("Tag")->SetActive(step >= 10);
+  };
+  constexpr int kSteps = 14;
+  std::vector<Snapshot> whole;
+  for (int step = 0; step < kSteps; ++step) {
+    Display::Close();
+    pose(step);
+    whole.push_back(Draw(640, 1136));
+  }
+  Display::Close();
+  std::vector<int> triangles;
+  for (int step = 0; step < kSteps; ++step) {
+    pose(step);
+    const Snapshot kept = Draw(640, 1136);
+    triangles.push_back(Display::stats()[RenderPass::Interface].triangles);
+    EXPECT_LE(MostApart(kept, whole[step]), 1) << step;
+    // Under the plate's middle, and where nothing lies over the light.
+    for (const auto [x, y] : {std::pair(320, 628), std::pair(140, 730)}) {
+      EXPECT_EQ(kept.At(x, y), whole[step].At(x, y)) << step << " " << x;
+    }
+  }
+  // Once what lies over the light is kept, and as large as the light's reach as it turns, the
+  // light and the glow alone are drawn again, and the rest laid; so again once the plate and the
+  // tag have come and stayed.
+  for (const int step : {4, 5, 13}) EXPECT_EQ(triangles[step], 4) << step;
+  EXPECT_GT(triangles[12], 4);
+}
+
+// A menu over its backdrop with a light and a model that turn in every picture among its panels:
+// what stays over each of them is laid as a picture of its own, while the model meets the depth as
+// before, behind a still model that is drawn as it was; each picture, smoothed, is the picture
+// drawn whole but for a level here and there.
+TEST_F(DisplayTest, AMenuLaysWhatStaysOverItsTurningPartsAsPicturesOfTheirOwn) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(R"(
+Canvas: {}
+children:
+  Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}})");
+  // Canvases of their own, so that each part is an item of the overlay apart from the others.
+  const Ref<SceneObject> light =
+      Spawn(
+          "{Canvas: {}, children: {Light: {at: [0, 150], size: 460, Image: {color: '#FFE68060'}}}}")
+          ->Find("Light");
+  ShowPattern(light);
+  Spawn(R"(
+Canvas: {}
+children:
+  Card: {at: [0, 120], size: [380, 240], Image: {color: "#F6EBD090"}}
+  Glow: {at: [60, 180], size: 200, Image: {material: interface_additive, color: "#402818FF"}})");
+  const Ref<SceneObject> model = Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 150], scale: 120, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}}
+  Block: {at: [-60, 150, -100], scale: 80, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#FF00FF"}}})")
+                                     ->Find("Model");
+  Spawn(R"(
+Canvas: {}
+children:
+  Banner: {at: [0, 180], size: [600, 80], Image: {color: "#24402FC0"}}
+  Button: {at: [0, 60], size: [240, 90], Image: {color: "#5DBB3F"}})");
+  // Each changes where it was, so that the same squares change in every picture.
+  const auto pose = [&](int step) {
+    light->GetComponent<Image>()->SetColor(
+        Color::Bytes(255, 230, 128, static_cast<uint8_t>(60 + 10 * step)));
+    model->SetLocalEuler({20, step * 90.0f, 0});
+  };
+  Display::UseSmoother(Smoother::Device);
+  constexpr int kSteps = 6;
+  std::vector<Snapshot> kept;
+  std::vector<int> triangles;
+  pose(0);
+  DrawnWhole(eye);
+  for (int step = 1; step <= kSteps; ++step) {
+    pose(step);
+    kept.push_back(Draw(320, 568));
+    triangles.push_back(Display::stats()[RenderPass::Interface].triangles);
+  }
+  for (int step = 1; step <= kSteps; ++step) {
+    pose(step);
+    EXPECT_LE(MostApart(kept[step - 1], DrawnWhole(eye)), 2) << step;
+  }
+  // From the third picture, the panels over the light are laid rather than drawn again.
+  EXPECT_LT(triangles[3], triangles[1]);
+  EXPECT_EQ(triangles[5], triangles[3]);
+  Display::UseSmoother(std::nullopt);
+}
+
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
 // camera's background: each picture draws again, and smooths, only what the model and the changed
 // panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby

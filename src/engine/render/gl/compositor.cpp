@@ -15,6 +15,7 @@
 #include "engine/render/effects/projector.h"
 #include "engine/render/gl/changed_tiles.h"
 #include "engine/render/gl/edge_smoothing.h"
+#include "engine/render/gl/kept_runs.h"
 #include "engine/render/gl/opaque_texels.h"
 #include "engine/render/gl/screen_reach.h"
 
@@ -38,14 +39,17 @@ Rect Whole(const Surface& surface) { return Rect(0, 0, surface.width(), surface.
 
 float AreaOf(const Rect& area) { return area.empty() ? 0 : area.width * area.height; }
 
-// What drawing an item once more costs the thread that issues the draws, in the pixels that the
-// driver's threads fill in that time: a draw of its own, and each triangle shaded and set up.
+// What a draw costs the thread that issues it, in the pixels that the driver's threads fill in
+// that time.
+constexpr float kDrawCost = 1500;
+
+// What drawing an item once more costs that thread, in the same pixels: a draw of its own, and each
+// triangle shaded and set up.
 float CostOfDrawing(const DrawList::Item& item) {
-  constexpr float kDraw = 1500;
   constexpr float kTriangle = 50;
   const size_t indices =
       item.mesh && item.indexCount == 0 ? item.mesh->indices.size() : item.indexCount;
-  return kDraw + kTriangle * static_cast<float>(indices / 3);
+  return kDrawCost + kTriangle * static_cast<float>(indices / 3);
 }
 
 std::optional<Color> BackgroundOf(const Camera& camera) {
@@ -71,6 +75,19 @@ void DrawInto(const Target& target) {
   }
   glViewport(math::RoundToInt(target.area.x), math::RoundToInt(target.area.y),
              math::RoundToInt(target.area.width), math::RoundToInt(target.area.height));
+}
+
+// The box round the areas and the one given, if there is any.
+std::optional<Rect> BoxOf(std::span<const Rect> areas, std::optional<Rect> box = std::nullopt) {
+  for (const Rect& area : areas) box = box ? box->Union(area) : area;
+  return box;
+}
+
+// Whether any of the one's areas overlaps any of the other's.
+bool Meet(std::span<const Rect> one, std::span<const Rect> other) {
+  return std::ranges::any_of(one, [&](const Rect& area) {
+    return std::ranges::any_of(other, [&](const Rect& each) { return area.Overlaps(each); });
+  });
 }
 
 // Drawing the still items first and the others after them gives the same picture as drawing the
@@ -138,7 +155,8 @@ class Hasher {
 
 Compositor::Compositor()
     : deviceName_(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
-      smoothEdges_(Material::Named("smooth_edges")) {}
+      smoothEdges_(Material::Named("smooth_edges")),
+      layOver_(Material::Named("lay_over")) {}
 
 void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
@@ -585,6 +603,7 @@ bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overla
     return true;
   }
   ForgetFlat();
+  ForgetLayers();
   screen_->Bind();
   painter_.Clear(whole, background);
   painter_.Draw(overlay, interface);
@@ -610,14 +629,16 @@ void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
       chosen[i] = changes.changed.Touches(changes.now[i].reach);
     }
     const size_t under = UnderlayFor(overlay, interface, background, changes, partly);
+    const ChangedTiles* where = partly ? &changes.changed : nullptr;
+    LayersFor(overlay, interface, changes.now, changes.differs, chosen, where, under);
     if (under > 0) {
       const Surface& below = underlay_->picture;
       partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
       std::fill_n(chosen.begin(), under, false);
-      painter_.DrawUnhidden(overlay, pass, std::move(chosen));
+      DrawLaying(overlay, pass, std::move(chosen), changes.now, where);
     } else {
       screen_->Bind();
-      painter_.DrawOver(overlay, pass, background, std::move(chosen));
+      DrawLaying(overlay, pass, std::move(chosen), changes.now, where, background);
     }
   }
   flat_ = Flat{.overlay = std::move(changes.now),
@@ -637,9 +658,12 @@ Compositor::FlatChanges Compositor::CompareFlat(const DrawList& overlay, const P
     ReachedAreas reach;
     MarkReach(reach, overlay, items[i], interface);
     changes.now.push_back({DrawnFingerprint(overlay, items[i], interface), std::move(reach.areas)});
+    changes.differs.push_back(true);
     if (!changes.kept) continue;
     const std::vector<Drawn>& before = flat_->overlay;
-    if (i >= before.size() || before[i].fingerprint != changes.now[i].fingerprint) {
+    changes.differs.back() =
+        i >= before.size() || before[i].fingerprint != changes.now[i].fingerprint;
+    if (changes.differs.back()) {
       changes.changed.Mark(changes.now[i].reach);
       if (i < before.size()) changes.changed.Mark(before[i].reach);
       changes.first = std::min(changes.first, i);
@@ -712,6 +736,139 @@ void Compositor::ForgetFlat() {
   underlay_.reset();
 }
 
+// A run of items that stay as they are above one that changes in every picture, such as the
+// cards and buttons over a turning light, is drawn into a clear picture of its own once it would be
+// kept in two pictures running; laying that over the squares that changed, in one draw, takes the
+// place of drawing each of them again there. Only a run that costs more to draw again than to lay
+// is kept, and only the part of it that is laid.
+void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
+                           const std::vector<Drawn>& now, const std::vector<bool>& changed,
+                           const std::vector<bool>& chosen, const ChangedTiles* where,
+                           size_t after) {
+  if (!layOver_) return;
+  const std::vector<DrawList::Item>& items = overlay.items();
+  std::erase_if(layers_, [&](const Layer& kept) {
+    const auto& [from, to] = kept.run;
+    return from < after || to > now.size() ||
+           !std::ranges::equal(kept.fingerprints,
+                               now | std::views::drop(from) | std::views::take(to - from), {}, {},
+                               &Drawn::fingerprint);
+  });
+  // One that must be laid beyond what it holds, as a turning light's reach grows, is drawn again
+  // as large as it now must be.
+  for (Layer& kept : layers_) {
+    const std::optional<Rect> box = BoxOf(LayingAreas(kept.run, now, where), kept.box);
+    if (*box != kept.box) kept = DrawnLayer(overlay, interface, kept.run, now, *box);
+  }
+  const float pixels = AreaOf(Whole(*screen_));
+  const auto filled = [&](ChangedTiles reached) {
+    if (where) reached.Keep(*where);
+    return reached.share() * pixels;
+  };
+  std::vector<RunItem> runItems(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    runItems[i] = {.changed = changed[i], .composes = i >= after && Composes(items[i])};
+    if (!chosen[i]) continue;
+    ChangedTiles reach(screen_->width(), screen_->height());
+    reach.Mark(now[i].reach);
+    runItems[i].cost = CostOfDrawing(items[i]) + filled(std::move(reach));
+  }
+  // Where a glow that adds saturates the screen, a panel that blends over it blends with the
+  // saturated colour, which a picture of their own cannot know: such a glow is drawn as it is.
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!runItems[i].composes || !Adds(items[i])) continue;
+    for (size_t j = i + 1; j < items.size() && runItems[j].composes && !changed[j]; ++j) {
+      if (!Adds(items[j]) && Meet(now[i].reach, now[j].reach)) {
+        runItems[i].composes = false;
+        break;
+      }
+    }
+  }
+  // One draw, over the squares that its items reach, and a draw more for the memory that the
+  // picture holds, so that a run must save more than the draw of one panel.
+  std::vector<KeptRun> runs = PayingRuns(runItems, [&](const KeptRun& run) {
+    ChangedTiles reach(screen_->width(), screen_->height());
+    for (size_t i = run.from; i < run.to; ++i) reach.Mark(now[i].reach);
+    return 2 * kDrawCost + filled(std::move(reach));
+  });
+  const std::vector<KeptRun> last = std::exchange(lastRuns_, runs);
+  std::erase_if(runs, [&](const KeptRun& run) {
+    return std::ranges::find(last, run) == last.end() ||
+           std::ranges::any_of(layers_, [&](const Layer& kept) {
+             return kept.run.from < run.to && run.from < kept.run.to;
+           });
+  });
+  for (const KeptRun& run : runs) {
+    if (const std::optional<Rect> box = BoxOf(LayingAreas(run, now, where))) {
+      layers_.push_back(DrawnLayer(overlay, interface, run, now, *box));
+    }
+  }
+  std::ranges::sort(layers_, {}, [](const Layer& kept) { return kept.run.from; });
+  screen_->Bind();
+}
+
+Compositor::Layer Compositor::DrawnLayer(const DrawList& overlay, const Pass& interface,
+                                         const KeptRun& run, const std::vector<Drawn>& now,
+                                         const Rect& box) {
+  Layer kept{.picture = Surface(math::RoundToInt(box.width), math::RoundToInt(box.height), false),
+             .box = box,
+             .run = run};
+  for (size_t i = run.from; i < run.to; ++i) kept.fingerprints.push_back(now[i].fingerprint);
+  std::vector<bool> in(overlay.items().size(), false);
+  std::fill(in.begin() + static_cast<ptrdiff_t>(run.from),
+            in.begin() + static_cast<ptrdiff_t>(run.to), true);
+  // The screen as it lies over the box.
+  Pass part = interface;
+  part.viewport = Rect(interface.viewport.min() - box.min(), interface.viewport.size());
+  part.clipOrigin = interface.clipOrigin - box.min();
+  part.within = {};
+  part.pieces = {};
+  part.masksSmoothing = false;
+  kept.picture.Bind();
+  painter_.DrawUnhidden(overlay, part, std::move(in));
+  return kept;
+}
+
+std::vector<Rect> Compositor::LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,
+                                          const ChangedTiles* where) const {
+  ChangedTiles reach(screen_->width(), screen_->height());
+  for (size_t i = run.from; i < run.to; ++i) reach.Mark(now[i].reach);
+  if (where) reach.Keep(*where);
+  return reach.Areas(0);
+}
+
+void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vector<bool> chosen,
+                            const std::vector<Drawn>& now, const ChangedTiles* where,
+                            std::optional<Color> background) {
+  size_t from = 0;
+  for (const Layer& kept : layers_) {
+    std::vector<bool> under(chosen.size(), false);
+    std::copy(chosen.begin() + static_cast<ptrdiff_t>(from),
+              chosen.begin() + static_cast<ptrdiff_t>(kept.run.from),
+              under.begin() + static_cast<ptrdiff_t>(from));
+    if (const std::optional<Color> bare = std::exchange(background, std::nullopt)) {
+      painter_.DrawOver(overlay, pass, *bare, std::move(under));
+    } else {
+      painter_.DrawUnhidden(overlay, pass, std::move(under));
+    }
+    layOver_->SetVector("_Origin", Vec4(kept.box.x, kept.box.y, 0, 0));
+    painter_.LayOver(kept.picture, *layOver_, LayingAreas(kept.run, now, where),
+                     pass.masksSmoothing);
+    from = kept.run.to;
+  }
+  std::fill_n(chosen.begin(), from, false);
+  if (background) {
+    painter_.DrawOver(overlay, pass, *background, std::move(chosen));
+  } else {
+    painter_.DrawUnhidden(overlay, pass, std::move(chosen));
+  }
+}
+
+void Compositor::ForgetLayers() {
+  layers_.clear();
+  lastRuns_.clear();
+}
+
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
                             const Target& target) {
   const Rect whole = Whole(*screen_);
@@ -761,7 +918,19 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = changed_.Touches(overlayNow_[i].reach);
   }
   DrawUnderlay(overlay, masked, chosen);
-  painter_.DrawUnhidden(overlay, masked, chosen);
+  const ChangedTiles* where = overlayWithin_ ? &changed_ : nullptr;
+  if (partlySmoothed_) {
+    std::vector<bool> changed(overlayNow_.size());
+    for (size_t i = 0; i < changed.size(); ++i) {
+      changed[i] =
+          i >= still_.overlay.size() || still_.overlay[i].fingerprint != overlayNow_[i].fingerprint;
+    }
+    const size_t after = cameraUnderlay_ ? cameraUnderlay_->items.size() : 0;
+    LayersFor(overlay, masked, overlayNow_, changed, chosen, where, after);
+  } else {
+    ForgetLayers();
+  }
+  DrawLaying(overlay, masked, std::move(chosen), overlayNow_, where);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/changed_tiles.h"
 #include "engine/render/gl/edge_smoothing.h"
+#include "engine/render/gl/kept_runs.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/sun_shadows.h"
 #include "engine/render/sky.h"
@@ -144,6 +145,8 @@ class Compositor {
   // since the last picture, if it `kept` that one.
   struct FlatChanges {
     std::vector<Drawn> now;
+    // For each item, whether it is not as it was.
+    std::vector<bool> differs;
     ChangedTiles changed;
     size_t first = 0;
     bool kept = false;
@@ -157,6 +160,28 @@ class Compositor {
   size_t UnderlayFor(const DrawList& overlay, const Pass& interface, Color background,
                      const FlatChanges& changes, bool partly);
   void ForgetFlat();
+  // Of the overlay's items, the runs that pictures kept of them stand in for in this picture,
+  // laid over the squares `where` (none for all of them), which are then the `layers_`: those kept
+  // that still hold, and those made now that the last picture would have kept too, where keeping
+  // them pays. They lie above `after` items; those `changed` are not as they were in the last
+  // picture, and those `chosen` are to be drawn.
+  void LayersFor(const DrawList& overlay, const Pass& interface, const std::vector<Drawn>& now,
+                 const std::vector<bool>& changed, const std::vector<bool>& chosen,
+                 const ChangedTiles* where, size_t after);
+  struct Layer;
+  // A picture of the run's items, of the screen's pixels inside the box.
+  Layer DrawnLayer(const DrawList& overlay, const Pass& interface, const KeptRun& run,
+                   const std::vector<Drawn>& now, const Rect& box);
+  // Where a picture of the run would be laid over the squares `where`, in the screen's pixels.
+  std::vector<Rect> LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,
+                                const ChangedTiles* where) const;
+  // Draws the chosen items, with the kept pictures laid over those under them in place of those
+  // in them. Those under the first are drawn over `background` where there is one, as DrawOver
+  // draws them.
+  void DrawLaying(const DrawList& overlay, const Pass& pass, std::vector<bool> chosen,
+                  const std::vector<Drawn>& now, const ChangedTiles* where,
+                  std::optional<Color> background = std::nullopt);
+  void ForgetLayers();
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
@@ -253,6 +278,23 @@ class Compositor {
     std::vector<size_t> fingerprints;
   };
   std::optional<Underlay> underlay_;
+  // A run of the overlay's items that stay as they were over an item that changes in every
+  // picture, as they were drawn into a clear picture of their own: premultiplied colours, and in
+  // its alpha how much they cover. Laid over the squares that changed, it stands in for drawing
+  // them again there. It holds the pixels of `box` alone, where it is laid, and is kept while each
+  // of its items is as it was then.
+  struct Layer {
+    Surface picture;
+    Rect box;
+    KeptRun run;
+    std::vector<size_t> fingerprints;
+  };
+  // In the order of their runs.
+  std::vector<Layer> layers_;
+  // The runs that the last picture would have kept pictures of: one is made once it would be kept
+  // in two pictures running.
+  std::vector<KeptRun> lastRuns_;
+  Asset<Material> layOver_;
   // Whether this picture may smooth only what changed since the last one, over the kept still
   // picture, and where it changes the screen: the squares that the cameras after the first reach,
   // and those where the overlay is not as it was.

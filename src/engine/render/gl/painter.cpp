@@ -1457,7 +1457,22 @@ bool Painter::Filter(const Surface& source, const Material& material, GLuint dep
 // The areas as quads in one draw: a software driver sets up a triangle over the whole surface
 // once for each scissor, and only a quad for each area this way.
 bool Painter::Filter(const Surface& source, const Material& material, std::span<const Rect> areas) {
-  if (!BeginFilter(source, material, 0)) return false;
+  return BeginFilter(source, material, 0) && IssueAreas(areas);
+}
+
+bool Painter::LayOver(const Surface& picture, const Material& material, std::span<const Rect> areas,
+                      bool masksSmoothing) {
+  if (!BeginFilter(picture, material, 0)) return false;
+  glEnable(GL_BLEND);
+  if (masksSmoothing) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  return IssueAreas(areas);
+}
+
+bool Painter::IssueAreas(std::span<const Rect> areas) {
   if (areas.empty()) return true;
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);

@@ -97,6 +97,11 @@ class Painter {
   bool Filter(const Surface& source, const Material& material, GLuint depthTexture = 0);
   // The same, only inside those areas of the surface that is bound, in its pixels.
   bool Filter(const Surface& source, const Material& material, std::span<const Rect> areas);
+  // Lays a picture of premultiplied colours through a material over the surface that is bound,
+  // inside those areas, covering what lies there as much as its alpha says. With `masksSmoothing`,
+  // it takes the smoothing away there as much as the panels that it holds would have.
+  bool LayOver(const Surface& picture, const Material& material, std::span<const Rect> areas,
+               bool masksSmoothing);
 
  private:
   // A plain opaque picture that lies on whole pixels at its own size, which is copied straight
@@ -296,6 +301,9 @@ class Painter {
   void Issue(uint32_t firstIndex, size_t indexCount);
   // Readies a filter's program and state. False if its shader is broken.
   bool BeginFilter(const Surface& source, const Material& material, GLuint depthTexture);
+  // Draws the filter that is begun over those areas of the surface that is bound, as quads in one
+  // draw.
+  bool IssueAreas(std::span<const Rect> areas);
 
   Programs programs_;
   // The program of the last draw, as far as it matters for the order of a split mesh's parts.
