@@ -1,10 +1,13 @@
 // The commands that draw: screenshots and the frame benchmark.
 
+#include <sched.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -27,27 +30,95 @@ int PeakMegabytes() {
 // To a microsecond.
 double Microseconds(double milliseconds) { return std::round(milliseconds * 1000) / 1000; }
 
-struct FrameTime {
-  int frame = 0;
-  double all = 0;
-  double drawing = 0;
+// The process's own clocks and counters, which tell a frame's work from a busy machine's doing.
+struct Counters {
+  // Processor time: this thread's, which gathers and issues the picture, and all threads'.
+  double mainCpu = 0;
+  double allCpu = 0;
+  long pageFaults = 0;
+  // Times that one of the process's threads was made to give up its core to another.
+  long preempted = 0;
+
+  static Counters Now() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID), ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID),
+            usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
+  }
+  Counters Since(const Counters& before) const {
+    return {mainCpu - before.mainCpu, allCpu - before.allCpu, pageFaults - before.pageFaults,
+            preempted - before.preempted};
+  }
+
+  static double ClockMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  }
 };
 
-// The slowest frames of a benchmark, slowest first, each with its number from the first and the
-// part of its time that went to drawing, so that work that comes every so many frames shows.
+// One frame of a benchmark: its time, and what went into it.
+struct FrameTime {
+  int frame = 0;
+  // On the monotonic clock, to line the frame up with a profiler's samples.
+  double started = 0;
+  double all = 0;
+  // Gathering and issuing the picture, and then waiting for the device to finish it.
+  double issuing = 0;
+  double waiting = 0;
+  double drawing() const { return issuing + waiting; }
+  Counters spent;
+  int core = 0;
+  DrawStats stats;
+};
+
+FrameTime TimeFrame(int frame) {
+  FrameTime time{.frame = frame, .started = Counters::ClockMilliseconds(CLOCK_MONOTONIC)};
+  const Counters before = Counters::Now();
+  time.all = MillisecondsOf([&] {
+    Run::current().Step([&] {
+      time.issuing = MillisecondsOf([] {
+        Display::DrawFrame(Run::current().options().width, Run::current().options().height);
+      });
+      time.waiting = MillisecondsOf(Display::Finish);
+    });
+  });
+  time.spent = Counters::Now().Since(before);
+  time.core = sched_getcpu();
+  time.stats = Display::stats();
+  return time;
+}
+
+Json Describe(const FrameTime& time) {
+  Json entry = Json::Object();
+  entry.Set("frame", time.frame);
+  entry.Set("ms", Microseconds(time.all));
+  entry.Set("drawing_ms", Microseconds(time.drawing()));
+  entry.Set("issuing_ms", Microseconds(time.issuing));
+  entry.Set("waiting_ms", Microseconds(time.waiting));
+  entry.Set("main_cpu_ms", Microseconds(time.spent.mainCpu));
+  entry.Set("all_cpu_ms", Microseconds(time.spent.allCpu));
+  entry.Set("preempted", static_cast<int64_t>(time.spent.preempted));
+  entry.Set("page_faults", static_cast<int64_t>(time.spent.pageFaults));
+  entry.Set("core", time.core);
+  entry.Set("triangles", time.stats.triangles);
+  entry.Set("draw_calls", time.stats.drawCalls);
+  entry.Set("covers_begun", time.stats.coversBegun);
+  entry.Set("covers_laying", time.stats.coversLaying);
+  entry.Set("started_ms", Microseconds(time.started));
+  return entry;
+}
+
+// The slowest frames of a benchmark, slowest first, each with its number from the first and
+// where its time went, so that work that comes every so many frames shows, and so does a frame
+// that the machine slowed.
 Json Slowest(std::vector<FrameTime> times) {
   constexpr size_t kSlowest = 10;
   const size_t kept = std::min(kSlowest, times.size());
   std::ranges::partial_sort(times, times.begin() + static_cast<std::ptrdiff_t>(kept),
                             std::ranges::greater{}, &FrameTime::all);
   Json slowest = Json(Json::Array());
-  for (size_t at = 0; at < kept; ++at) {
-    Json entry = Json::Object();
-    entry.Set("frame", times[at].frame);
-    entry.Set("ms", Microseconds(times[at].all));
-    entry.Set("drawing_ms", Microseconds(times[at].drawing));
-    slowest.Append(std::move(entry));
-  }
+  for (size_t at = 0; at < kept; ++at) slowest.Append(Describe(times[at]));
   return slowest;
 }
 
@@ -77,25 +148,37 @@ void Screenshot(const Arguments& arguments) {
 
 void Bench(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
+  std::ofstream each;
+  if (arguments.count() > 1) {
+    each.open(arguments.Text(1));
+    if (!each) throw ScriptError("cannot write the frames to '{0}'", arguments.Text(1));
+  }
   WarmUp();
 
   Timings logic;
   Timings whole;
+  Timings mainCpu;
+  Timings allCpu;
   DrawStats most;
+  int preempted = 0;
+  long pageFaults = 0;
   // A view that has just come to rest works out what it may leave out in its first frames.
   constexpr int kFirstFrames = 3;
   Json first = Json(Json::Array());
   std::vector<FrameTime> times;
   for (int frame = 0; frame < frames; ++frame) {
-    double drawing = 0;
-    const double all =
-        MillisecondsOf([&] { Run::current().Step([&] { drawing = MillisecondsOf(Draw); }); });
-    if (frame < kFirstFrames) first.Append(Microseconds(all));
-    times.push_back({frame, all, drawing});
-    whole.Add(all);
-    logic.Add(all - drawing);
-    most.triangles = std::max(most.triangles, Display::stats().triangles);
-    most.drawCalls = std::max(most.drawCalls, Display::stats().drawCalls);
+    const FrameTime time = TimeFrame(frame);
+    if (each.is_open()) each << Describe(time).Dump() << '\n';
+    if (frame < kFirstFrames) first.Append(Microseconds(time.all));
+    whole.Add(time.all);
+    logic.Add(time.all - time.drawing());
+    mainCpu.Add(time.spent.mainCpu);
+    allCpu.Add(time.spent.allCpu);
+    preempted += time.spent.preempted > 0;
+    pageFaults += time.spent.pageFaults;
+    most.triangles = std::max(most.triangles, time.stats.triangles);
+    most.drawCalls = std::max(most.drawCalls, time.stats.drawCalls);
+    times.push_back(time);
   }
 
   Json report = Json::Object();
@@ -113,6 +196,13 @@ void Bench(const Arguments& arguments) {
   report.Set("smoother", !smoother                          ? "not chosen"
                          : *smoother == Smoother::Processor ? "processor"
                                                             : "device");
+  // What a busy machine moves less than the frame's time: the processor time that the frame took.
+  report.Set("main_cpu_ms_p50", mainCpu.Percentile(0.5));
+  report.Set("main_cpu_ms_p99", mainCpu.Percentile(0.99));
+  report.Set("all_cpu_ms_p50", allCpu.Percentile(0.5));
+  report.Set("all_cpu_ms_p99", allCpu.Percentile(0.99));
+  report.Set("preempted_frames", preempted);
+  report.Set("page_faults", static_cast<int64_t>(pageFaults));
   std::cout << report.Dump() << std::endl;
 }
 

@@ -33,6 +33,10 @@ struct PassStats {
 struct DrawStats {
   int triangles = 0;
   int drawCalls = 0;
+  // What standing eyes' scenery hides is worked out on threads of its own, beside the pictures:
+  // the covers that this picture began to lay, and those still being laid as it ends.
+  int coversBegun = 0;
+  int coversLaying = 0;
   std::array<PassStats, kRenderPassCount> passes{};
 
   PassStats& operator[](RenderPass pass) { return passes[static_cast<int>(pass)]; }

@@ -822,6 +822,33 @@ children:
   DestroyNow(scenery);
 }
 
+// A benchmark tells a picture that lays a standing eye's cover from one that only draws: the
+// picture after the eye first stood begins it, and once it is laid no picture waits on it.
+TEST_F(DisplayTest, APictureTellsOfTheCoversItBeginsAndThoseStillLaid) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  Spawn(R"(
+Scenery: {chunkSize: 12}
+children:
+  Wall: {at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit}}
+  Block: {at: [0, 0, 40], scale: 3, MeshRenderer: {mesh: cube, material: lit}}
+)");
+  const auto seenFrom = [&](float turn) {
+    eye->SetRotation(Quat::Euler(0, turn, 0));
+    Draw();
+    return std::pair(Display::stats().coversBegun, Display::stats().coversLaying);
+  };
+  EXPECT_EQ(seenFrom(1).first, 0);
+  EXPECT_EQ(seenFrom(0).first, 1);
+  Display::AwaitHidden();
+  EXPECT_EQ(seenFrom(1), std::pair(0, 0));
+  EXPECT_EQ(seenFrom(0), std::pair(0, 0));
+  // A step away gives up the cover, and the eye stands anew.
+  eye->SetPosition({1, 0, 0});
+  EXPECT_EQ(seenFrom(1).first, 0);
+  EXPECT_EQ(seenFrom(0).first, 1);
+  Display::AwaitHidden();
+}
+
 // What a standing eye leaves out is picked along with its cover, apart from the pictures, from the
 // scenery as it was when the cover was asked for: a chunk that gains a piece meanwhile, or a field
 // that goes, is seen as it is once the cover comes.

@@ -558,7 +558,14 @@ void Painter::BeginPicture() {
   programs_.DropExpired();
 }
 
-void Painter::EndPicture() { Enter(current_); }
+void Painter::EndPicture() {
+  Enter(current_);
+  const auto laying = [](const std::future<Laid>& coming) {
+    return coming.valid() && coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  };
+  stats_.coversLaying = static_cast<int>(std::ranges::count_if(retired_, laying));
+  for (const auto& [camera, standing] : standing_) stats_.coversLaying += laying(standing.coming);
+}
 
 void Painter::Enter(RenderPass pass) {
   if (timed_) {
@@ -1230,6 +1237,7 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
   if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
       (!standing.cover || turned)) {
     standing.coming = CoverFrom(list, pass);
+    ++stats_.coversBegun;
     standing.looking = view.forward();
     if (!standing.cover) standing.eye = eye;
   }
