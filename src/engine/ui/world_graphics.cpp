@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/shown_parts.h"
 #include "engine/ui/brush.h"
-#include "engine/ui/shown_parts.h"
 #include "engine/ui/text.h"
 
 namespace engine {

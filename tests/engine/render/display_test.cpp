@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/cube_map.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/environment.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
@@ -284,6 +285,77 @@ TEST_F(DisplayTest, AMostlyClearSpriteShowsItsTexelsInPlace) {
   }
   // At its own size, which is large enough to be cut.
   EXPECT_EQ(Sprite::Load("mark")->TextureAt(1)->width(), 64);
+}
+
+// A large soft light is drawn only inside the outline of what its picture shows, with the same
+// pixels as its whole quad: none of its rim is cut off, and none of it is added twice.
+TEST_F(DisplayTest, ALargeParticleDrawnInItsOutlineAddsWhatItsWholeQuadAdds) {
+  constexpr int kSide = 64;
+  const auto disc = MakeAsset<Texture>(kSide, kSide);
+  const std::span<uint8_t> texels = disc->EditPixels();
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float off = std::hypot(i % kSide + 0.5f - kSide / 2.0f, i / kSide + 0.5f - kSide / 2.0f);
+    const uint32_t texel =
+        Color(1, 0.9f, 0.6f, math::Clamp01(1 - off / (kSide / 2.0f - 1))).packed();
+    std::memcpy(&texels[4 * static_cast<size_t>(i)], &texel, 4);
+  }
+  const auto pattern = MakeAsset<Texture>(64, 64);
+  const std::span<uint8_t> pixels = pattern->EditPixels();
+  for (int i = 0; i < 64 * 64; ++i) {
+    const uint32_t texel = Texel(i % 64, i / 64).packed();
+    std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
+  }
+  const Vec3 at(300, 560, 0);
+  constexpr float kSize = 420;
+  constexpr float kAngle = 30;
+  const Ref<SceneObject> light = Spawn(Format(
+      "{{at: [{0}, {1}, 0], ParticleSystem: {{burst: 1, duration: 100, lifetime: 100, speed: 0, "
+      "size: {2}, angle: [{3}, {3}], material: additive, colors: ['#FFC53180']}}}}",
+      at.x, at.y, kSize, kAngle));
+  light->GetComponent<ParticleSystem>()->texture = disc;
+  RunFrames(1);
+  // The backdrop, and then the light over it.
+  const auto drawn = [&](bool whole) {
+    DrawList list(View::Overlay());
+    list.BeginGroup(0, {});
+    const auto corner = [&](Vec3 place, Vec2 uv) { return BatchVertex{place, uv}; };
+    list.AddQuad({.texture = pattern},
+                 {corner({0, 0, 0}, {0, 0}), corner({0, 1136, 0}, {0, 1}),
+                  corner({640, 1136, 0}, {1, 1}), corner({640, 0, 0}, {1, 0})});
+    list.EndGroup();
+    if (!whole) {
+      light->GetComponent<ParticleSystem>()->Submit(list);
+      EXPECT_GT(list.indices().size(), 12);
+    } else {
+      // As a particle's quad is laid out: turned by its angle, facing the view.
+      const Quat facing = list.view().rotation() * Quat::AngleAxis(kAngle, Vec3::Forward());
+      const Vec3 right = facing * Vec3(kSize / 2, 0, 0);
+      const Vec3 up = facing * Vec3(0, kSize / 2, 0);
+      const uint32_t tint = Color::Parse("#FFC53180").value().packed();
+      list.BeginGroup(0, at);
+      list.AddQuad({.texture = disc, .material = Material::Named("additive")},
+                   {{{at - right - up, {0, 0}, tint},
+                     {at - right + up, {0, 1}, tint},
+                     {at + right + up, {1, 1}, tint},
+                     {at + right - up, {1, 0}, tint}}});
+      list.EndGroup();
+    }
+    return Display::DrawApart(list, Lighting::Studio(Quat()), 320, 568);
+  };
+  const Snapshot outlined = drawn(false);
+  const Snapshot whole = drawn(true);
+  ASSERT_EQ(outlined.pixels.size(), whole.pixels.size());
+  // Each triangle of a fan works out its texture coordinates a little otherwise than the quad's
+  // two do, which moves a rare pixel by a level at most.
+  int differing = 0;
+  int most = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) {
+    const int apart = std::abs(outlined.pixels[i] - whole.pixels[i]);
+    differing += apart > 0;
+    most = std::max(most, apart);
+  }
+  EXPECT_LE(most, 1);
+  EXPECT_LE(differing, 320 * 568 / 1000);
 }
 
 // A start's first picture comes without the sun's shadows, and only that one.

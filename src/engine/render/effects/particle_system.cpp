@@ -1,15 +1,20 @@
 #include "engine/render/effects/particle_system.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/gradient.h"
+#include "engine/render/shown_parts.h"
 
 namespace engine {
 namespace {
 
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kFlutterRadiansPerSecond = 3;
+// In the screen's pixels, below which drawing a particle only where its picture shows saves less
+// than the triangles cost.
+constexpr float kLargeParticle = 256 * 256;
 
 std::optional<RandomSource> particleChance;
 
@@ -44,6 +49,36 @@ std::pair<Vec3, Vec3> Launch(const ParticleSystem& system) {
   }
   const Vec3 share{Chance().Value(), Chance().Value(), Chance().Value()};
   return {(share - Vec3(0.5f)) * system.box, Vec3::Forward()};
+}
+
+// How many of the screen's pixels the quad covers; none if a corner lies behind the eye.
+float PixelsCovered(const std::array<BatchVertex, 4>& corners, const View& view) {
+  std::array<Vec2, 3> at;
+  for (size_t i = 0; i < at.size(); ++i) {
+    const Vec4 clip = view.matrix() * Vec4(corners[i].position, 1);
+    if (clip.w <= 0) return 0;
+    at[i] = clip.xy() / clip.w * Screen::size() / 2;
+  }
+  return math::Abs(Cross(at[1] - at[0], at[2] - at[1]));
+}
+
+// The quad only where its picture shows, as fans of points between its corners.
+void AddShown(DrawList& list, const BatchStyle& style, const std::array<BatchVertex, 4>& corners,
+              const std::vector<ShownPart>& parts) {
+  const Vec3 origin = corners[0].position;
+  const Vec3 across = corners[3].position - origin;
+  const Vec3 up = corners[1].position - origin;
+  std::vector<BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const ShownPart& part : parts) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vec2 point : part) {
+      const auto index = static_cast<uint32_t>(vertices.size());
+      vertices.push_back({origin + across * point.x + up * point.y, point, corners[0].color});
+      if (index >= first + 2) indices.insert(indices.end(), {first, index - 1, index});
+    }
+  }
+  list.AddTriangles(style, vertices, indices);
 }
 
 }  // namespace
@@ -256,8 +291,16 @@ void ParticleSystem::Submit(DrawList& list) {
   }
   const BatchStyle style{.texture = texture, .material = sharedMaterial()};
   list.BeginGroup(sortingOrder, object()->position());
-  for (const Particle& each : particles_)
-    list.AddQuad(style, Corners(Appearance(each), list.view()));
+  for (const Particle& each : particles_) {
+    const std::array<BatchVertex, 4> corners = Corners(Appearance(each), list.view());
+    // A large soft light, mostly clear towards its corners, is drawn only where it shows, since a
+    // software driver pays for a clear pixel as much as for any.
+    if (texture && PixelsCovered(corners, list.view()) >= kLargeParticle) {
+      AddShown(list, style, corners, OutlinedPartsShownOf(texture));
+    } else {
+      list.AddQuad(style, corners);
+    }
+  }
   list.EndGroup();
 }
 

@@ -15,8 +15,9 @@ namespace engine {
 // most of it shows, as its four corners. Kept for as long as the texture stays as it is.
 using ShownPart = std::vector<Vec2>;
 const std::vector<ShownPart>& PartsShownOf(const Asset<Texture>& texture);
-// The same parts, or in their place one convex part round them all where that is not much
-// larger: the fewer and larger triangles are filled faster.
+// The same parts, or in their place one convex fan of a few corners round every texel that shows,
+// where that is not much larger: the fewer and larger triangles are filled faster. It fits a small
+// picture drawn large, such as a particle's soft disc, as closely as a large one.
 const std::vector<ShownPart>& OutlinedPartsShownOf(const Asset<Texture>& texture);
 
 }  // namespace engine

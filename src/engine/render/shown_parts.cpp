@@ -1,8 +1,11 @@
-#include "engine/ui/shown_parts.h"
+#include "engine/render/shown_parts.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -21,6 +24,11 @@ constexpr float kMostShown = 0.8f;
 constexpr int kMostOutlined = 2;
 // Nor is it drawn where it spares less than this share of the picture.
 constexpr float kMostInOutline = 0.9f;
+// Filtering reads a texel up to half a texel beyond its edges; a quarter more allows for the
+// device's rounding.
+constexpr float kTexelReach = 0.75f;
+// The most corners of an outline: each edge inside its fan is filled along both of its sides.
+constexpr size_t kMostCorners = 16;
 
 ShownPart Whole() { return {{0, 0}, {0, 1}, {1, 1}, {1, 0}}; }
 
@@ -124,52 +132,136 @@ std::vector<ShownPart> PartsOfRuns(const Runs& runs, const Grid& grid) {
 }
 
 // Twice the area that turning from `a` to `b` to `c` sweeps, positive counterclockwise.
-int Turn(std::pair<int, int> a, std::pair<int, int> b, std::pair<int, int> c) {
-  return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
-}
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
 
-// The smallest convex outline round the shown squares, in corners of squares, counterclockwise,
-// with no corner in line with its neighbours; and twice its area, in squares.
-std::pair<std::vector<std::pair<int, int>>, int> OutlineOf(const Runs& runs) {
-  std::vector<std::pair<int, int>> corners;
-  for (int row = 0; row < static_cast<int>(runs.size()); ++row) {
-    if (runs[row].empty()) continue;
-    for (const int column : {runs[row].front().first, runs[row].back().second}) {
-      corners.emplace_back(column, row);
-      corners.emplace_back(column, row + 1);
-    }
-  }
-  std::ranges::sort(corners);
-  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-  if (corners.size() < 3) return {corners, 0};
-  // Its lower side from left to right, then its upper side back.
-  std::vector<std::pair<int, int>> outline;
-  for (int side = 0; side < 2; ++side) {
-    const size_t floor = outline.size();
-    for (const auto& corner : corners) {
-      while (outline.size() >= floor + 2 && Turn(outline.end()[-2], outline.back(), corner) <= 0) {
-        outline.pop_back();
-      }
-      outline.push_back(corner);
-    }
-    outline.pop_back();
-    std::ranges::reverse(corners);
-  }
-  int area = 0;
+float AreaOf(std::span<const Vec2> outline) {
+  float twice = 0;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const auto& [x, y] = outline[i];
-    const auto& [nextX, nextY] = outline[(i + 1) % outline.size()];
-    area += x * nextY - nextX * y;
+    twice += Cross(outline[i], outline[(i + 1) % outline.size()]);
   }
-  return {outline, area};
+  return twice / 2;
 }
 
-// The outline as one fan round its middle.
-ShownPart FanOf(const std::vector<std::pair<int, int>>& outline, const Grid& grid) {
+// The smallest convex outline round the points, counterclockwise, with no corner in line with
+// its neighbours.
+std::vector<Vec2> HullOf(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (points.size() < 3) return {};
+  // Its lower side from left to right, then its upper side back.
+  std::vector<Vec2> hull;
+  for (int side = 0; side < 2; ++side) {
+    const size_t floor = hull.size();
+    for (const Vec2 point : points) {
+      while (hull.size() >= floor + 2 && Turn(hull.end()[-2], hull.back(), point) <= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  return hull.size() >= 3 ? hull : std::vector<Vec2>{};
+}
+
+// Where the side before `b` and the side after `c`, drawn on, meet beyond the side from `b` to
+// `c`; none if they part.
+std::optional<Vec2> MeetingBeyond(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const Vec2 along = b - a;
+  const Vec2 back = c - d;
+  const float across = Cross(along, back);
+  if (across >= -1e-6f) return std::nullopt;
+  const float t = Cross(c - b, back) / across;
+  const float s = Cross(c - b, along) / across;
+  if (t < 0 || s < 0) return std::nullopt;
+  return b + along * t;
+}
+
+// A convex outline with at most `most` corners round it: each time, the side whose neighbours,
+// drawn on until they meet, add the least.
+std::vector<Vec2> WithFewCorners(std::vector<Vec2> outline, size_t most) {
+  while (outline.size() > most) {
+    const size_t count = outline.size();
+    std::optional<size_t> best;
+    Vec2 meeting;
+    float least = INFINITY;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 b = outline[i];
+      const Vec2 c = outline[(i + 1) % count];
+      const std::optional<Vec2> met =
+          MeetingBeyond(outline[(i + count - 1) % count], b, c, outline[(i + 2) % count]);
+      if (!met) continue;
+      const float added = std::abs(Turn(b, *met, c)) / 2;
+      if (added < least) {
+        least = added;
+        best = i;
+        meeting = *met;
+      }
+    }
+    if (!best) break;
+    outline[*best] = meeting;
+    outline.erase(outline.begin() + static_cast<ptrdiff_t>((*best + 1) % count));
+  }
+  return outline;
+}
+
+// The convex outline cut to the picture, from (0, 0) to `size`.
+std::vector<Vec2> CutToPicture(std::vector<Vec2> outline, Vec2 size) {
+  // Each edge of the picture as a point on it and the way inwards.
+  const std::array<std::pair<Vec2, Vec2>, 4> edges{
+      {{{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {size, {-1, 0}}, {size, {0, -1}}}};
+  for (const auto& [on, inwards] : edges) {
+    std::vector<Vec2> cut;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 from = outline[i];
+      const Vec2 to = outline[(i + 1) % outline.size()];
+      const float fromIn = Dot(from - on, inwards);
+      const float toIn = Dot(to - on, inwards);
+      if (fromIn >= 0) cut.push_back(from);
+      if ((fromIn >= 0) != (toIn >= 0)) {
+        Vec2 crossing = from + (to - from) * (fromIn / (fromIn - toIn));
+        // Exactly on the edge, so that it meets the picture's own corners.
+        if (inwards.x != 0) crossing.x = on.x;
+        if (inwards.y != 0) crossing.y = on.y;
+        cut.push_back(crossing);
+      }
+    }
+    outline = std::move(cut);
+  }
+  return outline.size() >= 3 ? outline : std::vector<Vec2>{};
+}
+
+// The outline, in texels, of every point where filtering reads a texel that is not clear.
+std::vector<Vec2> OutlineOfTexels(std::span<const uint8_t> pixels, int width, int height) {
+  std::vector<Vec2> corners;
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  const auto add = [&](float x, float y) {
+    corners.emplace_back(std::clamp(x, 0.0f, size.x), std::clamp(y, 0.0f, size.y));
+  };
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = &pixels[static_cast<size_t>(y) * width * 4];
+    int first = 0;
+    while (first < width && row[first * 4 + 3] == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (row[last * 4 + 3] == 0) --last;
+    const float low = static_cast<float>(y) - kTexelReach;
+    const float high = static_cast<float>(y + 1) + kTexelReach;
+    for (const float x :
+         {static_cast<float>(first) - kTexelReach, static_cast<float>(last + 1) + kTexelReach}) {
+      add(x, low);
+      add(x, high);
+    }
+  }
+  return CutToPicture(WithFewCorners(HullOf(std::move(corners)), kMostCorners), size);
+}
+
+// The outline, in texels, as one fan round its middle, in fractions of the picture.
+ShownPart FanOf(std::span<const Vec2> outline, Vec2 size) {
   ShownPart part;
   Vec2 middle;
-  for (const auto& [column, row] : outline) {
-    part.emplace_back(grid.Across(column), grid.Up(row));
+  for (const Vec2 corner : outline) {
+    part.push_back(corner / size);
     middle += part.back() / static_cast<float>(outline.size());
   }
   part.push_back(part.front());
@@ -193,13 +285,14 @@ Shown ShownOf(Texture& texture) {
   }
   const Squares squares = SquaresShown(pixels, grid.width, grid.height);
   const int all = squares.columns * squares.rows;
-  const Runs runs = RunsOf(squares);
   Shown shown{.parts = squares.count > kMostShown * all ? std::vector<ShownPart>{Whole()}
-                                                        : PartsOfRuns(runs, grid)};
-  const auto [outline, twiceArea] = OutlineOf(runs);
-  const bool outlined = outline.size() >= 3 && twiceArea <= 2 * kMostOutlined * squares.count &&
-                        twiceArea <= 2 * kMostInOutline * all;
-  shown.outlined = outlined ? std::vector<ShownPart>{FanOf(outline, grid)} : shown.parts;
+                                                        : PartsOfRuns(RunsOf(squares), grid)};
+  const Vec2 size(static_cast<float>(grid.width), static_cast<float>(grid.height));
+  const std::vector<Vec2> outline = OutlineOfTexels(pixels, grid.width, grid.height);
+  const float area = AreaOf(outline);
+  const bool outlined = !outline.empty() && area <= kMostOutlined * squares.count * kTile * kTile &&
+                        area <= kMostInOutline * size.x * size.y;
+  shown.outlined = outlined ? std::vector<ShownPart>{FanOf(outline, size)} : shown.parts;
   return shown;
 }
 
