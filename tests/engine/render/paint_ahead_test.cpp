@@ -1,0 +1,146 @@
+#include "engine/render/paint_ahead.h"
+
+#include <memory>
+
+#include "engine/render/display.h"
+#include "engine/render/portrait.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class PaintAheadTest : public EngineTest {
+ protected:
+  ~PaintAheadTest() override { Display::Close(); }
+
+  static void Draw(int frames = 1) {
+    for (int i = 0; i < frames; ++i) Frame::Step([] { Display::DrawFrame(160, 284); });
+  }
+
+  // How often a picture of three rows was begun, and how many of its rows were painted.
+  struct Count {
+    int begun = 0;
+    int rows = 0;
+  };
+
+  // Each part paints one row white.
+  static Asset<Texture> ThreeRows(Count& count) {
+    return Texture::PaintedInSteps(2, 3, [&count, row = 0](Texture& texture, bool first) mutable {
+      if (first) {
+        row = 0;
+        ++count.begun;
+      }
+      ++count.rows;
+      constexpr std::array<uint8_t, 8> kWhite = {255, 255, 255, 255, 255, 255, 255, 255};
+      texture.SetRegion(0, row, 2, 1, kWhite);
+      return ++row == 3;
+    });
+  }
+
+  static bool AllWhite(const Asset<Texture>& texture) {
+    return std::ranges::all_of(texture->Pixels(), [](uint8_t byte) { return byte == 255; });
+  }
+};
+
+// Painted ahead, a picture takes a part in each drawn frame, and none in a frame that is not
+// drawn; drawn before it is finished, it shows the whole picture, and it is not painted again.
+TEST_F(PaintAheadTest, APictureAskedForAheadIsPaintedAPartAFrameAndOnceInAll) {
+  Count count;
+  const Asset<Texture> texture = ThreeRows(count);
+  PaintAhead ahead;
+  ahead.Ask({texture});
+  RunFrames(3);
+  EXPECT_EQ(count.rows, 0);
+  Draw();
+  EXPECT_EQ(count.rows, 1);
+  EXPECT_TRUE(texture->partlyPainted());
+
+  const Ref<Image> shown = Spawn("{Canvas: {}, children: {Picture: {size: 40, Image: {}}}}")
+                               ->ComponentAt<Image>("Picture");
+  shown->SetSprite(Sprite::FromTexture(texture));
+  Draw(3);
+  EXPECT_EQ(Display::Capture().At(80, 142), Color::White());
+  EXPECT_EQ(count.rows, 3);
+  EXPECT_EQ(count.begun, 1);
+  EXPECT_FALSE(texture->unpainted());
+}
+
+// A screen that lets go of its pictures, or asks for others, drops what was begun for it; a picture
+// held by nothing else goes with it, and one that is drawn later is painted from its start.
+TEST_F(PaintAheadTest, WhatAScreenNoLongerAsksForIsLetGoWhereItWasBegun) {
+  Count kept;
+  Count dropped;
+  const Asset<Texture> texture = ThreeRows(kept);
+  std::weak_ptr<Texture> alone;
+  auto ahead = std::make_unique<PaintAhead>();
+  {
+    const Asset<Texture> unheld = ThreeRows(dropped);
+    alone = unheld.shared();
+    ahead->Ask({unheld});
+  }
+  Draw();
+  EXPECT_EQ(dropped.rows, 1);
+  ahead->Ask({texture});
+  EXPECT_TRUE(alone.expired());
+  Draw();
+  EXPECT_TRUE(texture->partlyPainted());
+  ahead.reset();
+  EXPECT_FALSE(texture->partlyPainted());
+  Draw();
+  EXPECT_EQ(kept.rows, 1);
+
+  EXPECT_TRUE(AllWhite(texture));
+  EXPECT_EQ(kept.begun, 2);
+  EXPECT_EQ(kept.rows, 4);
+}
+
+// A finished picture that its screen no longer asks for keeps its pixels for a few frames, for a
+// screen that stops asking because it shows it now, and then lets them go.
+TEST_F(PaintAheadTest, AFinishedPictureThatIsNotDrawnLetsItsPixelsGoSoonAfter) {
+  Count count;
+  const Asset<Texture> texture = ThreeRows(count);
+  PaintAhead ahead;
+  ahead.Ask({texture});
+  Draw(3);
+  ahead.Ask({});
+  Draw(PaintAhead::kKeptFrames - 1);
+  EXPECT_TRUE(AllWhite(texture));
+  EXPECT_EQ(count.rows, 3);
+  Draw();
+  EXPECT_TRUE(AllWhite(texture));
+  EXPECT_EQ(count.rows, 6);
+}
+
+// A template's portrait painted ahead, its model made on another thread and its bands in several
+// frames, is the picture painted at once; also when its template goes away between two bands. A
+// picture of a few bands draws them from the model itself, one of many from sorted copies.
+TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
+  WriteContent("models/egg.yaml", "parts: {shell: {box: [1, 10, 1]}}");
+  WriteContent("templates/egg.yaml", "model: egg");
+  for (const float height : {700.0f, 1400.0f}) {
+    const PortraitSetup setup{.size = {128, height}, .yaw = 0, .pitch = 0, .span = 24};
+    const Asset<Texture> now = Portrait("egg", setup);
+    const std::vector<uint8_t> whole(now->Pixels().begin(), now->Pixels().end());
+    ASSERT_TRUE(std::ranges::any_of(whole, [](uint8_t byte) { return byte != 0; }));
+
+    for (const bool templateGoes : {false, true}) {
+      Resources::Clear();
+      const Asset<Texture> ahead = Portrait("egg", setup);
+      PaintAhead asking;
+      asking.Ask({ahead});
+      int frames = 0;
+      while (ahead->unpainted() && frames < 100) {
+        Draw();
+        // The model is made and framed in the first two frames, and the first band drawn in the
+        // third.
+        if (++frames == 3 && templateGoes) Resources::Clear();
+      }
+      EXPECT_GT(frames, 3) << height << templateGoes;
+      EXPECT_LT(frames, 100) << height << templateGoes;
+      EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), whole)) << height << templateGoes;
+    }
+  }
+}
+
+}  // namespace
