@@ -38,18 +38,25 @@ class PaintAheadTest : public EngineTest {
     });
   }
 
+  // A picture of three rows that `ahead` asks for.
+  Asset<Texture> AskedFor() {
+    Asset<Texture> texture = ThreeRows(count);
+    ahead.Ask({texture});
+    return texture;
+  }
+
   static bool AllWhite(const Asset<Texture>& texture) {
     return std::ranges::all_of(texture->Pixels(), [](uint8_t byte) { return byte == 255; });
   }
+
+  Count count;
+  PaintAhead ahead;
 };
 
 // Painted ahead, a picture takes a part in each drawn frame, and none in a frame that is not
 // drawn; drawn before it is finished, it shows the whole picture, and it is not painted again.
 TEST_F(PaintAheadTest, APictureAskedForAheadIsPaintedAPartAFrameAndOnceInAll) {
-  Count count;
-  const Asset<Texture> texture = ThreeRows(count);
-  PaintAhead ahead;
-  ahead.Ask({texture});
+  const Asset<Texture> texture = AskedFor();
   RunFrames(3);
   EXPECT_EQ(count.rows, 0);
   Draw();
@@ -73,19 +80,19 @@ TEST_F(PaintAheadTest, WhatAScreenNoLongerAsksForIsLetGoWhereItWasBegun) {
   Count dropped;
   const Asset<Texture> texture = ThreeRows(kept);
   std::weak_ptr<Texture> alone;
-  auto ahead = std::make_unique<PaintAhead>();
+  auto screen = std::make_unique<PaintAhead>();
   {
     const Asset<Texture> unheld = ThreeRows(dropped);
     alone = unheld.shared();
-    ahead->Ask({unheld});
+    screen->Ask({unheld});
   }
   Draw();
   EXPECT_EQ(dropped.rows, 1);
-  ahead->Ask({texture});
+  screen->Ask({texture});
   EXPECT_TRUE(alone.expired());
   Draw();
   EXPECT_TRUE(texture->partlyPainted());
-  ahead.reset();
+  screen.reset();
   EXPECT_FALSE(texture->partlyPainted());
   Draw();
   EXPECT_EQ(kept.rows, 1);
@@ -98,10 +105,7 @@ TEST_F(PaintAheadTest, WhatAScreenNoLongerAsksForIsLetGoWhereItWasBegun) {
 // A finished picture that its screen no longer asks for keeps its pixels for a few frames, for a
 // screen that stops asking because it shows it now, and then lets them go.
 TEST_F(PaintAheadTest, AFinishedPictureThatIsNotDrawnLetsItsPixelsGoSoonAfter) {
-  Count count;
-  const Asset<Texture> texture = ThreeRows(count);
-  PaintAhead ahead;
-  ahead.Ask({texture});
+  const Asset<Texture> texture = AskedFor();
   Draw(3);
   ahead.Ask({});
   Draw(PaintAhead::kKeptFrames - 1);
@@ -126,11 +130,11 @@ TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
 
     for (const bool templateGoes : {false, true}) {
       Resources::Clear();
-      const Asset<Texture> ahead = Portrait("egg", setup);
+      const Asset<Texture> painted = Portrait("egg", setup);
       PaintAhead asking;
-      asking.Ask({ahead});
+      asking.Ask({painted});
       int frames = 0;
-      while (ahead->unpainted() && frames < 100) {
+      while (painted->unpainted() && frames < 100) {
         Draw();
         // The model is made and framed in the first two frames, and the first band drawn in the
         // third.
@@ -138,7 +142,7 @@ TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
       }
       EXPECT_GT(frames, 3) << height << templateGoes;
       EXPECT_LT(frames, 100) << height << templateGoes;
-      EXPECT_TRUE(std::ranges::equal(ahead->Pixels(), whole)) << height << templateGoes;
+      EXPECT_TRUE(std::ranges::equal(painted->Pixels(), whole)) << height << templateGoes;
     }
   }
 }
