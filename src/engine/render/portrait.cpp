@@ -197,7 +197,8 @@ class Painting {
       const bool restart = begun_;
       if (!Begin(texture)) return true;
       if (restart) std::ranges::fill(texture.EditPixels(), 0);
-      if (ahead) return false;
+      // A small picture is framed and drawn in one part, a large one's bands come after.
+      if (ahead && bands_ > kBandsDrawnWhole) return false;
     }
     do {
       PaintBand(texture.width(), texture.height(), next_++, texture.EditPixels());

@@ -136,11 +136,11 @@ TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
       int frames = 0;
       while (painted->unpainted() && frames < 100) {
         Draw();
-        // The model is made and framed in the first two frames, and the first band drawn in the
-        // third.
-        if (++frames == 3 && templateGoes) Resources::Clear();
+        // The model is made in the first frame and framed in the second, which also draws the
+        // first band of a picture of a few bands.
+        if (++frames == 2 && templateGoes) Resources::Clear();
       }
-      EXPECT_GT(frames, 3) << height << templateGoes;
+      EXPECT_GT(frames, 2) << height << templateGoes;
       EXPECT_LT(frames, 100) << height << templateGoes;
       EXPECT_TRUE(std::ranges::equal(painted->Pixels(), whole)) << height << templateGoes;
     }

@@ -141,8 +141,11 @@ void MapView::LateUpdate() {
 void MapView::PaintPagesAhead() {
   const Ref<MapPage> page = scroller->cellPrefab.As<MapPage>();
   if (!page || std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;
+  // The pages in view may still hide a few of their animals.
+  std::vector<std::any> soon = scroller->ItemsBound();
+  std::ranges::move(scroller->ItemsBeside(), std::back_inserter(soon));
   std::vector<Asset<Texture>> textures;
-  for (const std::any& item : scroller->ItemsBeside()) {
+  for (const std::any& item : soon) {
     const auto* data = std::any_cast<MapPage::PageData>(&item);
     if (!data) continue;
     // Drawings are painted at the size they are drawn, which only their draw knows.

@@ -140,6 +140,14 @@ void ScrollableAreaController::FollowContent() {
   OrderCells();
 }
 
+std::vector<std::any> ScrollableAreaController::ItemsBound() const {
+  std::vector<std::any> items;
+  for (const Ref<ScrollableCell>& cell : cellsInUse) {
+    if (cell->DataObject().has_value()) items.push_back(cell->DataObject());
+  }
+  return items;
+}
+
 std::vector<std::any> ScrollableAreaController::ItemsBeside() const {
   std::vector<std::any> items;
   if (!allCellsData) return items;

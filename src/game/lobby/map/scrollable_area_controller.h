@@ -46,6 +46,8 @@ class ScrollableAreaController : public Component {
   virtual void InitializeWithData(std::vector<std::any> data);
   // Binds the rows that are in view now. It happens by itself whenever the content moves.
   void FollowContent();
+  // The items of the rows that are bound, in row order.
+  std::vector<std::any> ItemsBound() const;
   // The items of the rows on either side of those that are bound, which come into view next: those
   // the content last moved towards first.
   std::vector<std::any> ItemsBeside() const;
