@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -191,8 +190,7 @@ class Painting {
       if (ahead && !prepare_()) return false;
     }
     if (!begun_ || !Standing()) {
-      // In a run that must repeat, the model is waited for rather than looked at again later.
-      if (ahead && !Frame::deterministic() && !prepare_()) return false;
+      if (ahead && !prepare_()) return false;
       // A model that went away between two bands is found again, and drawn from the start.
       const bool restart = begun_;
       if (!Begin(texture)) return true;

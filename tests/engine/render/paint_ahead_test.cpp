@@ -1,6 +1,8 @@
 #include "engine/render/paint_ahead.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/render/display.h"
 #include "engine/render/portrait.h"
@@ -133,15 +135,19 @@ TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
       const Asset<Texture> painted = Portrait("egg", setup);
       PaintAhead asking;
       asking.Ask({painted});
-      int frames = 0;
-      while (painted->unpainted() && frames < 100) {
-        Draw();
-        // The model is made in the first frame and framed in the second, which also draws the
-        // first band of a picture of a few bands.
-        if (++frames == 2 && templateGoes) Resources::Clear();
+      for (int wait = 0; wait < 5000 && !Resources::PrepareTemplate("egg"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // With its model made, the first part frames it, and draws the first band of a picture of
+      // a few bands.
+      Draw();
+      if (templateGoes) {
+        Resources::Clear();
+        RunFrames();
       }
-      EXPECT_GT(frames, 2) << height << templateGoes;
-      EXPECT_LT(frames, 100) << height << templateGoes;
+      int frames = 1;
+      for (; painted->unpainted() && frames < 1000; ++frames) Draw();
+      EXPECT_GT(frames, 1) << height << templateGoes;
+      EXPECT_LT(frames, 1000) << height << templateGoes;
       EXPECT_TRUE(std::ranges::equal(painted->Pixels(), whole)) << height << templateGoes;
     }
   }
