@@ -138,6 +138,11 @@ void MapView::LateUpdate() {
   ShowCloud(gap);
 }
 
+void MapView::OnDisable() {
+  ahead.Ask({});
+  aheadFor.reset();
+}
+
 void MapView::PaintPagesAhead() {
   const Ref<MapPage> page = scroller->cellPrefab.As<MapPage>();
   if (!page || std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;

@@ -32,7 +32,8 @@ class MapView : public Component {
 
  private:
   void LateUpdate() override;
-  void OnDestroy() override { ahead.Ask({}); }
+  // A map out of sight has nothing painted ahead.
+  void OnDisable() override;
   // Has the pages that come into view next painted before they do.
   void PaintPagesAhead();
   void InitItemsPos();
