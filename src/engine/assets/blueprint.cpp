@@ -82,7 +82,7 @@ void Blueprint::RunGenerators() {
     // A bad recipe costs the template its model, not its existence.
     Guarded(nullptr, [&] {
       std::vector<Layer> generated;
-      Flatten(FindGenerator(key)(value), layers_.back().chain, generated);
+      Flatten(Generate(key, value), layers_.back().chain, generated);
       for (const Layer& layer : generated) ApplyLayer(layer);
     });
   }

@@ -110,11 +110,21 @@ std::optional<std::string> Content::Read(std::string_view file) {
 
 std::optional<DataNode> Content::Yaml(std::string_view folder, std::string_view path) {
   if (path.empty()) return std::nullopt;
+  const std::string wanted = Format("{0}{1}{2}.yaml", folder, folder.empty() ? "" : "/", path);
+  ContentFile unparsed;
+  {
+    const std::lock_guard lock(TheIndex().mutex);
+    const ContentFile* file = TheIndex().Find(wanted);
+    if (!file) return std::nullopt;
+    if (file->parsed) return file->parsed;
+    unparsed = *file;
+  }
+  // Parsed outside the lock, so that a large recipe parsed on another thread holds up no one.
+  const DataNode parsed = DataNode::Parse(ReadWhole(unparsed.path), unparsed.name);
   const std::lock_guard lock(TheIndex().mutex);
-  ContentFile* file =
-      TheIndex().Find(Format("{0}{1}{2}.yaml", folder, folder.empty() ? "" : "/", path));
-  if (!file) return std::nullopt;
-  if (!file->parsed) file->parsed = DataNode::Parse(ReadWhole(file->path), file->name);
+  ContentFile* file = TheIndex().Find(wanted);
+  if (!file || file->path != unparsed.path) return parsed;
+  if (!file->parsed) file->parsed = parsed;
   return file->parsed;
 }
 

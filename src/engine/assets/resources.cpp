@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/content.h"
+#include "engine/assets/generators.h"
 #include "engine/assets/template_builder.h"
 #include "engine/core/component_hooks.h"
 #include "engine/core/log.h"
@@ -58,6 +59,19 @@ Ref<SceneObject> Resources::Template(std::string_view path) {
   return LoadTemplate("templates", path);
 }
 
+bool Resources::PrepareTemplate(std::string_view path) {
+  if (TheCache().templates.contains(ToLower(Format("templates/{0}", path)))) return true;
+  bool made = true;
+  try {
+    const std::optional<DataNode> document = Content::Yaml("templates", path);
+    if (!document || !document->isMap()) return true;
+    for (const auto& [key, value] : document->entries()) made = GenerateAhead(key, value) && made;
+  } catch (const ContentError&) {
+    // Template(path) tells of it.
+  }
+  return made;
+}
+
 Ref<SceneObject> Resources::SceneTemplate(std::string_view name) {
   // A field's meshes are large and quick to make, so only the latest scene is kept.
   const std::string wanted = ToLower(Format("scenes/{0}", name));
@@ -88,6 +102,7 @@ int Resources::UnloadUnused() {
 }
 
 void Resources::Clear() {
+  ForgetGeneratedAhead();
   const Cache old = std::exchange(TheCache(), {});
   for (const auto& [path, root] : old.templates) ComponentHooks::Destroy({root});
 }

@@ -35,6 +35,9 @@ class Resources {
   static TemplateLoad TemplateAsync(std::string_view path) {
     return TemplateLoad(std::string(path));
   }
+  // Starts making what the template's own generators make, such as its model, on other threads,
+  // unless it is loaded. Answers whether Template(path) would find all of that made now.
+  static bool PrepareTemplate(std::string_view path);
   // From content/scenes: a dormant object whose children are the scene's roots.
   static Ref<SceneObject> SceneTemplate(std::string_view name);
 

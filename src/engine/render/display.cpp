@@ -11,6 +11,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/gl/compositor.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/paint_ahead.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,8 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
   device.windowHeight = height;
   if (!std::exchange(device.apartUsed, false)) device.apart.reset();
   if (std::exchange(device.hurried, false)) compositor.Hurry();
+  // A part of a picture that a screen will show soon.
+  PaintAhead::PaintNext();
   compositor.DrawPicture(math::RoundToInt(picture.width), math::RoundToInt(picture.height),
                          {.framebuffer = WindowFramebuffer(),
                           .width = width,

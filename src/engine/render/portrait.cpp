@@ -168,31 +168,71 @@ BandedMesh Banded(const DrawList::Item& item, const View& view, int rows, int ba
 }
 
 // A portrait on its way: the model is found first, and then the picture is drawn a band of rows at
-// a time, each into a small surface, which keeps the memory that drawing it takes small.
+// a time, each into a small surface, which keeps the memory that drawing it takes small. The parts
+// of a template's portrait may be painted in different frames, since nothing moves a template; a
+// live model's are painted together, so that it is seen as it stood at one moment.
 class Painting {
  public:
   using Finder = std::function<Ref<SceneObject>()>;
+  // Starts making the model elsewhere, and answers whether it is made.
+  using Preparer = std::function<bool()>;
 
-  Painting(const PortraitSetup& setup, Finder findModel)
-      : setup_(setup), findModel_(std::move(findModel)) {}
+  Painting(const PortraitSetup& setup, Finder findModel, Preparer prepare = {})
+      : setup_(setup), findModel_(std::move(findModel)), prepare_(std::move(prepare)) {}
 
-  // Paints the whole picture into the texture's pixels.
-  void Finish(Texture& texture) {
-    const Ref<SceneObject> model = findModel_();
-    const Ref<SceneObject> drawn = PartOf(model);
+  // Paints a part of the picture into the texture's pixels, or all of it when it is needed now,
+  // and answers whether the picture is finished. Painted ahead, its parts are: making its model,
+  // which other threads do; finding and framing it; and each band.
+  bool Step(Texture& texture, bool first) {
+    const bool ahead = prepare_ && !texture.neededNow();
+    if (first) {
+      begun_ = false;
+      if (ahead && !prepare_()) return false;
+    }
+    if (!begun_ || !Standing()) {
+      if (ahead && !prepare_()) return false;
+      // A model that went away between two bands is found again, and drawn from the start.
+      const bool restart = begun_;
+      if (!Begin(texture)) return true;
+      if (restart) std::ranges::fill(texture.EditPixels(), 0);
+      // A small picture is framed and drawn in one part, a large one's bands come after.
+      if (ahead && bands_ > kBandsDrawnWhole) return false;
+    }
+    do {
+      PaintBand(texture.width(), texture.height(), next_++, texture.EditPixels());
+    } while (!ahead && next_ < bands_);
+    if (next_ < bands_) return false;
+    renderers_ = {};
+    items_ = {};
+    return true;
+  }
+
+ private:
+  // Finds and frames the model; false if there is nothing to draw.
+  bool Begin(const Texture& texture) {
+    begun_ = true;
+    renderers_ = {};
+    items_ = {};
+    model_ = findModel_();
+    const Ref<SceneObject> drawn = PartOf(model_);
     if (drawn) renderers_ = VisibleRenderers(*drawn);
-    if (renderers_.empty()) return;
+    if (renderers_.empty()) return false;
     DrawList::BeginPicture();
-    view_ = Framing(*model, renderers_, setup_);
+    view_ = Framing(*model_, renderers_, setup_);
     const int height = texture.height();
     bandRows_ =
         std::clamp(kBandPixels / (texture.width() * kOversampling * kOversampling), 1, height);
-    const int bands = (height + bandRows_ - 1) / bandRows_;
-    if (bands > kBandsDrawnWhole) SortTriangles(height);
-    const std::span<uint8_t> pixels = texture.EditPixels();
-    for (int band = 0; band < bands; ++band) PaintBand(texture.width(), height, band, pixels);
-    renderers_ = {};
-    items_ = {};
+    bands_ = (height + bandRows_ - 1) / bandRows_;
+    next_ = 0;
+    if (bands_ > kBandsDrawnWhole) SortTriangles(height);
+    return true;
+  }
+
+  // Whether what the bands before were drawn from is all still there.
+  bool Standing() const {
+    return model_ && std::ranges::all_of(renderers_, [](const Ref<Renderer>& each) {
+             return static_cast<bool>(each);
+           });
   }
 
  private:
@@ -260,20 +300,27 @@ class Painting {
 
   PortraitSetup setup_;
   Finder findModel_;
+  Preparer prepare_;
+  bool begun_ = false;
+  Ref<SceneObject> model_;
   std::vector<Ref<Renderer>> renderers_;
   std::optional<View> view_;
   int bandRows_ = 1;
+  int bands_ = 0;
+  // The band to draw next.
+  int next_ = 0;
   // What the whole picture draws, each opaque mesh with its triangles sorted, once there are many
   // bands.
   std::vector<std::pair<DrawList::Item, std::shared_ptr<BandedMesh>>> items_;
 };
 
-Asset<Texture> LazyPortrait(PortraitSetup setup, Painting::Finder findModel) {
+Asset<Texture> LazyPortrait(PortraitSetup setup, Painting::Finder findModel,
+                            Painting::Preparer prepare = {}) {
   setup.size = Min(Max(setup.size, Vec2::One()), Vec2(kLargestSide));
-  auto painting = std::make_shared<Painting>(setup, std::move(findModel));
-  Asset<Texture> portrait =
-      Texture::Painted(math::RoundToInt(setup.size.x), math::RoundToInt(setup.size.y),
-                       [painting](Texture& texture) { painting->Finish(texture); });
+  auto painting = std::make_shared<Painting>(setup, std::move(findModel), std::move(prepare));
+  Asset<Texture> portrait = Texture::PaintedInSteps(
+      math::RoundToInt(setup.size.x), math::RoundToInt(setup.size.y),
+      [painting](Texture& texture, bool first) { return painting->Step(texture, first); });
   portrait->mipmaps = setup.span == 0;
   return portrait;
 }
@@ -296,11 +343,15 @@ Asset<Texture> Portrait(const Ref<SceneObject>& model, const PortraitSetup& setu
 }
 
 Asset<Texture> Portrait(std::string_view templatePath, const PortraitSetup& setup) {
-  return LazyPortrait(setup, [path = std::string(templatePath)] {
-    const Ref<SceneObject> model = Resources::Template(path);
-    if (!model) Log::Error("there is no template '{0}' to make a portrait of", path);
-    return model;
-  });
+  const std::string path(templatePath);
+  return LazyPortrait(
+      setup,
+      [path] {
+        const Ref<SceneObject> model = Resources::Template(path);
+        if (!model) Log::Error("there is no template '{0}' to make a portrait of", path);
+        return model;
+      },
+      [path] { return Resources::PrepareTemplate(path); });
 }
 
 }  // namespace engine

@@ -55,8 +55,15 @@ int64_t Texture::MeasureBytes() {
 }
 
 Asset<Texture> Texture::Painted(int width, int height, Painter painter) {
+  return PaintedInSteps(width, height, [painter = std::move(painter)](Texture& texture, bool) {
+    painter(texture);
+    return true;
+  });
+}
+
+Asset<Texture> Texture::PaintedInSteps(int width, int height, Steps steps) {
   Asset<Texture> texture = MakeAsset<Texture>(width, height);
-  texture->painter_ = std::move(painter);
+  texture->painter_ = std::move(steps);
   return texture;
 }
 
@@ -71,29 +78,55 @@ Texture::Texture(int width, int height, PixelFormat format) : format_(format) {
 }
 
 std::span<const uint8_t> Texture::Pixels() {
-  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
-  if (painter_ && !held_) {
-    // Painted again, at the size it had, it is the same picture as the one that the device and
-    // whoever measured it hold: it keeps its revision, so that none of them takes it for a new one
-    // and lets its pixels go again to be painted once more.
-    const bool again = painted_;
-    const int width = width_;
-    const int height = height_;
-    const std::vector<int> rows = rowRevisions_;
-    repainting_ = again;
-    painted_ = held_ = painting_ = true;
-    Guarded(nullptr, [&] { painter_(*this); });
-    painting_ = false;
-    repainting_ = false;
-    if (again && width_ == width && height_ == height) {
-      rowRevisions_ = rows;
-    } else if (again) {
-      revision_.Advance();
-      rowRevisions_.clear();
+  if (painter_ && !held_ && !painting_) {
+    neededNow_ = true;
+    while (!PaintStep()) {
     }
-    return Pixels();
+    neededNow_ = false;
   }
+  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
   return pixels_;
+}
+
+bool Texture::PaintStep() {
+  if (!painter_ || held_) return true;
+  if (painting_) return false;
+  const bool first = !partway_;
+  if (first) partway_ = Partway{painted_, width_, height_, rowRevisions_};
+  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
+  // Painted again, at the size it had, it is the same picture as the one that the device and
+  // whoever measured it hold: it keeps its revision, so that none of them takes it for a new one
+  // and lets its pixels go again to be painted once more.
+  repainting_ = partway_->again;
+  painted_ = painting_ = true;
+  bool finished = true;
+  Guarded(nullptr, [&] { finished = painter_(*this, first); });
+  painting_ = false;
+  repainting_ = false;
+  // A painter that fails has painted all it will.
+  if (!finished && painter_) return false;
+  held_ = true;
+  const Partway began = *std::exchange(partway_, std::nullopt);
+  if (began.again && width_ == began.width && height_ == began.height) {
+    rowRevisions_ = began.rows;
+  } else if (began.again) {
+    revision_.Advance();
+    rowRevisions_.clear();
+  }
+  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
+  return true;
+}
+
+void Texture::AbandonPainting() {
+  if (!partway_ || painting_) return;
+  const Partway began = *std::exchange(partway_, std::nullopt);
+  painted_ = began.again;
+  pixels_ = {};
+  if (began.again) {
+    width_ = began.width;
+    height_ = began.height;
+    rowRevisions_ = began.rows;
+  }
 }
 
 std::span<uint8_t> Texture::EditPixels() {
@@ -138,7 +171,10 @@ Texture::Rows Texture::ChangedSince(int revision) const {
 }
 
 void Texture::Resize(int width, int height) {
-  if (painted_ && !painting_) painter_ = nullptr;
+  if (painted_ && !painting_) {
+    painter_ = nullptr;
+    partway_.reset();
+  }
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   pixels_.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,12 +22,18 @@ class Texture {
  public:
   // Fills in the pixels, which start out clear. It may also Resize the texture.
   using Painter = std::function<void(Texture&)>;
+  // Paints one part of the picture and answers whether it is finished. `first` begins the picture;
+  // otherwise it goes on from the part before, which may have been painted in an earlier frame.
+  using Steps = std::function<bool(Texture&, bool first)>;
 
   // From content/textures: an SVG picture, whose size is known once it is painted, or a YAML file
   // that describes a render target.
   static Asset<Texture> Load(std::string_view path);
   // `painter` runs once, when the pixels are first needed: never in a run that does not draw.
   static Asset<Texture> Painted(int width, int height, Painter painter);
+  // The same for a picture that can be painted a part at a time: all at once when its pixels are
+  // needed, or ahead of that a part in each frame (PaintStep).
+  static Asset<Texture> PaintedInSteps(int width, int height, Steps steps);
   // For a camera to draw into. The size is in screen pixels, and grows with the window.
   static Asset<Texture> RenderTarget(int width, int height);
 
@@ -51,6 +58,17 @@ class Texture {
   std::span<uint8_t> EditPixels();
   // Lets the pixels go once the device holds a copy, if the painter can make them again.
   void ReleasePixels();
+  // Paints the next part of a picture that is still to be painted, and answers whether its pixels
+  // are all there now. Whoever asks for the pixels before that gets them finished.
+  bool PaintStep();
+  // Whether its painter has yet to paint it for the first time, or has begun and not finished.
+  bool unpainted() const { return painter_ && (!painted_ || partway_); }
+  // Whether a picture is begun and not finished.
+  bool partlyPainted() const { return partway_.has_value(); }
+  // Whether its pixels are being painted because they are needed now, rather than ahead.
+  bool neededNow() const { return neededNow_; }
+  // Lets a picture that is begun and not finished go, as if it had never been begun.
+  void AbandonPainting();
   // Copies tightly packed rows to a place that must lie inside the texture.
   void SetRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels);
   // Clears the picture.
@@ -78,12 +96,22 @@ class Texture {
   int height_;
   PixelFormat format_;
   bool renderTarget_ = false;
+  // What a picture that is begun and not finished began from, to be kept or restored.
+  struct Partway {
+    bool again = false;
+    int width = 0;
+    int height = 0;
+    std::vector<int> rows;
+  };
+
   std::vector<uint8_t> pixels_;
-  Painter painter_;
+  Steps painter_;
+  std::optional<Partway> partway_;
   // Whether the painter has run, whether pixels_ holds its picture, and whether it runs now.
   bool painted_ = false;
   bool held_ = false;
   bool painting_ = false;
+  bool neededNow_ = false;
   // Whether the painter paints again the picture that it painted before.
   bool repainting_ = false;
   Revision revision_;

@@ -57,6 +57,27 @@ TEST_F(ScrollAreasTest, BindingAgainMakesNoCellsAndLeavesNoOldOnes) {
   EXPECT_EQ(Shown(area), (std::vector{2, 1, 0}));
 }
 
+// The rows beside those that are bound are the ones that come into view next, the one the content
+// last moved towards first, and none beyond the list's ends.
+TEST_F(ScrollAreasTest, TheRowsBesideThoseBoundComeFirstTheWayTheContentMoves) {
+  const auto area = SpawnColumn();
+  area->Init();
+  std::vector<std::any> rows;
+  for (int row = 0; row < 20; ++row) rows.emplace_back(row);
+  area->InitializeWithData(std::move(rows));
+  const auto beside = [&] {
+    std::vector<int> items;
+    for (const std::any& each : area->ItemsBeside()) items.push_back(std::any_cast<int>(each));
+    return items;
+  };
+  const std::pair<float, std::vector<int>> stops[] = {
+      {0, {5}}, {700, {12, 6}}, {650, {5, 11}}, {1600, {14}}, {1000, {9, 15}}};
+  for (const auto& [y, expected] : stops) {
+    area->setContentAnchoredPosition({0, y});
+    EXPECT_EQ(beside(), expected) << y;
+  }
+}
+
 TEST_F(ScrollAreasTest, PagesSnapToTheirPlacesAfterASecondBinding) {
   const auto pages = Spawn(R"(
 Canvas: {}

@@ -21,6 +21,17 @@ constexpr float kPaySeconds = 0.3f;
 // An animal that has not been met yet is seen in shadow.
 constexpr Color kLockedAnimal{0.74f, 0.78f, 0.82f};
 
+bool Timed(const Row<pellam::ChallengeDataDefine>& challenge) {
+  return challenge &&
+         challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+}
+
+Asset<Sprite> AnimalIcon(const std::string& key) {
+  if (key.empty()) return {};
+  const Ref<SceneObject> holder = Resources::Template(Format("UISprite/AnimalIcon/{0}", key));
+  return holder ? holder->GetComponent<Tarsk::SpriteLoad>()->GetLoadObject() : nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ChallengeItem);
@@ -63,8 +74,7 @@ void ChallengeItem::ConfigureCellData(const StageWrapperData& wData,
   wrapperData = wData;
   const auto& challenge = wData.challengeData;
   const int maxLevel = PlayerProxy::instance().maxlevel();
-  const bool timed =
-      challenge && challenge->ConstraintType == static_cast<int>(Global::Enum_ConstraintType::Time);
+  const bool timed = Timed(challenge);
   go_Gun->SetActive(!challenge);
   go_Time->SetActive(timed);
   go_Common->SetActive(challenge && !timed);
@@ -116,9 +126,13 @@ void ChallengeItem::ShowCommon(Progress progress) {
 
 void ChallengeItem::ShowAnimal(const std::string& key, bool locked) {
   levelIcon->SetColor(locked ? kLockedAnimal : Color::White());
-  if (key.empty()) return;
-  const Ref<SceneObject> holder = Resources::Template(Format("UISprite/AnimalIcon/{0}", key));
-  if (holder) levelIcon->SetSprite(holder->GetComponent<Tarsk::SpriteLoad>()->GetLoadObject());
+  if (const Asset<Sprite> picture = AnimalIcon(key)) levelIcon->SetSprite(picture);
+}
+
+Asset<Sprite> ChallengeItem::AnimalPicture(const StageWrapperData& wData) {
+  if (!wData.challengeData || Timed(wData.challengeData)) return {};
+  const auto level = Tables().GetLevelByID(wData.challengeData->ID);
+  return level ? AnimalIcon(level->AnimalIcon) : nullptr;
 }
 
 void ChallengeItem::SetLevelType(int fittedWeapon, bool locked) {

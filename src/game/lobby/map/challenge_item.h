@@ -13,6 +13,8 @@ class ChallengeItem : public Component, public PointerHandler {
   static void Describe(Type<ChallengeItem>& type);
 
   void ConfigureCellData(const StageWrapperData& wData, const Ref<CurrencyAniCtrl>& currencyAni);
+  // The picture of the animal that a cell of that level shows; none for one that shows none.
+  static Asset<Sprite> AnimalPicture(const StageWrapperData& wData);
   // Opens the entry panel, without asking for a rating first.
   void OnLevelEnter();
 

@@ -46,6 +46,20 @@ std::vector<std::string> MapPage::DecorationPictures() const {
   return pictures;
 }
 
+std::vector<Asset<Sprite>> MapPage::PicturesOf(const PageData& page) const {
+  std::vector<Asset<Sprite>> pictures = {BackgroundOf(page)};
+  for (const ItemData& item : page.ItemsData)
+    pictures.push_back(ChallengeItem::AnimalPicture(item.Cfg));
+  return pictures;
+}
+
+Asset<Sprite> MapPage::BackgroundOf(const PageData& page) const {
+  if (page.BgIndex < 0 || page.BgIndex >= std::ssize(mContent) || !mContent[page.BgIndex])
+    return {};
+  const Ref<Image> image = mContent[page.BgIndex]->GetComponent<Image>();
+  return image ? image->sprite() : nullptr;
+}
+
 void MapPage::ShowBoats(int index) {
   if (index < 0 || index >= std::ssize(mContent)) return;
   for (int i = 0; i < std::ssize(mContent); ++i) mContent[i]->SetActive(i == index);

@@ -27,9 +27,12 @@ class MapPage : public ScrollableCell {
   void ConfigureCellData() final;
   // The picture of each of its decorations.
   std::vector<std::string> DecorationPictures() const;
+  // The pictures that a page of that data shows, its landscape first.
+  std::vector<Asset<Sprite>> PicturesOf(const PageData& page) const;
 
  private:
   virtual void ShowBackground(const PageData& page) { ShowBoats(page.BgIndex); }
+  virtual Asset<Sprite> BackgroundOf(const PageData& page) const;
   void ShowBoats(int index);
 
   Ref<SceneObject> Road;
@@ -44,6 +47,7 @@ class MapPage1 : public MapPage {
 
  private:
   void ShowBackground(const PageData& page) override { Bg->SetSprite(page.Bg); }
+  Asset<Sprite> BackgroundOf(const PageData& page) const override { return page.Bg; }
 
   Ref<Image> Bg;
 };

@@ -130,11 +130,35 @@ void MapView::AnimateSign() {
 
 void MapView::LateUpdate() {
   if (pages.empty()) return;
+  PaintPagesAhead();
   const float gap = std::max(
       ScreenSizeNode->size().y - scroller->getContentAnchoredPosition().y - contentHeight, 0.0f);
   Cloud->SetAnchoredPosition({Cloud->anchoredPosition().x, -gap});
   Cloud->SetSize({Cloud->size().x, gap});
   ShowCloud(gap);
+}
+
+void MapView::OnDisable() {
+  ahead.Ask({});
+  aheadFor.reset();
+}
+
+void MapView::PaintPagesAhead() {
+  const Ref<MapPage> page = scroller->cellPrefab.As<MapPage>();
+  if (!page || std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;
+  // The pages in view may still hide a few of their animals.
+  std::vector<std::any> soon = scroller->ItemsBound();
+  std::ranges::move(scroller->ItemsBeside(), std::back_inserter(soon));
+  std::vector<Asset<Texture>> textures;
+  for (const std::any& item : soon) {
+    const auto* data = std::any_cast<MapPage::PageData>(&item);
+    if (!data) continue;
+    // Drawings are painted at the size they are drawn, which only their draw knows.
+    for (const Asset<Sprite>& picture : page->PicturesOf(*data)) {
+      if (picture && !picture->drawing()) textures.push_back(picture->TextureAt(1));
+    }
+  }
+  ahead.Ask(std::move(textures));
 }
 
 void MapView1::Describe(Type<MapView1>& type) {

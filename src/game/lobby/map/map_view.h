@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/paint_ahead.h"
 #include "engine/ui/ui.h"
 #include "game/lobby/map/map_page.h"
 
@@ -31,6 +32,10 @@ class MapView : public Component {
 
  private:
   void LateUpdate() override;
+  // A map out of sight has nothing painted ahead.
+  void OnDisable() override;
+  // Has the pages that come into view next painted before they do.
+  void PaintPagesAhead();
   void InitItemsPos();
   void BuildPages(const std::vector<StageWrapperData>& challenges, int maxLevel);
   void ScrollTo(Vec2 next);
@@ -54,6 +59,8 @@ class MapView : public Component {
   float PAGE_HEIGHT = 0;
   std::vector<std::vector<Vec2>> itemsPos;
   float contentHeight = 0;
+  PaintAhead ahead;
+  std::optional<std::pair<int, bool>> aheadFor;
 };
 
 // The layout with a picture for each pattern, whose sign hops on when a level has been won.

@@ -37,7 +37,7 @@ void ScrollableAreaController::Init() {
     rect = GetComponent<ScrollArea>();
     // The area coasts after the updates, and a new row must be there in the same picture.
     rect->onValueChanged.Add(Bind([this](Vec2) { FollowContent(); }));
-    initpostion = scrolled();
+    initpostion = followedAt = scrolled();
     Measure();
   }
   CreateCellPool();
@@ -126,6 +126,10 @@ int ScrollableAreaController::CalculateCurrentIndex() const {
 
 void ScrollableAreaController::FollowContent() {
   if (!allCellsData) return;
+  const float moved = scrolled() - std::exchange(followedAt, scrolled());
+  // Later rows lie further along the content's way for a list that grows downwards alone.
+  const float towardsLaterRows = horizontal() || Reverse ? -moved : moved;
+  if (towardsLaterRows != 0) towardsLater = towardsLaterRows > 0;
   const int wanted = CalculateCurrentIndex();
   if (wanted == initialIndex) return;
   // Rows that a long jump passes over are never seen.
@@ -134,6 +138,28 @@ void ScrollableAreaController::FollowContent() {
   while (initialIndex < wanted) UpdateContent(++initialIndex + visibleCellsRowCount, true);
   while (initialIndex > wanted) UpdateContent(--initialIndex, false);
   OrderCells();
+}
+
+std::vector<std::any> ScrollableAreaController::ItemsBound() const {
+  std::vector<std::any> items;
+  for (const Ref<ScrollableCell>& cell : cellsInUse) {
+    if (cell->DataObject().has_value()) items.push_back(cell->DataObject());
+  }
+  return items;
+}
+
+std::vector<std::any> ScrollableAreaController::ItemsBeside() const {
+  std::vector<std::any> items;
+  if (!allCellsData) return items;
+  const int before = initialIndex - 1;
+  const int after = initialIndex + visibleCellsRowCount + 1;
+  for (const int row : towardsLater ? std::array{after, before} : std::array{before, after}) {
+    for (int column = 0; column < NUMBER_OF_COLUMNS; ++column) {
+      const int index = row * NUMBER_OF_COLUMNS + column;
+      if (row >= 0 && index < std::ssize(*allCellsData)) items.push_back((*allCellsData)[index]);
+    }
+  }
+  return items;
 }
 
 void ScrollableAreaController::UpdateContent(int rowIndex, bool scrollingPositive) {

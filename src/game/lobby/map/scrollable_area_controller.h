@@ -46,6 +46,13 @@ class ScrollableAreaController : public Component {
   virtual void InitializeWithData(std::vector<std::any> data);
   // Binds the rows that are in view now. It happens by itself whenever the content moves.
   void FollowContent();
+  // The items of the rows that are bound, in row order.
+  std::vector<std::any> ItemsBound() const;
+  // The items of the rows on either side of those that are bound, which come into view next: those
+  // the content last moved towards first.
+  std::vector<std::any> ItemsBeside() const;
+  // Changes whenever ItemsBeside does.
+  std::pair<int, bool> besideKey() const { return {initialIndex, towardsLater}; }
 
   bool horizontal() const { return rect->horizontal; }
   Vec2 GetContentSize() const { return rect->content->size(); }
@@ -93,6 +100,9 @@ class ScrollableAreaController : public Component {
   // The first row in view.
   int initialIndex = 0;
   float initpostion = 0;
+  // Where the content was when last followed, and whether it last moved towards later rows.
+  float followedAt = 0;
+  bool towardsLater = true;
 };
 
 // The same for cells that do not overlap, which stay in the order they were made in.
