@@ -85,12 +85,20 @@ void Bench(const Arguments& arguments) {
   // A view that has just come to rest works out what it may leave out in its first frames.
   constexpr int kFirstFrames = 3;
   Json first = Json(Json::Array());
+  // How much they draw, against the frames after them: a standing eye's sets that are still being
+  // picked show as more triangles.
+  Json firstTriangles = Json(Json::Array());
+  std::vector<int> triangles;
   std::vector<FrameTime> times;
   for (int frame = 0; frame < frames; ++frame) {
     double drawing = 0;
     const double all =
         MillisecondsOf([&] { Run::current().Step([&] { drawing = MillisecondsOf(Draw); }); });
-    if (frame < kFirstFrames) first.Append(Microseconds(all));
+    if (frame < kFirstFrames) {
+      first.Append(Microseconds(all));
+      firstTriangles.Append(Display::stats().triangles);
+    }
+    triangles.push_back(Display::stats().triangles);
     times.push_back({frame, all, drawing});
     whole.Add(all);
     logic.Add(all - drawing);
@@ -105,8 +113,11 @@ void Bench(const Arguments& arguments) {
   report.Set("frame_ms_p50", whole.Percentile(0.5));
   report.Set("frame_ms_p99", whole.Percentile(0.99));
   report.Set("first_frames_ms", std::move(first));
+  report.Set("first_frames_triangles", std::move(firstTriangles));
   report.Set("slowest_frames", Slowest(std::move(times)));
   report.Set("triangles", most.triangles);
+  std::ranges::nth_element(triangles, triangles.begin() + frames / 2);
+  report.Set("triangles_p50", triangles[frames / 2]);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());
   const std::optional<Smoother> smoother = Display::smoother();
