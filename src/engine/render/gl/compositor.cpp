@@ -1052,6 +1052,12 @@ bool Compositor::ShowLate(const Target& target, Smoother smoother, bool keptShow
   drawnFor_ = target;
   std::swap(screen_, drawnLast_);
   unshown_ = true;
+  // The picture that was not smoothed makes the second screen, and where the processor smooths,
+  // what it smooths into, so that the next picture need not.
+  if (keptShown) {
+    if (!screen_) screen_.emplace(Surface::SharingDepth(*drawnLast_));
+    if (smoother == Smoother::Processor) Fit(smoothed_, Whole(*drawnLast_).size(), /*depth=*/false);
+  }
   return true;
 }
 
