@@ -165,11 +165,19 @@ void Bench(const Arguments& arguments) {
   // A view that has just come to rest works out what it may leave out in its first frames.
   constexpr int kFirstFrames = 3;
   Json first = Json(Json::Array());
+  // How much they draw, against the frames after them: a standing eye's sets that are still being
+  // picked show as more triangles.
+  Json firstTriangles = Json(Json::Array());
+  std::vector<int> triangles;
   std::vector<FrameTime> times;
   for (int frame = 0; frame < frames; ++frame) {
     const FrameTime time = TimeFrame(frame);
     if (each.is_open()) each << Describe(time).Dump() << '\n';
-    if (frame < kFirstFrames) first.Append(Microseconds(time.all));
+    if (frame < kFirstFrames) {
+      first.Append(Microseconds(time.all));
+      firstTriangles.Append(time.stats.triangles);
+    }
+    triangles.push_back(time.stats.triangles);
     whole.Add(time.all);
     logic.Add(time.all - time.drawing());
     mainCpu.Add(time.spent.mainCpu);
@@ -188,8 +196,11 @@ void Bench(const Arguments& arguments) {
   report.Set("frame_ms_p50", whole.Percentile(0.5));
   report.Set("frame_ms_p99", whole.Percentile(0.99));
   report.Set("first_frames_ms", std::move(first));
+  report.Set("first_frames_triangles", std::move(firstTriangles));
   report.Set("slowest_frames", Slowest(std::move(times)));
   report.Set("triangles", most.triangles);
+  std::ranges::nth_element(triangles, triangles.begin() + frames / 2);
+  report.Set("triangles_p50", triangles[frames / 2]);
   report.Set("draw_calls", most.drawCalls);
   report.Set("peak_rss_mb", PeakMegabytes());
   const std::optional<Smoother> smoother = Display::smoother();

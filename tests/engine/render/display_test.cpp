@@ -101,6 +101,17 @@ class DisplayTest : public EngineTest {
     return first;
   }
 
+  // A camera before a tilted wall of scenery, whose edges smoothing changes.
+  Ref<SceneObject> SpawnEyeOnAWall() {
+    const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+    Spawn(R"(
+at: [0, 0, 10]
+Scenery: {chunkSize: 4}
+children:
+  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+    return eye;
+  }
+
   static Color SeenAt(Vec3 point) {
     const Vec3 pixel = Camera::main()->WorldToScreen(point) / 4;
     return Draw().At(pixel.x, pixel.y);
@@ -567,6 +578,59 @@ children:
   Display::UseSmoother(std::nullopt);
 }
 
+// A view at rest that starts to turn: its first moving picture waits to be shown as those after it
+// do, while the window, which may have lost its picture in a swap, shows the last still one again.
+// A capture shows the picture just drawn, and a view that comes to rest shows its still picture.
+TEST_F(DisplayTest, AViewThatStartsToTurnShowsTheLastStillPictureWhileItsFirstWaits) {
+  const Ref<SceneObject> eye = SpawnEyeOnAWall();
+  const Ref<SceneObject> box = Spawn(
+      "{at: [-1, 0.5, 6], rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: "
+      "unlit}}");
+  const auto turnTo = [&](int step) { eye->SetRotation(Quat::Euler(0, 3.0f * step, 0)); };
+  GLint window = 0;
+  const auto shown = [&] { return InWindow(window); };
+  const auto drawn = [] { Frame::Step([] { Display::DrawFrame(160, 284); }); };
+  const auto swapped = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  Display::OverlapPictures(false);
+  std::vector<Snapshot> poses;
+  for (int step = 0; step < 4; ++step) {
+    turnTo(step);
+    poses.push_back(Draw());
+  }
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &window);
+  Display::OverlapPictures(true);
+  for (const Smoother smoother : {Smoother::Processor, Smoother::Device}) {
+    Display::UseSmoother(smoother);
+    const auto atRest = [&] {
+      turnTo(0);
+      for (int i = 0; i < 3; ++i) Draw();
+      drawn();
+    };
+    atRest();
+    swapped();
+    for (int step = 1; step < 4; ++step) {
+      turnTo(step);
+      drawn();
+      EXPECT_EQ(shown(), poses[step - 1].pixels) << step;
+      swapped();
+    }
+    // At rest again, its still picture is kept and shown.
+    for (int i = 0; i < 3; ++i) drawn();
+    EXPECT_EQ(shown(), poses[3].pixels);
+    EXPECT_EQ(Display::Capture().pixels, poses[3].pixels);
+    atRest();
+    turnTo(1);
+    drawn();
+    EXPECT_EQ(Display::Capture().pixels, poses[1].pixels);
+    EXPECT_FALSE(Display::ShowDrawn());
+  }
+  Display::UseSmoother(std::nullopt);
+}
+
 // A still camera keeps its scenery drawn and draws only what moves; the picture is always the one
 // that drawing everything again would give.
 TEST_F(DisplayTest, AStillCameraShowsWhatMovesAndWhatChangesInItsKeptScenery) {
@@ -617,12 +681,7 @@ children:
 // drawn, and reaches the window with it: each is the picture shown at once, and a capture, a turn
 // of the view or a window with time to spare shows the last one.
 TEST_F(DisplayTest, AStillCameraShowsWhatChangedAsTheNextPictureIsDrawn) {
-  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
-  Spawn(R"(
-at: [0, 0, 10]
-Scenery: {chunkSize: 4}
-children:
-  Wall: {rotation: [0, 0, 25], scale: [4, 8, 1], MeshRenderer: {mesh: quad, material: {shader: unlit, color: "#FF0000"}}})");
+  const Ref<SceneObject> eye = SpawnEyeOnAWall();
   const Ref<SceneObject> box =
       Spawn("{rotation: [0, 0, 30], scale: 0.8, MeshRenderer: {mesh: cube, material: unlit}}");
   const auto pose = [&](int step) { box->SetPosition({-1.5f + step * 0.7f, 0.5f, 6}); };
@@ -660,13 +719,14 @@ children:
   EXPECT_FALSE(Display::ShowDrawn());
   eye->SetActive(true);
   EXPECT_EQ(Draw().pixels, poses[3].pixels);
-  // A turn shows the last picture and then its own at once.
+  // A turn shows the last picture, and its own waits to be shown, as those after it do.
   pose(3);
   drawn();
   eye->SetRotation(Quat::Euler(0, 5, 0));
   pose(4);
   drawn();
-  EXPECT_EQ(shown(), turned.pixels);
+  EXPECT_EQ(shown(), poses[3].pixels);
+  EXPECT_EQ(Display::Capture().pixels, turned.pixels);
   eye->SetRotation(Quat());
   for (int i = 0; i < 3; ++i) Draw();
   pose(2);

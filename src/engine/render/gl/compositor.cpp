@@ -63,6 +63,12 @@ bool Covers(const Camera& camera) {
   return camera.viewport == Rect(0, 0, 1, 1) && BackgroundOf(camera);
 }
 
+// Whether a picture shown in one target lies where it would in the other.
+bool SameArea(const Target& one, const Target& other) {
+  return one.framebuffer == other.framebuffer && one.width == other.width &&
+         one.height == other.height && one.area == other.area;
+}
+
 // Makes the target the place to draw, with its surround drawn, and its picture's area the
 // viewport.
 void DrawInto(const Target& target) {
@@ -162,6 +168,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   const float pixelScale = static_cast<float>(height) / Screen::kHeight;
   DrawList::BeginPicture();
   painter_.BeginPicture();
+  keptShown_ = still_.shownValid && still_.shown;
   BeginLate();
   ShowLastEarly(Vec2(width, height), target);
   // The overlay is gathered first, so that cameras leave out what it has embedded.
@@ -1122,12 +1129,13 @@ size_t Compositor::DrawnFingerprint(const DrawList& list, const DrawList::Item& 
 bool Compositor::Smooth(const Target& target) {
   // The driver's threads start on this picture while the last one is sent and shown.
   if (late_.pending) glFlush();
+  const bool lateShownHere = late_.pending && SameArea(late_.target, target);
   FinishLate();
   if (!smoothEdges_) return false;
   const std::optional<Smoother> smoother = namedSmoother_ ? namedSmoother_ : chosenSmoother_;
   if (!smoother) return SmoothBothWays(target);
   if (partlySmoothed_) return SmoothChanges(target);
-  return ShowLate(target, *smoother);
+  return ShowLate(target, *smoother, lateShownHere);
 }
 
 // Into the last picture as it was shown, where this one differs from it.
@@ -1146,6 +1154,7 @@ bool Compositor::SmoothChanges(const Target& target) {
   const bool onProcessor = named ? *namedSmoother_ == Smoother::Processor : processor < device;
   const bool late = overlaps_ && share < kMostChanged &&
                     (named ? onProcessor : device >= kClearlyFaster * processor);
+  keptFor_ = target;
   if (late) {
     // Shown as the next picture is drawn.
     late_ = {.parts = Disjoint(smoothing_.Areas(1), screen_->width(), screen_->height()),
@@ -1193,13 +1202,18 @@ void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
 // screen of its own: so the driver's threads start on the next picture while this thread reads the
 // last one back and the processor smooths it, or else fill the device's smoothing of the last one
-// while this thread gathers the next. The first picture of a moving view is shown at once, and
+// while this thread gathers the next. The first picture of a moving view waits too where the last
+// picture, a still one, is kept as it was shown: that goes into the target once more, which a
+// window needs after each swap, and costs a copy. Any other first picture is shown at once, and
 // again with the next.
-bool Compositor::ShowLate(const Target& target, Smoother smoother) {
+bool Compositor::ShowLate(const Target& target, Smoother smoother, bool keptShownHere) {
   const bool lastShown = smoother == Smoother::Device ? shownEarly_ : ShowsLastIn(target);
+  const bool keptShown = !lastShown && ShowsKeptIn(target);
   bool done = true;
-  if (!overlaps_ || !lastShown) {
+  if (!overlaps_ || (!lastShown && !keptShown)) {
     done = ShowNow(*screen_, target, smoother);
+  } else if (keptShown) {
+    if (!keptShownHere) Show(*still_.shown, target);
   } else if (smoother == Smoother::Processor) {
     done = ShowNow(*drawnLast_, target, smoother);
   }
@@ -1207,6 +1221,12 @@ bool Compositor::ShowLate(const Target& target, Smoother smoother) {
   drawnFor_ = target;
   std::swap(screen_, drawnLast_);
   unshown_ = true;
+  // The picture that was not smoothed makes the second screen, and where the processor smooths,
+  // what it smooths into, so that the next picture need not.
+  if (keptShown) {
+    if (!screen_) screen_.emplace(Surface::SharingDepth(*drawnLast_));
+    if (smoother == Smoother::Processor) Fit(smoothed_, Whole(*drawnLast_).size(), /*depth=*/false);
+  }
   return true;
 }
 
@@ -1224,9 +1244,12 @@ void Compositor::ShowLastEarly(Vec2 size, const Target& target) {
 }
 
 bool Compositor::ShowsLastIn(const Target& target) const {
-  return hadUnshown_ && drawnFor_.framebuffer == target.framebuffer &&
-         drawnFor_.width == target.width && drawnFor_.height == target.height &&
-         drawnFor_.area == target.area;
+  return hadUnshown_ && SameArea(drawnFor_, target);
+}
+
+bool Compositor::ShowsKeptIn(const Target& target) const {
+  return keptShown_ && still_.shown && SameArea(keptFor_, target) &&
+         still_.shown->width() == screen_->width() && still_.shown->height() == screen_->height();
 }
 
 bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother smoother) {
@@ -1273,7 +1296,10 @@ bool Compositor::SmoothBothWays(const Target& target) {
       took[static_cast<size_t>(smoother)] = NowMilliseconds() - start;
     }
   }
-  if (partlySmoothed_) still_.shownValid = true;
+  if (partlySmoothed_) {
+    still_.shownValid = true;
+    keptFor_ = target;
+  }
   // The quickest of each, which a busy machine disturbs least. A pass that the device cannot run
   // leaves the processor.
   for (size_t way = 0; way < took.size(); ++way) {

@@ -214,12 +214,15 @@ class Compositor {
   void BeginLate();
   void FinishLate();
   // Shows the picture drawn last in the target and keeps this one to show with the next, or, if
-  // pictures may not overlap, shows this one. False if the smoothing shader is broken.
-  bool ShowLate(const Target& target, Smoother smoother);
+  // pictures may not overlap, shows this one. `keptShownHere` when the kept still picture was
+  // shown in the target in this picture already. False if the smoothing shader is broken.
+  bool ShowLate(const Target& target, Smoother smoother, bool keptShownHere);
   // Where the device smooths, it smooths the last picture into the target before anything else.
   void ShowLastEarly(Vec2 size, const Target& target);
   // Whether the last picture waits to be shown in that target.
   bool ShowsLastIn(const Target& target) const;
+  // Whether the last picture is a still one that was shown in that target as it is kept.
+  bool ShowsKeptIn(const Target& target) const;
   // Smooths a whole picture into the target.
   bool ShowNow(const Surface& picture, const Target& target, Smoother smoother);
   // The smoothing pass over a whole picture into the target. False if its shader is broken.
@@ -361,6 +364,10 @@ class Compositor {
   bool overlaps_ = true;
   // As it was when this picture began, and whether the device has smoothed it into the target.
   bool hadUnshown_ = false;
+  // Whether the still layer kept the last picture as it was shown, in `keptFor_`, as this
+  // picture began.
+  bool keptShown_ = false;
+  Target keptFor_;
   bool shownEarly_ = false;
   // Where the still picture is kept, the changed parts of the last one, smoothed and shown into the
   // picture shown before it while the next is drawn, when pictures may overlap.
