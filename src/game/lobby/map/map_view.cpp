@@ -143,9 +143,23 @@ void MapView::OnDisable() {
   aheadFor.reset();
 }
 
+bool MapView::InFront() const {
+  for (Ref<SceneObject> touched = Ui::ReceiverAt(Ui::ScreenCentre(ScreenSizeNode)); touched;
+       touched = touched->parent()) {
+    if (touched == object()) return true;
+  }
+  return false;
+}
+
 void MapView::PaintPagesAhead() {
   const Ref<MapPage> page = scroller->cellPrefab.As<MapPage>();
-  if (!page || std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;
+  if (!page) return;
+  // Under a panel the map cannot scroll, and the panel's frames have no time to spare for it.
+  if (!InFront()) {
+    if (aheadFor) OnDisable();
+    return;
+  }
+  if (std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;
   // The pages in view may still hide a few of their animals.
   std::vector<std::any> soon = scroller->ItemsBound();
   std::ranges::move(scroller->ItemsBeside(), std::back_inserter(soon));

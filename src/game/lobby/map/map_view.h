@@ -34,7 +34,9 @@ class MapView : public Component {
   void LateUpdate() override;
   // A map out of sight has nothing painted ahead.
   void OnDisable() override;
-  // Has the pages that come into view next painted before they do.
+  // Whether a touch in the middle of the screen reaches the map, with no panel over it.
+  bool InFront() const;
+  // Has the pages that come into view next painted before they do, while it is in front.
   void PaintPagesAhead();
   void InitItemsPos();
   void BuildPages(const std::vector<StageWrapperData>& challenges, int maxLevel);
