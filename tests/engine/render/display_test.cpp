@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "engine/assets/content.h"
@@ -47,6 +48,16 @@ class DisplayTest : public EngineTest {
       std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
     }
     holder->GetComponent<Image>()->SetTexture(texture);
+  }
+
+  // A light on a canvas of its own, as large as `size` says. A picture of its own, as the turning
+  // rays behind a prize have, keeps it apart from panels.
+  Ref<SceneObject> PatternedLight(const std::string& size) {
+    const Ref<SceneObject> light =
+        Spawn("{Canvas: {}, children: {Light: {size: " + size + ", Image: {color: '#FFFF0040'}}}}")
+            ->Find("Light");
+    ShowPattern(light);
+    return light;
   }
 
   // The lower left half of a picture, as a triangle seen straight on.
@@ -1571,11 +1582,7 @@ children:
   Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}}
   Stripe: {at: [0, -200], size: [640, 40], Image: {color: "#802020"}})");
   // Canvases of their own, so that each is an item of the overlay apart from the backdrop.
-  const Ref<SceneObject> light =
-      Spawn("{Canvas: {}, children: {Light: {size: [600, 1000], Image: {color: '#FFFF0040'}}}}")
-          ->Find("Light");
-  // A picture of its own, as the turning rays behind a prize have, keeps it apart from panels.
-  ShowPattern(light);
+  const Ref<SceneObject> light = PatternedLight("[600, 1000]");
   const Ref<SceneObject> menu = Spawn(R"(
 Canvas: {}
 children:
@@ -1605,6 +1612,37 @@ children:
       // The light's two triangles come, and the backdrop's and the stripe's are copied in.
       if (step >= 8 && step != 9) EXPECT_EQ(drawn, whole + 2 - 4) << step;
     });
+  }
+  Display::UseSmoother(std::nullopt);
+}
+
+// A menu's turning models meet the depth only where they reach, over a near wall of the world and
+// under a light that changes most of the screen in every picture: each model hides its own back
+// faces and none is hidden by the wall or by where a model was in the last picture.
+TEST_F(DisplayTest, AMenusTurningModelsAreSeenWholeOverTheWorldsDepth) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(
+      "{at: [0, 0, 0.5], scale: 4, MeshRenderer: {mesh: quad, material: {shader: unlit, "
+      "color: '#1E3327'}}}");
+  const Ref<SceneObject> light = PatternedLight("[640, 1000]");
+  const Ref<SceneObject> menu = Spawn(R"(
+Canvas: {}
+children:
+  Gun: {at: [-120, 200], scale: 150, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}}
+  Sight: {at: [150, -250], scale: 110, MeshRenderer: {mesh: cube, material: lit}}
+  Bar: {at: [0, -450], size: [640, 60], Image: {color: "#336699"}})");
+  for (const Smoother smoother : {Smoother::Device, Smoother::Processor}) {
+    Display::UseSmoother(smoother);
+    ExpectKeptAsDrawnWhole(
+        eye, 6,
+        [&](int step) {
+          menu->At("Gun")->SetLocalEuler({25, step * 17.0f, 0});
+          menu->At("Sight")->SetLocalEuler({step * 13.0f, 30, 0});
+          menu->At("Sight")->SetAnchoredPosition({150.0f - step * 40, -250.0f + step * 70});
+          light->GetComponent<Image>()->SetColor(
+              Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 20 * step)));
+        },
+        [](int) {});
   }
   Display::UseSmoother(std::nullopt);
 }

@@ -124,12 +124,15 @@ bool Stenciled(const DrawList& list) {
 
 // Whether an item of the list tests the depth or uses the stencil, which must then be cleared
 // before it is drawn.
+bool MeetsDepth(const DrawList::Item& item) {
+  const Shader* shader = item.style.material->shader().get();
+  return shader &&
+         ((item.depthTested && shader->depthTest != DepthTest::Always) || shader->blendOnce);
+}
+
 bool MeetsDepth(const DrawList& list) {
-  return std::ranges::any_of(list.items(), [](const DrawList::Item& item) {
-    const Shader* shader = item.style.material->shader().get();
-    return shader &&
-           ((item.depthTested && shader->depthTest != DepthTest::Always) || shader->blendOnce);
-  });
+  return std::ranges::any_of(list.items(),
+                             [](const DrawList::Item& item) { return MeetsDepth(item); });
 }
 
 // Of the depth's range, for each camera that lies over the cameras before it.
@@ -915,7 +918,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   for (size_t i = 0; i < shots.size(); ++i) {
     DrawShot(shots[i], *screen_, slices[i], i == 0 && still ? &*still : nullptr, coveredLater[i]);
   }
-  if (MeetsDepth(overlay)) painter_.Clear(whole, std::nullopt);
+  if (MeetsDepth(overlay)) ClearOverlayDepth(overlay, whole);
   Pass masked = interface;
   masked.masksSmoothing = true;
   std::vector<bool> chosen(overlay.items().size(), true);
@@ -945,6 +948,22 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     still_.world = std::move(worldNow_);
     still_.moving = moving_;
   }
+}
+
+// Over a kept still picture, the depth and the stencil are cleared only where the overlay's items
+// that meet them reach. Elsewhere nothing reads what the world left there: the next picture brings
+// the still picture's depth back wherever the world is drawn again, or clears it whole.
+void Compositor::ClearOverlayDepth(const DrawList& overlay, const Rect& whole) {
+  const std::vector<DrawList::Item>& items = overlay.items();
+  if (!partlySmoothed_ || overlayNow_.size() != items.size()) {
+    painter_.Clear(whole, std::nullopt);
+    return;
+  }
+  ChangedTiles meeting(screen_->width(), screen_->height());
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (MeetsDepth(items[i])) meeting.Mark(overlayNow_[i].reach);
+  }
+  for (const Rect& area : meeting.Areas(0)) painter_.Clear(area, std::nullopt);
 }
 
 void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,

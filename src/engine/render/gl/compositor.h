@@ -186,6 +186,8 @@ class Compositor {
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
   void MarkOverlayChanges(const DrawList& overlay, const Pass& interface);
+  // Clears the depth and the stencil for the overlay's items that meet them.
+  void ClearOverlayDepth(const DrawList& overlay, const Rect& whole);
   // Where the overlay is drawn whole over the kept still picture alone, what lies under the first
   // of its items that changes where it can be seen is kept as a picture and copied in, in place of
   // those items, which are then left out of `chosen`.
