@@ -9,6 +9,8 @@
 #include <span>
 #include <utility>
 
+#include "engine/math/scalar.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,15 @@ constexpr float kMostInOutline = 0.9f;
 constexpr float kTexelReach = 0.75f;
 // The most corners of an outline: each edge inside its fan is filled along both of its sides.
 constexpr size_t kMostCorners = 16;
+// A picture of rays round its middle, such as a turning light, is outlined as a star instead where
+// that is this much smaller: its corners reach out along each ray and in between them, each ray
+// three, so twelve rays take this many.
+constexpr size_t kMostStarCorners = 36;
+constexpr float kStarShare = 0.85f;
+// The star is first found in this many directions round the middle, the picture's corners besides.
+constexpr int kStarDirections = 720;
+// And a row's texels are taken this many together.
+constexpr int kStarPiece = 4;
 
 ShownPart Whole() { return {{0, 0}, {0, 1}, {1, 1}, {1, 0}}; }
 
@@ -256,17 +267,162 @@ std::vector<Vec2> OutlineOfTexels(std::span<const uint8_t> pixels, int width, in
   return CutToPicture(WithFewCorners(HullOf(std::move(corners)), kMostCorners), size);
 }
 
-// The outline, in texels, as one fan round its middle, in fractions of the picture.
-ShownPart FanOf(std::span<const Vec2> outline, Vec2 size) {
-  ShownPart part;
-  Vec2 middle;
-  for (const Vec2 corner : outline) {
-    part.push_back(corner / size);
-    middle += part.back() / static_cast<float>(outline.size());
-  }
-  part.push_back(part.front());
-  part.insert(part.begin(), middle);
+// The outline, in texels, as one fan round `middle`, in fractions of the picture.
+ShownPart FanOf(std::span<const Vec2> outline, Vec2 middle, Vec2 size) {
+  ShownPart part{middle / size};
+  for (const Vec2 corner : outline) part.push_back(corner / size);
+  part.push_back(part[1]);
   return part;
+}
+
+Vec2 MiddleOf(std::span<const Vec2> outline) {
+  Vec2 middle;
+  for (const Vec2 corner : outline) middle += corner / static_cast<float>(outline.size());
+  return middle;
+}
+
+// The turn of a direction from the middle, from 0 to a whole turn.
+float TurnOf(Vec2 from) {
+  const float turn = std::atan2(from.y, from.x);
+  return turn < 0 ? turn + math::kTwoPi : turn;
+}
+
+// An outline round `middle`, counterclockwise, that holds what the triangles from the middle to
+// each two corners after one another hold: every point of each direction out to the farthest that
+// shows in it. As many corners as directions, each as far out as the parts beside it need.
+std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int height, Vec2 middle) {
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  std::vector<float> turns;
+  for (int i = 0; i < kStarDirections; ++i) turns.push_back(math::kTwoPi * i / kStarDirections);
+  // The picture's corners among them, so that no part of it turns past a corner.
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)}) {
+    turns.push_back(TurnOf(corner - middle));
+  }
+  std::ranges::sort(turns);
+  turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+  const size_t count = turns.size();
+  const auto partOf = [&](float turn) {
+    return static_cast<size_t>(std::ranges::upper_bound(turns, turn) - turns.begin()) - 1;
+  };
+  // How far out each part between two directions shows, from its first direction on.
+  std::vector<float> farthest(count, 0.5f);
+  const auto reach = [&](float x0, float y0, float x1, float y1) {
+    const std::array<Vec2, 4> corners{Vec2(x0, y0) - middle, Vec2(x1, y0) - middle,
+                                      Vec2(x1, y1) - middle, Vec2(x0, y1) - middle};
+    float far = 0;
+    for (const Vec2 corner : corners) far = std::max(far, corner.length());
+    if (x0 <= middle.x && middle.x <= x1 && y0 <= middle.y && middle.y <= y1) {
+      for (float& each : farthest) each = std::max(each, far);
+      return;
+    }
+    // The turns of its corners from that of its own middle, which lie within half a turn of it.
+    const float own = TurnOf((corners[0] + corners[2]) / 2);
+    float low = 0;
+    float high = 0;
+    for (const Vec2 corner : corners) {
+      float off = TurnOf(corner) - own;
+      if (off > math::kPi) off -= math::kTwoPi;
+      if (off < -math::kPi) off += math::kTwoPi;
+      low = std::min(low, off);
+      high = std::max(high, off);
+    }
+    const auto wrapped = [](float turn) {
+      return turn < 0 ? turn + math::kTwoPi : turn >= math::kTwoPi ? turn - math::kTwoPi : turn;
+    };
+    const size_t first = partOf(wrapped(own + low));
+    const size_t last = partOf(wrapped(own + high));
+    for (size_t part = first;; part = (part + 1) % count) {
+      farthest[part] = std::max(farthest[part], far);
+      if (part == last) break;
+    }
+  };
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = &pixels[static_cast<size_t>(y) * width * 4];
+    for (int x = 0; x < width;) {
+      if (row[x * 4 + 3] == 0) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      while (x < width && x - first < kStarPiece && row[x * 4 + 3] != 0) ++x;
+      reach(std::max(0.0f, first - kTexelReach), std::max(0.0f, y - kTexelReach),
+            std::min(size.x, x + kTexelReach), std::min(size.y, y + 1 + kTexelReach));
+    }
+  }
+  // A triangle from the middle holds a part's arc where its corners lie as far out as the arc's
+  // tangent at its middle.
+  std::vector<float> needed(count);
+  for (size_t part = 0; part < count; ++part) {
+    const float end = part + 1 < count ? turns[part + 1] : turns[0] + math::kTwoPi;
+    needed[part] = farthest[part] / std::cos((end - turns[part]) / 2);
+  }
+  std::vector<Vec2> star;
+  for (size_t at = 0; at < count; ++at) {
+    const float out = std::max(needed[at], needed[(at + count - 1) % count]);
+    star.push_back(middle + Vec2(std::cos(turns[at]), std::sin(turns[at])) * out);
+  }
+  return star;
+}
+
+// The star with at most `most` corners, still round what it held: each time, the corner that
+// turns inwards whose leaving out adds the least, or the side whose neighbours, drawn on until
+// they meet, add the least, while every triangle from the middle still turns the same way.
+std::vector<Vec2> StarWithFewCorners(std::vector<Vec2> star, Vec2 middle, size_t most) {
+  while (star.size() > most) {
+    const size_t count = star.size();
+    const auto at = [&](size_t i, size_t ahead) { return star[(i + ahead) % count]; };
+    float least = INFINITY;
+    size_t best = 0;
+    std::optional<Vec2> meeting;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 before = at(i, count - 1);
+      const Vec2 after = at(i, 1);
+      const float inwards = Turn(before, star[i], after);
+      if (inwards <= 0 && Turn(middle, before, after) > 0 && -inwards / 2 < least) {
+        least = -inwards / 2;
+        best = i;
+        meeting.reset();
+      }
+      const std::optional<Vec2> met = MeetingBeyond(before, star[i], after, at(i, 2));
+      if (!met || Turn(middle, before, *met) <= 0 || Turn(middle, *met, at(i, 2)) <= 0) continue;
+      const float added = std::abs(Turn(star[i], *met, after)) / 2;
+      if (added < least) {
+        least = added;
+        best = i;
+        meeting = met;
+      }
+    }
+    if (least == INFINITY) break;
+    if (meeting) {
+      star[best] = *meeting;
+      star.erase(star.begin() + static_cast<ptrdiff_t>((best + 1) % count));
+    } else {
+      star.erase(star.begin() + static_cast<ptrdiff_t>(best));
+    }
+  }
+  return star;
+}
+
+// The outline, in texels, round the picture's middle, that follows what shows out and in as a
+// star does, with few enough corners; none where it cannot be had with so few.
+std::vector<Vec2> StarOfTexels(std::span<const uint8_t> pixels, int width, int height) {
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  const Vec2 middle = size / 2;
+  const std::vector<Vec2> fine = FineStarOf(pixels, width, height, middle);
+  // Cutting it to the picture may add corners, so it is cut with fewer until it fits.
+  for (size_t most = kMostStarCorners;;) {
+    std::vector<Vec2> star = CutToPicture(StarWithFewCorners(fine, middle, most), size);
+    if (star.size() <= kMostStarCorners) return star;
+    const size_t over = star.size() - kMostStarCorners;
+    if (most < 3 + over) return {};
+    most -= over;
+  }
+}
+
+int ShownTexels(std::span<const uint8_t> pixels) {
+  int shown = 0;
+  for (size_t at = 3; at < pixels.size(); at += 4) shown += pixels[at] != 0;
+  return shown;
 }
 
 struct Shown {
@@ -289,10 +445,19 @@ Shown ShownOf(Texture& texture) {
                                                         : PartsOfRuns(RunsOf(squares), grid)};
   const Vec2 size(static_cast<float>(grid.width), static_cast<float>(grid.height));
   const std::vector<Vec2> outline = OutlineOfTexels(pixels, grid.width, grid.height);
-  const float area = AreaOf(outline);
+  float area = AreaOf(outline);
+  ShownPart fan = outline.empty() ? ShownPart{} : FanOf(outline, MiddleOf(outline), size);
+  // No star is smaller than what shows.
+  if (!outline.empty() && ShownTexels(pixels) < kStarShare * area) {
+    const std::vector<Vec2> star = StarOfTexels(pixels, grid.width, grid.height);
+    if (!star.empty() && AreaOf(star) < kStarShare * area) {
+      area = AreaOf(star);
+      fan = FanOf(star, size / 2, size);
+    }
+  }
   const bool outlined = !outline.empty() && area <= kMostOutlined * squares.count * kTile * kTile &&
                         area <= kMostInOutline * size.x * size.y;
-  shown.outlined = outlined ? std::vector<ShownPart>{FanOf(outline, size)} : shown.parts;
+  shown.outlined = outlined ? std::vector<ShownPart>{std::move(fan)} : shown.parts;
   return shown;
 }
 

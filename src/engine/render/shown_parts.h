@@ -17,7 +17,10 @@ using ShownPart = std::vector<Vec2>;
 const std::vector<ShownPart>& PartsShownOf(const Asset<Texture>& texture);
 // The same parts, or in their place one convex fan of a few corners round every texel that shows,
 // where that is not much larger: the fewer and larger triangles are filled faster. It fits a small
-// picture drawn large, such as a particle's soft disc, as closely as a large one.
+// picture drawn large, such as a particle's soft disc, as closely as a large one. Where rays reach
+// out from the middle, as a turning light's do, the fan is a star round the picture's middle that
+// goes out along each ray and back in between them, turning round the middle once, so that its
+// triangles meet edge to edge.
 const std::vector<ShownPart>& OutlinedPartsShownOf(const Asset<Texture>& texture);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scenery.h"
+#include "engine/render/shown_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_area.h"
@@ -1684,8 +1685,9 @@ children:
 
 // A large turning picture that is mostly clear and round, as the light behind a prize is, is
 // drawn in one outline round what shows, a few triangles, to the pixels of its whole square:
-// turned, a texel looked up across the triangles' seams may come out a few levels off, but none is
-// left out or drawn twice.
+// turned and stretched, a texel looked up across the triangles' seams may come out a few levels
+// off, but none is left out or drawn twice. Its rays are followed as a star, so that the wedges
+// between them are left out.
 TEST_F(DisplayTest, ARoundMostlyClearPictureIsDrawnInItsOutlineToThePixelsOfItsWholeSquare) {
   std::string wedges;
   for (int wedge = 0; wedge < 12; ++wedge) {
@@ -1701,11 +1703,20 @@ children:
   Light: {size: 600, Image: {sprite: wedges, color: "#FFE680A0"}}
   Square: {active: false, size: 600, Image: {color: "#FFE680A0"}})");
   constexpr float kTurnedLookUp = 3.5f / 255;
-  canvas->At("Square")->GetComponent<Image>()->SetSprite(
-      Sprite::FromTexture(Sprite::Load("wedges")->TextureAt(2)));
+  const Asset<Texture> texture = Sprite::Load("wedges")->TextureAt(2);
+  canvas->At("Square")->GetComponent<Image>()->SetSprite(Sprite::FromTexture(texture));
+  // What the star leaves out: the rays take a third of the square, their disc nearly all of it.
+  float outlined = 0;
+  for (const ShownPart& fan : OutlinedPartsShownOf(texture)) {
+    for (size_t i = 2; i < fan.size(); ++i) outlined += Cross(fan[i - 1] - fan[0], fan[i] - fan[0]);
+  }
+  EXPECT_LT(std::abs(outlined) / 2, 0.45f);
   for (float turn = 0; turn < 90; turn += 13.7f) {
-    canvas->At("Light")->SetLocalEuler({0, 0, turn});
-    canvas->At("Square")->SetLocalEuler({0, 0, turn});
+    const Vec3 stretch(1 + turn / 200, 1 - turn / 300, 1);
+    for (const char* name : {"Light", "Square"}) {
+      canvas->At(name)->SetLocalEuler({0, 0, turn});
+      canvas->At(name)->SetLocalScale(stretch);
+    }
     const Snapshot outlined = Draw(640, 1136);
     EXPECT_LT(Display::stats().triangles, 40) << turn;
     canvas->At("Light")->SetActive(false);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/math/scalar.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,23 @@ float AreaOfFan(const ShownPart& fan) {
   float twice = 0;
   for (size_t i = 1; i + 1 < fan.size(); ++i) twice += Cross(fan[i] - fan[0], fan[i + 1] - fan[0]);
   return std::abs(twice) / 2;
+}
+
+// Filtering reads a texel wherever it lies less than a texel from the texel's middle: every such
+// point of the picture lies in the fan.
+template <typename Shows>
+void ExpectHoldsWhatFilteringReads(const ShownPart& fan, int side, Shows shows) {
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (!shows(x, y)) continue;
+      for (const Vec2 off : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec2 read =
+            Min(Max((Vec2(x + 0.5f, y + 0.5f) + off * 0.99f) / static_cast<float>(side), Vec2()),
+                Vec2::One());
+        ASSERT_TRUE(InFan(fan, read)) << x << ", " << y;
+      }
+    }
+  }
 }
 
 // A drawing may come out a texel off the size that its texture asked for; the parts are read at
@@ -74,17 +93,43 @@ TEST(ShownPartsTest, ADiscIsOutlinedCloseRoundTheTexelsThatShow) {
   const ShownPart& fan = parts[0];
   EXPECT_LE(fan.size(), 2 + 20);
   EXPECT_LT(AreaOfFan(fan), 0.8f);
-  // Filtering reads a texel wherever it lies less than a texel from the texel's middle.
+  ExpectHoldsWhatFilteringReads(fan, kSide, shows);
+}
+
+// A turning light's rays are outlined as a star, in along each wedge between them as well as out
+// along each ray, by a fan round the middle that turns round it once, so that no pixel is drawn
+// twice, and still holds every point where filtering reads a texel that shows.
+TEST(ShownPartsTest, RaysAreOutlinedAsAStarThatLeavesOutTheWedgesBetweenThem) {
+  constexpr int kSide = 300;
+  constexpr int kRays = 12;
+  const auto shows = [](int x, int y) {
+    const Vec2 from = Vec2(x + 0.5f, y + 0.5f) - Vec2(kSide / 2.0f);
+    const float turn = std::atan2(from.y, from.x) * kRays / (2 * math::kPi);
+    return from.length() < kSide * 0.48f && std::abs(turn - std::round(turn)) < 0.25f;
+  };
+  const auto texture = MakeAsset<Texture>(kSide, kSide);
+  const std::span<uint8_t> pixels = texture->EditPixels();
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      if (!shows(x, y)) continue;
-      for (const Vec2 off : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-        const Vec2 read =
-            Min(Max((Vec2(x + 0.5f, y + 0.5f) + off * 0.99f) / kSide, Vec2()), Vec2::One());
-        ASSERT_TRUE(InFan(fan, read)) << x << ", " << y;
-      }
+      if (shows(x, y)) pixels[4 * static_cast<size_t>(y * kSide + x) + 3] = 1;
     }
   }
+  const std::vector<ShownPart>& parts = OutlinedPartsShownOf(texture);
+  ASSERT_EQ(parts.size(), 1);
+  const ShownPart& fan = parts[0];
+  EXPECT_LE(fan.size(), 2 + 3 * kRays);
+  // Half the disc shows; its whole outline would take nearly all the square.
+  EXPECT_LT(AreaOfFan(fan), 0.5f);
+  float turned = 0;
+  for (size_t i = 1; i + 1 < fan.size(); ++i) {
+    const Vec2 from = fan[i] - fan[0];
+    const Vec2 to = fan[i + 1] - fan[0];
+    const float turn = std::atan2(Cross(from, to), Dot(from, to));
+    EXPECT_GT(turn, 0) << i;
+    turned += turn;
+  }
+  EXPECT_NEAR(turned, 2 * math::kPi, 1e-4f);
+  ExpectHoldsWhatFilteringReads(fan, kSide, shows);
 }
 
 }  // namespace
