@@ -146,6 +146,76 @@ void Screenshot(const Arguments& arguments) {
   picture.SavePng(file);
 }
 
+// What `bench` gathers of the frames that it times, and reports.
+class BenchRecord {
+ public:
+  void Add(const FrameTime& time) {
+    if (times_.size() < kFirstFrames) {
+      first_.Append(Microseconds(time.all));
+      firstTriangles_.Append(time.stats.triangles);
+    }
+    triangles_.push_back(time.stats.triangles);
+    whole_.Add(time.all);
+    logic_.Add(time.all - time.drawing());
+    mainCpu_.Add(time.spent.mainCpu);
+    allCpu_.Add(time.spent.allCpu);
+    preempted_ += time.spent.preempted > 0;
+    pageFaults_ += time.spent.pageFaults;
+    most_.triangles = std::max(most_.triangles, time.stats.triangles);
+    most_.drawCalls = std::max(most_.drawCalls, time.stats.drawCalls);
+    times_.push_back(time);
+  }
+
+  Json Report() {
+    const int frames = static_cast<int>(times_.size());
+    Json report = Json::Object();
+    report.Set("frames", frames);
+    report.Set("logic_ms_p50", logic_.Percentile(0.5));
+    report.Set("logic_ms_p99", logic_.Percentile(0.99));
+    report.Set("frame_ms_p50", whole_.Percentile(0.5));
+    report.Set("frame_ms_p99", whole_.Percentile(0.99));
+    report.Set("first_frames_ms", std::move(first_));
+    report.Set("first_frames_triangles", std::move(firstTriangles_));
+    report.Set("slowest_frames", Slowest(std::move(times_)));
+    report.Set("triangles", most_.triangles);
+    std::ranges::nth_element(triangles_, triangles_.begin() + frames / 2);
+    report.Set("triangles_p50", triangles_[frames / 2]);
+    report.Set("draw_calls", most_.drawCalls);
+    report.Set("peak_rss_mb", PeakMegabytes());
+    const std::optional<Smoother> smoother = Display::smoother();
+    report.Set("smoother", !smoother                          ? "not chosen"
+                           : *smoother == Smoother::Processor ? "processor"
+                                                              : "device");
+    // What a busy machine moves less than the frame's time: the processor time that the frame
+    // took.
+    report.Set("main_cpu_ms_p50", mainCpu_.Percentile(0.5));
+    report.Set("main_cpu_ms_p99", mainCpu_.Percentile(0.99));
+    report.Set("all_cpu_ms_p50", allCpu_.Percentile(0.5));
+    report.Set("all_cpu_ms_p99", allCpu_.Percentile(0.99));
+    report.Set("preempted_frames", preempted_);
+    report.Set("page_faults", static_cast<int64_t>(pageFaults_));
+    return report;
+  }
+
+ private:
+  // A view that has just come to rest works out what it may leave out in its first frames.
+  static constexpr size_t kFirstFrames = 3;
+
+  Timings logic_;
+  Timings whole_;
+  Timings mainCpu_;
+  Timings allCpu_;
+  DrawStats most_;
+  int preempted_ = 0;
+  long pageFaults_ = 0;
+  Json first_ = Json(Json::Array());
+  // How much they draw, against the frames after them: a standing eye's sets that are still being
+  // picked show as more triangles.
+  Json firstTriangles_ = Json(Json::Array());
+  std::vector<int> triangles_;
+  std::vector<FrameTime> times_;
+};
+
 void Bench(const Arguments& arguments) {
   const int frames = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
   std::ofstream each;
@@ -154,67 +224,13 @@ void Bench(const Arguments& arguments) {
     if (!each) throw ScriptError("cannot write the frames to '{0}'", arguments.Text(1));
   }
   WarmUp();
-
-  Timings logic;
-  Timings whole;
-  Timings mainCpu;
-  Timings allCpu;
-  DrawStats most;
-  int preempted = 0;
-  long pageFaults = 0;
-  // A view that has just come to rest works out what it may leave out in its first frames.
-  constexpr int kFirstFrames = 3;
-  Json first = Json(Json::Array());
-  // How much they draw, against the frames after them: a standing eye's sets that are still being
-  // picked show as more triangles.
-  Json firstTriangles = Json(Json::Array());
-  std::vector<int> triangles;
-  std::vector<FrameTime> times;
+  BenchRecord record;
   for (int frame = 0; frame < frames; ++frame) {
     const FrameTime time = TimeFrame(frame);
     if (each.is_open()) each << Describe(time).Dump() << '\n';
-    if (frame < kFirstFrames) {
-      first.Append(Microseconds(time.all));
-      firstTriangles.Append(time.stats.triangles);
-    }
-    triangles.push_back(time.stats.triangles);
-    whole.Add(time.all);
-    logic.Add(time.all - time.drawing());
-    mainCpu.Add(time.spent.mainCpu);
-    allCpu.Add(time.spent.allCpu);
-    preempted += time.spent.preempted > 0;
-    pageFaults += time.spent.pageFaults;
-    most.triangles = std::max(most.triangles, time.stats.triangles);
-    most.drawCalls = std::max(most.drawCalls, time.stats.drawCalls);
-    times.push_back(time);
+    record.Add(time);
   }
-
-  Json report = Json::Object();
-  report.Set("frames", frames);
-  report.Set("logic_ms_p50", logic.Percentile(0.5));
-  report.Set("logic_ms_p99", logic.Percentile(0.99));
-  report.Set("frame_ms_p50", whole.Percentile(0.5));
-  report.Set("frame_ms_p99", whole.Percentile(0.99));
-  report.Set("first_frames_ms", std::move(first));
-  report.Set("first_frames_triangles", std::move(firstTriangles));
-  report.Set("slowest_frames", Slowest(std::move(times)));
-  report.Set("triangles", most.triangles);
-  std::ranges::nth_element(triangles, triangles.begin() + frames / 2);
-  report.Set("triangles_p50", triangles[frames / 2]);
-  report.Set("draw_calls", most.drawCalls);
-  report.Set("peak_rss_mb", PeakMegabytes());
-  const std::optional<Smoother> smoother = Display::smoother();
-  report.Set("smoother", !smoother                          ? "not chosen"
-                         : *smoother == Smoother::Processor ? "processor"
-                                                            : "device");
-  // What a busy machine moves less than the frame's time: the processor time that the frame took.
-  report.Set("main_cpu_ms_p50", mainCpu.Percentile(0.5));
-  report.Set("main_cpu_ms_p99", mainCpu.Percentile(0.99));
-  report.Set("all_cpu_ms_p50", allCpu.Percentile(0.5));
-  report.Set("all_cpu_ms_p99", allCpu.Percentile(0.99));
-  report.Set("preempted_frames", preempted);
-  report.Set("page_faults", static_cast<int64_t>(pageFaults));
-  std::cout << report.Dump() << std::endl;
+  std::cout << record.Report().Dump() << std::endl;
 }
 
 // Where a drawn frame's time goes: each pass with its draws and triangles. The device is waited

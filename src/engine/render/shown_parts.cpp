@@ -35,6 +35,7 @@ constexpr size_t kMostCorners = 16;
 // that is this much smaller: its corners reach out along each ray and in between them, each ray
 // three, so twelve rays take this many.
 constexpr size_t kMostStarCorners = 36;
+// A star is drawn in place of the convex outline only where it is smaller than this share of it.
 constexpr float kStarShare = 0.85f;
 // The star is first found in this many directions round the middle, the picture's corners besides.
 constexpr int kStarDirections = 720;
@@ -287,32 +288,36 @@ float TurnOf(Vec2 from) {
   return turn < 0 ? turn + math::kTwoPi : turn;
 }
 
-// An outline round `middle`, counterclockwise, that holds what the triangles from the middle to
-// each two corners after one another hold: every point of each direction out to the farthest that
-// shows in it. As many corners as directions, each as far out as the parts beside it need.
-std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int height, Vec2 middle) {
-  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+// The directions round `middle` in which a star is first found, in order: evenly spread, and the
+// picture's corners among them, so that no part of it turns past a corner.
+std::vector<float> StarTurns(Vec2 size, Vec2 middle) {
   std::vector<float> turns;
   for (int i = 0; i < kStarDirections; ++i) turns.push_back(math::kTwoPi * i / kStarDirections);
-  // The picture's corners among them, so that no part of it turns past a corner.
   for (const Vec2 corner : {Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)}) {
     turns.push_back(TurnOf(corner - middle));
   }
   std::ranges::sort(turns);
   turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
-  const size_t count = turns.size();
-  const auto partOf = [&](float turn) {
-    return static_cast<size_t>(std::ranges::upper_bound(turns, turn) - turns.begin()) - 1;
-  };
-  // How far out each part between two directions shows, from its first direction on.
-  std::vector<float> farthest(count, 0.5f);
-  const auto reach = [&](float x0, float y0, float x1, float y1) {
-    const std::array<Vec2, 4> corners{Vec2(x0, y0) - middle, Vec2(x1, y0) - middle,
-                                      Vec2(x1, y1) - middle, Vec2(x0, y1) - middle};
+  return turns;
+}
+
+// How far out each part between two directions shows, from its first direction on, as the boxes
+// of texels that show are added.
+class StarReach {
+ public:
+  StarReach(std::span<const float> turns, Vec2 middle)
+      : turns_(turns), middle_(middle), farthest_(turns.size(), 0.5f) {}
+
+  const std::vector<float>& farthest() const { return farthest_; }
+
+  // The box from (x0, y0) to (x1, y1) shows.
+  void Add(float x0, float y0, float x1, float y1) {
+    const std::array<Vec2, 4> corners{Vec2(x0, y0) - middle_, Vec2(x1, y0) - middle_,
+                                      Vec2(x1, y1) - middle_, Vec2(x0, y1) - middle_};
     float far = 0;
     for (const Vec2 corner : corners) far = std::max(far, corner.length());
-    if (x0 <= middle.x && middle.x <= x1 && y0 <= middle.y && middle.y <= y1) {
-      for (float& each : farthest) each = std::max(each, far);
+    if (x0 <= middle_.x && middle_.x <= x1 && y0 <= middle_.y && middle_.y <= y1) {
+      for (float& each : farthest_) each = std::max(each, far);
       return;
     }
     // The turns of its corners from that of its own middle, which lie within half a turn of it.
@@ -326,16 +331,35 @@ std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int hei
       low = std::min(low, off);
       high = std::max(high, off);
     }
-    const auto wrapped = [](float turn) {
-      return turn < 0 ? turn + math::kTwoPi : turn >= math::kTwoPi ? turn - math::kTwoPi : turn;
-    };
-    const size_t first = partOf(wrapped(own + low));
-    const size_t last = partOf(wrapped(own + high));
-    for (size_t part = first;; part = (part + 1) % count) {
-      farthest[part] = std::max(farthest[part], far);
+    const size_t first = PartOf(Wrapped(own + low));
+    const size_t last = PartOf(Wrapped(own + high));
+    for (size_t part = first;; part = (part + 1) % turns_.size()) {
+      farthest_[part] = std::max(farthest_[part], far);
       if (part == last) break;
     }
-  };
+  }
+
+ private:
+  static float Wrapped(float turn) {
+    return turn < 0 ? turn + math::kTwoPi : turn >= math::kTwoPi ? turn - math::kTwoPi : turn;
+  }
+  size_t PartOf(float turn) const {
+    return static_cast<size_t>(std::ranges::upper_bound(turns_, turn) - turns_.begin()) - 1;
+  }
+
+  std::span<const float> turns_;
+  Vec2 middle_;
+  std::vector<float> farthest_;
+};
+
+// An outline round `middle`, counterclockwise, that holds what the triangles from the middle to
+// each two corners after one another hold: every point of each direction out to the farthest that
+// shows in it. As many corners as directions, each as far out as the parts beside it need.
+std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int height, Vec2 middle) {
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  const std::vector<float> turns = StarTurns(size, middle);
+  const size_t count = turns.size();
+  StarReach reach(turns, middle);
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = &pixels[static_cast<size_t>(y) * width * 4];
     for (int x = 0; x < width;) {
@@ -345,8 +369,8 @@ std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int hei
       }
       const int first = x;
       while (x < width && x - first < kStarPiece && row[x * 4 + 3] != 0) ++x;
-      reach(std::max(0.0f, first - kTexelReach), std::max(0.0f, y - kTexelReach),
-            std::min(size.x, x + kTexelReach), std::min(size.y, y + 1 + kTexelReach));
+      reach.Add(std::max(0.0f, first - kTexelReach), std::max(0.0f, y - kTexelReach),
+                std::min(size.x, x + kTexelReach), std::min(size.y, y + 1 + kTexelReach));
     }
   }
   // A triangle from the middle holds a part's arc where its corners lie as far out as the arc's
@@ -354,7 +378,7 @@ std::vector<Vec2> FineStarOf(std::span<const uint8_t> pixels, int width, int hei
   std::vector<float> needed(count);
   for (size_t part = 0; part < count; ++part) {
     const float end = part + 1 < count ? turns[part + 1] : turns[0] + math::kTwoPi;
-    needed[part] = farthest[part] / std::cos((end - turns[part]) / 2);
+    needed[part] = reach.farthest()[part] / std::cos((end - turns[part]) / 2);
   }
   std::vector<Vec2> star;
   for (size_t at = 0; at < count; ++at) {
