@@ -1381,8 +1381,9 @@ int MostApart(const Snapshot& a, const Snapshot& b) {
 // they would be kept in two pictures running, pictures of the runs of them that pay are laid over
 // the squares that changed in place of drawing them again, to the pixels of a picture drawn whole,
 // but for a level here and there where see-through ones meet, and exactly where the plate hides
-// what lies under it; the glow is drawn as it is. A picture is let go when one of its panels
-// changes, goes or comes, and the screen shows what it then is.
+// what lies under it; the glow is drawn as it is. A kept picture is laid from the picture after
+// the one that draws it, which draws its panels as before. A picture is let go when one of its
+// panels changes, goes or comes, and the screen shows what it then is.
 TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn) {
   // Each in a canvas of its own, so that each is an item of the overlay apart from the others.
   const std::vector<std::string> shown = {
@@ -1415,10 +1416,12 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
   }
   Display::Close();
   std::vector<int> triangles;
+  std::vector<int> laid;
   for (int step = 0; step < kSteps; ++step) {
     pose(step);
     const Snapshot kept = Draw(640, 1136);
     triangles.push_back(Display::stats()[RenderPass::Interface].triangles);
+    laid.push_back(Display::stats()[RenderPass::PostProcessing].triangles);
     EXPECT_LE(MostApart(kept, whole[step]), 1) << step;
     // Under the plate's middle, and where nothing lies over the light.
     for (const auto [x, y] : {std::pair(320, 628), std::pair(140, 730)}) {
@@ -1430,6 +1433,9 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
   // tag have come and stayed.
   for (const int step : {4, 5, 13}) EXPECT_EQ(triangles[step], 4) << step;
   EXPECT_GT(triangles[12], 4);
+  // The first pictures are kept in the third, and laid from the fourth.
+  EXPECT_EQ(laid[2], 0);
+  EXPECT_GT(laid[3], 0);
 }
 
 // A menu over its backdrop with a light and a model that turn in every picture among its panels:

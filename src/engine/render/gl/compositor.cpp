@@ -767,6 +767,7 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
   // One that must be laid beyond what it holds, as a turning light's reach grows, is drawn again
   // as large as it now must be.
   for (Layer& kept : layers_) {
+    kept.drawnNow = false;
     const std::optional<Rect> box = BoxOf(LayingAreas(kept.run, now, where), kept.box);
     if (*box != kept.box) kept = DrawnLayer(overlay, interface, kept.run, now, *box);
   }
@@ -852,6 +853,7 @@ void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vect
                             std::optional<Color> background) {
   size_t from = 0;
   for (const Layer& kept : layers_) {
+    if (kept.drawnNow) continue;
     std::vector<bool> under(chosen.size(), false);
     std::copy(chosen.begin() + static_cast<ptrdiff_t>(from),
               chosen.begin() + static_cast<ptrdiff_t>(kept.run.from),

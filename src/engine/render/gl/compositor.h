@@ -287,12 +287,14 @@ class Compositor {
   // picture, as they were drawn into a clear picture of their own: premultiplied colours, and in
   // its alpha how much they cover. Laid over the squares that changed, it stands in for drawing
   // them again there. It holds the pixels of `box` alone, where it is laid, and is kept while each
-  // of its items is as it was then.
+  // of its items is as it was then. One drawn in this picture is laid from the next on: a software
+  // driver that read it now would first finish all the drawing queued before it.
   struct Layer {
     Surface picture;
     Rect box;
     KeptRun run;
     std::vector<size_t> fingerprints;
+    bool drawnNow = true;
   };
   // In the order of their runs.
   std::vector<Layer> layers_;
