@@ -1,6 +1,7 @@
 #include "engine/render/gl/compositor.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <iterator>
@@ -143,6 +144,14 @@ constexpr float kMostChanged = 0.6f;
 
 uint32_t* PixelAt(std::vector<uint32_t>& picture, int width, int x, int y) {
   return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
+}
+
+// A software driver reads a texture whose sides are powers of two by a pass of its own, which it
+// builds the first time. A kept picture of the overlay's items has no such side, so that every one
+// is laid by the same pass.
+int LayerSide(int pixels) {
+  if (!std::has_single_bit(static_cast<unsigned>(pixels))) return pixels;
+  return pixels == 1 ? 3 : pixels + 1;
 }
 
 class Hasher {
@@ -821,7 +830,8 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
 Compositor::Layer Compositor::DrawnLayer(const DrawList& overlay, const Pass& interface,
                                          const KeptRun& run, const std::vector<Drawn>& now,
                                          const Rect& box) {
-  Layer kept{.picture = Surface(math::RoundToInt(box.width), math::RoundToInt(box.height), false),
+  Layer kept{.picture = Surface(LayerSide(math::RoundToInt(box.width)),
+                                LayerSide(math::RoundToInt(box.height)), false),
              .box = box,
              .run = run};
   for (size_t i = run.from; i < run.to; ++i) kept.fingerprints.push_back(now[i].fingerprint);
@@ -881,6 +891,28 @@ void Compositor::ForgetLayers() {
   lastRuns_.clear();
 }
 
+// A software driver builds each pass the first time it draws it, in up to some milliseconds. A
+// field's first picture builds many anyway, and builds too those that the pictures of its still
+// view come to need only later: drawing the overlay's items into a kept picture of their own,
+// laying that over the world, and making the smoothed picture opaque where it is copied as it was
+// drawn. They are drawn between small surfaces made as the screen, a kept picture and the smoothed
+// one are, with no side a power of two.
+void Compositor::PrepareStillPasses(const DrawList& overlay, const Pass& interface) {
+  stillPassesPrepared_ = true;
+  const int side = LayerSide(1);
+  const Surface screen(side, side, /*depth=*/true);
+  const Surface shown(side, side, /*depth=*/false);
+  const Rect pixel(0, 0, 1, 1);
+  CopyUnsmoothed(screen, shown, std::span(&pixel, 1));
+  if (!layOver_) return;
+  const size_t items = overlay.items().size();
+  const Layer layer =
+      DrawnLayer(overlay, interface, {0, items}, std::vector<Drawn>(items), Rect(0, 0, side, side));
+  screen.Bind();
+  layOver_->SetVector("_Origin", Vec4());
+  painter_.LayOver(layer.picture, *layOver_, std::span(&pixel, 1), /*masksSmoothing=*/true);
+}
+
 void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& overlay,
                             const Target& target) {
   const Rect whole = Whole(*screen_);
@@ -893,6 +925,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     return;
   }
   ForgetFlat();
+  if (field_ && !stillPassesPrepared_) PrepareStillPasses(overlay, interface);
   worldStill_ = false;
   const bool covered = !shots.empty() && Covers(*shots.front().list.camera());
 
@@ -1186,7 +1219,7 @@ bool Compositor::SmoothChanges(const Target& target) {
     return true;
   }
   bool done = true;
-  if (share < kMostChanged) CopyUnsmoothed(shown, copied_.Areas(0));
+  if (share < kMostChanged) CopyUnsmoothed(*screen_, shown, copied_.Areas(0));
   if (onProcessor && share < kMostChanged) {
     SmoothOnProcessor(shown, smoothing_.Areas(1));
   } else if (onProcessor) {
@@ -1204,10 +1237,11 @@ bool Compositor::SmoothChanges(const Target& target) {
 
 // Where smoothing would change nothing, the screen's pixels are copied as they are, opaque as
 // smoothing leaves them.
-void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas) {
+void Compositor::CopyUnsmoothed(const Surface& from, const Surface& into,
+                                std::span<const Rect> areas) {
   if (areas.empty()) return;
   painter_.Enter(RenderPass::PostProcessing);
-  screen_->CopyTo(into, areas, {});
+  from.CopyTo(into, areas, {});
   glEnable(GL_SCISSOR_TEST);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -1417,7 +1451,7 @@ void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts
 // fill it.
 void Compositor::BeginLate() {
   if (!late_.pending || late_.begun) return;
-  if (still_.shown) CopyUnsmoothed(*still_.shown, late_.copied);
+  if (still_.shown) CopyUnsmoothed(*screen_, *still_.shown, late_.copied);
   BeginSmoothingParts(late_.parts);
   late_.begun = true;
 }

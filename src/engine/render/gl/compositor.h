@@ -182,6 +182,8 @@ class Compositor {
                   const std::vector<Drawn>& now, const ChangedTiles* where,
                   std::optional<Color> background = std::nullopt);
   void ForgetLayers();
+  // Has the device build the passes that a still view's pictures come to need, before they do.
+  void PrepareStillPasses(const DrawList& overlay, const Pass& interface);
   // Marks what this picture changes over the kept one, and what opaque panels hide of it.
   void MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay, const Pass& interface,
                    const std::vector<DepthSlice>& slices);
@@ -200,7 +202,7 @@ class Compositor {
   bool Smooth(const Target& target);
   // Where the still picture is kept: only what changed, into the last picture as it was shown.
   bool SmoothChanges(const Target& target);
-  void CopyUnsmoothed(const Surface& into, std::span<const Rect> areas);
+  void CopyUnsmoothed(const Surface& from, const Surface& into, std::span<const Rect> areas);
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
@@ -302,6 +304,7 @@ class Compositor {
   // in two pictures running.
   std::vector<KeptRun> lastRuns_;
   Asset<Material> layOver_;
+  bool stillPassesPrepared_ = false;
   // Whether this picture may smooth only what changed since the last one, over the kept still
   // picture, and where it changes the screen: the squares that the cameras after the first reach,
   // and those where the overlay is not as it was.
