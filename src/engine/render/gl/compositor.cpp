@@ -204,7 +204,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   }
 
   if (!screen_ && drawnLast_ && drawnLast_->width() == width && drawnLast_->height() == height) {
-    screen_.emplace(Surface::SharingDepth(*drawnLast_));
+    screen_.emplace(SecondScreen(*drawnLast_));
   }
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
@@ -214,8 +214,9 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   // A picture without a camera that could keep its still items gives the memory back.
   if (!still_.used) still_ = {};
   if (!partlySmoothed_) still_.onScreen = still_.shownValid = false;
-  // The second screen goes once pictures are shown as they are drawn.
-  if (!unshown_) drawnLast_.reset();
+  // The second screen goes once pictures are shown as they are drawn, unless the view may turn
+  // again: making it anew at the start of each turn would slow that turn's first pictures.
+  if (!unshown_ && !KeepsSecondScreen()) drawnLast_.reset();
   painter_.EndPicture();
 }
 
@@ -450,11 +451,15 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   still_.shownValid = false;
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
+    // Its memory waits for the view to come to rest, so that a turn neither gives it back nor
+    // asks for it again.
+    still_.spare.swap(still_.picture);
     still_.picture.reset();
     DrawLeftShown(shot, pass, shown, coveredLater);
     return;
   }
   painter_.Draw(shot.list, pass, still);
+  if (!still_.picture) still_.picture.swap(still_.spare);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
   RestoreStill(shot, pass, moving, /*drawn=*/true);
   screen.Bind();
@@ -1240,12 +1245,8 @@ bool Compositor::ShowLate(const Target& target, Smoother smoother, bool keptShow
   drawnFor_ = target;
   std::swap(screen_, drawnLast_);
   unshown_ = true;
-  // The picture that was not smoothed makes the second screen, and where the processor smooths,
-  // what it smooths into, so that the next picture need not.
-  if (keptShown) {
-    if (!screen_) screen_.emplace(Surface::SharingDepth(*drawnLast_));
-    if (smoother == Smoother::Processor) Fit(smoothed_, Whole(*drawnLast_).size(), /*depth=*/false);
-  }
+  // The picture that was not smoothed makes the second screen, so that the next picture need not.
+  if (keptShown && !screen_) screen_.emplace(SecondScreen(*drawnLast_));
   return true;
 }
 
@@ -1262,6 +1263,24 @@ void Compositor::ShowLastEarly(Vec2 size, const Target& target) {
   glFlush();
 }
 
+// Of the still picture's surface, which a moving view leaves unused, or else one that draws with
+// the other's depth: a new surface costs the driver memory that the first pictures drawn into it
+// pay for, in the first pictures of a turn.
+Surface Compositor::SecondScreen(const Surface& other) {
+  std::optional<Surface>& spare = still_.spare;
+  if (!spare || spare->width() != other.width() || spare->height() != other.height()) {
+    return Surface::SharingDepth(other);
+  }
+  Surface second = std::move(*spare);
+  spare.reset();
+  return second;
+}
+
+bool Compositor::KeepsSecondScreen() const {
+  return still_.used && screen_ && drawnLast_ && drawnLast_->width() == screen_->width() &&
+         drawnLast_->height() == screen_->height();
+}
+
 bool Compositor::ShowsLastIn(const Target& target) const {
   return hadUnshown_ && SameArea(drawnFor_, target);
 }
@@ -1271,9 +1290,16 @@ bool Compositor::ShowsKeptIn(const Target& target) const {
          still_.shown->width() == screen_->width() && still_.shown->height() == screen_->height();
 }
 
+// While the view moves, the still picture as it was shown is not shown again, and its surface is
+// free: a turn then needs no surface of its own to smooth into.
+const Surface& Compositor::SmoothedWhole(Vec2 size) {
+  const bool shownUnused = still_.shown && !still_.shownValid && !late_.pending;
+  return Fit(shownUnused ? still_.shown : smoothed_, size, /*depth=*/false);
+}
+
 bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother smoother) {
   if (smoother == Smoother::Device) return SmoothOnDevice(picture, target);
-  const Surface& smoothed = Fit(smoothed_, Whole(picture).size(), /*depth=*/false);
+  const Surface& smoothed = SmoothedWhole(Whole(picture).size());
   SmoothOnProcessor(picture, smoothed);
   Show(smoothed, target);
   return true;

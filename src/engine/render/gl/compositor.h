@@ -223,8 +223,15 @@ class Compositor {
   void ShowLastEarly(Vec2 size, const Target& target);
   // Whether the last picture waits to be shown in that target.
   bool ShowsLastIn(const Target& target) const;
+  // A screen of the other's size to draw pictures into in turns with it while the view moves.
+  Surface SecondScreen(const Surface& other);
+  // Whether the second screen stays while pictures are shown as they are drawn: in a view that
+  // keeps its still items, which turns now and then, as long as it fits the screen.
+  bool KeepsSecondScreen() const;
   // Whether the last picture is a still one that was shown in that target as it is kept.
   bool ShowsKeptIn(const Target& target) const;
+  // What the processor smooths a whole picture of that size into, before it is shown.
+  const Surface& SmoothedWhole(Vec2 size);
   // Smooths a whole picture into the target.
   bool ShowNow(const Surface& picture, const Target& target, Smoother smoother);
   // The smoothing pass over a whole picture into the target. False if its shader is broken.
@@ -251,6 +258,8 @@ class Compositor {
   // what they were drawn from. A camera whose fingerprint changes keeps no picture.
   struct StillLayer {
     std::optional<Surface> picture;
+    // The picture's surface while the view moves, to draw the next still picture into.
+    std::optional<Surface> spare;
     size_t fingerprint = 0;
     // In the picture being drawn, by a camera that could keep its still items.
     bool used = false;
