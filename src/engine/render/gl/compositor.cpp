@@ -141,6 +141,9 @@ constexpr float kDepthSlice = 1.0f / 16;
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
+// Where the processor smooths a whole picture, it is read back and sent a band of rows at a time.
+constexpr int kRowsAtATime = 128;
+
 uint32_t* PixelAt(std::vector<uint32_t>& picture, int width, int x, int y) {
   return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
 }
@@ -172,7 +175,8 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   DrawList::BeginPicture();
   painter_.BeginPicture();
   keptShown_ = still_.shownValid && still_.shown;
-  BeginLate();
+  // A moving view's last picture waits until this one is seen to move too.
+  if (!late_.whole) BeginLate();
   ShowLastEarly(Vec2(width, height), target);
   // The overlay is gathered first, so that cameras leave out what it has embedded.
   DrawList overlay(View::Overlay(), {}, pixelScale);
@@ -912,6 +916,10 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // The picture that starts to keep the still items is smoothed whole, and the next one only
   // where it changes.
   mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
+  // The last picture of a moving view is smoothed while this one is drawn, unless this one is the
+  // first to be smoothed over the still picture, which is then shown in place of it.
+  if (late_.whole && mayKeepSmoothed_) late_ = {};
+  BeginLate();
   MarkChanges(shots, overlay, interface, slices);
   // An image effect may read what lies under the overlay's opaque bands.
   effects_ = std::ranges::any_of(
@@ -1230,21 +1238,25 @@ void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas
 // picture, a still one, is kept as it was shown: that goes into the target once more, which a
 // window needs after each swap, and costs a copy. Any other first picture is shown at once, and
 // again with the next.
-bool Compositor::ShowLate(const Target& target, Smoother smoother, bool keptShownHere) {
+bool Compositor::ShowLate(const Target& target, Smoother smoother, bool lastShownHere) {
   const bool lastShown = smoother == Smoother::Device ? shownEarly_ : ShowsLastIn(target);
   const bool keptShown = !lastShown && ShowsKeptIn(target);
   bool done = true;
   if (!overlaps_ || (!lastShown && !keptShown)) {
     done = ShowNow(*screen_, target, smoother);
   } else if (keptShown) {
-    if (!keptShownHere) Show(*still_.shown, target);
-  } else if (smoother == Smoother::Processor) {
+    if (!lastShownHere) Show(*still_.shown, target);
+  } else if (smoother == Smoother::Processor && !lastShownHere) {
     done = ShowNow(*drawnLast_, target, smoother);
   }
   if (!overlaps_ || !done) return done;
   drawnFor_ = target;
   std::swap(screen_, drawnLast_);
   unshown_ = true;
+  // The processor smooths it as the next picture is drawn.
+  if (smoother == Smoother::Processor) {
+    late_ = {.target = target, .pending = true, .whole = true};
+  }
   // The picture that was not smoothed makes the second screen, so that the next picture need not.
   if (keptShown && !screen_) screen_.emplace(SecondScreen(*drawnLast_));
   return true;
@@ -1293,7 +1305,7 @@ bool Compositor::ShowsKeptIn(const Target& target) const {
 // While the view moves, the still picture as it was shown is not shown again, and its surface is
 // free: a turn then needs no surface of its own to smooth into.
 const Surface& Compositor::SmoothedWhole(Vec2 size) {
-  const bool shownUnused = still_.shown && !still_.shownValid && !late_.pending;
+  const bool shownUnused = still_.shown && !still_.shownValid && (!late_.pending || late_.whole);
   return Fit(shownUnused ? still_.shown : smoothed_, size, /*depth=*/false);
 }
 
@@ -1307,6 +1319,7 @@ bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother 
 
 bool Compositor::ShowDrawn() {
   if (late_.pending) {
+    if (late_.whole) unshown_ = false;
     FinishLate();
     return true;
   }
@@ -1366,7 +1379,11 @@ void Compositor::UseSmoother(std::optional<Smoother> smoother) { namedSmoother_ 
 // band of rows at a time, so that the first bands are smoothed while the rest are read, and the
 // smoothed ones sent while the rest are smoothed.
 void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
-  constexpr int kRowsAtATime = 128;
+  BeginSmoothingWhole(from);
+  SendWhole(into);
+}
+
+void Compositor::BeginSmoothingWhole(const Surface& from) {
   painter_.Enter(RenderPass::PostProcessing);
   const int width = from.width();
   const int height = from.height();
@@ -1375,20 +1392,23 @@ void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
   smoothedPixels_.resize(pixels);
   if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
   edgeSmoother_->Begin(unsmoothed_, smoothedPixels_, width, height);
-  const auto rowAt = [&](std::vector<uint32_t>& picture, int y) {
-    return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-  };
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
   for (int y = 0; y < height; y += kRowsAtATime) {
     const int rows = std::min(kRowsAtATime, height - y);
-    glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowAt(unsmoothed_, y));
+    glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, PixelAt(unsmoothed_, width, 0, y));
     edgeSmoother_->Arrived(y + rows);
   }
+}
+
+void Compositor::SendWhole(const Surface& into) {
+  painter_.Enter(RenderPass::PostProcessing);
+  const int width = into.width();
+  const int height = into.height();
   glBindTexture(GL_TEXTURE_2D, into.texture());
   for (int sent = 0; sent < height;) {
     const int done = edgeSmoother_->AwaitSmoothed(std::min(height, sent + kRowsAtATime));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sent, width, done - sent, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rowAt(smoothedPixels_, sent));
+                    PixelAt(smoothedPixels_, width, 0, sent));
     sent = done;
   }
 }
@@ -1441,19 +1461,26 @@ void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts
 // fill it.
 void Compositor::BeginLate() {
   if (!late_.pending || late_.begun) return;
+  late_.begun = true;
+  if (late_.whole) return BeginSmoothingWhole(*drawnLast_);
   if (still_.shown) CopyUnsmoothed(*still_.shown, late_.copied);
   BeginSmoothingParts(late_.parts);
-  late_.begun = true;
 }
 
 void Compositor::FinishLate() {
   if (!late_.pending) return;
   BeginLate();
-  edgeSmoother_->AwaitWithin();
-  // Unless the kept picture has gone meanwhile, with the field it belonged to.
-  if (still_.shown) {
-    SendParts(*still_.shown, late_.parts);
-    Show(*still_.shown, late_.target);
+  if (late_.whole) {
+    const Surface& smoothed = SmoothedWhole(Whole(*drawnLast_).size());
+    SendWhole(smoothed);
+    Show(smoothed, late_.target);
+  } else {
+    edgeSmoother_->AwaitWithin();
+    // Unless the kept picture has gone meanwhile, with the field it belonged to.
+    if (still_.shown) {
+      SendParts(*still_.shown, late_.parts);
+      Show(*still_.shown, late_.target);
+    }
   }
   late_ = {};
 }
