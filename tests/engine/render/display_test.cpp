@@ -593,6 +593,7 @@ children:
 // A view at rest that starts to turn: its first moving picture waits to be shown as those after it
 // do, while the window, which may have lost its picture in a swap, shows the last still one again.
 // A capture shows the picture just drawn, and a view that comes to rest shows its still picture.
+// A view that turns again draws into the surfaces that it kept, to the same pixels.
 TEST_F(DisplayTest, AViewThatStartsToTurnShowsTheLastStillPictureWhileItsFirstWaits) {
   const Ref<SceneObject> eye = SpawnEyeOnAWall();
   const Ref<SceneObject> box = Spawn(
@@ -622,18 +623,20 @@ TEST_F(DisplayTest, AViewThatStartsToTurnShowsTheLastStillPictureWhileItsFirstWa
       for (int i = 0; i < 3; ++i) Draw();
       drawn();
     };
-    atRest();
-    swapped();
-    for (int step = 1; step < 4; ++step) {
-      turnTo(step);
-      drawn();
-      EXPECT_EQ(shown(), poses[step - 1].pixels) << step;
+    for (int turn = 0; turn < 2; ++turn) {
+      atRest();
       swapped();
+      for (int step = 1; step < 4; ++step) {
+        turnTo(step);
+        drawn();
+        EXPECT_EQ(shown(), poses[step - 1].pixels) << turn << " " << step;
+        swapped();
+      }
+      // At rest again, its still picture is kept and shown.
+      for (int i = 0; i < 3; ++i) drawn();
+      EXPECT_EQ(shown(), poses[3].pixels) << turn;
+      EXPECT_EQ(Display::Capture().pixels, poses[3].pixels) << turn;
     }
-    // At rest again, its still picture is kept and shown.
-    for (int i = 0; i < 3; ++i) drawn();
-    EXPECT_EQ(shown(), poses[3].pixels);
-    EXPECT_EQ(Display::Capture().pixels, poses[3].pixels);
     atRest();
     turnTo(1);
     drawn();

@@ -142,6 +142,9 @@ constexpr float kDepthSlice = 1.0f / 16;
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
+// Where the processor smooths a whole picture, it is read back and sent a band of rows at a time.
+constexpr int kRowsAtATime = 128;
+
 uint32_t* PixelAt(std::vector<uint32_t>& picture, int width, int x, int y) {
   return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width) + x;
 }
@@ -181,7 +184,8 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   DrawList::BeginPicture();
   painter_.BeginPicture();
   keptShown_ = still_.shownValid && still_.shown;
-  BeginLate();
+  // A moving view's last picture waits until this one is seen to move too.
+  if (!late_.whole) BeginLate();
   ShowLastEarly(Vec2(width, height), target);
   // The overlay is gathered first, so that cameras leave out what it has embedded.
   DrawList overlay(View::Overlay(), {}, pixelScale);
@@ -213,7 +217,7 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   }
 
   if (!screen_ && drawnLast_ && drawnLast_->width() == width && drawnLast_->height() == height) {
-    screen_.emplace(Surface::SharingDepth(*drawnLast_));
+    screen_.emplace(SecondScreen(*drawnLast_));
   }
   Fit(screen_, Vec2(width, height));
   std::erase_if(shots, [](const Shot& shot) { return !!shot.list.camera()->target; });
@@ -223,8 +227,9 @@ void Compositor::DrawPicture(int width, int height, const Target& target) {
   // A picture without a camera that could keep its still items gives the memory back.
   if (!still_.used) still_ = {};
   if (!partlySmoothed_) still_.onScreen = still_.shownValid = false;
-  // The second screen goes once pictures are shown as they are drawn.
-  if (!unshown_) drawnLast_.reset();
+  // The second screen goes once pictures are shown as they are drawn, unless the view may turn
+  // again: making it anew at the start of each turn would slow that turn's first pictures.
+  if (!unshown_ && !KeepsSecondScreen()) drawnLast_.reset();
   painter_.EndPicture();
 }
 
@@ -459,11 +464,15 @@ void Compositor::DrawKeepingStill(const Shot& shot, const Pass& pass, const Stil
   still_.shownValid = false;
   painter_.Clear(pass.viewport, BackgroundOf(camera));
   if (!standing) {
+    // Its memory waits for the view to come to rest, so that a turn neither gives it back nor
+    // asks for it again.
+    still_.spare.swap(still_.picture);
     still_.picture.reset();
     DrawLeftShown(shot, pass, shown, coveredLater);
     return;
   }
   painter_.Draw(shot.list, pass, still);
+  if (!still_.picture) still_.picture.swap(still_.spare);
   screen.CopyTo(Fit(still_.picture, Vec2(screen.width(), screen.height())), /*depth=*/true);
   RestoreStill(shot, pass, moving, /*drawn=*/true);
   screen.Bind();
@@ -942,6 +951,10 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
   // The picture that starts to keep the still items is smoothed whole, and the next one only
   // where it changes.
   mayKeepSmoothed_ = smoothEdges_ && still && still_.fingerprint == still->fingerprint;
+  // The last picture of a moving view is smoothed while this one is drawn, unless this one is the
+  // first to be smoothed over the still picture, which is then shown in place of it.
+  if (late_.whole && mayKeepSmoothed_) late_ = {};
+  BeginLate();
   MarkChanges(shots, overlay, interface, slices);
   // An image effect may read what lies under the overlay's opaque bands.
   effects_ = std::ranges::any_of(
@@ -1261,27 +1274,27 @@ void Compositor::CopyUnsmoothed(const Surface& from, const Surface& into,
 // picture, a still one, is kept as it was shown: that goes into the target once more, which a
 // window needs after each swap, and costs a copy. Any other first picture is shown at once, and
 // again with the next.
-bool Compositor::ShowLate(const Target& target, Smoother smoother, bool keptShownHere) {
+bool Compositor::ShowLate(const Target& target, Smoother smoother, bool lastShownHere) {
   const bool lastShown = smoother == Smoother::Device ? shownEarly_ : ShowsLastIn(target);
   const bool keptShown = !lastShown && ShowsKeptIn(target);
   bool done = true;
   if (!overlaps_ || (!lastShown && !keptShown)) {
     done = ShowNow(*screen_, target, smoother);
   } else if (keptShown) {
-    if (!keptShownHere) Show(*still_.shown, target);
-  } else if (smoother == Smoother::Processor) {
+    if (!lastShownHere) Show(*still_.shown, target);
+  } else if (smoother == Smoother::Processor && !lastShownHere) {
     done = ShowNow(*drawnLast_, target, smoother);
   }
   if (!overlaps_ || !done) return done;
   drawnFor_ = target;
   std::swap(screen_, drawnLast_);
   unshown_ = true;
-  // The picture that was not smoothed makes the second screen, and where the processor smooths,
-  // what it smooths into, so that the next picture need not.
-  if (keptShown) {
-    if (!screen_) screen_.emplace(Surface::SharingDepth(*drawnLast_));
-    if (smoother == Smoother::Processor) Fit(smoothed_, Whole(*drawnLast_).size(), /*depth=*/false);
+  // The processor smooths it as the next picture is drawn.
+  if (smoother == Smoother::Processor) {
+    late_ = {.target = target, .pending = true, .whole = true};
   }
+  // The picture that was not smoothed makes the second screen, so that the next picture need not.
+  if (keptShown && !screen_) screen_.emplace(SecondScreen(*drawnLast_));
   return true;
 }
 
@@ -1298,6 +1311,24 @@ void Compositor::ShowLastEarly(Vec2 size, const Target& target) {
   glFlush();
 }
 
+// Of the still picture's surface, which a moving view leaves unused, or else one that draws with
+// the other's depth: a new surface costs the driver memory that the first pictures drawn into it
+// pay for, in the first pictures of a turn.
+Surface Compositor::SecondScreen(const Surface& other) {
+  std::optional<Surface>& spare = still_.spare;
+  if (!spare || spare->width() != other.width() || spare->height() != other.height()) {
+    return Surface::SharingDepth(other);
+  }
+  Surface second = std::move(*spare);
+  spare.reset();
+  return second;
+}
+
+bool Compositor::KeepsSecondScreen() const {
+  return still_.used && screen_ && drawnLast_ && drawnLast_->width() == screen_->width() &&
+         drawnLast_->height() == screen_->height();
+}
+
 bool Compositor::ShowsLastIn(const Target& target) const {
   return hadUnshown_ && SameArea(drawnFor_, target);
 }
@@ -1307,9 +1338,16 @@ bool Compositor::ShowsKeptIn(const Target& target) const {
          still_.shown->width() == screen_->width() && still_.shown->height() == screen_->height();
 }
 
+// While the view moves, the still picture as it was shown is not shown again, and its surface is
+// free: a turn then needs no surface of its own to smooth into.
+const Surface& Compositor::SmoothedWhole(Vec2 size) {
+  const bool shownUnused = still_.shown && !still_.shownValid && (!late_.pending || late_.whole);
+  return Fit(shownUnused ? still_.shown : smoothed_, size, /*depth=*/false);
+}
+
 bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother smoother) {
   if (smoother == Smoother::Device) return SmoothOnDevice(picture, target);
-  const Surface& smoothed = Fit(smoothed_, Whole(picture).size(), /*depth=*/false);
+  const Surface& smoothed = SmoothedWhole(Whole(picture).size());
   SmoothOnProcessor(picture, smoothed);
   Show(smoothed, target);
   return true;
@@ -1317,6 +1355,7 @@ bool Compositor::ShowNow(const Surface& picture, const Target& target, Smoother 
 
 bool Compositor::ShowDrawn() {
   if (late_.pending) {
+    if (late_.whole) unshown_ = false;
     FinishLate();
     return true;
   }
@@ -1376,7 +1415,11 @@ void Compositor::UseSmoother(std::optional<Smoother> smoother) { namedSmoother_ 
 // band of rows at a time, so that the first bands are smoothed while the rest are read, and the
 // smoothed ones sent while the rest are smoothed.
 void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
-  constexpr int kRowsAtATime = 128;
+  BeginSmoothingWhole(from);
+  SendWhole(into);
+}
+
+void Compositor::BeginSmoothingWhole(const Surface& from) {
   painter_.Enter(RenderPass::PostProcessing);
   const int width = from.width();
   const int height = from.height();
@@ -1385,20 +1428,23 @@ void Compositor::SmoothOnProcessor(const Surface& from, const Surface& into) {
   smoothedPixels_.resize(pixels);
   if (!edgeSmoother_) edgeSmoother_ = std::make_unique<EdgeSmoother>();
   edgeSmoother_->Begin(unsmoothed_, smoothedPixels_, width, height);
-  const auto rowAt = [&](std::vector<uint32_t>& picture, int y) {
-    return picture.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-  };
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
   for (int y = 0; y < height; y += kRowsAtATime) {
     const int rows = std::min(kRowsAtATime, height - y);
-    glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowAt(unsmoothed_, y));
+    glReadPixels(0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, PixelAt(unsmoothed_, width, 0, y));
     edgeSmoother_->Arrived(y + rows);
   }
+}
+
+void Compositor::SendWhole(const Surface& into) {
+  painter_.Enter(RenderPass::PostProcessing);
+  const int width = into.width();
+  const int height = into.height();
   glBindTexture(GL_TEXTURE_2D, into.texture());
   for (int sent = 0; sent < height;) {
     const int done = edgeSmoother_->AwaitSmoothed(std::min(height, sent + kRowsAtATime));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sent, width, done - sent, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rowAt(smoothedPixels_, sent));
+                    PixelAt(smoothedPixels_, width, 0, sent));
     sent = done;
   }
 }
@@ -1451,19 +1497,26 @@ void Compositor::SendParts(const Surface& into, std::span<const PixelArea> parts
 // fill it.
 void Compositor::BeginLate() {
   if (!late_.pending || late_.begun) return;
+  late_.begun = true;
+  if (late_.whole) return BeginSmoothingWhole(*drawnLast_);
   if (still_.shown) CopyUnsmoothed(*screen_, *still_.shown, late_.copied);
   BeginSmoothingParts(late_.parts);
-  late_.begun = true;
 }
 
 void Compositor::FinishLate() {
   if (!late_.pending) return;
   BeginLate();
-  edgeSmoother_->AwaitWithin();
-  // Unless the kept picture has gone meanwhile, with the field it belonged to.
-  if (still_.shown) {
-    SendParts(*still_.shown, late_.parts);
-    Show(*still_.shown, late_.target);
+  if (late_.whole) {
+    const Surface& smoothed = SmoothedWhole(Whole(*drawnLast_).size());
+    SendWhole(smoothed);
+    Show(smoothed, late_.target);
+  } else {
+    edgeSmoother_->AwaitWithin();
+    // Unless the kept picture has gone meanwhile, with the field it belonged to.
+    if (still_.shown) {
+      SendParts(*still_.shown, late_.parts);
+      Show(*still_.shown, late_.target);
+    }
   }
   late_ = {};
 }

@@ -206,6 +206,10 @@ class Compositor {
   bool SmoothBothWays(const Target& target);
   // Smooths a picture of the screen's size, read back, into a surface of its size.
   void SmoothOnProcessor(const Surface& from, const Surface& into);
+  // The same in two halves: reads the picture back and sets the processor's threads to smooth it,
+  // the first bands while the rest are read; and then sends the bands as they are done.
+  void BeginSmoothingWhole(const Surface& from);
+  void SendWhole(const Surface& into);
   // The same for the screen, only inside those areas of it, which may overlap.
   void SmoothOnProcessor(const Surface& into, std::span<const Rect> areas);
   // Reads those parts of the screen back, with a pixel around them, and sets the processor's
@@ -218,15 +222,23 @@ class Compositor {
   void BeginLate();
   void FinishLate();
   // Shows the picture drawn last in the target and keeps this one to show with the next, or, if
-  // pictures may not overlap, shows this one. `keptShownHere` when the kept still picture was
-  // shown in the target in this picture already. False if the smoothing shader is broken.
-  bool ShowLate(const Target& target, Smoother smoother, bool keptShownHere);
+  // pictures may not overlap, shows this one. `lastShownHere` when the last picture, the kept
+  // still one or one that moved, was shown in the target in this picture already. False if the
+  // smoothing shader is broken.
+  bool ShowLate(const Target& target, Smoother smoother, bool lastShownHere);
   // Where the device smooths, it smooths the last picture into the target before anything else.
   void ShowLastEarly(Vec2 size, const Target& target);
   // Whether the last picture waits to be shown in that target.
   bool ShowsLastIn(const Target& target) const;
+  // A screen of the other's size to draw pictures into in turns with it while the view moves.
+  Surface SecondScreen(const Surface& other);
+  // Whether the second screen stays while pictures are shown as they are drawn: in a view that
+  // keeps its still items, which turns now and then, as long as it fits the screen.
+  bool KeepsSecondScreen() const;
   // Whether the last picture is a still one that was shown in that target as it is kept.
   bool ShowsKeptIn(const Target& target) const;
+  // What the processor smooths a whole picture of that size into, before it is shown.
+  const Surface& SmoothedWhole(Vec2 size);
   // Smooths a whole picture into the target.
   bool ShowNow(const Surface& picture, const Target& target, Smoother smoother);
   // The smoothing pass over a whole picture into the target. False if its shader is broken.
@@ -253,6 +265,8 @@ class Compositor {
   // what they were drawn from. A camera whose fingerprint changes keeps no picture.
   struct StillLayer {
     std::optional<Surface> picture;
+    // The picture's surface while the view moves, to draw the next still picture into.
+    std::optional<Surface> spare;
     size_t fingerprint = 0;
     // In the picture being drawn, by a camera that could keep its still items.
     bool used = false;
@@ -377,7 +391,8 @@ class Compositor {
   Target keptFor_;
   bool shownEarly_ = false;
   // Where the still picture is kept, the changed parts of the last one, smoothed and shown into the
-  // picture shown before it while the next is drawn, when pictures may overlap.
+  // picture shown before it while the next is drawn, when pictures may overlap. Where the view
+  // moves and the processor smooths, the last picture whole, read back as the next is drawn.
   struct Late {
     std::vector<PixelArea> parts;
     // Copied as they are, where smoothing would change nothing.
@@ -386,6 +401,8 @@ class Compositor {
     bool pending = false;
     // Read back, and being smoothed.
     bool begun = false;
+    // The last picture of a moving view, in `drawnLast_`, in place of parts of a still one.
+    bool whole = false;
   };
   Late late_;
 };
