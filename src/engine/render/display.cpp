@@ -127,6 +127,7 @@ void Display::DrawFrame(int width, int height, Vec2 largest) {
                           .height = height,
                           .area = area,
                           .surround = kSurround});
+  PaintAhead::FrameDrawn();
 }
 
 void Display::Hurry() { device.hurried = true; }
@@ -170,7 +171,9 @@ void Display::UseSmoother(std::optional<Smoother> smoother) {
   if (device.compositor) device.compositor->UseSmoother(smoother);
 }
 
-Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height) {
+Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int width, int height,
+                            int firstRow, int rows) {
+  const int end = rows < 0 ? height : math::Min(firstRow + rows, height);
   gl::Painter& painter = Open().painter();
   painter.Prepare(list);
   // A large picture is drawn a band of rows at a time, each through a viewport that lies over the
@@ -193,16 +196,22 @@ Snapshot Display::DrawApart(const DrawList& list, const Lighting& lighting, int 
   std::optional<gl::Surface> alone;
   const gl::Surface& surface = kept ? *kept : alone.emplace(width, bandHeight);
   device.apartUsed = true;
-  Snapshot snapshot{width, height};
-  snapshot.pixels.resize(size_t{4} * width * height);
-  for (int bottom = 0; bottom < height; bottom += bandHeight) {
-    const int rows = math::Min(bandHeight, height - bottom);
+  Snapshot snapshot{width, math::Max(end - firstRow, 0)};
+  snapshot.pixels.resize(size_t{4} * width * snapshot.height);
+  // Only some of a band's rows are drawn cut to them, which leaves their pixels as they are.
+  for (int bottom = firstRow - firstRow % bandHeight; bottom < end; bottom += bandHeight) {
+    const int low = math::Max(bottom, firstRow);
+    const int high = math::Min(bottom + bandHeight, end);
+    const Rect rows(0, static_cast<float>(low - bottom), width, static_cast<float>(high - low));
+    const bool whole = low == bottom && high == math::Min(bottom + bandHeight, height);
     surface.Bind();
-    painter.Clear(Rect(0, 0, width, bandHeight), Color::Clear());
-    painter.Draw(list, {.lighting = lighting, .viewport = Rect(0, -bottom, width, height)});
+    painter.Clear(whole ? Rect(0, 0, width, bandHeight) : rows, Color::Clear());
+    painter.Draw(list, {.lighting = lighting,
+                        .viewport = Rect(0, -bottom, width, height),
+                        .within = whole ? std::span<const Rect>() : std::span(&rows, 1)});
     surface.Bind();
-    glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &snapshot.pixels[size_t{4} * width * bottom]);
+    glReadPixels(0, low - bottom, width, high - low, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &snapshot.pixels[size_t{4} * width * (low - firstRow)]);
   }
   for (size_t at = 0; at < snapshot.pixels.size(); at += 4) {
     uint8_t* pixel = &snapshot.pixels[at];

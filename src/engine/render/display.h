@@ -103,8 +103,11 @@ class Display {
   // Whether the last pictures were timed both ways, and more will be before one is kept.
   static bool choosingSmoother();
 
-  // Draws a sorted list on a clear background, apart from the game's picture.
-  static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height);
+  // Draws a sorted list on a clear background, apart from the game's picture: the rows from
+  // `firstRow` on, `rows` of them (all by default), of a picture of that size, just as the whole
+  // picture holds them.
+  static Snapshot DrawApart(const DrawList& list, const Lighting& lighting, int width, int height,
+                            int firstRow = 0, int rows = -1);
   // Draws what a camera sees, as if its picture were that many pixels, apart from the game's.
   static Snapshot DrawCamera(const Ref<Camera>& camera, int width, int height);
   // Draws one mesh into the last picture at once, as the main camera sees it. For measuring the

@@ -1,6 +1,10 @@
 #include "engine/render/paint_ahead.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "engine/render/paint_budget.h"
 
 namespace engine {
 namespace {
@@ -13,10 +17,22 @@ struct Dropped {
   int framesLeft = PaintAhead::kKeptFrames;
 };
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 struct Queue {
   // Every screen's wishes, in the order in which they were first made.
   std::vector<std::weak_ptr<Wish>> wishes;
   std::vector<Dropped> dropped;
+  PaintBudget budget{PaintAhead::kMostMilliseconds};
+  // When the frame's painting ahead ended, to measure what drawing it takes beside.
+  std::optional<Clock::time_point> painted;
+  // What the last part of the picture being painted took: the next is taken to take as long.
+  std::weak_ptr<Texture> lastPainted;
+  double lastPartMilliseconds = 0;
 };
 
 Queue& TheQueue() {
@@ -55,6 +71,27 @@ void ForgetDropped() {
   std::erase_if(dropped, [](const Dropped& each) { return each.framesLeft <= 0; });
 }
 
+// The first picture that something asks for and that is not painted yet, but for those that wait
+// for what they are painted from.
+Asset<Texture> NextToPaint(const std::vector<Asset<Texture>>& waiting) {
+  for (const std::weak_ptr<Wish>& each : TheQueue().wishes) {
+    const std::shared_ptr<Wish> wish = each.lock();
+    for (const Asset<Texture>& texture : *wish) {
+      if (texture && texture->unpainted() && std::ranges::find(waiting, texture) == waiting.end())
+        return texture;
+    }
+  }
+  return {};
+}
+
+// Whether another part of the picture fits in what is left of the budget, as far as the part of it
+// painted before tells: one whose cost is not known yet does not.
+bool Fits(const Asset<Texture>& texture, double spent, double budget) {
+  const Queue& queue = TheQueue();
+  return queue.lastPainted.lock() == texture.shared() &&
+         spent + queue.lastPartMilliseconds <= budget;
+}
+
 }  // namespace
 
 PaintAhead::PaintAhead() : wanted_(std::make_shared<Wanted>()) {
@@ -74,16 +111,31 @@ void PaintAhead::Ask(std::vector<Asset<Texture>> textures) {
 
 void PaintAhead::PaintNext() {
   ForgetDropped();
-  for (const std::weak_ptr<Wish>& each : TheQueue().wishes) {
-    const std::shared_ptr<Wish> wish = each.lock();
-    for (const Asset<Texture>& texture : *wish) {
-      if (!texture || !texture->unpainted()) continue;
-      // Held here while it is painted, whatever its screen does meanwhile.
-      const Asset<Texture> painted = texture;
-      painted->PaintStep();
-      return;
+  Queue& queue = TheQueue();
+  const Clock::time_point start = Clock::now();
+  const double budget = queue.budget.milliseconds();
+  std::vector<Asset<Texture>> waiting;
+  // The first part of a frame is painted whatever it costs, so that painting ahead goes on.
+  for (bool paintedAny = false;;) {
+    // Held here while it is painted, whatever its screen does meanwhile.
+    const Asset<Texture> painted = NextToPaint(waiting);
+    if (!painted || (paintedAny && !Fits(painted, MillisecondsSince(start), budget))) break;
+    const Clock::time_point began = Clock::now();
+    painted->PaintStep(std::max(budget - MillisecondsSince(start), 0.0));
+    if (painted->waiting()) {
+      waiting.push_back(painted);
+      continue;
     }
+    paintedAny = true;
+    queue.lastPainted = painted.shared();
+    queue.lastPartMilliseconds = MillisecondsSince(began);
   }
+  queue.painted = Clock::now();
+}
+
+void PaintAhead::FrameDrawn() {
+  Queue& queue = TheQueue();
+  if (queue.painted) queue.budget.Drawn(MillisecondsSince(*std::exchange(queue.painted, {})));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/portrait.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/render/display.h"
@@ -23,6 +24,12 @@ constexpr float kMargin = 1.06f;
 constexpr int kBandPixels = 1 << 18;
 // A picture of no more bands than this draws the whole model for each.
 constexpr int kBandsDrawnWhole = 2;
+// Painted ahead, a band is drawn a piece of its rows at a time, cut to them, so that a part costs a
+// frame little: a software driver's time goes mostly to the pixels. The first piece has about this
+// many drawn pixels, and the next as many rows as the time that the part is given allows, at what
+// the pieces before took a row. Painted at once, a band is drawn whole, which costs less in all;
+// the pixels are the same either way.
+constexpr int kPiecePixels = 1 << 14;
 
 std::vector<Ref<Renderer>> VisibleRenderers(const SceneObject& model) {
   std::vector<Ref<Renderer>> renderers = model.ComponentsInChildren<Renderer>();
@@ -120,12 +127,15 @@ void Shrink(const Snapshot& large, int factor, std::span<uint8_t> pixels, int wi
 }
 
 // A mesh whose triangles are sorted by the lowest row of the picture that they reach, with those
-// taller than a band before all others, so that a band draws only the triangles that can reach it.
+// taller than a band before all others, so that a band, or a piece of one, draws only the
+// triangles that can reach it.
 struct BandedMesh {
   Mesh mesh;
   int tall = 0;
-  // The lowest row of each of the other triangles, in their order.
+  // The lowest row of each of the other triangles, in their order, and how many rows the tallest
+  // of them spans.
   std::vector<float> lowest;
+  float reach = 0;
 };
 
 BandedMesh Banded(const DrawList::Item& item, const View& view, int rows, int bandRows) {
@@ -163,14 +173,18 @@ BandedMesh Banded(const DrawList::Item& item, const View& view, int rows, int ba
     for (size_t corner = 0; corner < 3; ++corner)
       banded.mesh.indices.push_back(source.indices[each.first + corner]);
   }
-  for (const Triangle& each : small) banded.lowest.push_back(each.low);
+  for (const Triangle& each : small) {
+    banded.lowest.push_back(each.low);
+    banded.reach = std::max(banded.reach, each.high - each.low);
+  }
   return banded;
 }
 
 // A portrait on its way: the model is found first, and then the picture is drawn a band of rows at
-// a time, each into a small surface, which keeps the memory that drawing it takes small. The parts
-// of a template's portrait may be painted in different frames, since nothing moves a template; a
-// live model's are painted together, so that it is seen as it stood at one moment.
+// a time, each into a small surface, which keeps the memory that drawing it takes small; painted
+// ahead, a band is drawn a piece of its rows at a time. The parts of a template's portrait may be
+// painted in different frames, since nothing moves a template; a live model's are painted
+// together, so that it is seen as it stood at one moment.
 class Painting {
  public:
   using Finder = std::function<Ref<SceneObject>()>;
@@ -182,15 +196,15 @@ class Painting {
 
   // Paints a part of the picture into the texture's pixels, or all of it when it is needed now,
   // and answers whether the picture is finished. Painted ahead, its parts are: making its model,
-  // which other threads do; finding and framing it; and each band.
+  // which other threads do; finding and framing it; and each piece of each band.
   bool Step(Texture& texture, bool first) {
     const bool ahead = prepare_ && !texture.neededNow();
-    if (first) {
-      begun_ = false;
-      if (ahead && !prepare_()) return false;
-    }
+    if (first) begun_ = false;
     if (!begun_ || !Standing()) {
-      if (ahead && !prepare_()) return false;
+      if (ahead && !prepare_()) {
+        texture.Wait();
+        return false;
+      }
       // A model that went away between two bands is found again, and drawn from the start.
       const bool restart = begun_;
       if (!Begin(texture)) return true;
@@ -199,7 +213,8 @@ class Painting {
       if (ahead && bands_ > kBandsDrawnWhole) return false;
     }
     do {
-      PaintBand(texture.width(), texture.height(), next_++, texture.EditPixels());
+      PaintPiece(texture.width(), texture.height(), ahead ? PieceRows(texture) : bandRows_,
+                 texture.EditPixels());
     } while (!ahead && next_ < bands_);
     if (next_ < bands_) return false;
     renderers_ = {};
@@ -223,7 +238,11 @@ class Painting {
     bandRows_ =
         std::clamp(kBandPixels / (texture.width() * kOversampling * kOversampling), 1, height);
     bands_ = (height + bandRows_ - 1) / bandRows_;
+    firstPieceRows_ =
+        std::clamp(kPiecePixels / (texture.width() * kOversampling * kOversampling), 1, bandRows_);
+    rowMilliseconds_ = 0;
     next_ = 0;
+    piece_ = 0;
     if (bands_ > kBandsDrawnWhole) SortTriangles(height);
     return true;
   }
@@ -263,7 +282,6 @@ class Painting {
   DrawList BandList(const View& band, int first, int end) const {
     if (items_.empty()) return ListOf(renderers_, band);
     DrawList list(band, {}, kOversampling);
-    const float reach = static_cast<float>(bandRows_ * kOversampling) + 1;
     for (const auto& [item, banded] : items_) {
       if (!banded) {
         list.AddMesh(item);
@@ -276,6 +294,7 @@ class Painting {
         part.indexCount = 3 * banded->tall;
         list.AddMesh(part);
       }
+      const float reach = banded->reach + 1;
       const auto from = std::ranges::lower_bound(banded->lowest, static_cast<float>(first) - reach);
       const auto to = std::ranges::lower_bound(banded->lowest, static_cast<float>(end) + 1);
       if (to <= from) continue;
@@ -287,15 +306,36 @@ class Painting {
     return list;
   }
 
-  void PaintBand(int width, int height, int band, std::span<uint8_t> pixels) const {
-    const int first = band * bandRows_;
+  // How many rows the next piece painted ahead draws.
+  int PieceRows(const Texture& texture) const {
+    if (rowMilliseconds_ <= 0 || texture.partMilliseconds() <= 0) return firstPieceRows_;
+    const double rows = texture.partMilliseconds() / rowMilliseconds_;
+    return static_cast<int>(std::clamp(rows, 1.0, static_cast<double>(bandRows_)));
+  }
+
+  // At most `rows` more rows of the band to draw next, seen as the whole band is, with only the
+  // triangles that can reach them.
+  void PaintPiece(int width, int height, int rows, std::span<uint8_t> pixels) {
+    const auto began = std::chrono::steady_clock::now();
+    const int first = next_ * bandRows_;
     const int end = std::min(first + bandRows_, height);
+    const int from = first + piece_;
+    const int to = std::min(from + rows, end);
     DrawList::BeginPicture();
     const View view = Band(*view_, first, end, height);
     const Snapshot large = Display::DrawApart(
-        BandList(view, first * kOversampling, end * kOversampling),
-        Lighting::Studio(view.rotation()), width * kOversampling, (end - first) * kOversampling);
-    Shrink(large, kOversampling, pixels, width, first);
+        BandList(view, from * kOversampling, to * kOversampling), Lighting::Studio(view.rotation()),
+        width * kOversampling, (end - first) * kOversampling, (from - first) * kOversampling,
+        (to - from) * kOversampling);
+    Shrink(large, kOversampling, pixels, width, from);
+    rowMilliseconds_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+            .count() /
+        (to - from);
+    piece_ = to - first;
+    if (to < end) return;
+    piece_ = 0;
+    ++next_;
   }
 
   PortraitSetup setup_;
@@ -307,8 +347,12 @@ class Painting {
   std::optional<View> view_;
   int bandRows_ = 1;
   int bands_ = 0;
-  // The band to draw next.
+  int firstPieceRows_ = 1;
+  // What the last piece took a row.
+  double rowMilliseconds_ = 0;
+  // The band to draw next, and the rows of it drawn so far.
   int next_ = 0;
+  int piece_ = 0;
   // What the whole picture draws, each opaque mesh with its triangles sorted, once there are many
   // bands.
   std::vector<std::pair<DrawList::Item, std::shared_ptr<BandedMesh>>> items_;

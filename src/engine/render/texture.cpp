@@ -88,9 +88,11 @@ std::span<const uint8_t> Texture::Pixels() {
   return pixels_;
 }
 
-bool Texture::PaintStep() {
+bool Texture::PaintStep(double milliseconds) {
   if (!painter_ || held_) return true;
   if (painting_) return false;
+  waiting_ = false;
+  partMilliseconds_ = milliseconds;
   const bool first = !partway_;
   if (first) partway_ = Partway{painted_, width_, height_, rowRevisions_};
   pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
@@ -137,8 +139,25 @@ std::span<uint8_t> Texture::EditPixels() {
   return pixels_;
 }
 
+namespace {
+
+std::vector<Texture::PixelReader>& PixelReaders() {
+  static std::vector<Texture::PixelReader> readers;
+  return readers;
+}
+
+}  // namespace
+
+bool Texture::ReadBeforeLettingGo(PixelReader reader) {
+  PixelReaders().push_back(reader);
+  return true;
+}
+
 void Texture::ReleasePixels() {
   if (!painter_ || !held_ || painting_) return;
+  if (pixels_.size() == static_cast<size_t>(width_) * height_ * bytesPerPixel()) {
+    for (const PixelReader reader : PixelReaders()) reader(*this, pixels_);
+  }
   held_ = false;
   pixels_ = {};
 }

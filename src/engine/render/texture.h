@@ -58,15 +58,27 @@ class Texture {
   std::span<uint8_t> EditPixels();
   // Lets the pixels go once the device holds a copy, if the painter can make them again.
   void ReleasePixels();
+  // Has each painted picture's pixels read before they are let go, so that what is found in them
+  // need not be painted again to be found. For use at file scope, as a static's value.
+  using PixelReader = void (*)(const Texture& texture, std::span<const uint8_t> pixels);
+  static bool ReadBeforeLettingGo(PixelReader reader);
   // Paints the next part of a picture that is still to be painted, and answers whether its pixels
-  // are all there now. Whoever asks for the pixels before that gets them finished.
-  bool PaintStep();
+  // are all there now. Whoever asks for the pixels before that gets them finished. A painter that
+  // can make its parts larger or smaller makes this one take about `milliseconds`, if given.
+  bool PaintStep(double milliseconds = 0);
+  // For the painter: how long the part that it paints should take, or 0 for a part of its own size.
+  double partMilliseconds() const { return partMilliseconds_; }
   // Whether its painter has yet to paint it for the first time, or has begun and not finished.
   bool unpainted() const { return painter_ && (!painted_ || partway_); }
   // Whether a picture is begun and not finished.
   bool partlyPainted() const { return partway_.has_value(); }
   // Whether its pixels are being painted because they are needed now, rather than ahead.
   bool neededNow() const { return neededNow_; }
+  // For a painter whose part cannot begin before what it paints from is made elsewhere: painting
+  // ahead turns to other pictures until the next frame.
+  void Wait() { waiting_ = true; }
+  // Whether the last part painted was put off that way.
+  bool waiting() const { return waiting_; }
   // Lets a picture that is begun and not finished go, as if it had never been begun.
   void AbandonPainting();
   // Copies tightly packed rows to a place that must lie inside the texture.
@@ -112,6 +124,8 @@ class Texture {
   bool held_ = false;
   bool painting_ = false;
   bool neededNow_ = false;
+  bool waiting_ = false;
+  double partMilliseconds_ = 0;
   // Whether the painter paints again the picture that it painted before.
   bool repainting_ = false;
   Revision revision_;

@@ -1927,6 +1927,28 @@ TEST_F(DisplayTest, ATextureDrawnFromPaintsItsPixelsAgainOnlyIfItsPainterCan) {
   EXPECT_EQ(paintings, 2);
 }
 
+// A painted picture over a panel that changes finds what it hides from the pixels that it had when
+// they went to the device, rather than painting them again.
+TEST_F(DisplayTest, APaintedPictureOverAChangeIsNotPaintedAgainToFindWhatItHides) {
+  int paintings = 0;
+  const Asset<Texture> card = Texture::Painted(200, 200, [&](Texture& texture) {
+    ++paintings;
+    std::ranges::fill(texture.EditPixels(), 0xFF);
+  });
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Dot: {size: 20, Image: {color: "#FF0000"}}
+  Card: {size: 200, Image: {}})");
+  canvas->At("Card")->GetComponent<Image>()->SetTexture(card);
+  for (int step = 0; step < 4; ++step) {
+    canvas->At("Dot")->SetAnchoredPosition({step * 10.0f, 0});
+    EXPECT_EQ(Draw(640, 1136).At(320, 568), Color::White()) << step;
+  }
+  EXPECT_EQ(paintings, 1);
+}
+
 // A painter that paints a picture of another size the second time gives the texture a new
 // revision, and the device shows the new picture.
 TEST_F(DisplayTest, ATexturePaintedAgainAtAnotherSizeIsANewPicture) {

@@ -26,18 +26,23 @@ class PaintAheadTest : public EngineTest {
     int rows = 0;
   };
 
-  // Each part paints one row white.
-  static Asset<Texture> ThreeRows(Count& count) {
-    return Texture::PaintedInSteps(2, 3, [&count, row = 0](Texture& texture, bool first) mutable {
-      if (first) {
-        row = 0;
-        ++count.begun;
-      }
-      ++count.rows;
-      constexpr std::array<uint8_t, 8> kWhite = {255, 255, 255, 255, 255, 255, 255, 255};
-      texture.SetRegion(0, row, 2, 1, kWhite);
-      return ++row == 3;
-    });
+  // Each part paints one row white, and takes the whole of a frame's budget unless it is quick.
+  static Asset<Texture> ThreeRows(Count& count, bool quick = false) {
+    return Texture::PaintedInSteps(
+        2, 3, [&count, quick, row = 0](Texture& texture, bool first) mutable {
+          if (first) {
+            row = 0;
+            ++count.begun;
+          }
+          ++count.rows;
+          if (!quick) {
+            std::this_thread::sleep_for(
+                std::chrono::duration<double, std::milli>(PaintAhead::kMostMilliseconds));
+          }
+          constexpr std::array<uint8_t, 8> kWhite = {255, 255, 255, 255, 255, 255, 255, 255};
+          texture.SetRegion(0, row, 2, 1, kWhite);
+          return ++row == 3;
+        });
   }
 
   // A picture of three rows that `ahead` asks for.
@@ -73,6 +78,28 @@ TEST_F(PaintAheadTest, APictureAskedForAheadIsPaintedAPartAFrameAndOnceInAll) {
   EXPECT_EQ(count.rows, 3);
   EXPECT_EQ(count.begun, 1);
   EXPECT_FALSE(texture->unpainted());
+}
+
+// Quick parts are painted as many in a frame as its budget holds, after the first, whose cost is
+// not known before; a picture that waits for what it is painted from leaves the frame to the next.
+TEST_F(PaintAheadTest, AFramePaintsAsManyPartsAsItsBudgetHolds) {
+  Count quick;
+  bool made = false;
+  const Asset<Texture> waiting = Texture::PaintedInSteps(1, 1, [&made](Texture& texture, bool) {
+    if (made) return true;
+    texture.Wait();
+    return false;
+  });
+  const Asset<Texture> painted = ThreeRows(quick, /*quick=*/true);
+  ahead.Ask({waiting, painted});
+  Draw();
+  EXPECT_EQ(quick.rows, 3);
+  EXPECT_TRUE(waiting->unpainted());
+  made = true;
+  Draw();
+  EXPECT_FALSE(waiting->unpainted());
+  EXPECT_TRUE(AllWhite(painted));
+  EXPECT_EQ(quick.rows, 3);
 }
 
 // A screen that lets go of its pictures, or asks for others, drops what was begun for it; a picture

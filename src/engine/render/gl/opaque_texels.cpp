@@ -22,34 +22,34 @@ struct TexelBox {
   int top = 0;
 };
 
-// Whether each texel is opaque, and so are its neighbours, which filtering reads along with it.
-std::vector<bool> SolidTexels(std::span<const uint8_t> pixels, int width, int height) {
-  const auto opaque = [&](int x, int y) {
-    return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
-  };
-  std::vector<bool> solid(static_cast<size_t>(width) * height, false);
-  for (int y = 1; y + 1 < height; ++y) {
-    for (int x = 1; x + 1 < width; ++x) {
-      bool all = true;
-      for (int dy = -1; dy <= 1 && all; ++dy) {
-        for (int dx = -1; dx <= 1 && all; ++dx) all = opaque(x + dx, y + dy);
-      }
-      solid[static_cast<size_t>(y) * width + x] = all;
-    }
+// Which texels of row `y` are opaque together with those beside them, one byte each.
+void OpaqueAcross(std::span<const uint8_t> pixels, int width, int y, std::span<uint8_t> row) {
+  const uint8_t* alpha = &pixels[static_cast<size_t>(y) * width * 4 + 3];
+  row.front() = row.back() = 0;
+  for (int x = 1; x + 1 < width; ++x) {
+    row[x] = (alpha[4 * (x - 1)] & alpha[4 * x] & alpha[4 * (x + 1)]) == 0xFF;
   }
-  return solid;
 }
 
-// The largest rectangle of solid texels, row by row over the heights of the solid columns that
-// end in each row; none if no texel is solid.
-std::optional<TexelBox> LargestSolid(const std::vector<bool>& solid, int width, int height) {
+// The largest rectangle of texels that are opaque together with all their neighbours, which
+// filtering reads along with them, row by row over the heights of the solid columns that end in
+// each row; none if no texel is solid.
+std::optional<TexelBox> LargestSolid(std::span<const uint8_t> pixels, int width, int height) {
+  if (width < 3 || height < 3) return std::nullopt;
+  // The rows below, at and above the one whose solid texels are counted.
+  std::array<std::vector<uint8_t>, 3> across;
+  for (std::vector<uint8_t>& row : across) row.assign(width, 0);
+  OpaqueAcross(pixels, width, 0, across[1]);
+  OpaqueAcross(pixels, width, 1, across[2]);
   std::vector<int> heights(width + 1, 0);
   std::optional<TexelBox> best;
   int64_t bestArea = 0;
   std::vector<int> rising;
-  for (int y = 0; y < height; ++y) {
+  for (int y = 1; y + 1 < height; ++y) {
+    std::ranges::rotate(across, across.begin() + 1);
+    OpaqueAcross(pixels, width, y + 1, across[2]);
     for (int x = 0; x < width; ++x) {
-      heights[x] = solid[static_cast<size_t>(y) * width + x] ? heights[x] + 1 : 0;
+      heights[x] = across[0][x] & across[1][x] & across[2][x] ? heights[x] + 1 : 0;
     }
     rising.clear();
     for (int x = 0; x <= width; ++x) {
@@ -75,24 +75,56 @@ struct KnownSolid {
 };
 
 // Kept for as long as the texture stays as it is.
-std::optional<TexelBox> SolidBoxOf(const Asset<Texture>& texture) {
+std::map<const void*, KnownSolid>& KnownSolids() {
   static std::map<const void*, KnownSolid> known;
   std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
-  KnownSolid& entry = known[texture->revision().identity()];
-  if (entry.texture.expired() || entry.revision != texture->revision().number()) {
-    std::optional<TexelBox> box;
-    if (texture->format() == PixelFormat::Rgba && !texture->mipmaps && !texture->isRenderTarget()) {
-      // Reading the pixels may paint them afresh, which gives the texture a new revision.
-      const std::span<const uint8_t> pixels = texture->Pixels();
-      const int width = texture->width();
-      const int height = texture->height();
-      if (pixels.size() >= static_cast<size_t>(width) * height * 4) {
-        box = LargestSolid(SolidTexels(pixels, width, height), width, height);
-      }
-    }
-    entry = {texture->revision().watch(), texture->revision().number(), box};
+  return known;
+}
+
+bool MayHaveSolidBox(const Texture& texture) {
+  return texture.format() == PixelFormat::Rgba && !texture.mipmaps && !texture.isRenderTarget();
+}
+
+void Remember(const Texture& texture, std::optional<TexelBox> box) {
+  KnownSolids()[texture.revision().identity()] = {texture.revision().watch(),
+                                                  texture.revision().number(), box};
+}
+
+const KnownSolid* KnownSolidOf(const Texture& texture) {
+  std::map<const void*, KnownSolid>& known = KnownSolids();
+  const auto found = known.find(texture.revision().identity());
+  if (found == known.end() || found->second.texture.expired() ||
+      found->second.revision != texture.revision().number()) {
+    return nullptr;
   }
-  return entry.box;
+  return &found->second;
+}
+
+// A painted picture's box is found before its pixels go, since painting it again only to find its
+// box would cost many times more; but not a large one's, such as a landscape that is copied into
+// the window, whose box the interface does not ask for and would take a frame's time to find.
+void RememberBeforeLettingGo(const Texture& texture, std::span<const uint8_t> pixels) {
+  constexpr int64_t kMostTexelsRead = 1 << 18;
+  if (int64_t{texture.width()} * texture.height() > kMostTexelsRead) return;
+  if (!MayHaveSolidBox(texture) || KnownSolidOf(texture)) return;
+  Remember(texture, LargestSolid(pixels, texture.width(), texture.height()));
+}
+
+[[maybe_unused]] const bool kRemembersBoxes =
+    Texture::ReadBeforeLettingGo(&RememberBeforeLettingGo);
+
+std::optional<TexelBox> SolidBoxOf(const Asset<Texture>& texture) {
+  if (const KnownSolid* known = KnownSolidOf(*texture)) return known->box;
+  std::optional<TexelBox> box;
+  if (MayHaveSolidBox(*texture)) {
+    // Reading the pixels may paint them afresh, which gives the texture a new revision.
+    const std::span<const uint8_t> pixels = texture->Pixels();
+    if (pixels.size() >= static_cast<size_t>(texture->width()) * texture->height() * 4) {
+      box = LargestSolid(pixels, texture->width(), texture->height());
+    }
+  }
+  Remember(*texture, box);
+  return box;
 }
 
 // Whether the item's colour comes out opaque wherever its texture is: a plain textured look,
