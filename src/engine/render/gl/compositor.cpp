@@ -1200,22 +1200,13 @@ bool Compositor::SmoothChanges(const Target& target) {
   return done;
 }
 
-// Where smoothing would change nothing, the screen's pixels are copied as they are, opaque as
-// smoothing leaves them.
+// Where smoothing would change nothing, the screen's pixels are copied as they are. Their alpha,
+// which only says how much smoothing may change them, comes along: the window shows colour alone,
+// and a software driver would fill every pixel again to make it opaque, as a pass would.
 void Compositor::CopyUnsmoothed(const Surface& into, std::span<const Rect> areas) {
   if (areas.empty()) return;
   painter_.Enter(RenderPass::PostProcessing);
   screen_->CopyTo(into, areas, {});
-  glEnable(GL_SCISSOR_TEST);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  for (const Rect& area : areas) {
-    glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
-              math::RoundToInt(area.height));
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a
