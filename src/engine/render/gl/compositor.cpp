@@ -39,6 +39,31 @@ Rect Whole(const Surface& surface) { return Rect(0, 0, surface.width(), surface.
 
 float AreaOf(const Rect& area) { return area.empty() ? 0 : area.width * area.height; }
 
+// The colour of every pixel of a picture, as four bytes, if they all have the same. It is read
+// back, which waits for what is drawn before.
+std::optional<uint32_t> OneColorOf(const Surface& picture) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(picture.width()) *
+                               static_cast<size_t>(picture.height()));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+  glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (pixels.empty() ||
+      std::ranges::any_of(pixels, [&](uint32_t each) { return each != pixels[0]; })) {
+    return std::nullopt;
+  }
+  return pixels[0];
+}
+
+// Sets the colour, and the alpha, of the area of the surface that is bound to four bytes.
+void ClearColor(const Rect& area, uint32_t bytes) {
+  const auto channel = [&](int shift) { return static_cast<float>((bytes >> shift) & 0xFF) / 255; };
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+            math::RoundToInt(area.height));
+  glClearColor(channel(0), channel(8), channel(16), channel(24));
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 // What a draw costs the thread that issues it, in the pixels that the driver's threads fill in
 // that time.
 constexpr float kDrawCost = 1500;
@@ -984,7 +1009,12 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
     return;
   }
   if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
-    cameraUnderlay_->picture.CopyTo(*screen_);
+    if (const std::optional<uint32_t> flat = cameraUnderlay_->flat) {
+      screen_->Bind();
+      ClearColor(Whole(*screen_), *flat);
+    } else {
+      cameraUnderlay_->picture.CopyTo(*screen_);
+    }
     screen_->Bind();
     std::fill_n(chosen.begin(), cameraUnderlay_->items.size(), false);
     return;
@@ -1008,6 +1038,7 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
       .picture = Surface(screen_->width(), screen_->height(), /*depth=*/false),
       .items = {overlayNow_.begin(), overlayNow_.begin() + static_cast<ptrdiff_t>(first)}});
   screen_->CopyTo(kept.picture);
+  kept.flat = OneColorOf(kept.picture);
   screen_->Bind();
   std::fill_n(chosen.begin(), first, false);
 }

@@ -324,6 +324,9 @@ class Compositor {
   struct CameraUnderlay {
     Surface picture;
     std::vector<Drawn> items;
+    // Its one colour, where every pixel has the same, as under a menu's opaque backdrop: the
+    // driver's threads clear the screen to it far faster than this thread copies the picture.
+    std::optional<uint32_t> flat;
   };
   std::optional<CameraUnderlay> cameraUnderlay_;
   size_t lastFirstSeen_ = 0;
