@@ -1009,14 +1009,16 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
     return;
   }
   if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
-    if (const std::optional<uint32_t> flat = cameraUnderlay_->flat) {
+    CameraUnderlay& kept = *cameraUnderlay_;
+    if (!std::exchange(kept.looked, true)) kept.flat = OneColorOf(kept.picture);
+    if (const std::optional<uint32_t> flat = kept.flat) {
       screen_->Bind();
       ClearColor(Whole(*screen_), *flat);
     } else {
-      cameraUnderlay_->picture.CopyTo(*screen_);
+      kept.picture.CopyTo(*screen_);
     }
     screen_->Bind();
-    std::fill_n(chosen.begin(), cameraUnderlay_->items.size(), false);
+    std::fill_n(chosen.begin(), kept.items.size(), false);
     return;
   }
   cameraUnderlay_.reset();
@@ -1038,7 +1040,6 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
       .picture = Surface(screen_->width(), screen_->height(), /*depth=*/false),
       .items = {overlayNow_.begin(), overlayNow_.begin() + static_cast<ptrdiff_t>(first)}});
   screen_->CopyTo(kept.picture);
-  kept.flat = OneColorOf(kept.picture);
   screen_->Bind();
   std::fill_n(chosen.begin(), first, false);
 }
