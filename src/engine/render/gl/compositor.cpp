@@ -886,6 +886,9 @@ void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vect
     } else {
       painter_.DrawUnhidden(overlay, pass, std::move(under));
     }
+    // The driver's threads fill what lies under the picture, such as a turning light, while this
+    // thread sets up the rest, a model's corners among it.
+    glFlush();
     layOver_->SetVector("_Origin", Vec4(kept.box.x, kept.box.y, 0, 0));
     painter_.LayOver(kept.picture, *layOver_, LayingAreas(kept.run, now, where),
                      pass.masksSmoothing);
