@@ -1527,6 +1527,39 @@ children:
   }
 }
 
+// A picture in which nothing changed, as one drawn twice, leaves what is kept under a menu's
+// changing light as it was: the next picture draws no more than those before it.
+TEST_F(DisplayTest, APictureInWhichNothingChangedKeepsWhatLiesUnderAChangingLight) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(R"(
+Canvas: {}
+children:
+  Map: {size: [600, 1000], Image: {color: "#FF0000"}}
+  Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}})");
+  const Ref<SceneObject> light = PatternedLight("[620, 1000]");
+  Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 100], scale: 120, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})");
+  const auto pose = [&](int step) {
+    light->GetComponent<Image>()->SetColor(
+        Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 12 * step)));
+  };
+  Display::UseSmoother(Smoother::Device);
+  pose(0);
+  DrawnWhole(eye);
+  const auto triangles = [&](int step) {
+    pose(step);
+    Draw(320, 568);
+    return Display::stats()[RenderPass::Interface].triangles;
+  };
+  for (int step = 1; step < 5; ++step) triangles(step);
+  const int steady = triangles(5);
+  Draw(320, 568);
+  EXPECT_EQ(triangles(6), steady);
+  Display::UseSmoother(std::nullopt);
+}
+
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
 // camera's background: each picture draws again, and smooths, only what the model and the changed
 // panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby

@@ -1007,10 +1007,13 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
     }
   }
   const size_t lastFirst = std::exchange(lastFirstSeen_, first);
-  if (!partlySmoothed_ || overlayWithin_ || effects_ || !worldStill_ || first == 0) {
+  if (!partlySmoothed_ || effects_ || !worldStill_ || first == 0) {
     cameraUnderlay_.reset();
     return;
   }
+  // A picture that draws again only where something changed, as one in which nothing did, keeps
+  // the underlay for the next that is drawn whole, which uses it while its items are as they were.
+  if (overlayWithin_) return;
   if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
     CameraUnderlay& kept = *cameraUnderlay_;
     if (!std::exchange(kept.looked, true)) kept.flat = OneColorOf(kept.picture);
