@@ -1500,6 +1500,75 @@ children:
   Display::UseSmoother(std::nullopt);
 }
 
+// A model among panels over a light that changes most of the screen in every picture: what lies
+// under the light is kept, and where that is all the colour of an opaque backdrop, the screen is
+// cleared to it rather than copied. Either way the pictures are those drawn whole.
+TEST_F(DisplayTest, AMenuOverABackdropOfOneColourClearsToItUnderWhatChanges) {
+  for (const std::string backdrop : {"#1E3327", "#1E3327C0"}) {
+    SCOPED_TRACE(backdrop);
+    const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+    const Ref<SceneObject> lobby = Spawn(R"(
+Canvas: {}
+children:
+  Map: {size: [600, 1000], Image: {color: "#FF0000"}}
+  Backdrop: {size: [640, 1136], Image: {color: ")" +
+                                         backdrop + R"("}})");
+    const Ref<SceneObject> light = PatternedLight("[620, 1000]");
+    const Ref<SceneObject> model = Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 100], scale: 120, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})")
+                                       ->Find("Model");
+    Display::UseSmoother(Smoother::Device);
+    ExpectKeptAsDrawnWhole(
+        eye, 4,
+        [&](int step) {
+          light->GetComponent<Image>()->SetColor(
+              Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 12 * step)));
+          model->SetLocalEuler({20, step * 11.0f, 0});
+        },
+        [](int) {});
+    Display::UseSmoother(std::nullopt);
+    for (const Ref<SceneObject>& each : {eye, lobby, light->parent(), model->parent()}) {
+      Destroy(each);
+    }
+    RunFrames(1);
+  }
+}
+
+// A picture in which nothing changed, as one drawn twice, leaves what is kept under a menu's
+// changing light as it was: the next picture draws no more than those before it.
+TEST_F(DisplayTest, APictureInWhichNothingChangedKeepsWhatLiesUnderAChangingLight) {
+  const Ref<SceneObject> eye = Spawn("{Camera: {clear: color, background: '#0000FF'}}");
+  Spawn(R"(
+Canvas: {}
+children:
+  Map: {size: [600, 1000], Image: {color: "#FF0000"}}
+  Backdrop: {size: [640, 1136], Image: {color: "#1E3327"}})");
+  const Ref<SceneObject> light = PatternedLight("[620, 1000]");
+  Spawn(R"(
+Canvas: {}
+children:
+  Model: {at: [0, 100], scale: 120, MeshRenderer: {mesh: cube, material: {shader: unlit, color: "#00FF00"}}})");
+  const auto pose = [&](int step) {
+    light->GetComponent<Image>()->SetColor(
+        Color::Bytes(255, 255, 0, static_cast<uint8_t>(40 + 12 * step)));
+  };
+  Display::UseSmoother(Smoother::Device);
+  pose(0);
+  DrawnWhole(eye);
+  const auto triangles = [&](int step) {
+    pose(step);
+    Draw(320, 568);
+    return Display::stats()[RenderPass::Interface].triangles;
+  };
+  for (int step = 1; step < 5; ++step) triangles(step);
+  const int steady = triangles(5);
+  Draw(320, 568);
+  EXPECT_EQ(triangles(6), steady);
+  Display::UseSmoother(std::nullopt);
+}
+
 // A menu whose camera shows nothing still, only a turning model among its panels, keeps its
 // camera's background: each picture draws again, and smooths, only what the model and the changed
 // panels reach, to the pixels of one drawn whole. What lies under its opaque backdrop, as the lobby

@@ -40,6 +40,31 @@ Rect Whole(const Surface& surface) { return Rect(0, 0, surface.width(), surface.
 
 float AreaOf(const Rect& area) { return area.empty() ? 0 : area.width * area.height; }
 
+// The colour of every pixel of a picture, as four bytes, if they all have the same. It is read
+// back, which waits for what is drawn before.
+std::optional<uint32_t> OneColorOf(const Surface& picture) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(picture.width()) *
+                               static_cast<size_t>(picture.height()));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer());
+  glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (pixels.empty() ||
+      std::ranges::any_of(pixels, [&](uint32_t each) { return each != pixels[0]; })) {
+    return std::nullopt;
+  }
+  return pixels[0];
+}
+
+// Sets the colour, and the alpha, of the area of the surface that is bound to four bytes.
+void ClearColor(const Rect& area, uint32_t bytes) {
+  const auto channel = [&](int shift) { return static_cast<float>((bytes >> shift) & 0xFF) / 255; };
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
+            math::RoundToInt(area.height));
+  glClearColor(channel(0), channel(8), channel(16), channel(24));
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 // What a draw costs the thread that issues it, in the pixels that the driver's threads fill in
 // that time.
 constexpr float kDrawCost = 1500;
@@ -882,6 +907,9 @@ void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vect
     } else {
       painter_.DrawUnhidden(overlay, pass, std::move(under));
     }
+    // The driver's threads fill what lies under the picture, such as a turning light, while this
+    // thread sets up the rest, a model's corners among it.
+    glFlush();
     layOver_->SetVector("_Origin", Vec4(kept.box.x, kept.box.y, 0, 0));
     painter_.LayOver(kept.picture, *layOver_, LayingAreas(kept.run, now, where),
                      pass.masksSmoothing);
@@ -903,9 +931,9 @@ void Compositor::ForgetLayers() {
 // A software driver builds each pass the first time it draws it, in up to some milliseconds. A
 // field's first picture builds many anyway, and builds too those that the pictures of its still
 // view come to need only later: drawing the overlay's items into a kept picture of their own,
-// laying that over the world, and making the smoothed picture opaque where it is copied as it was
-// drawn. They are drawn between small surfaces made as the screen, a kept picture and the smoothed
-// one are, with no side a power of two.
+// laying that over the world, and copying the screen into the smoothed picture where it needs no
+// smoothing. They are drawn between small surfaces made as the screen, a kept picture and the
+// smoothed one are, with no side a power of two.
 void Compositor::PrepareStillPasses(const DrawList& overlay, const Pass& interface) {
   stillPassesPrepared_ = true;
   const int side = LayerSide(1);
@@ -1027,14 +1055,24 @@ void Compositor::DrawUnderlay(const DrawList& overlay, const Pass& pass,
     }
   }
   const size_t lastFirst = std::exchange(lastFirstSeen_, first);
-  if (!partlySmoothed_ || overlayWithin_ || effects_ || !worldStill_ || first == 0) {
+  if (!partlySmoothed_ || effects_ || !worldStill_ || first == 0) {
     cameraUnderlay_.reset();
     return;
   }
+  // A picture that draws again only where something changed, as one in which nothing did, keeps
+  // the underlay for the next that is drawn whole, which uses it while its items are as they were.
+  if (overlayWithin_) return;
   if (cameraUnderlay_ && UnderlayHolds(overlay, pass, first)) {
-    cameraUnderlay_->picture.CopyTo(*screen_);
+    CameraUnderlay& kept = *cameraUnderlay_;
+    if (!std::exchange(kept.looked, true)) kept.flat = OneColorOf(kept.picture);
+    if (const std::optional<uint32_t> flat = kept.flat) {
+      screen_->Bind();
+      ClearColor(Whole(*screen_), *flat);
+    } else {
+      kept.picture.CopyTo(*screen_);
+    }
     screen_->Bind();
-    std::fill_n(chosen.begin(), cameraUnderlay_->items.size(), false);
+    std::fill_n(chosen.begin(), kept.items.size(), false);
     return;
   }
   cameraUnderlay_.reset();
@@ -1248,23 +1286,14 @@ bool Compositor::SmoothChanges(const Target& target) {
   return done;
 }
 
-// Where smoothing would change nothing, the screen's pixels are copied as they are, opaque as
-// smoothing leaves them.
+// Where smoothing would change nothing, the screen's pixels are copied as they are. Their alpha,
+// which only says how much smoothing may change them, comes along: the window shows colour alone,
+// and a software driver would fill every pixel again to make it opaque, as a pass would.
 void Compositor::CopyUnsmoothed(const Surface& from, const Surface& into,
                                 std::span<const Rect> areas) {
   if (areas.empty()) return;
   painter_.Enter(RenderPass::PostProcessing);
   from.CopyTo(into, areas, {});
-  glEnable(GL_SCISSOR_TEST);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  for (const Rect& area : areas) {
-    glScissor(math::RoundToInt(area.x), math::RoundToInt(area.y), math::RoundToInt(area.width),
-              math::RoundToInt(area.height));
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 // While the view moves, each picture is shown as the next one is drawn, and waits meanwhile in a

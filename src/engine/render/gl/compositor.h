@@ -343,6 +343,11 @@ class Compositor {
   struct CameraUnderlay {
     Surface picture;
     std::vector<Drawn> items;
+    // Its one colour, where every pixel has the same, as under a menu's opaque backdrop: the
+    // driver's threads clear the screen to it far faster than this thread copies the picture.
+    // Looked for once it is first used again, when reading it back waits for nothing.
+    std::optional<uint32_t> flat;
+    bool looked = false;
   };
   std::optional<CameraUnderlay> cameraUnderlay_;
   size_t lastFirstSeen_ = 0;
