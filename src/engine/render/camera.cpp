@@ -54,6 +54,12 @@ std::vector<Ref<Camera>> Camera::all() {
   return cameras;
 }
 
+std::optional<Vec3> Camera::NextEye() const {
+  if (!nextStand) return std::nullopt;
+  const Ref<SceneObject>& parent = object()->parent();
+  return parent ? parent->PointToWorld(nextStand->localPosition) : nextStand->localPosition;
+}
+
 void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), Ref<Camera>(this)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -73,6 +74,17 @@ class Camera : public Component {
   // Whether the image effect also reads the picture's depth, as this texture.
   bool depthTexture = false;
   static constexpr std::string_view kDepthTexture = "_CameraDepthTexture";
+
+  // Where the camera is to stand next and what it is to draw there, when the game knows before it
+  // goes: its object's position in its parent's space and its culling mask then. What a view
+  // works out for a standing eye can then be ready by the time it gets there.
+  struct NextStand {
+    Vec3 localPosition;
+    LayerMask cullingMask;
+  };
+  std::optional<NextStand> nextStand;
+  // That place in the world, as the parent stands now.
+  std::optional<Vec3> NextEye() const;
 
  private:
   void OnEnable() override;

@@ -996,6 +996,64 @@ children:
   Display::AwaitHidden();
 }
 
+// A camera that says where it is to stand next has the cover there laid while it stands where it
+// is, and leaves out what that hides from its first picture there; unless it no longer draws
+// something that the cover was laid with, which would then hide what shows.
+TEST_F(DisplayTest, ACameraThatSaysWhereItStandsNextFindsItsCoverLaidThere) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  Camera& camera = *eye->GetComponent<Camera>();
+  Spawn(R"(
+layer: Wall
+Scenery: {chunkSize: 12}
+children:
+  Wall: {layer: Wall, at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit, color: "#FF0000"}}
+)");
+  Spawn(R"(
+Scenery: {chunkSize: 12}
+children:
+  Hidden: {at: [1, 2, 40], rotation: [0, 20, 10], scale: 3, MeshRenderer: {mesh: cube, material: lit, color: "#FFFF00"}}
+  Aside: {at: [-4, -5, 8], rotation: [10, 30, 0], scale: 1, MeshRenderer: {mesh: cube, material: lit}}
+)");
+  const Vec3 here(-1, 0, 0);
+  const Vec3 next(0.3f, 0.2f, 0.3f);
+  const LayerMask everything = LayerMask::All();
+  const LayerMask noWalls = ~LayerMask::Of(Layers::Find("Wall"));
+  const auto seenFrom = [&](Vec3 at, float turn) {
+    eye->SetPosition(at);
+    eye->SetRotation(Quat::Euler(0, turn, 0));
+    return std::pair(Draw(), Display::stats().coversBegun);
+  };
+  const auto triangles = [] { return Display::stats()[RenderPass::Opaque].triangles; };
+  // The eye stands here until its own cover is laid, and then lays the one for where it goes.
+  const auto standHere = [&] {
+    seenFrom(here, 1);
+    EXPECT_EQ(seenFrom(here, 0).second, 1);
+    Display::AwaitHidden();
+    EXPECT_EQ(seenFrom(here, 1).second, 1);
+    Display::AwaitHidden();
+  };
+  // Drawn whole, as by a camera that says nothing, with and without the walls.
+  const auto [whole, begunWhole] = seenFrom(next, 0);
+  const int all = triangles();
+  camera.cullingMask = noWalls;
+  seenFrom(here, 0);
+  const Snapshot wholeWithoutWalls = seenFrom(next, 0).first;
+  camera.cullingMask = everything;
+
+  camera.nextStand = Camera::NextStand{.localPosition = next, .cullingMask = everything};
+  standHere();
+  const auto [arrived, begunThere] = seenFrom(next, 0);
+  EXPECT_EQ(begunThere, 0);
+  EXPECT_EQ(arrived.pixels, whole.pixels);
+  EXPECT_LT(triangles(), all);
+
+  // The walls stop being drawn on the way: what they hid shows.
+  standHere();
+  camera.cullingMask = noWalls;
+  EXPECT_EQ(seenFrom(next, 0).first.pixels, wholeWithoutWalls.pixels);
+  EXPECT_NE(wholeWithoutWalls.pixels, whole.pixels);
+}
+
 // What a standing eye leaves out is picked along with its cover, apart from the pictures, from the
 // scenery as it was when the cover was asked for: a chunk that gains a piece meanwhile, or a field
 // that goes, is seen as it is once the cover comes.

@@ -564,7 +564,9 @@ void Painter::EndPicture() {
     return coming.valid() && coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   };
   stats_.coversLaying = static_cast<int>(std::ranges::count_if(retired_, laying));
-  for (const auto& [camera, standing] : standing_) stats_.coversLaying += laying(standing.coming);
+  for (const auto& [camera, standing] : standing_) {
+    stats_.coversLaying += laying(standing.coming) + laying(standing.ahead.coming);
+  }
 }
 
 void Painter::Enter(RenderPass pass) {
@@ -1209,52 +1211,6 @@ bool Painter::MayHide(const DrawList::Item& item, const Shader& shader) const {
   return standingNow_ && Hideable(item, shader);
 }
 
-// The eye stands where its cover was laid from, or is being laid from. A view that has turned far
-// from where it looked then lays its cover again, with what it sees now.
-Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
-  const View& view = list.view();
-  if (!list.camera() || view.orthographic() || pass.replacement) return nullptr;
-  Standing& standing = standing_[list.camera().get()];
-  if (standing.coming.valid() &&
-      standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    Laid laid = standing.coming.get();
-    standing.cover = std::move(laid.cover);
-    standing.picked = std::move(laid.picked);
-    standing.pickedUntil = pictures_ + 1;
-    standing.eye = standing.cover->eye();
-    standing.number = ++standings_;
-  } else if (standing.pickedUntil < pictures_) {
-    standing.picked.clear();
-  }
-  const Vec3 eye = view.position();
-  if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
-      standing.depthRange != pass.depthRange) {
-    Retire(standing);
-    standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
-    return nullptr;
-  }
-  const bool turned = Dot(view.forward(), standing.looking) < kTurnedFar;
-  if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
-      (!standing.cover || turned)) {
-    standing.coming = CoverFrom(list, pass);
-    ++stats_.coversBegun;
-    standing.looking = view.forward();
-    if (!standing.cover) standing.eye = eye;
-  }
-  standing.seenInPicture = pictures_;
-  return standing.cover ? &standing : nullptr;
-}
-
-void Painter::AwaitHidden() {
-  for (auto& [camera, standing] : standing_) {
-    if (standing.coming.valid()) standing.coming.wait();
-  }
-}
-
-void Painter::Retire(Standing& standing) {
-  if (standing.coming.valid()) retired_.push_back(std::move(standing.coming));
-}
-
 // What the main thread hands the cover's thread: copies of the meshes, which may change or go
 // meanwhile, the runs of their triangles that cover, and the still meshes to pick from.
 struct Painter::CoverJob {
@@ -1280,6 +1236,8 @@ struct Painter::CoverJob {
 
   Vec3 eye;
   Laid laid;
+  // The layers of the items that cover.
+  LayerMask covering;
   std::vector<Copied> copies;
   std::map<const void*, size_t> copyOf;
   std::vector<Run> covers;
@@ -1288,27 +1246,120 @@ struct Painter::CoverJob {
   std::vector<PickedAhead*> into;
 };
 
+// The eye stands where its cover was laid from, or is being laid from. A view that has turned far
+// from where it looked then lays its cover again, with what it sees now.
+Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
+  const View& view = list.view();
+  if (!list.camera() || view.orthographic() || pass.replacement) return nullptr;
+  const Camera& camera = *list.camera();
+  Standing& standing = standing_[&camera];
+  const Vec3 eye = view.position();
+  if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
+      standing.depthRange != pass.depthRange) {
+    Ahead ahead = std::move(standing.ahead);
+    Retire(standing);
+    standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
+    if (!Arrive(standing, std::move(ahead), camera.cullingMask)) return nullptr;
+  }
+  if (standing.coming.valid() &&
+      standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Laid laid = standing.coming.get();
+    standing.cover = std::move(laid.cover);
+    standing.picked = std::move(laid.picked);
+    standing.pickedUntil = pictures_ + 1;
+    standing.eye = standing.cover->eye();
+    standing.number = ++standings_;
+  } else if (standing.pickedUntil < pictures_) {
+    standing.picked.clear();
+  }
+  const bool turned = Dot(view.forward(), standing.looking) < kTurnedFar;
+  if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
+      (!standing.cover || turned)) {
+    standing.coming = CoverFrom(GatherCover(list, pass, eye, camera.cullingMask));
+    ++stats_.coversBegun;
+    standing.looking = view.forward();
+    if (!standing.cover) standing.eye = eye;
+  }
+  LayAhead(standing, list, pass);
+  standing.seenInPicture = pictures_;
+  return standing.cover ? &standing : nullptr;
+}
+
+bool Painter::Arrive(Standing& standing, Ahead ahead, LayerMask drawn) {
+  if (!ahead.coming.valid()) return false;
+  if ((standing.eye - ahead.eye).length() > kStandingEye ||
+      standing.depthRange != ahead.depthRange || (ahead.covering & ~drawn) != LayerMask()) {
+    standing.ahead = std::move(ahead);
+    return false;
+  }
+  standing.eye = ahead.eye;
+  standing.looking = ahead.looking;
+  standing.coming = std::move(ahead.coming);
+  return true;
+}
+
+// Only once the cover where the eye stands is laid, so that the two do not hold each other up,
+// and again only once the last one laid ahead is done, however far the place moves meanwhile.
+void Painter::LayAhead(Standing& standing, const DrawList& list, const Pass& pass) {
+  const Camera& camera = *list.camera();
+  const std::optional<Vec3> next = camera.NextEye();
+  Ahead& ahead = standing.ahead;
+  if (!next || !standing.cover || standing.coming.valid() ||
+      (*next - standing.eye).length() <= kStandingEye) {
+    return;
+  }
+  if (ahead.coming.valid()) {
+    const bool holds = (*next - ahead.eye).length() <= kStandingEye &&
+                       ahead.depthRange == pass.depthRange &&
+                       Dot(list.view().forward(), ahead.looking) >= kTurnedFar;
+    if (holds || ahead.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return;
+    }
+  }
+  CoverJob job = GatherCover(list, pass, *next, camera.cullingMask & camera.nextStand->cullingMask);
+  ahead = {.eye = *next,
+           .looking = list.view().forward(),
+           .depthRange = pass.depthRange,
+           .covering = job.covering};
+  ahead.coming = CoverFrom(std::move(job));
+  ++stats_.coversBegun;
+}
+
+void Painter::AwaitHidden() {
+  for (auto& [camera, standing] : standing_) {
+    for (std::future<Laid>* coming : {&standing.coming, &standing.ahead.coming}) {
+      if (coming->valid()) coming->wait();
+    }
+  }
+}
+
+void Painter::Retire(Standing& standing) {
+  for (std::future<Laid>* coming : {&standing.coming, &standing.ahead.coming}) {
+    if (coming->valid()) retired_.push_back(std::move(*coming));
+  }
+}
+
 // Out of the list's items that cover, those triangles that the camera draws between the near and
 // far planes under any lens and turn; all at once, since scenery is merged in pieces whose edges
 // meet. They are laid round the eye on a thread of their own, and then the triangles of the still
 // meshes in view that the cover may leave out are picked there too, so that the pictures need
 // only send them to the device.
-std::future<Painter::Laid> Painter::CoverFrom(const DrawList& list, const Pass& pass) {
-  CoverJob job = GatherCover(list, pass);
+std::future<Painter::Laid> Painter::CoverFrom(CoverJob job) {
   return std::async(std::launch::async,
                     [job = std::move(job)]() mutable { return LayCover(std::move(job)); });
 }
 
-Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass) {
+Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass, Vec3 eye,
+                                       LayerMask drawn) {
   const Mat4& projection = list.view().projection();
   const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
   const float farPlane = projection(2, 3) / (1 - projection(2, 2));
-  CoverJob job{.eye = list.view().position()};
+  CoverJob job{.eye = eye};
   job.laid.cover =
       std::make_unique<EyeCover>(job.eye, kStandingEye, math::Max(kNearestCover, 4 * nearPlane),
                                  farPlane > 0 ? farPlane / 2 : INFINITY);
   for (const DrawList::Item& item : list.items()) {
-    if (!item.mesh || !item.style.material->shader()) continue;
+    if (!item.mesh || !item.style.material->shader() || !drawn.Has(item.layer)) continue;
     const Mesh& mesh = *item.mesh;
     if (Occludes(item, pass)) {
       job.covers.push_back(
@@ -1317,6 +1368,7 @@ Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass) {
            .first = item.firstIndex,
            .end = item.indexCount > 0 ? item.firstIndex + item.indexCount : mesh.indices.size(),
            .backs = item.style.material->shader()->cull == Cull::Back});
+      job.covering = job.covering | LayerMask::Of(item.layer);
     }
     GatherPicks(job, item, list.view(), pass);
   }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/render/display.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/eye_cover.h"
@@ -218,8 +219,18 @@ class Painter {
     std::unique_ptr<EyeCover> cover;
     std::map<const void*, PickedAhead> picked;
   };
+  // A cover laid ahead for where a camera says that its eye is to stand next, with what it will
+  // draw there.
+  struct Ahead {
+    Vec3 eye;
+    Vec3 looking;
+    Vec2 depthRange;
+    // The layers of what covers in it: the camera must still draw them all once it is there.
+    LayerMask covering;
+    std::future<Laid> coming;
+  };
   // What a camera's still scenery hides from where its eye stands, once it has stood for a
-  // picture; each cover is numbered anew.
+  // picture, or at once where a cover was laid ahead for it; each cover is numbered anew.
   struct Standing {
     Vec3 eye;
     // Where the view looked as its cover was laid.
@@ -234,13 +245,20 @@ class Painter {
     int pickedUntil = 0;
     // The cover while it is laid.
     std::future<Laid> coming;
+    Ahead ahead;
   };
   // The camera's, if its eye stands and its list may leave out what is hidden.
   Standing* Stand(const DrawList& list, const Pass& pass);
-  std::future<Laid> CoverFrom(const DrawList& list, const Pass& pass);
+  // Takes the cover laid ahead for where the eye has come to, if it still holds there.
+  static bool Arrive(Standing& standing, Ahead ahead, LayerMask drawn);
+  // Lays a cover for where the camera says that its eye goes next, while it stands with time to
+  // spare.
+  void LayAhead(Standing& standing, const DrawList& list, const Pass& pass);
   // What the main thread hands the cover's thread.
   struct CoverJob;
-  CoverJob GatherCover(const DrawList& list, const Pass& pass);
+  // Covers from an eye at `eye`, out of the list's items on the `drawn` layers.
+  CoverJob GatherCover(const DrawList& list, const Pass& pass, Vec3 eye, LayerMask drawn);
+  static std::future<Laid> CoverFrom(CoverJob job);
   // The still meshes that the item is drawn from, to be picked along with the cover.
   void GatherPicks(CoverJob& job, const DrawList::Item& item, const View& view, const Pass& pass);
   void GatherPick(CoverJob& job, const DrawList::Item& drawn, const View& view, const Pass& pass,

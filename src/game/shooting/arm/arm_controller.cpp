@@ -149,10 +149,15 @@ void ArmController::SetScopeVisible(bool visible) {
 
 void ArmController::ModifyEyeCameraCullMask() {
   if (!scopeCam) return;
+  mShooter->GetEyeCamera()->cullingMask = EyeCameraCullMask(scopeCam->activeSelf());
+}
+
+LayerMask ArmController::EyeCameraCullMask(bool scoped) const {
+  if (!scopeCam) return mShooter->GetEyeCamera()->cullingMask;
   const LayerMask scenery = Layers::Mask({"Ground", "SelfWater", "Wall", "Sky"});
   const LayerMask rest =
       Layers::Mask({"Default", "TransparentFX", "Target", "MuzzleEffect", "IgnoreRays"});
-  mShooter->GetEyeCamera()->cullingMask = scopeCam->activeSelf() ? scenery : scenery | rest;
+  return scoped && scopeScreen ? scenery : scenery | rest;
 }
 
 int ArmController::ShareOfDamage(float rate) const {

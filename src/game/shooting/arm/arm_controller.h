@@ -83,6 +83,8 @@ class ArmController : public WeaponModel {
   // While the scope is up, animals are seen only through it.
   void SetScopeVisible(bool visible);
   void ModifyEyeCameraCullMask();
+  // What the eye camera draws with the scope raised, or lowered.
+  LayerMask EyeCameraCullMask(bool scoped) const;
 
   // Bonuses. Rates are in percent.
   void AddAttackVal(int points) { ReplaceAttackVal(currHitDamage + points); }

@@ -300,6 +300,7 @@ void Shooter::OnReset() {
     armCtrl->SetScopeVisible(false);
     armCtrl->ModifyEyeCameraCullMask();
   }
+  SayWhereEyeZoomsIn();
   if (Go_Arrow) {
     Go_Arrow->SetLocalEuler(ArrowObject::DISPLAY_ROT);
     Go_Arrow->SetLocalPosition({});
@@ -343,6 +344,7 @@ void Shooter::OnShootReady() {
   CallAfter((givesWeapon ? kRewardWeaponSeconds : 0) + (timed ? kCountdownSeconds : 0),
             Bind(&Shooter::SetStatusIdle));
   OnAttendAnimEnd();
+  SayWhereEyeZoomsIn();
   DragProcessor::allowMoveInShoot = Holds(Shotgun);
   if (pellam::ContrastTest::IsWeaponLevelUp() && !givesWeapon && !timed && levelHost())
     levelHost()->InitGunAttribute();

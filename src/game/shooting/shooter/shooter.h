@@ -225,6 +225,8 @@ class Shooter : public Component {
   void ScheduleZoom();
   Task DelaySetAiming(float delay);
   void ZoomInCamera(float durShootPrepare);
+  // Tells the eye camera where the zoom takes it, as soon as that is known.
+  void SayWhereEyeZoomsIn();
   Task CameraZoomIn(Ref<Camera> mCamera, float time);
   void BowPulled();
   void Aiming(Vec3 pos);

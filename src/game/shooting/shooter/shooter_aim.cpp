@@ -137,9 +137,18 @@ Task Shooter::DelaySetAiming(float delay) {
 void Shooter::ZoomInCamera(float durShootPrepare) {
   if (!ContrastTest::fastShooting && !Holds(Shotgun)) SetStatusAim();
   if (_aimStatus == Aiming_Status::Aim_Start) SetAimStatus(Aiming_Status::Aim_ZoomIn);
+  SayWhereEyeZoomsIn();
   cameraZoomInCor.Stop();
   cameraZoomInCor = StartTask(CameraZoomIn(gunCamera, durShootPrepare));
   PlayBowAnimation(Bow_Anim::shake);
+}
+
+// The zoom takes the eye to the same place each time, and a rifle's scope leaves it only the
+// scenery to draw there.
+void Shooter::SayWhereEyeZoomsIn() {
+  eyeCamera->nextStand = Camera::NextStand{
+      .localPosition = original_Pos.WithZ(GamePredata::Instance().EyeCamReadyPosZ),
+      .cullingMask = armCtrl ? armCtrl->EyeCameraCullMask(Holds(Riflt)) : eyeCamera->cullingMask};
 }
 
 Task Shooter::CameraZoomIn(Ref<Camera> mCamera, float time) {
