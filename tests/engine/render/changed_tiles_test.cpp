@@ -33,5 +33,19 @@ TEST(ChangedTilesTest, UnmarkingLeavesOutWhatTheOtherMarks) {
             (std::vector<Rect>{Rect(0, 0, 16, 16), Rect(32, 0, 8, 16), Rect(0, 16, 40, 4)}));
 }
 
+TEST(ChangedTilesTest, AClearedMapMarksAgainAsANewOneOfItsSize) {
+  ChangedTiles tiles(40, 20);
+  tiles.Mark(Rect(0, 0, 40, 20));
+  tiles.Clear();
+  EXPECT_EQ(tiles.share(), 0);
+  EXPECT_FALSE(tiles.Touches(std::vector<Rect>{Rect(0, 0, 40, 20)}));
+  tiles.Mark(Rect(20, 2, 1, 1));
+  ChangedTiles fresh(40, 20);
+  fresh.Mark(Rect(20, 2, 1, 1));
+  EXPECT_EQ(tiles.width(), 40);
+  EXPECT_EQ(tiles.height(), 20);
+  EXPECT_EQ(tiles.Areas(0), fresh.Areas(0));
+}
+
 }  // namespace
 }  // namespace engine::gl

@@ -17,6 +17,8 @@ float ChangedTiles::share() const {
   return static_cast<float>(std::ranges::count(marked_, 1)) / static_cast<float>(marked_.size());
 }
 
+void ChangedTiles::Clear() { std::ranges::fill(marked_, 0); }
+
 ChangedTiles::Squares ChangedTiles::SquaresOf(const Rect& area) const {
   return {.left = std::clamp(static_cast<int>(std::floor(area.x / kTile)), 0, columns_),
           .right = std::clamp(static_cast<int>(std::ceil(area.xMax() / kTile)), 0, columns_),

@@ -22,6 +22,9 @@ class ChangedTiles {
   // The share of the picture that is marked, from 0 to 1.
   float share() const;
 
+  // Leaves no square marked, and the picture's size as it was. Cheaper than a new map of the same
+  // size where one is made again for each picture.
+  void Clear();
   // Marks the squares that the rectangle, in pixels, touches.
   void Mark(const Rect& area);
   void Mark(const ChangedTiles& other);

@@ -1141,9 +1141,15 @@ std::vector<Compositor::CoveredAreas> Compositor::CoveredLater(
 // and where unchanged opaque panels hide it.
 void Compositor::MarkChanges(const std::vector<Shot>& shots, const DrawList& overlay,
                              const Pass& interface, const std::vector<DepthSlice>& slices) {
-  moving_ = ChangedTiles(screen_->width(), screen_->height());
-  overlayChanged_ = moving_;
-  hidden_ = moving_;
+  // The maps are cleared in place while the screen keeps its size, as it does from one picture
+  // to the next.
+  for (ChangedTiles* tiles : {&moving_, &overlayChanged_, &hidden_}) {
+    if (tiles->width() == screen_->width() && tiles->height() == screen_->height()) {
+      tiles->Clear();
+    } else {
+      *tiles = ChangedTiles(screen_->width(), screen_->height());
+    }
+  }
   overlayNow_.clear();
   worldNow_.clear();
   overlayWithin_.reset();
@@ -1180,13 +1186,14 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
   // From the top down, so that the panels marked lie above the item.
   masked_ = hidden_;
   firstSeen_ = items.size();
+  ChangedTiles seen(hidden_.width(), hidden_.height());
   for (size_t i = items.size(); i-- > 0;) {
     if (same[i]) {
       MarkOpaque(hidden_, overlay, items[i], interface);
       continue;
     }
     MarkOpaque(masked_, overlay, items[i], interface);
-    ChangedTiles seen(hidden_.width(), hidden_.height());
+    seen.Clear();
     seen.Mark(overlayNow_[i].reach);
     if (i < before.size()) seen.Mark(before[i].reach);
     seen.Unmark(hidden_);
@@ -1195,9 +1202,10 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
   }
   // Panels take the smoothing away where they cover; the overlay's models bring it back.
   masked_.Mark(hidden_);
+  ChangedTiles& model = seen;
   for (size_t i = 0; i < items.size(); ++i) {
     if (!items[i].mesh) continue;
-    ChangedTiles model(masked_.width(), masked_.height());
+    model.Clear();
     model.Mark(overlayNow_[i].reach);
     masked_.Unmark(model);
   }
