@@ -171,10 +171,13 @@ TEST_F(PaintAheadTest, APortraitPaintedAheadIsThePicturePaintedAtOnce) {
         Resources::Clear();
         RunFrames();
       }
+      // However slow the machine, each frame paints at least a row of it, so that it is done
+      // within a frame a row and the frames that make its model again.
+      const int most = 2 * static_cast<int>(height);
       int frames = 1;
-      for (; painted->unpainted() && frames < 1000; ++frames) Draw();
+      for (; painted->unpainted() && frames < most; ++frames) Draw();
       EXPECT_GT(frames, 1) << height << templateGoes;
-      EXPECT_LT(frames, 1000) << height << templateGoes;
+      EXPECT_LT(frames, most) << height << templateGoes;
       EXPECT_TRUE(std::ranges::equal(painted->Pixels(), whole)) << height << templateGoes;
     }
   }
