@@ -1443,8 +1443,10 @@ int MostApart(const Snapshot& a, const Snapshot& b) {
 // the squares that changed in place of drawing them again, to the pixels of a picture drawn whole,
 // but for a level here and there where see-through ones meet, and exactly where the plate hides
 // what lies under it; the glow is drawn as it is. A kept picture is laid from the picture after
-// the one that draws it, which draws its panels as before. A picture is let go when one of its
-// panels changes, goes or comes, and the screen shows what it then is.
+// the one that draws it, which draws its panels as before. A panel of a picture that changes once,
+// as a clock's text does, is drawn as it is in that picture and into the kept one after it, which
+// the next picture lays again; a picture is let go when one of its panels goes or comes, and the
+// screen shows what it then is.
 TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn) {
   // Each in a canvas of its own, so that each is an item of the overlay apart from the others.
   const std::vector<std::string> shown = {
@@ -1492,7 +1494,8 @@ TEST_F(DisplayTest, AFlatScreenLaysWhatStaysOverATurningLightAsAPictureOfItsOwn)
   // Once what lies over the light is kept, and as large as the light's reach as it turns, the
   // light and the glow alone are drawn again, and the rest laid; so again once the plate and the
   // tag have come and stayed.
-  for (const int step : {4, 5, 13}) EXPECT_EQ(triangles[step], 4) << step;
+  for (const int step : {4, 5, 7, 13}) EXPECT_EQ(triangles[step], 4) << step;
+  EXPECT_GT(triangles[6], 4);
   EXPECT_GT(triangles[12], 4);
   // The first pictures are kept in the third, and laid from the fourth.
   EXPECT_EQ(laid[2], 0);

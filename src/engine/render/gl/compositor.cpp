@@ -693,6 +693,7 @@ void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
       screen_->Bind();
       DrawLaying(overlay, pass, std::move(chosen), changes.now, where, background);
     }
+    FreshenLayers(overlay, interface);
   }
   flat_ = Flat{.overlay = std::move(changes.now),
                .background = background,
@@ -800,18 +801,14 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
                            size_t after) {
   if (!layOver_) return;
   const std::vector<DrawList::Item>& items = overlay.items();
-  std::erase_if(layers_, [&](const Layer& kept) {
-    const auto& [from, to] = kept.run;
-    return from < after || to > now.size() ||
-           !std::ranges::equal(kept.fingerprints,
-                               now | std::views::drop(from) | std::views::take(to - from), {}, {},
-                               &Drawn::fingerprint);
-  });
+  std::erase_if(layers_, [&](Layer& kept) { return !KeepsLayer(kept, now, after); });
   // One that must be laid beyond what it holds, as a turning light's reach grows, is drawn again
   // as large as it now must be.
   for (Layer& kept : layers_) {
     kept.drawnNow = false;
-    const std::optional<Rect> box = BoxOf(LayingAreas(kept.run, now, where), kept.box);
+    ChangedTiles laid = LayingTiles(kept.run, now, where);
+    if (kept.stale) laid.Unmark(*kept.stale);
+    const std::optional<Rect> box = BoxOf(laid.Areas(0), kept.box);
     if (*box != kept.box) kept = DrawnLayer(overlay, interface, kept.run, now, *box);
   }
   const float pixels = AreaOf(Whole(*screen_));
@@ -861,6 +858,81 @@ void Compositor::LayersFor(const DrawList& overlay, const Pass& interface,
   screen_->Bind();
 }
 
+bool Compositor::KeepsLayer(Layer& kept, const std::vector<Drawn>& now, size_t after) const {
+  const auto& [from, to] = kept.run;
+  if (from < after || to > now.size()) return false;
+  ChangedTiles changed(screen_->width(), screen_->height());
+  for (size_t i = from; i < to; ++i) {
+    if (kept.fingerprints[i - from] == now[i].fingerprint) continue;
+    changed.Mark(kept.reaches[i - from]);
+    changed.Mark(now[i].reach);
+  }
+  const bool freshened = std::exchange(kept.freshened, false);
+  if (changed.share() == 0) return true;
+  // Drawing much of it again costs more than a picture made anew, which the next picture lays.
+  ChangedTiles within(screen_->width(), screen_->height());
+  within.Mark(kept.box);
+  ChangedTiles inside = changed;
+  inside.Keep(within);
+  if (freshened || inside.share() > within.share() / 2) return false;
+  for (size_t i = from; i < to; ++i) {
+    kept.fingerprints[i - from] = now[i].fingerprint;
+    kept.reaches[i - from] = now[i].reach;
+  }
+  if (kept.stale) {
+    kept.stale->Mark(changed);
+  } else {
+    kept.stale = std::move(changed);
+  }
+  return true;
+}
+
+namespace {
+
+// The pass that draws the overlay's items into a kept picture of the screen's pixels inside the
+// box.
+Pass LayerPass(const Pass& interface, const Rect& box) {
+  Pass part = interface;
+  part.viewport = Rect(interface.viewport.min() - box.min(), interface.viewport.size());
+  part.clipOrigin = interface.clipOrigin - box.min();
+  part.within = {};
+  part.pieces = {};
+  part.masksSmoothing = false;
+  return part;
+}
+
+std::vector<bool> RunOf(const KeptRun& run, size_t count) {
+  std::vector<bool> in(count, false);
+  std::fill(in.begin() + static_cast<ptrdiff_t>(run.from),
+            in.begin() + static_cast<ptrdiff_t>(run.to), true);
+  return in;
+}
+
+}  // namespace
+
+void Compositor::FreshenLayers(const DrawList& overlay, const Pass& interface) {
+  bool drawn = false;
+  for (Layer& kept : layers_) {
+    if (!kept.stale) continue;
+    const Rect whole(Vec2(0, 0), kept.box.size());
+    std::vector<Rect> areas;
+    for (const Rect& area : kept.stale->Areas(0)) {
+      const Rect inside = Rect(area.min() - kept.box.min(), area.size()).Intersection(whole);
+      if (!inside.empty()) areas.push_back(inside);
+    }
+    kept.stale.reset();
+    kept.freshened = true;
+    if (areas.empty()) continue;
+    Pass part = LayerPass(interface, kept.box);
+    part.within = areas;
+    kept.picture.Bind();
+    for (const Rect& area : areas) painter_.Clear(area, Color(0, 0, 0, 0));
+    painter_.DrawUnhidden(overlay, part, RunOf(kept.run, overlay.items().size()));
+    drawn = true;
+  }
+  if (drawn) screen_->Bind();
+}
+
 Compositor::Layer Compositor::DrawnLayer(const DrawList& overlay, const Pass& interface,
                                          const KeptRun& run, const std::vector<Drawn>& now,
                                          const Rect& box) {
@@ -868,28 +940,26 @@ Compositor::Layer Compositor::DrawnLayer(const DrawList& overlay, const Pass& in
                                 LayerSide(math::RoundToInt(box.height)), false),
              .box = box,
              .run = run};
-  for (size_t i = run.from; i < run.to; ++i) kept.fingerprints.push_back(now[i].fingerprint);
-  std::vector<bool> in(overlay.items().size(), false);
-  std::fill(in.begin() + static_cast<ptrdiff_t>(run.from),
-            in.begin() + static_cast<ptrdiff_t>(run.to), true);
-  // The screen as it lies over the box.
-  Pass part = interface;
-  part.viewport = Rect(interface.viewport.min() - box.min(), interface.viewport.size());
-  part.clipOrigin = interface.clipOrigin - box.min();
-  part.within = {};
-  part.pieces = {};
-  part.masksSmoothing = false;
+  for (size_t i = run.from; i < run.to; ++i) {
+    kept.fingerprints.push_back(now[i].fingerprint);
+    kept.reaches.push_back(now[i].reach);
+  }
   kept.picture.Bind();
-  painter_.DrawUnhidden(overlay, part, std::move(in));
+  painter_.DrawUnhidden(overlay, LayerPass(interface, box), RunOf(run, overlay.items().size()));
   return kept;
+}
+
+ChangedTiles Compositor::LayingTiles(const KeptRun& run, const std::vector<Drawn>& now,
+                                     const ChangedTiles* where) const {
+  ChangedTiles reach(screen_->width(), screen_->height());
+  for (size_t i = run.from; i < run.to; ++i) reach.Mark(now[i].reach);
+  if (where) reach.Keep(*where);
+  return reach;
 }
 
 std::vector<Rect> Compositor::LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,
                                           const ChangedTiles* where) const {
-  ChangedTiles reach(screen_->width(), screen_->height());
-  for (size_t i = run.from; i < run.to; ++i) reach.Mark(now[i].reach);
-  if (where) reach.Keep(*where);
-  return reach.Areas(0);
+  return LayingTiles(run, now, where).Areas(0);
 }
 
 void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vector<bool> chosen,
@@ -910,9 +980,25 @@ void Compositor::DrawLaying(const DrawList& overlay, const Pass& pass, std::vect
     // The driver's threads fill what lies under the picture, such as a turning light, while this
     // thread sets up the rest, a model's corners among it.
     glFlush();
+    ChangedTiles laid = LayingTiles(kept.run, now, where);
+    std::vector<Rect> stale;
+    if (kept.stale) {
+      ChangedTiles changed = *kept.stale;
+      changed.Keep(laid);
+      stale = changed.Areas(0);
+      laid.Unmark(*kept.stale);
+    }
     layOver_->SetVector("_Origin", Vec4(kept.box.x, kept.box.y, 0, 0));
-    painter_.LayOver(kept.picture, *layOver_, LayingAreas(kept.run, now, where),
-                     pass.masksSmoothing);
+    painter_.LayOver(kept.picture, *layOver_, laid.Areas(0), pass.masksSmoothing);
+    if (!stale.empty()) {
+      Pass within = pass;
+      within.within = stale;
+      std::vector<bool> in(chosen.size(), false);
+      std::copy(chosen.begin() + static_cast<ptrdiff_t>(kept.run.from),
+                chosen.begin() + static_cast<ptrdiff_t>(kept.run.to),
+                in.begin() + static_cast<ptrdiff_t>(kept.run.from));
+      painter_.DrawUnhidden(overlay, within, std::move(in));
+    }
     from = kept.run.to;
   }
   std::fill_n(chosen.begin(), from, false);
@@ -1017,6 +1103,7 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
     ForgetLayers();
   }
   DrawLaying(overlay, masked, std::move(chosen), overlayNow_, where);
+  FreshenLayers(overlay, masked);
 
   if (!Smooth(target)) Show(*screen_, target);
   if (partlySmoothed_) {

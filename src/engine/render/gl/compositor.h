@@ -175,6 +175,14 @@ class Compositor {
   // Where a picture of the run would be laid over the squares `where`, in the screen's pixels.
   std::vector<Rect> LayingAreas(const KeptRun& run, const std::vector<Drawn>& now,
                                 const ChangedTiles* where) const;
+  ChangedTiles LayingTiles(const KeptRun& run, const std::vector<Drawn>& now,
+                           const ChangedTiles* where) const;
+  // Whether the kept picture holds as it is, or can be drawn again where its changed items reach,
+  // which it then marks stale; false for one that must go.
+  bool KeepsLayer(Layer& kept, const std::vector<Drawn>& now, size_t after) const;
+  // Draws the kept pictures that are stale again in the squares where they are, once the screen
+  // that still draws those squares as they are is drawn.
+  void FreshenLayers(const DrawList& overlay, const Pass& interface);
   // Draws the chosen items, with the kept pictures laid over those under them in place of those
   // in them. Those under the first are drawn over `background` where there is one, as DrawOver
   // draws them.
@@ -305,11 +313,19 @@ class Compositor {
   // them again there. It holds the pixels of `box` alone, where it is laid, and is kept while each
   // of its items is as it was then. One drawn in this picture is laid from the next on: a software
   // driver that read it now would first finish all the drawing queued before it.
+  // Where an item of the run changes now and then, as a clock's text does once a second, the
+  // picture is drawn again only in the squares `stale` that the item reached, then and now, once
+  // the picture that shows the change is drawn; meanwhile the run is drawn there as it is.
   struct Layer {
     Surface picture;
     Rect box;
     KeptRun run;
     std::vector<size_t> fingerprints;
+    // For each item of the run, the squares that it reached as it was drawn into the picture.
+    std::vector<std::vector<Rect>> reaches;
+    std::optional<ChangedTiles> stale;
+    // Drawn again in part at the end of the last picture: one that changes again goes.
+    bool freshened = false;
     bool drawnNow = true;
   };
   // In the order of their runs.
