@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <ranges>
 
 #include "engine/render/paint_budget.h"
 
 namespace engine {
+
+struct PaintAhead::Wanted {
+  std::vector<Asset<Texture>> textures;
+  // How many of the first are hurried.
+  size_t hurried = 0;
+};
+
 namespace {
 
-using Wish = std::vector<Asset<Texture>>;
+using Textures = std::vector<Asset<Texture>>;
 
 // A finished picture that was asked for and is asked for no more.
 struct Dropped {
@@ -25,7 +33,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 struct Queue {
   // Every screen's wishes, in the order in which they were first made.
-  std::vector<std::weak_ptr<Wish>> wishes;
+  std::vector<std::weak_ptr<PaintAhead::Wanted>> wishes;
   std::vector<Dropped> dropped;
   PaintBudget budget{PaintAhead::kMostMilliseconds};
   // When the frame's painting ahead ended, to measure what drawing it takes beside.
@@ -37,19 +45,20 @@ struct Queue {
 
 Queue& TheQueue() {
   static Queue queue;
-  std::erase_if(queue.wishes, [](const std::weak_ptr<Wish>& each) { return each.expired(); });
+  std::erase_if(queue.wishes,
+                [](const std::weak_ptr<PaintAhead::Wanted>& each) { return each.expired(); });
   return queue;
 }
 
 bool Wanted(const Asset<Texture>& texture) {
-  return std::ranges::any_of(TheQueue().wishes, [&](const std::weak_ptr<Wish>& each) {
-    const std::shared_ptr<Wish> wish = each.lock();
-    return std::ranges::find(*wish, texture) != wish->end();
+  return std::ranges::any_of(TheQueue().wishes, [&](const std::weak_ptr<PaintAhead::Wanted>& each) {
+    const std::shared_ptr<PaintAhead::Wanted> wish = each.lock();
+    return std::ranges::find(wish->textures, texture) != wish->textures.end();
   });
 }
 
 // What was begun for a wish that is gone goes with it, unless another wish wants it too.
-void LetGo(const Wish& textures) {
+void LetGo(const Textures& textures) {
   for (const Asset<Texture>& texture : textures) {
     if (!texture || Wanted(texture)) continue;
     if (texture->partlyPainted()) {
@@ -71,17 +80,30 @@ void ForgetDropped() {
   std::erase_if(dropped, [](const Dropped& each) { return each.framesLeft <= 0; });
 }
 
-// The first picture that something asks for and that is not painted yet, but for those that wait
-// for what they are painted from.
-Asset<Texture> NextToPaint(const std::vector<Asset<Texture>>& waiting) {
-  for (const std::weak_ptr<Wish>& each : TheQueue().wishes) {
-    const std::shared_ptr<Wish> wish = each.lock();
-    for (const Asset<Texture>& texture : *wish) {
-      if (texture && texture->unpainted() && std::ranges::find(waiting, texture) == waiting.end())
-        return texture;
+// Whether the picture is still to be painted, and not one of those that wait for what they are
+// painted from.
+bool ToPaint(const Asset<Texture>& texture, const Textures& waiting) {
+  return texture && texture->unpainted() && std::ranges::find(waiting, texture) == waiting.end();
+}
+
+// The first picture that something asks for and that is not painted yet, but for those that wait.
+Asset<Texture> NextToPaint(const Textures& waiting) {
+  for (const std::weak_ptr<PaintAhead::Wanted>& each : TheQueue().wishes) {
+    for (const Asset<Texture>& texture : each.lock()->textures) {
+      if (ToPaint(texture, waiting)) return texture;
     }
   }
   return {};
+}
+
+// Whether a hurried screen still has a picture to paint.
+bool Hurried() {
+  return std::ranges::any_of(TheQueue().wishes, [](const std::weak_ptr<PaintAhead::Wanted>& each) {
+    const std::shared_ptr<PaintAhead::Wanted> wish = each.lock();
+    const auto first = wish->textures | std::views::take(wish->hurried);
+    return std::ranges::any_of(first,
+                               [](const Asset<Texture>& texture) { return ToPaint(texture, {}); });
+  });
 }
 
 // Whether another part of the picture fits in what is left of the budget, as far as the part of it
@@ -99,22 +121,24 @@ PaintAhead::PaintAhead() : wanted_(std::make_shared<Wanted>()) {
 }
 
 PaintAhead::~PaintAhead() {
-  const Wanted gone = std::move(*wanted_);
+  const Textures gone = std::move(wanted_->textures);
   wanted_.reset();
   LetGo(gone);
 }
 
 void PaintAhead::Ask(std::vector<Asset<Texture>> textures) {
-  const Wanted before = std::exchange(*wanted_, std::move(textures));
+  const Textures before = std::exchange(wanted_->textures, std::move(textures));
   LetGo(before);
 }
+
+void PaintAhead::Hurry(size_t count) { wanted_->hurried = count; }
 
 void PaintAhead::PaintNext() {
   ForgetDropped();
   Queue& queue = TheQueue();
   const Clock::time_point start = Clock::now();
-  const double budget = queue.budget.milliseconds();
-  std::vector<Asset<Texture>> waiting;
+  const double budget = Hurried() ? kMostMilliseconds : queue.budget.milliseconds();
+  Textures waiting;
   // The first part of a frame is painted whatever it costs, so that painting ahead goes on.
   for (bool paintedAny = false;;) {
     // Held here while it is painted, whatever its screen does meanwhile.

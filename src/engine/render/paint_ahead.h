@@ -30,6 +30,11 @@ class PaintAhead {
 
   // Replaces what this one asked for before; the first are painted first.
   void Ask(std::vector<Asset<Texture>> textures);
+  // The first `count` of the pictures asked for are to be drawn within a few frames: while one of
+  // them is still to be painted, each drawn frame paints for the most that it may, rather than for
+  // its share, so that a few frames take a little longer in place of one that paints a whole
+  // picture. None, by default, are.
+  void Hurry(size_t count);
 
   // For each drawn frame, before it is drawn: paints parts of the first pictures that something
   // asks for and that are not painted yet, for as long as the frame's budget lasts.
@@ -37,9 +42,10 @@ class PaintAhead {
   // After the frame is drawn, which measures what drawing it took beside painting ahead.
   static void FrameDrawn();
 
- private:
-  using Wanted = std::vector<Asset<Texture>>;
+  // What a screen asks for.
+  struct Wanted;
 
+ private:
   std::shared_ptr<Wanted> wanted_;
 };
 

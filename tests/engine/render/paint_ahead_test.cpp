@@ -26,18 +26,18 @@ class PaintAheadTest : public EngineTest {
     int rows = 0;
   };
 
-  // Each part paints one row white, and takes the whole of a frame's budget unless it is quick.
-  static Asset<Texture> ThreeRows(Count& count, bool quick = false) {
+  // Each part paints one row white, and takes that long: by default the whole of a frame's budget.
+  static Asset<Texture> ThreeRows(Count& count,
+                                  double milliseconds = PaintAhead::kMostMilliseconds) {
     return Texture::PaintedInSteps(
-        2, 3, [&count, quick, row = 0](Texture& texture, bool first) mutable {
+        2, 3, [&count, milliseconds, row = 0](Texture& texture, bool first) mutable {
           if (first) {
             row = 0;
             ++count.begun;
           }
           ++count.rows;
-          if (!quick) {
-            std::this_thread::sleep_for(
-                std::chrono::duration<double, std::milli>(PaintAhead::kMostMilliseconds));
+          if (milliseconds > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
           }
           constexpr std::array<uint8_t, 8> kWhite = {255, 255, 255, 255, 255, 255, 255, 255};
           texture.SetRegion(0, row, 2, 1, kWhite);
@@ -90,7 +90,7 @@ TEST_F(PaintAheadTest, AFramePaintsAsManyPartsAsItsBudgetHolds) {
     texture.Wait();
     return false;
   });
-  const Asset<Texture> painted = ThreeRows(quick, /*quick=*/true);
+  const Asset<Texture> painted = ThreeRows(quick, 0);
   ahead.Ask({waiting, painted});
   Draw();
   EXPECT_EQ(quick.rows, 3);
@@ -100,6 +100,24 @@ TEST_F(PaintAheadTest, AFramePaintsAsManyPartsAsItsBudgetHolds) {
   EXPECT_FALSE(waiting->unpainted());
   EXPECT_TRUE(AllWhite(painted));
   EXPECT_EQ(quick.rows, 3);
+}
+
+// A screen in a hurry for its first pictures, as the map is when a scroll is about to bring a page
+// into view, has a frame paint for the most that a frame may, rather than for its share, but only
+// while one of those is still to be painted.
+TEST_F(PaintAheadTest, AHurriedScreenHasAFramePaintForTheMostItMay) {
+  Count later;
+  const Asset<Texture> soon = ThreeRows(count, PaintAhead::kMostMilliseconds / 4);
+  const Asset<Texture> after = ThreeRows(later);
+  ahead.Ask({soon, after});
+  ahead.Hurry(1);
+  Draw();
+  EXPECT_EQ(count.rows, 3);
+  EXPECT_EQ(later.rows, 0);
+  for (int frame = 1; frame <= 2; ++frame) {
+    Draw();
+    EXPECT_EQ(later.rows, frame);
+  }
 }
 
 // A screen that lets go of its pictures, or asks for others, drops what was begun for it; a picture

@@ -78,6 +78,22 @@ TEST_F(ScrollAreasTest, TheRowsBesideThoseBoundComeFirstTheWayTheContentMoves) {
   }
 }
 
+// At the pace of its last move, the content binds a row beside in so many frames, the way it
+// moves; at rest, in none.
+TEST_F(ScrollAreasTest, TheFramesUntilTheNextRowIsBoundFollowTheLastMove) {
+  const auto area = SpawnColumn();
+  Bind(area, 20);
+  EXPECT_FALSE(area->FramesToNextRow());
+  const std::pair<float, float> moves[] = {{30, 70.0f / 30}, {10, 10.0f / 20}, {260, 40.0f / 250}};
+  for (const auto [y, frames] : moves) {
+    area->setContentAnchoredPosition({0, y});
+    ASSERT_TRUE(area->FramesToNextRow()) << y;
+    EXPECT_NEAR(*area->FramesToNextRow(), frames, 1e-3f) << y;
+  }
+  RunFrames(2);
+  EXPECT_FALSE(area->FramesToNextRow());
+}
+
 TEST_F(ScrollAreasTest, PagesSnapToTheirPlacesAfterASecondBinding) {
   const auto pages = Spawn(R"(
 Canvas: {}

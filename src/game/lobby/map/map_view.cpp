@@ -11,6 +11,8 @@ constexpr Vec2 kSignOffset{-5, 2};
 constexpr char kSignShowClip[] = "CurLevelSignShow";
 constexpr float kPauseBeforeJump = 0.2f;
 constexpr float kPauseAfterCoins = 0.1f;
+// A page that a scroll binds within this many frames is painted ahead in a hurry.
+constexpr float kHurriedFrames = 30;
 
 }  // namespace
 
@@ -159,20 +161,27 @@ void MapView::PaintPagesAhead() {
     if (aheadFor) OnDisable();
     return;
   }
-  if (std::exchange(aheadFor, scroller->besideKey()) == scroller->besideKey()) return;
-  // The pages in view may still hide a few of their animals.
-  std::vector<std::any> soon = scroller->ItemsBound();
-  std::ranges::move(scroller->ItemsBeside(), std::back_inserter(soon));
-  std::vector<Asset<Texture>> textures;
-  for (const std::any& item : soon) {
-    const auto* data = std::any_cast<MapPage::PageData>(&item);
-    if (!data) continue;
-    // Drawings are painted at the size they are drawn, which only their draw knows.
-    for (const Asset<Sprite>& picture : page->PicturesOf(*data)) {
-      if (picture && !picture->drawing()) textures.push_back(picture->TextureAt(1));
+  if (std::exchange(aheadFor, scroller->besideKey()) != scroller->besideKey()) {
+    // The pages in view may still hide a few of their animals.
+    std::vector<std::any> soon = scroller->ItemsBound();
+    const std::vector<std::any> beside = scroller->ItemsBeside();
+    const size_t next = soon.size() + std::min<size_t>(beside.size(), 1);
+    std::ranges::copy(beside, std::back_inserter(soon));
+    std::vector<Asset<Texture>> textures;
+    for (size_t i = 0; i < soon.size(); ++i) {
+      const auto* data = std::any_cast<MapPage::PageData>(&soon[i]);
+      if (i == next) aheadSoon = textures.size();
+      if (!data) continue;
+      // Drawings are painted at the size they are drawn, which only their draw knows.
+      for (const Asset<Sprite>& picture : page->PicturesOf(*data)) {
+        if (picture && !picture->drawing()) textures.push_back(picture->TextureAt(1));
+      }
     }
+    if (next == soon.size()) aheadSoon = textures.size();
+    ahead.Ask(std::move(textures));
   }
-  ahead.Ask(std::move(textures));
+  const std::optional<float> frames = scroller->FramesToNextRow();
+  ahead.Hurry(frames && *frames <= kHurriedFrames ? aheadSoon : 0);
 }
 
 void MapView1::Describe(Type<MapView1>& type) {

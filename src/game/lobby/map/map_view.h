@@ -63,6 +63,8 @@ class MapView : public Component {
   float contentHeight = 0;
   PaintAhead ahead;
   std::optional<std::pair<int, bool>> aheadFor;
+  // How many of the pictures asked for belong to the pages bound and the next that a scroll binds.
+  size_t aheadSoon = 0;
 };
 
 // The layout with a picture for each pattern, whose sign hops on when a level has been won.

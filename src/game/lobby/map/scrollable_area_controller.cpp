@@ -127,6 +127,10 @@ int ScrollableAreaController::CalculateCurrentIndex() const {
 void ScrollableAreaController::FollowContent() {
   if (!allCellsData) return;
   const float moved = scrolled() - std::exchange(followedAt, scrolled());
+  if (moved != 0) {
+    lastMoved = moved;
+    movedInFrame = Time::frame();
+  }
   // Later rows lie further along the content's way for a list that grows downwards alone.
   const float towardsLaterRows = horizontal() || Reverse ? -moved : moved;
   if (towardsLaterRows != 0) towardsLater = towardsLaterRows > 0;
@@ -138,6 +142,18 @@ void ScrollableAreaController::FollowContent() {
   while (initialIndex < wanted) UpdateContent(++initialIndex + visibleCellsRowCount, true);
   while (initialIndex > wanted) UpdateContent(--initialIndex, false);
   OrderCells();
+}
+
+std::optional<float> ScrollableAreaController::FramesToNextRow() const {
+  // The content moves in the frame's updates, which may follow it more than once.
+  if (lastMoved == 0 || Time::frame() - movedInFrame > 1) return std::nullopt;
+  const float size = horizontal() ? cellWidth : cellHeight;
+  // In rows, growing towards later ones.
+  const float way = scrolled() - initpostion;
+  const float rows = (horizontal() || Reverse ? -way : way) / size;
+  const float towardsLaterRows = horizontal() || Reverse ? -lastMoved : lastMoved;
+  const float left = towardsLaterRows > 0 ? std::floor(rows) + 1 - rows : rows - std::floor(rows);
+  return left * size / std::abs(lastMoved);
 }
 
 std::vector<std::any> ScrollableAreaController::ItemsBound() const {

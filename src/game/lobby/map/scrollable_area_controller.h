@@ -2,6 +2,7 @@
 
 #include <any>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "engine/prelude.h"
@@ -53,6 +54,9 @@ class ScrollableAreaController : public Component {
   std::vector<std::any> ItemsBeside() const;
   // Changes whenever ItemsBeside does.
   std::pair<int, bool> besideKey() const { return {initialIndex, towardsLater}; }
+  // How many frames, at the pace of the content's last move, until a row beside comes to be bound;
+  // none while the content rests.
+  std::optional<float> FramesToNextRow() const;
 
   bool horizontal() const { return rect->horizontal; }
   Vec2 GetContentSize() const { return rect->content->size(); }
@@ -102,6 +106,9 @@ class ScrollableAreaController : public Component {
   float initpostion = 0;
   // Where the content was when last followed, and whether it last moved towards later rows.
   float followedAt = 0;
+  // The last move, and the frame it was made in.
+  float lastMoved = 0;
+  int movedInFrame = 0;
   bool towardsLater = true;
 };
 
