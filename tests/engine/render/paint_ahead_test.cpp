@@ -107,7 +107,7 @@ TEST_F(PaintAheadTest, AFramePaintsAsManyPartsAsItsBudgetHolds) {
 // while one of those is still to be painted.
 TEST_F(PaintAheadTest, AHurriedScreenHasAFramePaintForTheMostItMay) {
   Count later;
-  const Asset<Texture> soon = ThreeRows(count, PaintAhead::kMostMilliseconds / 4);
+  const Asset<Texture> soon = ThreeRows(count, PaintAhead::kMostMilliseconds / 8);
   const Asset<Texture> after = ThreeRows(later);
   ahead.Ask({soon, after});
   ahead.Hurry(1);
