@@ -167,6 +167,11 @@ constexpr float kDepthSlice = 1.0f / 16;
 // Beyond this share of the screen changed, a picture is smoothed whole.
 constexpr float kMostChanged = 0.6f;
 
+// Beyond this share of the screen changed, a flat screen is drawn whole. Short of it, copying what
+// lies under the changes and drawing the panels cut to them fills fewer pixels than drawing all
+// of them, as where a prize's turning light spans most of the screen behind its cards.
+constexpr float kMostChangedFlat = 0.8f;
+
 // Where the processor smooths a whole picture, it is read back and sent a band of rows at a time.
 constexpr int kRowsAtATime = 128;
 
@@ -672,7 +677,7 @@ bool Compositor::DrawFlat(const std::vector<Shot>& shots, const DrawList& overla
 void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface, Color background) {
   FlatChanges changes = CompareFlat(overlay, interface, background);
   const size_t count = overlay.items().size();
-  const bool partly = changes.kept && changes.changed.share() < kMostChanged;
+  const bool partly = changes.kept && changes.changed.share() < kMostChangedFlat;
   const std::vector<Rect> areas = partly ? changes.changed.Areas(0) : std::vector<Rect>();
   if (!partly || !areas.empty()) {
     Pass pass = interface;
