@@ -123,26 +123,43 @@ REGISTER_FRAME_STEP(Phase::Input, 10, DispatchTouches);
 REGISTER_FRAME_STEP(Phase::Input, 11, DispatchWheel);
 REGISTER_FRAME_STEP(Phase::Reset, 0, ForgetGesture);
 
+namespace {
+
+// Calls `hit` for each object in the canvas that takes a touch at that point, in drawing order.
+template <class Hit>
+void RaycastIn(const Canvas& canvas, Vec2 screen, Hit&& hit) {
+  WalkCanvas(canvas, [&](SceneObject& object, const CanvasState& state) {
+    if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screen))) return false;
+    if (StopsTouches(object) && Ui::Contains(&object, screen) &&
+        (!Frame::standstill() || object.IsUnder(Frame::standstill()))) {
+      hit(object);
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
 std::vector<Ref<SceneObject>> Ui::Raycast(Vec2 screen) {
   std::vector<Ref<SceneObject>> hits;
   for (const Ref<Canvas>& canvas : Canvas::Stack()) {
-    WalkCanvas(*canvas, [&](SceneObject& object, const CanvasState& state) {
-      if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screen))) return false;
-      if (StopsTouches(object) && Contains(&object, screen) &&
-          (!Frame::standstill() || object.IsUnder(Frame::standstill()))) {
-        hits.emplace(hits.begin(), &object);
-      }
-      return true;
-    });
+    RaycastIn(*canvas, screen, [&](SceneObject& object) { hits.emplace(hits.begin(), &object); });
   }
   return hits;
 }
 
+// The topmost canvas that takes the touch holds the answer, so those under it are not walked, as
+// a screen that asks every frame what lies at a point would have them walked under a menu.
 Ref<SceneObject> Ui::ReceiverAt(Vec2 screen) {
-  const std::vector<Ref<SceneObject>> hits = Raycast(screen);
-  if (hits.empty()) return {};
-  const Ref<SceneObject> handler = NearestWith<PointerHandler>(hits[0]);
-  return handler ? handler : hits[0];
+  const std::vector<Ref<Canvas>> canvases = Canvas::Stack();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    Ref<SceneObject> top;
+    RaycastIn(**canvas, screen, [&](SceneObject& object) { top = &object; });
+    if (!top) continue;
+    const Ref<SceneObject> handler = NearestWith<PointerHandler>(top);
+    return handler ? handler : top;
+  }
+  return {};
 }
 
 Vec2 Ui::ScreenCentre(const Ref<SceneObject>& object) {

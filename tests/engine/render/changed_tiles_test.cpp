@@ -47,5 +47,21 @@ TEST(ChangedTilesTest, AClearedMapMarksAgainAsANewOneOfItsSize) {
   EXPECT_EQ(tiles.Areas(0), fresh.Areas(0));
 }
 
+// Five columns and four rows of squares: a square grows into the eight around it, cut at the
+// edges of the picture, and keeping only those that another marks leaves the rest out.
+TEST(ChangedTilesTest, GrowingMarksTheNeighboursWithinThePictureAndKeepingCutsToTheOther) {
+  ChangedTiles tiles(80, 64);
+  tiles.Mark(Rect(40, 40, 1, 1));
+  tiles.Mark(Rect(0, 0, 1, 1));
+  tiles.Grow();
+  EXPECT_EQ(tiles.Areas(0),
+            (std::vector<Rect>{Rect(0, 0, 32, 16), Rect(0, 16, 64, 16), Rect(16, 32, 48, 32)}));
+  EXPECT_FLOAT_EQ(tiles.share(), 12.0f / 20);
+  ChangedTiles right(80, 64);
+  right.Mark(Rect(48, 0, 32, 64));
+  tiles.Keep(right);
+  EXPECT_EQ(tiles.Areas(0), (std::vector<Rect>{Rect(48, 16, 16, 48)}));
+}
+
 }  // namespace
 }  // namespace engine::gl

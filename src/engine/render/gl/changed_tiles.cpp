@@ -14,7 +14,10 @@ ChangedTiles::ChangedTiles(int width, int height)
 
 float ChangedTiles::share() const {
   if (marked_.empty()) return 0;
-  return static_cast<float>(std::ranges::count(marked_, 1)) / static_cast<float>(marked_.size());
+  // Each square holds 0 or 1, so their sum is the count, which the compiler adds up many at a time.
+  size_t count = 0;
+  for (const uint8_t square : marked_) count += square;
+  return static_cast<float>(count) / static_cast<float>(marked_.size());
 }
 
 void ChangedTiles::Clear() { std::ranges::fill(marked_, 0); }
@@ -58,32 +61,35 @@ void ChangedTiles::MarkInside(const Rect& area) {
 
 void ChangedTiles::Unmark(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) return;
-  for (size_t i = 0; i < marked_.size(); ++i) {
-    if (other.marked_[i]) marked_[i] = 0;
-  }
+  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] &= other.marked_[i] ^ 1;
 }
 
 void ChangedTiles::Keep(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) return;
-  for (size_t i = 0; i < marked_.size(); ++i) {
-    if (!other.marked_[i]) marked_[i] = 0;
-  }
+  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] &= other.marked_[i];
 }
 
 void ChangedTiles::Invert() {
   for (uint8_t& square : marked_) square = !square;
 }
 
+// Across each row first, and then the rows so grown into their neighbours.
 void ChangedTiles::Grow() {
-  const std::vector<uint8_t> was = marked_;
+  std::vector<uint8_t> wide(marked_.size());
   for (int row = 0; row < rows_; ++row) {
+    const uint8_t* was = &marked_[static_cast<size_t>(row) * columns_];
+    uint8_t* grown = &wide[static_cast<size_t>(row) * columns_];
     for (int column = 0; column < columns_; ++column) {
-      if (!was[row * columns_ + column]) continue;
-      for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows_ - 1); ++y) {
-        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns_ - 1); ++x) {
-          marked_[y * columns_ + x] = 1;
-        }
-      }
+      grown[column] = was[column] | (column > 0 ? was[column - 1] : 0) |
+                      (column + 1 < columns_ ? was[column + 1] : 0);
+    }
+  }
+  for (int row = 0; row < rows_; ++row) {
+    uint8_t* grown = &marked_[static_cast<size_t>(row) * columns_];
+    const uint8_t* here = &wide[static_cast<size_t>(row) * columns_];
+    for (int column = 0; column < columns_; ++column) {
+      grown[column] = here[column] | (row > 0 ? here[column - columns_] : 0) |
+                      (row + 1 < rows_ ? here[column + columns_] : 0);
     }
   }
 }

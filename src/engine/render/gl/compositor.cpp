@@ -1102,6 +1102,16 @@ void Compositor::DrawScreen(const std::vector<Shot>& shots, const DrawList& over
       changed[i] =
           i >= still_.overlay.size() || still_.overlay[i].fingerprint != overlayNow_[i].fingerprint;
     }
+    // What lies under the first item that changes, and that item, such as a turning light, go to
+    // the driver's threads before the runs over them are weighed: no kept picture holds them.
+    if (const auto first = std::ranges::find(changed, true); first != changed.end()) {
+      std::vector<bool> under(chosen.size(), false);
+      const auto end = static_cast<ptrdiff_t>(first - changed.begin()) + 1;
+      std::copy(chosen.begin(), chosen.begin() + end, under.begin());
+      std::fill_n(chosen.begin(), end, false);
+      painter_.DrawUnhidden(overlay, masked, std::move(under));
+      glFlush();
+    }
     const size_t after = cameraUnderlay_ ? cameraUnderlay_->items.size() : 0;
     LayersFor(overlay, masked, overlayNow_, changed, chosen, where, after);
   } else {
