@@ -437,31 +437,49 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
   return false;
 }
 
+// Each edge is looked up by the bits of its two corners, the lesser first, in a table with at least
+// twice as many places as there are edges.
 std::vector<int32_t> Neighbours(std::span<const Vec3> corners) {
-  using Key = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>;
+  using Key = std::array<uint32_t, 6>;
+  struct Edge {
+    Key key;
+    int32_t first = -1;
+    int32_t second = -1;
+    int count = 0;
+  };
   const auto bits = [](Vec3 v) {
     return std::tuple(std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
                       std::bit_cast<uint32_t>(v.z));
   };
-  std::vector<std::pair<Key, int32_t>> edges;
+  const size_t places = std::bit_ceil(math::Max<size_t>(2 * corners.size(), 2));
+  std::vector<int32_t> table(places, -1);
+  std::vector<Edge> edges;
   edges.reserve(corners.size());
   for (size_t i = 0; i < corners.size(); ++i) {
     const size_t next = i % 3 == 2 ? i - 2 : i + 1;
     auto from = bits(corners[i]);
     auto to = bits(corners[next]);
     if (to < from) std::swap(from, to);
-    edges.emplace_back(std::tuple_cat(from, to), static_cast<int32_t>(i));
-  }
-  std::ranges::sort(edges);
-  std::vector<int32_t> across(corners.size(), -1);
-  for (size_t i = 0; i < edges.size();) {
-    size_t end = i + 1;
-    while (end < edges.size() && edges[end].first == edges[i].first) ++end;
-    if (end - i == 2 && edges[i].second / 3 != edges[i + 1].second / 3) {
-      across[edges[i].second] = edges[i + 1].second / 3;
-      across[edges[i + 1].second] = edges[i].second / 3;
+    const Key key{std::get<0>(from), std::get<1>(from), std::get<2>(from),
+                  std::get<0>(to),   std::get<1>(to),   std::get<2>(to)};
+    uint64_t hash = 0;
+    for (const uint32_t part : key) hash = (hash ^ part) * 0x9E3779B97F4A7C15ull;
+    size_t place = (hash ^ (hash >> 29)) & (places - 1);
+    while (table[place] >= 0 && edges[table[place]].key != key) place = (place + 1) & (places - 1);
+    if (table[place] < 0) {
+      table[place] = static_cast<int32_t>(edges.size());
+      edges.push_back({.key = key, .first = static_cast<int32_t>(i), .count = 1});
+      continue;
     }
-    i = end;
+    Edge& edge = edges[table[place]];
+    if (++edge.count == 2) edge.second = static_cast<int32_t>(i);
+  }
+  std::vector<int32_t> across(corners.size(), -1);
+  for (const Edge& edge : edges) {
+    if (edge.count == 2 && edge.first / 3 != edge.second / 3) {
+      across[edge.first] = edge.second / 3;
+      across[edge.second] = edge.first / 3;
+    }
   }
   return across;
 }
