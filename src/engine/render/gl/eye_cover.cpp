@@ -249,39 +249,88 @@ void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
   const Span rows = Texels(low.y, high.y);
   if (columns.first > columns.last || rows.first > rows.last) return;
 
+  // Each row is tested only over the columns that its texels may overlap: bounds worked out from
+  // each edge with room to spare for how the test rounds, so that it finds just what a test of the
+  // whole box would.
+  const int rowCount = rows.last - rows.first + 1;
+  thread_local std::vector<Span> spans;
+  spans.assign(static_cast<size_t>(rowCount), columns);
+  for (size_t k = 0; k < 3; ++k) {
+    const Vec2 edge = at[(k + 1) % 3] - at[k];
+    if (edge.y == 0) continue;
+    const double ex = edge.x;
+    const double ey = edge.y;
+    const double ax = at[k].x;
+    const double ay = at[k].y;
+    const double wide = 0.5 * (std::abs(ex) + std::abs(ey));
+    const double across = std::abs(ey) * (columns.last + 1.0 + std::abs(ax));
+    for (int row = 0; row < rowCount; ++row) {
+      const double y = rows.first + row + 0.5;
+      const double spare = 1e-5 * (std::abs(ex) * (std::abs(y) + std::abs(ay)) + across + wide);
+      const double bound = (ex * (y - ay) + ey * ax + wide + spare) / ey - 0.5;
+      Span& span = spans[static_cast<size_t>(row)];
+      const double first = span.first;
+      const double last = span.last;
+      if (ey > 0) {
+        span.last = static_cast<int>(std::fmax(std::fmin(std::floor(bound) + 1, last), first - 1));
+      } else {
+        span.first = static_cast<int>(std::fmin(std::fmax(std::ceil(bound) - 1, first), last + 1));
+      }
+    }
+  }
+
   const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
   const float height = Dot(normal, corners[0] - eye_);
   const Vec3 along(Dot(normal, face.right), Dot(normal, face.up), Dot(normal, face.forward));
   const int width = columns.last - columns.first + 2;
   thread_local std::vector<float> distances;
-  distances.resize(static_cast<size_t>(width) * (rows.last - rows.first + 2));
-  for (int row = rows.first; row <= rows.last + 1; ++row) {
-    for (int column = columns.first; column <= columns.last + 1; ++column) {
+  distances.resize(static_cast<size_t>(width) * (rowCount + 1));
+  // The corners of the texels that a row of texels tests, below and above it.
+  for (int row = 0; row <= rowCount; ++row) {
+    Span needed{columns.last + 1, columns.first - 1};
+    for (const int each : {row - 1, row}) {
+      if (each < 0 || each >= rowCount || spans[each].first > spans[each].last) continue;
+      needed.first = math::Min(needed.first, spans[each].first);
+      needed.last = math::Max(needed.last, spans[each].last + 1);
+    }
+    const float y = 2.0f * static_cast<float>(row + rows.first) / kSide - 1;
+    for (int column = needed.first; column <= needed.last; ++column) {
       const float x = 2.0f * static_cast<float>(column) / kSide - 1;
-      const float y = 2.0f * static_cast<float>(row) / kSide - 1;
       const float z = height / (along.x * x + along.y * y + along.z);
-      distances[(row - rows.first) * width + column - columns.first] = z > 0 ? z : INFINITY;
+      distances[row * width + column - columns.first] = z > 0 ? z : INFINITY;
     }
   }
+  // Tested a row at a time, with what each edge gives the whole row worked out once; each texel
+  // still gets the very sums that a test of it alone would.
+  std::array<Vec2, 3> edges;
+  std::array<float, 3> wides;
+  for (size_t k = 0; k < 3; ++k) {
+    edges[k] = at[(k + 1) % 3] - at[k];
+    wides[k] = 0.5f * (std::abs(edges[k].x) + std::abs(edges[k].y));
+  }
+  float* farthest = patch.farthest.data();
+  uint8_t* held = patch.held.data();
   for (int row = rows.first; row <= rows.last; ++row) {
-    for (int column = columns.first; column <= columns.last; ++column) {
-      const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
-      bool holds = true;
-      bool overlaps = true;
-      for (size_t k = 0; k < 3; ++k) {
-        const Vec2 edge = at[(k + 1) % 3] - at[k];
-        const float inside = Cross(edge, middle - at[k]);
-        holds = holds && inside >= 0;
-        overlaps = overlaps && inside + 0.5f * (std::abs(edge.x) + std::abs(edge.y)) >= 0;
-      }
-      if (!overlaps) continue;
-      const size_t texel =
-          static_cast<size_t>(row - patch.bottom) * patch.width + column - patch.left;
-      const float* corner = &distances[(row - rows.first) * width + column - columns.first];
-      const float farthest =
-          math::Max(math::Max(corner[0], corner[1]), math::Max(corner[width], corner[width + 1]));
-      patch.farthest[texel] = math::Max(patch.farthest[texel], farthest);
-      patch.held[texel] |= holds ? 1 : 0;
+    const int first = spans[row - rows.first].first;
+    const int end = spans[row - rows.first].last + 1;
+    const float middle = static_cast<float>(row) + 0.5f;
+    std::array<float, 3> rises;
+    for (size_t k = 0; k < 3; ++k) rises[k] = edges[k].x * (middle - at[k].y);
+    const float* below = distances.data() + (row - rows.first) * width - columns.first;
+    const float* above = below + width;
+    const ptrdiff_t texels = static_cast<ptrdiff_t>(row - patch.bottom) * patch.width - patch.left;
+    for (int column = first; column < end; ++column) {
+      const float across = static_cast<float>(column) + 0.5f;
+      const float a = rises[0] - edges[0].y * (across - at[0].x);
+      const float b = rises[1] - edges[1].y * (across - at[1].x);
+      const float c = rises[2] - edges[2].y * (across - at[2].x);
+      const bool holds = a >= 0 && b >= 0 && c >= 0;
+      const bool overlaps = a + wides[0] >= 0 && b + wides[1] >= 0 && c + wides[2] >= 0;
+      const float corner = math::Max(math::Max(below[column], below[column + 1]),
+                                     math::Max(above[column], above[column + 1]));
+      float& far = farthest[texels + column];
+      far = overlaps ? math::Max(far, corner) : far;
+      held[texels + column] |= static_cast<uint8_t>(holds && overlaps);
     }
   }
 }
@@ -318,22 +367,38 @@ void EyeCover::Outline(Patch& patch, Vec3 from, Vec3 to) const {
 
 namespace {
 
-// Whether the texel comes within `reach` of the triangle: each of its edges, moved out that far,
-// leaves a corner of the texel on its inner side. One that is barely a triangle touches all.
-bool Touches(const std::array<Vec3, 3>& placed, int column, int row, float reach) {
-  std::array<Vec2, 3> at{placed[0].xy(), placed[1].xy(), placed[2].xy()};
-  const float area = Cross(at[1] - at[0], at[2] - at[0]);
-  if (std::abs(area) < 1e-3f) return true;
-  if (area < 0) std::swap(at[1], at[2]);
-  const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
-  for (size_t k = 0; k < 3; ++k) {
-    const Vec2 edge = at[(k + 1) % 3] - at[k];
-    const float length = edge.length();
-    const float inside = Cross(edge, middle - at[k]) + 0.5f * (std::abs(edge.x) + std::abs(edge.y));
-    if (inside + reach * length < 0) return false;
+// Whether a texel comes within `reach` of a triangle: each of its edges, moved out that far, leaves
+// a corner of the texel on its inner side. One that is barely a triangle touches all.
+class Touching {
+ public:
+  Touching(const std::array<Vec3, 3>& placed, float reach)
+      : at_{placed[0].xy(), placed[1].xy(), placed[2].xy()} {
+    const float area = Cross(at_[1] - at_[0], at_[2] - at_[0]);
+    all_ = std::abs(area) < 1e-3f;
+    if (area < 0) std::swap(at_[1], at_[2]);
+    for (size_t k = 0; k < 3; ++k) {
+      edges_[k] = at_[(k + 1) % 3] - at_[k];
+      wides_[k] = 0.5f * (std::abs(edges_[k].x) + std::abs(edges_[k].y));
+      reaches_[k] = reach * edges_[k].length();
+    }
   }
-  return true;
-}
+
+  bool operator()(int column, int row) const {
+    if (all_) return true;
+    const Vec2 middle(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+    for (size_t k = 0; k < 3; ++k) {
+      if (Cross(edges_[k], middle - at_[k]) + wides_[k] + reaches_[k] < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<Vec2, 3> at_;
+  std::array<Vec2, 3> edges_;
+  std::array<float, 3> wides_;
+  std::array<float, 3> reaches_;
+  bool all_ = false;
+};
 
 }  // namespace
 
@@ -359,9 +424,10 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
     const Span columns = Texels(low.x - reach, high.x + reach);
     const Span rows = Texels(low.y - reach, high.y + reach);
     const float beyond = (least * (1 - kNearer) - kNearer - 2 * reach_) * kSteps;
+    const Touching touches(*placed, reach);
     for (int row = rows.first; row <= rows.last; ++row) {
       for (int column = columns.first; column <= columns.last; ++column) {
-        if (!Touches(*placed, column, row, reach)) continue;
+        if (!touches(column, row)) continue;
         const uint16_t covered = face.At(column, row);
         if (covered == kUncovered || static_cast<float>(covered) >= beyond) return false;
       }
@@ -371,31 +437,49 @@ bool EyeCover::Hides(Vec3 a, Vec3 b, Vec3 c) const {
   return false;
 }
 
+// Each edge is looked up by the bits of its two corners, the lesser first, in a table with at least
+// twice as many places as there are edges.
 std::vector<int32_t> Neighbours(std::span<const Vec3> corners) {
-  using Key = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>;
+  using Key = std::array<uint32_t, 6>;
+  struct Edge {
+    Key key;
+    int32_t first = -1;
+    int32_t second = -1;
+    int count = 0;
+  };
   const auto bits = [](Vec3 v) {
     return std::tuple(std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
                       std::bit_cast<uint32_t>(v.z));
   };
-  std::vector<std::pair<Key, int32_t>> edges;
+  const size_t places = std::bit_ceil(math::Max<size_t>(2 * corners.size(), 2));
+  std::vector<int32_t> table(places, -1);
+  std::vector<Edge> edges;
   edges.reserve(corners.size());
   for (size_t i = 0; i < corners.size(); ++i) {
     const size_t next = i % 3 == 2 ? i - 2 : i + 1;
     auto from = bits(corners[i]);
     auto to = bits(corners[next]);
     if (to < from) std::swap(from, to);
-    edges.emplace_back(std::tuple_cat(from, to), static_cast<int32_t>(i));
-  }
-  std::ranges::sort(edges);
-  std::vector<int32_t> across(corners.size(), -1);
-  for (size_t i = 0; i < edges.size();) {
-    size_t end = i + 1;
-    while (end < edges.size() && edges[end].first == edges[i].first) ++end;
-    if (end - i == 2 && edges[i].second / 3 != edges[i + 1].second / 3) {
-      across[edges[i].second] = edges[i + 1].second / 3;
-      across[edges[i + 1].second] = edges[i].second / 3;
+    const Key key{std::get<0>(from), std::get<1>(from), std::get<2>(from),
+                  std::get<0>(to),   std::get<1>(to),   std::get<2>(to)};
+    uint64_t hash = 0;
+    for (const uint32_t part : key) hash = (hash ^ part) * 0x9E3779B97F4A7C15ull;
+    size_t place = (hash ^ (hash >> 29)) & (places - 1);
+    while (table[place] >= 0 && edges[table[place]].key != key) place = (place + 1) & (places - 1);
+    if (table[place] < 0) {
+      table[place] = static_cast<int32_t>(edges.size());
+      edges.push_back({.key = key, .first = static_cast<int32_t>(i), .count = 1});
+      continue;
     }
-    i = end;
+    Edge& edge = edges[table[place]];
+    if (++edge.count == 2) edge.second = static_cast<int32_t>(i);
+  }
+  std::vector<int32_t> across(corners.size(), -1);
+  for (const Edge& edge : edges) {
+    if (edge.count == 2 && edge.first / 3 != edge.second / 3) {
+      across[edge.first] = edge.second / 3;
+      across[edge.second] = edge.first / 3;
+    }
   }
   return across;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <map>
 
@@ -1244,6 +1245,8 @@ struct Painter::CoverJob {
   std::vector<Run> picks;
   // Where each pick goes; the nodes of the map stay where they are as it moves.
   std::vector<PickedAhead*> into;
+  // Those of the cover laid last, to be kept where it covers with the same triangles.
+  std::shared_ptr<const CoverEdges> edges;
 };
 
 // The eye stands where its cover was laid from, or is being laid from. A view that has turned far
@@ -1267,6 +1270,7 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
     standing.cover = std::move(laid.cover);
     standing.picked = std::move(laid.picked);
     standing.pickedUntil = pictures_ + 1;
+    coverEdges_ = std::move(laid.edges);
     standing.eye = standing.cover->eye();
     standing.number = ++standings_;
   } else if (standing.pickedUntil < pictures_) {
@@ -1354,7 +1358,7 @@ Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass, V
   const Mat4& projection = list.view().projection();
   const float nearPlane = -projection(2, 3) / (projection(2, 2) + 1);
   const float farPlane = projection(2, 3) / (1 - projection(2, 2));
-  CoverJob job{.eye = eye};
+  CoverJob job{.eye = eye, .edges = coverEdges_};
   job.laid.cover =
       std::make_unique<EyeCover>(job.eye, kStandingEye, math::Max(kNearestCover, 4 * nearPlane),
                                  farPlane > 0 ? farPlane / 2 : INFINITY);
@@ -1432,7 +1436,15 @@ Painter::Laid Painter::LayCover(CoverJob job) {
                                         1e-3f * normal.length() * towards.length());
     }
   }
-  job.laid.cover->Add(corners, Neighbours(corners), drawn);
+  // Found again only where the triangles differ in some bit of a corner.
+  if (!job.edges || job.edges->corners.size() != corners.size() ||
+      std::memcmp(job.edges->corners.data(), corners.data(), corners.size() * sizeof(Vec3)) != 0) {
+    std::vector<int32_t> across = Neighbours(corners);
+    job.edges = std::make_shared<const CoverEdges>(
+        CoverEdges{.corners = std::move(corners), .across = std::move(across)});
+  }
+  job.laid.cover->Add(job.edges->corners, job.edges->across, drawn);
+  job.laid.edges = std::move(job.edges);
   for (size_t at = 0; at < job.picks.size(); ++at) {
     const CoverJob::Run& run = job.picks[at];
     const CoverJob::Copied& mesh = job.copies[run.copied];

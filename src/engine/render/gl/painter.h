@@ -213,11 +213,19 @@ class Painter {
     bool backs = false;
     Picked picked;
   };
+  // The corners of the triangles that a cover was laid from, three each, and for each edge the
+  // triangle across it: a cover laid again from the same scenery, as from where the eye stands
+  // next, finds its triangles' neighbours here.
+  struct CoverEdges {
+    std::vector<Vec3> corners;
+    std::vector<int32_t> across;
+  };
   // A standing eye's cover with the triangles of the still meshes in its view picked from it, by
   // mesh.
   struct Laid {
     std::unique_ptr<EyeCover> cover;
     std::map<const void*, PickedAhead> picked;
+    std::shared_ptr<const CoverEdges> edges;
   };
   // A cover laid ahead for where a camera says that its eye is to stand next, with what it will
   // draw there.
@@ -335,6 +343,8 @@ class Painter {
   std::map<const void*, Standing> standing_;
   int standings_ = 0;
   std::vector<std::future<Laid>> retired_;
+  // Those of the cover laid last.
+  std::shared_ptr<const CoverEdges> coverEdges_;
   // Of the list that is drawn.
   Standing* standingNow_ = nullptr;
   int pictures_ = 0;
