@@ -235,25 +235,14 @@ void EyeCover::Lay(Face& face, const Sheet& sheet, std::span<const Vec3> corners
   }
 }
 
-// Each texel whose middle the triangle holds is held, and each that it overlaps at all lies no
-// farther than the triangle's plane at the texel's corners: along a line of sight a plane's
-// distance changes as one over a straight function of where the line meets the face, so nowhere
-// over a texel is it farther than at one of its corners.
-void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
-                    const Vec3* corners) const {
-  std::array<Vec2, 3> at{placed[0].xy(), placed[1].xy(), placed[2].xy()};
-  if (Cross(at[1] - at[0], at[2] - at[0]) < 0) std::swap(at[1], at[2]);
-  const Vec2 low = Min(Min(at[0], at[1]), at[2]);
-  const Vec2 high = Max(Max(at[0], at[1]), at[2]);
-  const Span columns = Texels(low.x, high.x);
-  const Span rows = Texels(low.y, high.y);
-  if (columns.first > columns.last || rows.first > rows.last) return;
+namespace {
 
-  // Each row is tested only over the columns that its texels may overlap: bounds worked out from
-  // each edge with room to spare for how the test rounds, so that it finds just what a test of the
-  // whole box would.
+// For each row of texels from `rows`, the columns of `columns` that its texels may overlap: bounds
+// worked out from each edge of the triangle, its corners in order round it, with room to spare for
+// how the texel test rounds, so that testing a row over them finds just what a test of the whole
+// box would.
+void RowSpans(const std::array<Vec2, 3>& at, Span columns, Span rows, std::vector<Span>& spans) {
   const int rowCount = rows.last - rows.first + 1;
-  thread_local std::vector<Span> spans;
   spans.assign(static_cast<size_t>(rowCount), columns);
   for (size_t k = 0; k < 3; ++k) {
     const Vec2 edge = at[(k + 1) % 3] - at[k];
@@ -278,6 +267,27 @@ void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
       }
     }
   }
+}
+
+}  // namespace
+
+// Each texel whose middle the triangle holds is held, and each that it overlaps at all lies no
+// farther than the triangle's plane at the texel's corners: along a line of sight a plane's
+// distance changes as one over a straight function of where the line meets the face, so nowhere
+// over a texel is it farther than at one of its corners.
+void EyeCover::Fill(Patch& patch, const Placed& placed, const Face& face,
+                    const Vec3* corners) const {
+  std::array<Vec2, 3> at{placed[0].xy(), placed[1].xy(), placed[2].xy()};
+  if (Cross(at[1] - at[0], at[2] - at[0]) < 0) std::swap(at[1], at[2]);
+  const Vec2 low = Min(Min(at[0], at[1]), at[2]);
+  const Vec2 high = Max(Max(at[0], at[1]), at[2]);
+  const Span columns = Texels(low.x, high.x);
+  const Span rows = Texels(low.y, high.y);
+  if (columns.first > columns.last || rows.first > rows.last) return;
+
+  thread_local std::vector<Span> spans;
+  RowSpans(at, columns, rows, spans);
+  const int rowCount = rows.last - rows.first + 1;
 
   const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
   const float height = Dot(normal, corners[0] - eye_);
