@@ -766,12 +766,9 @@ ChangedTiles Compositor::StillHidden(const DrawList& overlay, const Pass& interf
       continue;
     }
     if (!changes.changed.Touches(now[i].reach)) continue;
-    ChangedTiles covered(screen_->width(), screen_->height());
     for (const Rect& area : OpaqueTexelAreas(overlay, overlay.items()[i], interface)) {
-      covered.MarkInside(area);
+      hidden.MarkInsideUnless(area, changedOver);
     }
-    covered.Unmark(changedOver);
-    hidden.Mark(covered);
   }
   return hidden;
 }

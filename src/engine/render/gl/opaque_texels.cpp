@@ -74,10 +74,10 @@ struct KnownSolid {
   std::optional<TexelBox> box;
 };
 
-// Kept for as long as the texture stays as it is.
+// Kept for as long as the texture stays as it is. Those of textures that are gone go as another
+// is remembered, and not at each look, which every panel over a change makes in every picture.
 std::map<const void*, KnownSolid>& KnownSolids() {
   static std::map<const void*, KnownSolid> known;
-  std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
   return known;
 }
 
@@ -86,8 +86,10 @@ bool MayHaveSolidBox(const Texture& texture) {
 }
 
 void Remember(const Texture& texture, std::optional<TexelBox> box) {
-  KnownSolids()[texture.revision().identity()] = {texture.revision().watch(),
-                                                  texture.revision().number(), box};
+  std::map<const void*, KnownSolid>& known = KnownSolids();
+  std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
+  known[texture.revision().identity()] = {texture.revision().watch(), texture.revision().number(),
+                                          box};
 }
 
 const KnownSolid* KnownSolidOf(const Texture& texture) {
