@@ -691,10 +691,11 @@ void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
     // What changes first over the underlay, as a turning light does in every picture, lies in no
     // kept picture: it goes to the driver's threads with the underlay, which fill them while this
     // thread weighs the kept pictures.
-    const bool first = under > 0 && under < count && changes.differs[under] && chosen[under] &&
-                       std::ranges::none_of(layers_, [&](const Layer& kept) {
-                         return kept.run.from <= under && under < kept.run.to;
-                       });
+    const bool first =
+        under > 0 && under < count && changes.differs[under] && chosen[under] &&
+        std::ranges::none_of(
+            layers_,
+            [&](const Layer& kept) { return kept.run.from <= under && under < kept.run.to; });
     if (first) {
       const Surface& below = underlay_->picture;
       partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);

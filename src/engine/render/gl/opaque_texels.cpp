@@ -177,7 +177,9 @@ std::optional<std::vector<Vec2>> ConvexOutline(std::span<const Corner> corners) 
   if (outline.size() >= 2 && near(outline.front(), outline.back())) outline.pop_back();
   if (outline.size() < 3) return std::nullopt;
   float area = 0;
-  for (size_t i = 1; i + 1 < outline.size(); ++i) area += Turn(outline[0], outline[i], outline[i + 1]);
+  for (size_t i = 1; i + 1 < outline.size(); ++i) {
+    area += Turn(outline[0], outline[i], outline[i + 1]);
+  }
   if (area < 0) std::ranges::reverse(outline);
   if (std::abs(area) < 1) return std::nullopt;
   const size_t count = outline.size();
@@ -289,8 +291,8 @@ std::vector<Rect> OpaqueTexelAreas(const DrawList& list, const DrawList::Item& i
       const Vec4 clip = list.view().matrix() * (item.matrix * Vec4(vertex.position, 1));
       plain = plain && clip.w > 1e-4f && vertex.color >> 24 == 0xFF;
       const Vec2 onScreen(clip.x / clip.w, clip.y / clip.w);
-      corners.push_back({pass.viewport.min() + (onScreen * 0.5f + Vec2(0.5f)) * pass.viewport.size(),
-                         vertex.uv});
+      corners.push_back(
+          {pass.viewport.min() + (onScreen * 0.5f + Vec2(0.5f)) * pass.viewport.size(), vertex.uv});
     };
     add(indices[first]);
     add(indices[first + 1]);
