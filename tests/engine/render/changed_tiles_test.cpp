@@ -21,6 +21,13 @@ TEST(ChangedTilesTest, AnAreaMarksOnlyTheSquaresWhollyInsideItAndThoseThatItCove
     tiles.MarkInside(each.area);
     EXPECT_EQ(tiles.Areas(0), each.marked) << each.area.x << " " << each.area.width;
   }
+  // Leaving out those that another marks.
+  ChangedTiles tiles(40, 20);
+  ChangedTiles middle(40, 20);
+  middle.Mark(Rect(20, 2, 1, 1));
+  tiles.MarkInsideUnless(Rect(0, 0, 40, 20), middle);
+  EXPECT_EQ(tiles.Areas(0),
+            (std::vector<Rect>{Rect(0, 0, 16, 16), Rect(32, 0, 8, 16), Rect(0, 16, 40, 4)}));
 }
 
 TEST(ChangedTilesTest, UnmarkingLeavesOutWhatTheOtherMarks) {

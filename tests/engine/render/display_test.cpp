@@ -1428,6 +1428,38 @@ children:
   }
 }
 
+// A large round picture is drawn only in its outline, a fan round its middle; what changes under
+// its opaque middle is not drawn again either, and what reaches out from under it is.
+TEST_F(DisplayTest, AFlatScreenDoesNotDrawAgainWhatChangesUnderTheMiddleOfARoundPicture) {
+  WriteContent("sprites/disc.svg",
+               DrawingOf(R"(<circle cx="150" cy="150" r="150" fill="#3366AA"/>)"));
+  WriteContent("sprites/dot.svg",
+               DrawingOf(R"(<circle cx="150" cy="150" r="140" fill="#FFFFFF"/>)"));
+  const Ref<SceneObject> canvas = Spawn(R"(
+Canvas: {}
+children:
+  Back: {size: [640, 1136], Image: {color: "#204030"}}
+  Glow: {at: [0, 200], size: 100, Image: {sprite: dot, color: "#FFE680C0"}}
+  Disc: {at: [0, 200], size: 400, Image: {sprite: disc}})");
+  const auto whole = [&] {
+    Display::Close();
+    const Snapshot picture = Draw(640, 1136);
+    Display::Close();
+    Draw(640, 1136);
+    return picture;
+  };
+  for (const float x : {0.0f, 170.0f}) {
+    canvas->At("Glow")->SetAnchoredPosition({x, 200});
+    Draw(640, 1136);
+    for (int step = 1; step < 4; ++step) {
+      canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
+      const Snapshot kept = Draw(640, 1136);
+      EXPECT_EQ(Display::stats().triangles > 0, x > 0) << x << " " << step;
+      EXPECT_EQ(kept.pixels, whole().pixels) << x << " " << step;
+    }
+  }
+}
+
 // The most that any channel of a pixel differs by between two pictures of one size.
 int MostApart(const Snapshot& a, const Snapshot& b) {
   int most = 0;

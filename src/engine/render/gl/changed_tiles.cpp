@@ -41,32 +41,57 @@ void ChangedTiles::Mark(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) {
     return Mark(Rect(0, 0, other.width_, other.height_));
   }
-  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] |= other.marked_[i];
+  // Through plain pointers, which the compiler walks many squares at a time, as a checked index
+  // would not let it.
+  uint8_t* here = marked_.data();
+  const uint8_t* there = other.marked_.data();
+  for (size_t i = 0; i < marked_.size(); ++i) here[i] |= there[i];
 }
 
-void ChangedTiles::MarkInside(const Rect& area) {
-  if (area.empty() || marked_.empty()) return;
-  const int left = std::max(static_cast<int>(std::ceil(area.x / kTile)), 0);
-  const int bottom = std::max(static_cast<int>(std::ceil(area.y / kTile)), 0);
+ChangedTiles::Squares ChangedTiles::SquaresInside(const Rect& area) const {
+  if (area.empty() || marked_.empty()) return {};
   // A square at the picture's edge counts as inside where the area reaches that edge.
   const auto last = [](float edge, int size, int count) {
     return edge >= static_cast<float>(size) ? count : static_cast<int>(std::floor(edge / kTile));
   };
-  const int right = std::min(last(area.xMax(), width_, columns_), columns_);
-  const int top = std::min(last(area.yMax(), height_, rows_), rows_);
-  for (int row = bottom; row < top; ++row) {
-    for (int column = left; column < right; ++column) marked_[row * columns_ + column] = 1;
+  return {.left = std::max(static_cast<int>(std::ceil(area.x / kTile)), 0),
+          .right = std::min(last(area.xMax(), width_, columns_), columns_),
+          .bottom = std::max(static_cast<int>(std::ceil(area.y / kTile)), 0),
+          .top = std::min(last(area.yMax(), height_, rows_), rows_)};
+}
+
+void ChangedTiles::MarkInside(const Rect& area) {
+  const Squares squares = SquaresInside(area);
+  for (int row = squares.bottom; row < squares.top; ++row) {
+    for (int column = squares.left; column < squares.right; ++column) {
+      marked_[row * columns_ + column] = 1;
+    }
+  }
+}
+
+void ChangedTiles::MarkInsideUnless(const Rect& area, const ChangedTiles& other) {
+  if (other.columns_ != columns_ || other.rows_ != rows_) return MarkInside(area);
+  const Squares squares = SquaresInside(area);
+  for (int row = squares.bottom; row < squares.top; ++row) {
+    for (int column = squares.left; column < squares.right; ++column) {
+      const int at = row * columns_ + column;
+      marked_[at] |= other.marked_[at] ^ 1;
+    }
   }
 }
 
 void ChangedTiles::Unmark(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) return;
-  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] &= other.marked_[i] ^ 1;
+  uint8_t* here = marked_.data();
+  const uint8_t* there = other.marked_.data();
+  for (size_t i = 0; i < marked_.size(); ++i) here[i] &= there[i] ^ 1;
 }
 
 void ChangedTiles::Keep(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) return;
-  for (size_t i = 0; i < marked_.size(); ++i) marked_[i] &= other.marked_[i];
+  uint8_t* here = marked_.data();
+  const uint8_t* there = other.marked_.data();
+  for (size_t i = 0; i < marked_.size(); ++i) here[i] &= there[i];
 }
 
 void ChangedTiles::Invert() {

@@ -31,6 +31,8 @@ class ChangedTiles {
   void Mark(std::span<const Rect> areas);
   // Marks the squares that lie wholly inside the rectangle.
   void MarkInside(const Rect& area);
+  // The same, but for those that the other marks.
+  void MarkInsideUnless(const Rect& area, const ChangedTiles& other);
   // Leaves out the squares that the other marks.
   void Unmark(const ChangedTiles& other);
   // Keeps only the squares that the other marks too.
@@ -55,6 +57,8 @@ class ChangedTiles {
     int top = 0;
   };
   Squares SquaresOf(const Rect& area) const;
+  // Those that lie wholly inside it.
+  Squares SquaresInside(const Rect& area) const;
 
   int width_ = 0;
   int height_ = 0;

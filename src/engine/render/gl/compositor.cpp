@@ -688,11 +688,27 @@ void Compositor::DrawFlatChanges(const DrawList& overlay, const Pass& interface,
     }
     const size_t under = UnderlayFor(overlay, interface, background, changes, partly);
     const ChangedTiles* where = partly ? &changes.changed : nullptr;
+    // What changes first over the underlay, as a turning light does in every picture, lies in no
+    // kept picture: it goes to the driver's threads with the underlay, which fill them while this
+    // thread weighs the kept pictures.
+    const bool first =
+        under > 0 && under < count && changes.differs[under] && chosen[under] &&
+        std::ranges::none_of(
+            layers_,
+            [&](const Layer& kept) { return kept.run.from <= under && under < kept.run.to; });
+    if (first) {
+      const Surface& below = underlay_->picture;
+      partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
+      std::vector<bool> alone(count, false);
+      alone[under] = true;
+      painter_.DrawUnhidden(overlay, pass, std::move(alone));
+      glFlush();
+    }
     LayersFor(overlay, interface, changes.now, changes.differs, chosen, where, under);
     if (under > 0) {
       const Surface& below = underlay_->picture;
-      partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
-      std::fill_n(chosen.begin(), under, false);
+      if (!first) partly ? below.CopyTo(*screen_, areas, {}) : below.CopyTo(*screen_);
+      std::fill_n(chosen.begin(), first ? under + 1 : under, false);
       DrawLaying(overlay, pass, std::move(chosen), changes.now, where);
     } else {
       screen_->Bind();
@@ -751,12 +767,9 @@ ChangedTiles Compositor::StillHidden(const DrawList& overlay, const Pass& interf
       continue;
     }
     if (!changes.changed.Touches(now[i].reach)) continue;
-    ChangedTiles covered(screen_->width(), screen_->height());
     for (const Rect& area : OpaqueTexelAreas(overlay, overlay.items()[i], interface)) {
-      covered.MarkInside(area);
+      hidden.MarkInsideUnless(area, changedOver);
     }
-    covered.Unmark(changedOver);
-    hidden.Mark(covered);
   }
   return hidden;
 }
