@@ -30,6 +30,8 @@ constexpr float kFacingReach = 0.5f;
 constexpr float kStillEye = kFacingReach / 4;
 // How far an eye may go from where it stood and still count as standing there, in metres.
 constexpr float kStandingEye = 0.05f;
+// How far an eye may have gone since the last frame ended for it to have stood through that frame.
+constexpr float kStoodEye = 1e-3f;
 // How far a view turns from where it looked as its cover was laid before it lays it again, as the
 // cosine of the angle: a lens's width.
 constexpr float kTurnedFar = 0.5f;
@@ -1257,12 +1259,17 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
   const Camera& camera = *list.camera();
   Standing& standing = standing_[&camera];
   const Vec3 eye = view.position();
+  // An eye stands once it has been seen in one place in an earlier picture, or at once where it
+  // has not moved since the last frame ended, whether or not that frame was drawn.
+  bool stood = standing.seenInPicture < pictures_;
   if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
       standing.depthRange != pass.depthRange) {
     Ahead ahead = std::move(standing.ahead);
     Retire(standing);
     standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
-    if (!Arrive(standing, std::move(ahead), camera.cullingMask)) return nullptr;
+    const std::optional<Vec3> before = camera.eyeAtFrameEnd();
+    stood = before && (eye - *before).length() <= kStoodEye;
+    if (!Arrive(standing, std::move(ahead), camera.cullingMask) && !stood) return nullptr;
   }
   if (standing.coming.valid() &&
       standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -1277,8 +1284,7 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
     standing.picked.clear();
   }
   const bool turned = Dot(view.forward(), standing.looking) < kTurnedFar;
-  if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
-      (!standing.cover || turned)) {
+  if (!standing.coming.valid() && stood && (!standing.cover || turned)) {
     standing.coming = CoverFrom(GatherCover(list, pass, eye, camera.cullingMask));
     ++stats_.coversBegun;
     standing.looking = view.forward();
