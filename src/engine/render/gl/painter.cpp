@@ -9,6 +9,11 @@
 #include <future>
 #include <map>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/screen_reach.h"
@@ -37,6 +42,16 @@ constexpr float kStoodEye = 1e-3f;
 constexpr float kTurnedFar = 0.5f;
 // What lies nearer than this to a standing eye covers nothing, in metres.
 constexpr float kNearestCover = 2;
+
+// A cover is laid beside the pictures, whose threads it must not hold up: the thread that lays it
+// gets a core only where they leave one idle, nearly, yet is never starved while it holds what they
+// may wait for, such as the process's memory map.
+void GiveWayToPictures() {
+#ifdef __linux__
+  constexpr int kLeastPriority = 19;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeastPriority);
+#endif
+}
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -1355,8 +1370,10 @@ void Painter::Retire(Standing& standing) {
 // meshes in view that the cover may leave out are picked there too, so that the pictures need
 // only send them to the device.
 std::future<Painter::Laid> Painter::CoverFrom(CoverJob job) {
-  return std::async(std::launch::async,
-                    [job = std::move(job)]() mutable { return LayCover(std::move(job)); });
+  return std::async(std::launch::async, [job = std::move(job)]() mutable {
+    GiveWayToPictures();
+    return LayCover(std::move(job));
+  });
 }
 
 Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass, Vec3 eye,
