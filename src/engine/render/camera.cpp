@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame.h"
 #include "engine/core/screen.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ float SafeField(float degrees) { return math::Clamp(degrees, kNarrowestField, kW
 }  // namespace
 
 REGISTER_COMPONENT(Camera);
+REGISTER_FRAME_STEP(Phase::End, 0, Camera::NoteWhereTheyStand);
 
 void Camera::Describe(Type<Camera>& type) {
   type.Field("fieldOfView", &Camera::fieldOfView)
@@ -62,7 +64,16 @@ std::optional<Vec3> Camera::NextEye() const {
 
 void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), Ref<Camera>(this)); }
+void Camera::OnDisable() {
+  std::erase(EnabledCameras(), Ref<Camera>(this));
+  eyeAtFrameEnd_.reset();
+}
+
+void Camera::NoteWhereTheyStand() {
+  for (const Ref<Camera>& camera : EnabledCameras()) {
+    if (camera) camera->eyeAtFrameEnd_ = camera->object()->position();
+  }
+}
 
 Rect Camera::pixelRect() const {
   const Vec2 whole = target ? Vec2(target->width(), target->height()) : Screen::size();

@@ -85,10 +85,17 @@ class Camera : public Component {
   std::optional<NextStand> nextStand;
   // That place in the world, as the parent stands now.
   std::optional<Vec3> NextEye() const;
+  // Where the camera stood as the last frame ended, if it was enabled then: a picture drawn where
+  // it still stands need not wait for a second one to know that its eye stands.
+  std::optional<Vec3> eyeAtFrameEnd() const { return eyeAtFrameEnd_; }
+  // Notes that of each enabled camera, as a frame ends.
+  static void NoteWhereTheyStand();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  std::optional<Vec3> eyeAtFrameEnd_;
 
   float aspect_ = 0;
 };

@@ -996,6 +996,43 @@ children:
   Display::AwaitHidden();
 }
 
+// A frame that is not drawn, as while a window is hidden or a view waits for the player, still
+// tells that the eye stands: the first picture after it begins the cover where the eye has not
+// moved since the frame before, and waits for a second picture where it has.
+TEST_F(DisplayTest, AnEyeThatStoodThroughAFrameBeginsItsCoverInItsFirstPicture) {
+  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  Spawn(R"(
+Scenery: {chunkSize: 12}
+children:
+  Wall: {at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit}}
+  Block: {at: [0, 0, 40], scale: 3, MeshRenderer: {mesh: cube, material: lit}}
+)");
+  const auto begun = [] {
+    Draw();
+    return Display::stats().coversBegun;
+  };
+  Frame::Step();
+  EXPECT_EQ(begun(), 1);
+  Display::AwaitHidden();
+  // It steps aside in a frame that is not drawn, and stands there through the next.
+  eye->SetPosition({1, 0, 0});
+  Frame::Step();
+  EXPECT_EQ(begun(), 1);
+  Display::AwaitHidden();
+  // It steps again in the frame that is drawn.
+  eye->SetPosition({2, 0, 0});
+  EXPECT_EQ(begun(), 0);
+  EXPECT_EQ(begun(), 1);
+  Display::AwaitHidden();
+  // A camera that has just come has stood nowhere.
+  const Ref<SceneObject> other = Spawn("Camera: {clear: color, background: '#0000FF'}");
+  other->SetPosition({-1, 0, 0});
+  eye->SetActive(false);
+  EXPECT_EQ(begun(), 0);
+  EXPECT_EQ(begun(), 1);
+  Display::AwaitHidden();
+}
+
 // A camera that says where it is to stand next has the cover there laid while it stands where it
 // is, and leaves out what that hides from its first picture there; unless it no longer draws
 // something that the cover was laid with, which would then hide what shows.

@@ -9,6 +9,11 @@
 #include <future>
 #include <map>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/screen_reach.h"
@@ -30,11 +35,23 @@ constexpr float kFacingReach = 0.5f;
 constexpr float kStillEye = kFacingReach / 4;
 // How far an eye may go from where it stood and still count as standing there, in metres.
 constexpr float kStandingEye = 0.05f;
+// How far an eye may have gone since the last frame ended for it to have stood through that frame.
+constexpr float kStoodEye = 1e-3f;
 // How far a view turns from where it looked as its cover was laid before it lays it again, as the
 // cosine of the angle: a lens's width.
 constexpr float kTurnedFar = 0.5f;
 // What lies nearer than this to a standing eye covers nothing, in metres.
 constexpr float kNearestCover = 2;
+
+// A cover is laid beside the pictures, whose threads it must not hold up: the thread that lays it
+// gets a core only where they leave one idle, nearly, yet is never starved while it holds what they
+// may wait for, such as the process's memory map.
+void GiveWayToPictures() {
+#ifdef __linux__
+  constexpr int kLeastPriority = 19;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeastPriority);
+#endif
+}
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -1257,12 +1274,17 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
   const Camera& camera = *list.camera();
   Standing& standing = standing_[&camera];
   const Vec3 eye = view.position();
+  // An eye stands once it has been seen in one place in an earlier picture, or at once where it
+  // has not moved since the last frame ended, whether or not that frame was drawn.
+  bool stood = standing.seenInPicture < pictures_;
   if (standing.seenInPicture == 0 || (eye - standing.eye).length() > kStandingEye ||
       standing.depthRange != pass.depthRange) {
     Ahead ahead = std::move(standing.ahead);
     Retire(standing);
     standing = {.eye = eye, .depthRange = pass.depthRange, .seenInPicture = pictures_};
-    if (!Arrive(standing, std::move(ahead), camera.cullingMask)) return nullptr;
+    const std::optional<Vec3> before = camera.eyeAtFrameEnd();
+    stood = before && (eye - *before).length() <= kStoodEye;
+    if (!Arrive(standing, std::move(ahead), camera.cullingMask) && !stood) return nullptr;
   }
   if (standing.coming.valid() &&
       standing.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -1277,8 +1299,7 @@ Painter::Standing* Painter::Stand(const DrawList& list, const Pass& pass) {
     standing.picked.clear();
   }
   const bool turned = Dot(view.forward(), standing.looking) < kTurnedFar;
-  if (!standing.coming.valid() && standing.seenInPicture < pictures_ &&
-      (!standing.cover || turned)) {
+  if (!standing.coming.valid() && stood && (!standing.cover || turned)) {
     standing.coming = CoverFrom(GatherCover(list, pass, eye, camera.cullingMask));
     ++stats_.coversBegun;
     standing.looking = view.forward();
@@ -1349,8 +1370,10 @@ void Painter::Retire(Standing& standing) {
 // meshes in view that the cover may leave out are picked there too, so that the pictures need
 // only send them to the device.
 std::future<Painter::Laid> Painter::CoverFrom(CoverJob job) {
-  return std::async(std::launch::async,
-                    [job = std::move(job)]() mutable { return LayCover(std::move(job)); });
+  return std::async(std::launch::async, [job = std::move(job)]() mutable {
+    GiveWayToPictures();
+    return LayCover(std::move(job));
+  });
 }
 
 Painter::CoverJob Painter::GatherCover(const DrawList& list, const Pass& pass, Vec3 eye,
