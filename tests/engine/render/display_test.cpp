@@ -37,6 +37,16 @@ class DisplayTest : public EngineTest {
     return Display::Capture();
   }
 
+  // The picture as a display that keeps nothing draws it; it is then drawn so once more, for the
+  // pictures after it to be drawn over as over any other.
+  static Snapshot DrawnWhole(int width = 640, int height = 1136) {
+    Display::Close();
+    const Snapshot picture = Draw(width, height);
+    Display::Close();
+    Draw(width, height);
+    return picture;
+  }
+
   // Each texel tells where it lies: red counts four to a column, green eight to a row.
   static Color Texel(int x, int y) { return Color::Bytes((4 * x) % 256, (8 * y) % 256, 100); }
 
@@ -59,6 +69,18 @@ class DisplayTest : public EngineTest {
             ->Find("Light");
     ShowPattern(light);
     return light;
+  }
+
+  // A camera before a wall of scenery with a block behind it, which the wall hides from it.
+  Ref<SceneObject> SpawnEyeBeforeAWall() {
+    const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
+    Spawn(R"(
+Scenery: {chunkSize: 12}
+children:
+  Wall: {at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit}}
+  Block: {at: [0, 0, 40], scale: 3, MeshRenderer: {mesh: cube, material: lit}}
+)");
+    return eye;
   }
 
   // The lower left half of a picture, as a triangle seen straight on.
@@ -972,13 +994,7 @@ children:
 // A benchmark tells a picture that lays a standing eye's cover from one that only draws: the
 // picture after the eye first stood begins it, and once it is laid no picture waits on it.
 TEST_F(DisplayTest, APictureTellsOfTheCoversItBeginsAndThoseStillLaid) {
-  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
-  Spawn(R"(
-Scenery: {chunkSize: 12}
-children:
-  Wall: {at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit}}
-  Block: {at: [0, 0, 40], scale: 3, MeshRenderer: {mesh: cube, material: lit}}
-)");
+  const Ref<SceneObject> eye = SpawnEyeBeforeAWall();
   const auto seenFrom = [&](float turn) {
     eye->SetRotation(Quat::Euler(0, turn, 0));
     Draw();
@@ -1000,13 +1016,7 @@ children:
 // tells that the eye stands: the first picture after it begins the cover where the eye has not
 // moved since the frame before, and waits for a second picture where it has.
 TEST_F(DisplayTest, AnEyeThatStoodThroughAFrameBeginsItsCoverInItsFirstPicture) {
-  const Ref<SceneObject> eye = Spawn("Camera: {clear: color, background: '#0000FF'}");
-  Spawn(R"(
-Scenery: {chunkSize: 12}
-children:
-  Wall: {at: [0, 0, 20], scale: [20, 16, 1], MeshRenderer: {mesh: cube, material: lit}}
-  Block: {at: [0, 0, 40], scale: 3, MeshRenderer: {mesh: cube, material: lit}}
-)");
+  const Ref<SceneObject> eye = SpawnEyeBeforeAWall();
   const auto begun = [] {
     Draw();
     return Display::stats().coversBegun;
@@ -1437,20 +1447,13 @@ children:
     canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
     if (moving) canvas->At("Badge")->SetAnchoredPosition({-100.0f + step * 9, 120.0f + step * 5});
   };
-  const auto whole = [&] {
-    Display::Close();
-    const Snapshot picture = Draw(640, 1136);
-    Display::Close();
-    Draw(640, 1136);
-    return picture;
-  };
   // Under the card's opaque half, the glow turns unseen.
   Draw(640, 1136);
   for (int step = 1; step < 4; ++step) {
     pose(step, false);
     const Snapshot kept = Draw(640, 1136);
     EXPECT_EQ(Display::stats().triangles, 0) << step;
-    EXPECT_EQ(kept.pixels, whole().pixels) << step;
+    EXPECT_EQ(kept.pixels, DrawnWhole().pixels) << step;
   }
   // With the badge moving over that half, and under its translucent half.
   for (const float x : {-90.0f, 90.0f}) {
@@ -1460,7 +1463,7 @@ children:
       pose(step, x < 0);
       const Snapshot kept = Draw(640, 1136);
       EXPECT_GT(Display::stats().triangles, 0) << x << " " << step;
-      EXPECT_EQ(kept.pixels, whole().pixels) << x << " " << step;
+      EXPECT_EQ(kept.pixels, DrawnWhole().pixels) << x << " " << step;
     }
   }
 }
@@ -1478,13 +1481,6 @@ children:
   Back: {size: [640, 1136], Image: {color: "#204030"}}
   Glow: {at: [0, 200], size: 100, Image: {sprite: dot, color: "#FFE680C0"}}
   Disc: {at: [0, 200], size: 400, Image: {sprite: disc}})");
-  const auto whole = [&] {
-    Display::Close();
-    const Snapshot picture = Draw(640, 1136);
-    Display::Close();
-    Draw(640, 1136);
-    return picture;
-  };
   for (const float x : {0.0f, 170.0f}) {
     canvas->At("Glow")->SetAnchoredPosition({x, 200});
     Draw(640, 1136);
@@ -1492,7 +1488,7 @@ children:
       canvas->At("Glow")->SetLocalEuler({0, 0, step * 7.0f});
       const Snapshot kept = Draw(640, 1136);
       EXPECT_EQ(Display::stats().triangles > 0, x > 0) << x << " " << step;
-      EXPECT_EQ(kept.pixels, whole().pixels) << x << " " << step;
+      EXPECT_EQ(kept.pixels, DrawnWhole().pixels) << x << " " << step;
     }
   }
 }
