@@ -1,7 +1,6 @@
 #include "engine/render/cube_map.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
@@ -55,7 +54,7 @@ void Camera::RenderToCubemap(CubeMap& cube) {
     eye.SetRotation(CubeMap::Facing(face));
     const Snapshot shot = Display::DrawCamera(Ref<Camera>(this), cube.side(), cube.side());
     const std::span<uint8_t> pixels = cube.face(face)->EditPixels();
-    std::memcpy(pixels.data(), shot.pixels.data(), std::min(pixels.size(), shot.pixels.size()));
+    std::copy_n(shot.pixels.begin(), std::min(pixels.size(), shot.pixels.size()), pixels.begin());
   }
   eye.SetRotation(rotation);
   fieldOfView = field;

@@ -1461,7 +1461,8 @@ Painter::Laid Painter::LayCover(CoverJob job) {
   }
   // Found again only where the triangles differ in some bit of a corner.
   if (!job.edges || job.edges->corners.size() != corners.size() ||
-      std::memcmp(job.edges->corners.data(), corners.data(), corners.size() * sizeof(Vec3)) != 0) {
+      (!corners.empty() && std::memcmp(job.edges->corners.data(), corners.data(),
+                                       corners.size() * sizeof(Vec3)) != 0)) {
     std::vector<int32_t> across = Neighbours(corners);
     job.edges = std::make_shared<const CoverEdges>(
         CoverEdges{.corners = std::move(corners), .across = std::move(across)});
