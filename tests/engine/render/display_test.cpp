@@ -403,6 +403,76 @@ TEST_F(DisplayTest, ALargeParticleDrawnInItsOutlineAddsWhatItsWholeQuadAdds) {
   EXPECT_LE(differing, 320 * 568 / 1000);
 }
 
+// Lights that add up and stand in one place at one size, as a breathing glow's do, are drawn as
+// one quad that adds what they add; lights that are laid over one another are each drawn.
+TEST_F(DisplayTest, LightsThatAddUpInOnePlaceAreDrawnOnceAndAddWhatEachAdds) {
+  const auto pattern = MakeAsset<Texture>(64, 64);
+  const std::span<uint8_t> pixels = pattern->EditPixels();
+  for (int i = 0; i < 64 * 64; ++i) {
+    const uint32_t texel = Texel(i % 64, i / 64).packed();
+    std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
+  }
+  const Vec3 at(300, 560, 0);
+  constexpr float kSize = 200;
+  constexpr std::string_view kTint = "#FFC5314D";
+  const auto lights = [&](std::string_view material) {
+    return Spawn(Format(
+        "{{at: [{0}, {1}, 0], ParticleSystem: {{burst: 3, duration: 100, lifetime: 100, speed: 0, "
+        "size: {2}, angle: 0, material: {3}, colors: ['{4}']}}}}",
+        at.x, at.y, kSize, material, kTint));
+  };
+  const Ref<SceneObject> adding = lights("additive");
+  const Ref<SceneObject> laid = lights("transparent");
+  RunFrames(1);
+  const auto backdrop = [&](DrawList& list) {
+    list.BeginGroup(0, {});
+    const auto corner = [&](Vec3 place, Vec2 uv) { return BatchVertex{place, uv}; };
+    list.AddQuad({.texture = pattern},
+                 {corner({0, 0, 0}, {0, 0}), corner({0, 1136, 0}, {0, 1}),
+                  corner({640, 1136, 0}, {1, 1}), corner({640, 0, 0}, {1, 0})});
+    list.EndGroup();
+  };
+  const auto quadsOf = [&](const Ref<SceneObject>& system) {
+    DrawList list(View::Overlay());
+    system->GetComponent<ParticleSystem>()->Submit(list);
+    return list.indices().size() / 6;
+  };
+  EXPECT_EQ(quadsOf(adding), 1);
+  EXPECT_EQ(quadsOf(laid), 3);
+
+  laid->SetActive(false);
+  DrawList once(View::Overlay());
+  backdrop(once);
+  adding->GetComponent<ParticleSystem>()->Submit(once);
+  const Snapshot merged = Display::DrawApart(once, Lighting::Studio(Quat()), 320, 568);
+  // Each of the three drawn as a particle's quad is laid out.
+  DrawList each(View::Overlay());
+  backdrop(each);
+  const Vec3 right = each.view().rotation() * Vec3(kSize / 2, 0, 0);
+  const Vec3 up = each.view().rotation() * Vec3(0, kSize / 2, 0);
+  const uint32_t tint = Color::Parse(kTint).value().packed();
+  each.BeginGroup(0, at);
+  for (int light = 0; light < 3; ++light) {
+    each.AddQuad({.material = Material::Named("additive")}, {{{at - right - up, {0, 0}, tint},
+                                                              {at - right + up, {0, 1}, tint},
+                                                              {at + right + up, {1, 1}, tint},
+                                                              {at + right - up, {1, 0}, tint}}});
+  }
+  each.EndGroup();
+  const Snapshot apart = Display::DrawApart(each, Lighting::Studio(Quat()), 320, 568);
+  ASSERT_EQ(merged.pixels.size(), apart.pixels.size());
+  DrawList bare(View::Overlay());
+  backdrop(bare);
+  const Snapshot unlit = Display::DrawApart(bare, Lighting::Studio(Quat()), 320, 568);
+  // Three roundings to bytes against one.
+  int most = 0;
+  for (size_t i = 0; i < apart.pixels.size(); ++i) {
+    most = std::max(most, std::abs(merged.pixels[i] - apart.pixels[i]));
+  }
+  EXPECT_LE(most, 2);
+  EXPECT_GT(merged.At(150, 280).luminance(), unlit.At(150, 280).luminance() + 0.1f);
+}
+
 // A start's first picture comes without the sun's shadows, and only that one.
 TEST_F(DisplayTest, AHurriedPictureLeavesTheShadowsToTheNextOne) {
   Spawn(R"(

@@ -1,10 +1,14 @@
 #include "engine/render/effects/particle_system.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/gradient.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/render/shown_parts.h"
 
 namespace engine {
@@ -275,6 +279,45 @@ std::array<BatchVertex, 4> ParticleSystem::Corners(const Particle& shown, const 
            {shown.position + right - up, {1, 0}, tint}}};
 }
 
+std::vector<std::array<BatchVertex, 4>> ParticleSystem::Quads(const View& view) const {
+  std::vector<std::array<BatchVertex, 4>> quads;
+  quads.reserve(particles_.size());
+  const Shader* shader = sharedMaterial() ? sharedMaterial()->shader().get() : nullptr;
+  if (!shader || shader->blend != Blend::Additive) {
+    for (const Particle& each : particles_) quads.push_back(Corners(Appearance(each), view));
+    return quads;
+  }
+  // Lights that add up and stand in one place at one size, one after another, as those of a
+  // breathing glow do, are drawn as one of their summed colour: it adds the same light, and each
+  // pixel is paid for once. The sum is taken before the colour is rounded to bytes.
+  std::vector<Color> sums;
+  sums.reserve(particles_.size());
+  const auto samePlace = [](const std::array<BatchVertex, 4>& a,
+                            const std::array<BatchVertex, 4>& b) {
+    return std::ranges::equal(a, b, [](const BatchVertex& x, const BatchVertex& y) {
+      return x.position == y.position && x.uv == y.uv;
+    });
+  };
+  for (const Particle& each : particles_) {
+    const Particle shown = Appearance(each);
+    const Color tint = shown.color * color;
+    const Color light = Color(tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a);
+    const std::array<BatchVertex, 4> corners = Corners(shown, view);
+    // Only the one before is looked at, so that a shower of sparks costs no more to lay out.
+    if (!quads.empty() && samePlace(quads.back(), corners) && sums.back().a + light.a <= 1) {
+      sums.back() = sums.back() + light;
+      const Color sum = sums.back();
+      if (sum.a <= 0) continue;
+      const uint32_t summed = Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a).packed();
+      for (BatchVertex& corner : quads.back()) corner.color = summed;
+    } else {
+      quads.push_back(corners);
+      sums.push_back(light);
+    }
+  }
+  return quads;
+}
+
 void ParticleSystem::Submit(DrawList& list) {
   if (particles_.empty()) return;
   if (mesh) {
@@ -290,9 +333,9 @@ void ParticleSystem::Submit(DrawList& list) {
     return SubmitMesh(list, debris_, Mat4(), debris_.bounds());
   }
   const BatchStyle style{.texture = texture, .material = sharedMaterial()};
+  const std::vector<std::array<BatchVertex, 4>> quads = Quads(list.view());
   list.BeginGroup(sortingOrder, object()->position());
-  for (const Particle& each : particles_) {
-    const std::array<BatchVertex, 4> corners = Corners(Appearance(each), list.view());
+  for (const std::array<BatchVertex, 4>& corners : quads) {
     // A large soft light, mostly clear towards its corners, is drawn only where it shows, since a
     // software driver pays for a clear pixel as much as for any.
     if (texture && PixelsCovered(corners, list.view()) >= kLargeParticle) {

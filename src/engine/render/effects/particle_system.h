@@ -117,6 +117,8 @@ class ParticleSystem : public Renderer {
   // A copy in the world, with the size and colour of its age.
   Particle Appearance(const Particle& particle) const;
   std::array<BatchVertex, 4> Corners(const Particle& shown, const View& view) const;
+  // The corners of each particle as it is drawn, with lights that add up in one place as one.
+  std::vector<std::array<BatchVertex, 4>> Quads(const View& view) const;
 
   std::vector<Particle> particles_;
   Mesh debris_;
