@@ -50,15 +50,31 @@ class DisplayTest : public EngineTest {
   // Each texel tells where it lies: red counts four to a column, green eight to a row.
   static Color Texel(int x, int y) { return Color::Bytes((4 * x) % 256, (8 * y) % 256, 100); }
 
-  static void ShowPattern(const Ref<SceneObject>& holder) {
-    const Vec2 size = holder->size();
-    const auto texture = MakeAsset<Texture>(math::RoundToInt(size.x), math::RoundToInt(size.y));
+  static Asset<Texture> Patterned(int width, int height) {
+    const auto texture = MakeAsset<Texture>(width, height);
     const std::span<uint8_t> pixels = texture->EditPixels();
-    for (int i = 0; i < texture->width() * texture->height(); ++i) {
-      const uint32_t texel = Texel(i % texture->width(), i / texture->width()).packed();
+    for (int i = 0; i < width * height; ++i) {
+      const uint32_t texel = Texel(i % width, i / width).packed();
       std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
     }
-    holder->GetComponent<Image>()->SetTexture(texture);
+    return texture;
+  }
+
+  static void ShowPattern(const Ref<SceneObject>& holder) {
+    const Vec2 size = holder->size();
+    holder->GetComponent<Image>()->SetTexture(
+        Patterned(math::RoundToInt(size.x), math::RoundToInt(size.y)));
+  }
+
+  // The pattern stretched over the whole screen, as a backdrop for what is drawn over it.
+  static void AddPatternedBackdrop(DrawList& list) {
+    const Asset<Texture> pattern = Patterned(64, 64);
+    list.BeginGroup(0, {});
+    const auto corner = [&](Vec3 place, Vec2 uv) { return BatchVertex{place, uv}; };
+    list.AddQuad({.texture = pattern},
+                 {corner({0, 0, 0}, {0, 0}), corner({0, 1136, 0}, {0, 1}),
+                  corner({640, 1136, 0}, {1, 1}), corner({640, 0, 0}, {1, 0})});
+    list.EndGroup();
   }
 
   // A light on a canvas of its own, as large as `size` says. A picture of its own, as the turning
@@ -344,12 +360,6 @@ TEST_F(DisplayTest, ALargeParticleDrawnInItsOutlineAddsWhatItsWholeQuadAdds) {
         Color(1, 0.9f, 0.6f, math::Clamp01(1 - off / (kSide / 2.0f - 1))).packed();
     std::memcpy(&texels[4 * static_cast<size_t>(i)], &texel, 4);
   }
-  const auto pattern = MakeAsset<Texture>(64, 64);
-  const std::span<uint8_t> pixels = pattern->EditPixels();
-  for (int i = 0; i < 64 * 64; ++i) {
-    const uint32_t texel = Texel(i % 64, i / 64).packed();
-    std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
-  }
   const Vec3 at(300, 560, 0);
   constexpr float kSize = 420;
   constexpr float kAngle = 30;
@@ -362,12 +372,7 @@ TEST_F(DisplayTest, ALargeParticleDrawnInItsOutlineAddsWhatItsWholeQuadAdds) {
   // The backdrop, and then the light over it.
   const auto drawn = [&](bool whole) {
     DrawList list(View::Overlay());
-    list.BeginGroup(0, {});
-    const auto corner = [&](Vec3 place, Vec2 uv) { return BatchVertex{place, uv}; };
-    list.AddQuad({.texture = pattern},
-                 {corner({0, 0, 0}, {0, 0}), corner({0, 1136, 0}, {0, 1}),
-                  corner({640, 1136, 0}, {1, 1}), corner({640, 0, 0}, {1, 0})});
-    list.EndGroup();
+    AddPatternedBackdrop(list);
     if (!whole) {
       light->GetComponent<ParticleSystem>()->Submit(list);
       EXPECT_GT(list.indices().size(), 12);
@@ -406,12 +411,6 @@ TEST_F(DisplayTest, ALargeParticleDrawnInItsOutlineAddsWhatItsWholeQuadAdds) {
 // Lights that add up and stand in one place at one size, as a breathing glow's do, are drawn as
 // one quad that adds what they add; lights that are laid over one another are each drawn.
 TEST_F(DisplayTest, LightsThatAddUpInOnePlaceAreDrawnOnceAndAddWhatEachAdds) {
-  const auto pattern = MakeAsset<Texture>(64, 64);
-  const std::span<uint8_t> pixels = pattern->EditPixels();
-  for (int i = 0; i < 64 * 64; ++i) {
-    const uint32_t texel = Texel(i % 64, i / 64).packed();
-    std::memcpy(&pixels[4 * static_cast<size_t>(i)], &texel, 4);
-  }
   const Vec3 at(300, 560, 0);
   constexpr float kSize = 200;
   constexpr std::string_view kTint = "#FFC5314D";
@@ -424,14 +423,6 @@ TEST_F(DisplayTest, LightsThatAddUpInOnePlaceAreDrawnOnceAndAddWhatEachAdds) {
   const Ref<SceneObject> adding = lights("additive");
   const Ref<SceneObject> laid = lights("transparent");
   RunFrames(1);
-  const auto backdrop = [&](DrawList& list) {
-    list.BeginGroup(0, {});
-    const auto corner = [&](Vec3 place, Vec2 uv) { return BatchVertex{place, uv}; };
-    list.AddQuad({.texture = pattern},
-                 {corner({0, 0, 0}, {0, 0}), corner({0, 1136, 0}, {0, 1}),
-                  corner({640, 1136, 0}, {1, 1}), corner({640, 0, 0}, {1, 0})});
-    list.EndGroup();
-  };
   const auto quadsOf = [&](const Ref<SceneObject>& system) {
     DrawList list(View::Overlay());
     system->GetComponent<ParticleSystem>()->Submit(list);
@@ -442,12 +433,12 @@ TEST_F(DisplayTest, LightsThatAddUpInOnePlaceAreDrawnOnceAndAddWhatEachAdds) {
 
   laid->SetActive(false);
   DrawList once(View::Overlay());
-  backdrop(once);
+  AddPatternedBackdrop(once);
   adding->GetComponent<ParticleSystem>()->Submit(once);
   const Snapshot merged = Display::DrawApart(once, Lighting::Studio(Quat()), 320, 568);
   // Each of the three drawn as a particle's quad is laid out.
   DrawList each(View::Overlay());
-  backdrop(each);
+  AddPatternedBackdrop(each);
   const Vec3 right = each.view().rotation() * Vec3(kSize / 2, 0, 0);
   const Vec3 up = each.view().rotation() * Vec3(0, kSize / 2, 0);
   const uint32_t tint = Color::Parse(kTint).value().packed();
@@ -462,7 +453,7 @@ TEST_F(DisplayTest, LightsThatAddUpInOnePlaceAreDrawnOnceAndAddWhatEachAdds) {
   const Snapshot apart = Display::DrawApart(each, Lighting::Studio(Quat()), 320, 568);
   ASSERT_EQ(merged.pixels.size(), apart.pixels.size());
   DrawList bare(View::Overlay());
-  backdrop(bare);
+  AddPatternedBackdrop(bare);
   const Snapshot unlit = Display::DrawApart(bare, Lighting::Studio(Quat()), 320, 568);
   // Three roundings to bytes against one.
   int most = 0;
