@@ -5,9 +5,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,6 +56,24 @@ DriverLoader& Loader() {
   return loader;
 }
 
+// The software driver fills pixels on as many threads as it is told, and else on one for each
+// core. The thread that issues the draws then shares a core with one of them, as do the game's
+// own, such as the eye's cover, and the frames of a still view, which that thread bounds, come and
+// go by a third. So the driver is left two cores fewer, as long as it keeps four, unless the player
+// has told it how many to take. It reads the number as it starts, before any thread of its own.
+void ShareTheCores() {
+  static std::once_flag shared;
+  std::call_once(shared, [] {
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0
+                          ? CPU_COUNT(&usable)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    if (cores < 1) return;
+    const int threads = std::max(cores - 2, std::min(cores, 4));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+  });
+}
+
 // Starting a display without a window loads the same driver that a window's context uses. Its
 // libraries stay when the display is ended.
 void LoadDriver() {
@@ -71,6 +92,7 @@ void LoadDriver() {
 }  // namespace
 
 DriverLoad LoadDriverAhead() {
+  ShareTheCores();
   if (!kLoadsAhead || Loader().thread.joinable()) return {};
   Loader().thread = std::thread(LoadDriver);
   return DriverLoad(true);
@@ -91,7 +113,10 @@ DriverLoad::~DriverLoad() {
   if (awaits_) AwaitDriver();
 }
 
-void AwaitDriver() { Loader().Await(); }
+void AwaitDriver() {
+  ShareTheCores();
+  Loader().Await();
+}
 
 void RequestContextKind() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -29,7 +29,9 @@ class [[nodiscard]] DriverLoad {
 // first scene meanwhile. Making a context waits for the thread, so call it well before. A second
 // call while the first load is in hand waits for nothing of its own.
 DriverLoad LoadDriverAhead();
-// Waits until the driver that LoadDriverAhead loads is in memory.
+// Waits until the driver that LoadDriverAhead loads is in memory. Each of the two first tells a
+// software driver how many threads to fill pixels on, where the player has not, so call one of them
+// before the game starts threads of its own.
 void AwaitDriver();
 
 // Keeps the libraries of the current context in memory after it is gone. Unloading them would
