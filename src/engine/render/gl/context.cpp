@@ -68,8 +68,10 @@ void ShareTheCores() {
     const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0
                           ? CPU_COUNT(&usable)
                           : static_cast<int>(std::thread::hardware_concurrency());
-    if (cores < 1) return;
-    const int threads = std::max(cores - 2, std::min(cores, 4));
+    // Four or fewer are the driver's to share out, as it does on one core without a thread of
+    // its own.
+    if (cores <= 4) return;
+    const int threads = std::max(cores - 2, 4);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
   });
 }
