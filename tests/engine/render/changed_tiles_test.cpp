@@ -30,14 +30,33 @@ TEST(ChangedTilesTest, AnAreaMarksOnlyTheSquaresWhollyInsideItAndThoseThatItCove
             (std::vector<Rect>{Rect(0, 0, 16, 16), Rect(32, 0, 8, 16), Rect(0, 16, 40, 4)}));
 }
 
-TEST(ChangedTilesTest, UnmarkingLeavesOutWhatTheOtherMarks) {
+TEST(ChangedTilesTest, UnmarkingLeavesOutWhatTheOtherMarksOrTheAreasTouch) {
+  const std::vector<Rect> allButTheMiddle = {Rect(0, 0, 16, 16), Rect(32, 0, 8, 16),
+                                             Rect(0, 16, 40, 4)};
   ChangedTiles tiles(40, 20);
   tiles.Mark(Rect(0, 0, 40, 20));
   ChangedTiles middle(40, 20);
   middle.Mark(Rect(20, 2, 1, 1));
   tiles.Unmark(middle);
-  EXPECT_EQ(tiles.Areas(0),
-            (std::vector<Rect>{Rect(0, 0, 16, 16), Rect(32, 0, 8, 16), Rect(0, 16, 40, 4)}));
+  EXPECT_EQ(tiles.Areas(0), allButTheMiddle);
+  ChangedTiles touched(40, 20);
+  touched.Mark(Rect(0, 0, 40, 20));
+  touched.Unmark(std::vector<Rect>{Rect(20, 2, 1, 1)});
+  EXPECT_EQ(touched.Areas(0), allButTheMiddle);
+}
+
+// What changed is marked only where nothing hides it, and it counts as seen there even where an
+// earlier change had marked it already.
+TEST(ChangedTilesTest, MarkingUnlessHiddenTellsWhetherAnyOfTheAreasShows) {
+  ChangedTiles hidden(40, 20);
+  hidden.Mark(Rect(0, 0, 16, 16));
+  ChangedTiles tiles(40, 20);
+  EXPECT_FALSE(tiles.MarkUnless(std::vector<Rect>{Rect(2, 2, 4, 4), Rect(8, 8, 2, 2)}, hidden));
+  EXPECT_EQ(tiles.share(), 0);
+  EXPECT_TRUE(tiles.MarkUnless(std::vector<Rect>{Rect(0, 0, 20, 4)}, hidden));
+  EXPECT_EQ(tiles.Areas(0), (std::vector<Rect>{Rect(16, 0, 16, 16)}));
+  EXPECT_TRUE(tiles.MarkUnless(std::vector<Rect>{Rect(20, 2, 1, 1)}, hidden));
+  EXPECT_EQ(tiles.Areas(0), (std::vector<Rect>{Rect(16, 0, 16, 16)}));
 }
 
 TEST(ChangedTilesTest, AClearedMapMarksAgainAsANewOneOfItsSize) {

@@ -87,6 +87,35 @@ void ChangedTiles::Unmark(const ChangedTiles& other) {
   for (size_t i = 0; i < marked_.size(); ++i) here[i] &= there[i] ^ 1;
 }
 
+bool ChangedTiles::MarkUnless(std::span<const Rect> areas, const ChangedTiles& other) {
+  const bool alike = other.columns_ == columns_ && other.rows_ == rows_;
+  bool any = false;
+  for (const Rect& area : areas) {
+    if (area.empty() || marked_.empty()) continue;
+    const Squares squares = SquaresOf(area);
+    for (int row = squares.bottom; row < squares.top; ++row) {
+      const size_t first = static_cast<size_t>(row) * columns_;
+      for (int column = squares.left; column < squares.right; ++column) {
+        const size_t at = first + column;
+        const uint8_t open = alike ? other.marked_[at] ^ 1 : 1;
+        marked_[at] |= open;
+        any |= open != 0;
+      }
+    }
+  }
+  return any;
+}
+
+void ChangedTiles::Unmark(std::span<const Rect> areas) {
+  for (const Rect& area : areas) {
+    if (area.empty() || marked_.empty()) continue;
+    const Squares squares = SquaresOf(area);
+    for (int row = squares.bottom; row < squares.top; ++row) {
+      std::fill_n(marked_.begin() + row * columns_ + squares.left, squares.right - squares.left, 0);
+    }
+  }
+}
+
 void ChangedTiles::Keep(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) return;
   uint8_t* here = marked_.data();

@@ -33,8 +33,13 @@ class ChangedTiles {
   void MarkInside(const Rect& area);
   // The same, but for those that the other marks.
   void MarkInsideUnless(const Rect& area, const ChangedTiles& other);
+  // Marks the squares that the areas, in pixels, touch and the other does not mark, and tells
+  // whether there are any, marked before or not.
+  bool MarkUnless(std::span<const Rect> areas, const ChangedTiles& other);
   // Leaves out the squares that the other marks.
   void Unmark(const ChangedTiles& other);
+  // Leaves out the squares that the areas, in pixels, touch.
+  void Unmark(std::span<const Rect> areas);
   // Keeps only the squares that the other marks too.
   void Keep(const ChangedTiles& other);
   // Marks the squares that it did not, and leaves out those that it did.

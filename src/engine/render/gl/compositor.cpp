@@ -1301,28 +1301,20 @@ void Compositor::MarkOverlayChanges(const DrawList& overlay, const Pass& interfa
   // From the top down, so that the panels marked lie above the item.
   masked_ = hidden_;
   firstSeen_ = items.size();
-  ChangedTiles seen(hidden_.width(), hidden_.height());
   for (size_t i = items.size(); i-- > 0;) {
     if (same[i]) {
       MarkOpaque(hidden_, overlay, items[i], interface);
       continue;
     }
     MarkOpaque(masked_, overlay, items[i], interface);
-    seen.Clear();
-    seen.Mark(overlayNow_[i].reach);
-    if (i < before.size()) seen.Mark(before[i].reach);
-    seen.Unmark(hidden_);
-    if (seen.share() > 0) firstSeen_ = i;
-    overlayChanged_.Mark(seen);
+    bool seen = overlayChanged_.MarkUnless(overlayNow_[i].reach, hidden_);
+    if (i < before.size()) seen |= overlayChanged_.MarkUnless(before[i].reach, hidden_);
+    if (seen) firstSeen_ = i;
   }
   // Panels take the smoothing away where they cover; the overlay's models bring it back.
   masked_.Mark(hidden_);
-  ChangedTiles& model = seen;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].mesh) continue;
-    model.Clear();
-    model.Mark(overlayNow_[i].reach);
-    masked_.Unmark(model);
+    if (items[i].mesh) masked_.Unmark(overlayNow_[i].reach);
   }
 }
 
