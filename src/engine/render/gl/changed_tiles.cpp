@@ -29,13 +29,16 @@ ChangedTiles::Squares ChangedTiles::SquaresOf(const Rect& area) const {
           .top = std::clamp(static_cast<int>(std::ceil(area.yMax() / kTile)), 0, rows_)};
 }
 
-void ChangedTiles::Mark(const Rect& area) {
+void ChangedTiles::Fill(const Rect& area, uint8_t value) {
   if (area.empty() || marked_.empty()) return;
   const Squares squares = SquaresOf(area);
   for (int row = squares.bottom; row < squares.top; ++row) {
-    std::fill_n(marked_.begin() + row * columns_ + squares.left, squares.right - squares.left, 1);
+    std::fill_n(marked_.begin() + row * columns_ + squares.left, squares.right - squares.left,
+                value);
   }
 }
+
+void ChangedTiles::Mark(const Rect& area) { Fill(area, 1); }
 
 void ChangedTiles::Mark(const ChangedTiles& other) {
   if (other.columns_ != columns_ || other.rows_ != rows_) {
@@ -107,13 +110,7 @@ bool ChangedTiles::MarkUnless(std::span<const Rect> areas, const ChangedTiles& o
 }
 
 void ChangedTiles::Unmark(std::span<const Rect> areas) {
-  for (const Rect& area : areas) {
-    if (area.empty() || marked_.empty()) continue;
-    const Squares squares = SquaresOf(area);
-    for (int row = squares.bottom; row < squares.top; ++row) {
-      std::fill_n(marked_.begin() + row * columns_ + squares.left, squares.right - squares.left, 0);
-    }
-  }
+  for (const Rect& area : areas) Fill(area, 0);
 }
 
 void ChangedTiles::Keep(const ChangedTiles& other) {

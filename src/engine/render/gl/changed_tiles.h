@@ -62,6 +62,8 @@ class ChangedTiles {
     int top = 0;
   };
   Squares SquaresOf(const Rect& area) const;
+  // Sets the squares that the rectangle touches to 1 or 0.
+  void Fill(const Rect& area, uint8_t value);
   // Those that lie wholly inside it.
   Squares SquaresInside(const Rect& area) const;
 
