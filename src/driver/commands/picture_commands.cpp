@@ -266,6 +266,37 @@ void BenchPasses(const Arguments& arguments) {
   std::cout << report.Dump() << std::endl;
 }
 
+// What the machine alone does to a frame's time: pieces of the same work, about as long as a
+// drawn frame here, timed one after another on this thread as `bench` times frames, as many as it
+// would time frames in S seconds. Each piece passes over a megabyte, more than a core keeps
+// nearest, as a frame's copies of the picture do. Their spread is not the game's.
+void BenchMachine(const Arguments& arguments) {
+  constexpr int kPassesAPiece = 32;
+  const int pieces = std::max(1, math::RoundToInt(arguments.Number(0) * Time::kFramesPerSecond));
+  std::vector<uint32_t> words(1 << 18);
+  for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<uint32_t>(i * 2654435761u);
+  uint32_t sum = 0;
+  Timings times;
+  for (int piece = 0; piece < pieces; ++piece) {
+    times.Measure([&] {
+      for (int pass = 0; pass < kPassesAPiece; ++pass) {
+        for (uint32_t& word : words) {
+          sum += word * 3 + (word >> 3);
+          word ^= sum;
+        }
+      }
+    });
+  }
+  // Read, so that the work is done.
+  volatile uint32_t kept = sum;
+  static_cast<void>(kept);
+  Json report = Json::Object();
+  report.Set("pieces", pieces);
+  report.Set("piece_ms_p50", times.Percentile(0.5));
+  report.Set("piece_ms_p99", times.Percentile(0.99));
+  std::cout << report.Dump() << std::endl;
+}
+
 // How soon a start shows something: the wall clock, in milliseconds since 1970, when the command
 // starts (the libraries are loaded and the saves opened), once the title scene is loaded, once the
 // first frame is drawn and once the title's login button can be tapped, and the game's own
@@ -331,6 +362,7 @@ REGISTER_COMMAND("smoother", UseSmoother);
 REGISTER_COMMAND("bench-device", BenchDevice);
 REGISTER_COMMAND("bench", Bench);
 REGISTER_COMMAND("bench-passes", BenchPasses);
+REGISTER_COMMAND("bench-machine", BenchMachine);
 // It boots the game itself, to time the title scene.
 REGISTER_SETUP_COMMAND("bench-start", BenchStart);
 
