@@ -102,15 +102,21 @@ void QuitView::Start() {
 }
 
 void QuitView::Update() {
-  if (Input::backPressed() && !UIManager::Navigation().isEnterShop) {
-    // A room battle has a pause of its own, which the back key opens and closes.
-    const Ref<PracticeShootView> room = Scenes::FindComponent<PracticeShootView>();
-    room ? room->OnClickPause() : showQuit_View();
-  }
+  if (Input::backPressed() && !UIManager::Navigation().isEnterShop) OnBack();
   if (isClosing()) return;
   // A shot that was in the air can decide the battle behind the dialog, and a load can finish.
   if (ShootQuit->activeSelf() && (!InBattle() || IsBattleDecided())) CanelShootQuit();
   if (GameQuit->activeSelf() && StaticObjectManager::isLoading()) CanelGameQuit();
+}
+
+// The back key opens the dialog. Over a battle it closes it again, as RESUME does; in the lobby the
+// question stays until it is answered.
+void QuitView::OnBack() {
+  // A room battle has a pause of its own, which the back key opens and closes.
+  if (const Ref<PracticeShootView> room = Scenes::FindComponent<PracticeShootView>())
+    return room->OnClickPause();
+  if (isOpenOverBattle()) return CanelShootQuit();
+  showQuit_View();
 }
 
 void QuitView::showQuit_View() {

@@ -31,12 +31,15 @@ class QuitView : public Component {
   void Update() override;
   bool isClosed() const { return Status == QuitStatus::None || Status == QuitStatus::FadeOut_End; }
   bool isClosing() const { return Status == QuitStatus::FadeOut_Begin || isClosed(); }
+  // Open as the pause of a battle, and not on the way out of it.
+  bool isOpenOverBattle() const { return !isClosing() && ShootQuit->activeSelf() && !abandoned; }
 
   void FadeIn(const Ref<Animation>& animation, std::string_view clip, float seconds);
   void FadeOut(const Ref<Animation>& animation, std::string_view clip, float seconds);
   void FadeIn_Complete();
   void FadeOut_Complete();
   void showQuitView();
+  void OnBack();
   void PauseOrStart(bool isPause);
 
   void CanelShootQuit();
