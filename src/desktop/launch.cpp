@@ -10,8 +10,16 @@
 #include "engine/system/folder_lock.h"
 #include "engine/system/paths.h"
 #include "engine/system/save_queue.h"
+#include "game/data/tables/written_languages.h"
 
 namespace desktop {
+
+std::string LanguageWarning(std::string_view locale) {
+  if (locale.empty() || pellam::IsWrittenIn(Device::LanguageOf(locale))) return {};
+  return Format(
+      "the game is not written in \"{0}\" and speaks English in its place; --lang takes {1}",
+      locale, pellam::WrittenLanguageCodes());
+}
 
 Launch::Launch(const LaunchOptions& options) {
   if (!options.dataFolder.empty()) Paths::SetPersistent(options.dataFolder);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class FolderLock;
@@ -16,6 +17,11 @@ struct LaunchOptions {
   std::filesystem::path dataFolder;
   std::string language;
 };
+
+// Empty when the game is written in the language that a locale given to --lang asks for. Otherwise
+// a sentence for standard error that says the game speaks English in its place, and names the
+// codes that it takes.
+std::string LanguageWarning(std::string_view locale);
 
 // Why the game does not start on its data folder: a sentence for the log, and what the screen that
 // says so needs.

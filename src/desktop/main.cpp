@@ -12,6 +12,7 @@
 #include "engine/render/gl/context.h"
 #include "engine/system/application.h"
 #include "engine/ui/text.h"
+#include "game/data/tables/written_languages.h"
 
 namespace {
 
@@ -40,12 +41,13 @@ void DescribeOptions(CLI::App& app, Options& options) {
   app.add_option_function<std::string>("--size", readSize, "The window's size, such as 540x960")
       ->type_name("WxH");
   app.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
-  app.add_option("--lang", options.launch.language, "The language, such as de (the system's)")
+  app.add_option("--lang", options.launch.language,
+                 "The language (the system's): " + pellam::WrittenLanguageCodes())
       ->type_name("CODE")
       ->check(LanguageFault);
   app.footer(
-      "Drag to aim and let go to shoot. Escape asks whether to quit, or pauses a hunt; F11 or "
-      "Alt+Enter is fullscreen.");
+      "Drag to aim and let go to shoot. Escape asks whether to quit, or pauses a hunt and resumes "
+      "it; F11 or Alt+Enter is fullscreen.");
 }
 
 void RunFrames(desktop::Window& window) {
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
   CLI::App app("Marksfield, a hunting game.");
   DescribeOptions(app, options);
   CLI11_PARSE(app, argc, argv);
+  const std::string languageWarning = desktop::LanguageWarning(options.launch.language);
+  if (!languageWarning.empty()) std::cerr << "marksfield: " << languageWarning << '\n';
 
   try {
     Play(options);

@@ -2,10 +2,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "desktop/launch.h"
 #include "desktop/window.h"
 #include "driver/run.h"
 #include "driver/script.h"
 #include "engine/prelude.h"
+#include "game/data/tables/written_languages.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ void DescribeOptions(CLI::App& app, driver::Options& options) {
   app.add_option("--script", options.script, "The script, or - for standard input")->required();
   app.add_option("--seed", options.seed, "The seed of every random source");
   app.add_option("--clock", options.clock, "The wall clock at the start, in Unix seconds");
-  app.add_option("--lang", options.launch.language, "The language, such as de or pt_BR");
+  app.add_option("--lang", options.launch.language,
+                 "The language (en): " + pellam::WrittenLanguageCodes());
   app.add_option_function<Text>(
       "--size", [&](const Text& text) { ReadSize(text, options); }, "The picture's size, WxH");
   app.add_option_function<Text>(
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Marksfield from a script.");
   DescribeOptions(app, options);
   CLI11_PARSE(app, argc, argv);
+  const std::string languageWarning = desktop::LanguageWarning(options.launch.language);
+  if (!languageWarning.empty()) std::cerr << "marksfield-dev: " << languageWarning << '\n';
 
   try {
     std::ifstream file(options.script);

@@ -143,6 +143,7 @@ void Device::SetFacts(DeviceFacts facts) { knownFacts = std::move(facts); }
 
 void Device::SetLocale(std::string_view locale) { knownLocale = ParseLocale(locale); }
 Language Device::language() { return CurrentLocale().language; }
+Language Device::LanguageOf(std::string_view locale) { return ParseLocale(locale).language; }
 std::string Device::country() { return CurrentLocale().country; }
 
 float Device::batteryLevel() {

@@ -66,6 +66,8 @@ class Device {
   // From the environment's locale, unless set: "de", "pt_BR.UTF-8", "zh-TW".
   static void SetLocale(std::string_view locale);
   static Language language();
+  // The language that such a locale asks for, without setting it; Unknown for none.
+  static Language LanguageOf(std::string_view locale);
   // Upper case, as in "BR"; empty when the locale names none.
   static std::string country();
 

@@ -9,16 +9,14 @@
 
 #include "engine/assets/content.h"
 #include "engine/ui/text.h"
+#include "game/data/tables/written_languages.h"
 #include "tools/content_check/table_checks.h"
 
 namespace {
 
 using pellam::LanguageDefine;
-
-constexpr std::pair<std::string_view, std::string LanguageDefine::*> kLanguages[] = {
-    {"en", &LanguageDefine::en},     {"de", &LanguageDefine::de}, {"fr", &LanguageDefine::fr},
-    {"es", &LanguageDefine::es},     {"pt", &LanguageDefine::pt}, {"ru", &LanguageDefine::ru},
-    {"cnzh", &LanguageDefine::cnzh}, {"jp", &LanguageDefine::jp}, {"kr", &LanguageDefine::kr}};
+using pellam::WrittenLanguage;
+using pellam::WrittenLanguages;
 
 // The first group of each match.
 std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
@@ -33,10 +31,11 @@ int CheckTexts() {
   const std::regex placeholder(R"(\{(\d+))");
   for (const LanguageDefine& text : PackagedTables().Language) {
     const RowCheck row("Language", text.id);
-    for (const auto& [language, cell] : kLanguages) {
-      if (!row.Expect(!(text.*cell).empty(), Format("{0} is empty", language))) continue;
-      row.Expect(Matches(text.*cell, placeholder) == Matches(text.en, placeholder),
-                 Format("{0} has other placeholders than en", language));
+    for (const WrittenLanguage& language : WrittenLanguages()) {
+      const std::string& cell = text.*language.column;
+      if (!row.Expect(!cell.empty(), Format("{0} is empty", language.code))) continue;
+      row.Expect(Matches(cell, placeholder) == Matches(text.en, placeholder),
+                 Format("{0} has other placeholders than en", language.code));
     }
   }
   return static_cast<int>(PackagedTables().Language.size());
@@ -57,9 +56,9 @@ const OneName kLevel{{41001, 50001, 60004, 60022, 80024, 81004, 81008, 81018, 10
                       {"es", {"nivel", "Nivel", "NIVEL"}},
                       {"pt", {"fase", "Fase", "FASE"}},
                       {"ru", {"уров", "Уров", "УРОВ"}},
-                      {"cnzh", {"关"}},
-                      {"jp", {"ステージ"}},
-                      {"kr", {"스테이지"}}}};
+                      {"zh", {"关"}},
+                      {"ja", {"ステージ"}},
+                      {"ko", {"스테이지"}}}};
 
 const OneName kHearts{{108020, 108022, 44014, 116008},
                       {{"en", {"heart", "Heart", "HEART"}},
@@ -68,9 +67,9 @@ const OneName kHearts{{108020, 108022, 44014, 116008},
                        {"es", {"corazon", "corazón", "CORAZON"}},
                        {"pt", {"coraç", "CORAÇ"}},
                        {"ru", {"серд", "Серд", "СЕРД"}},
-                       {"cnzh", {"体力"}},
-                       {"jp", {"スタミナ"}},
-                       {"kr", {"체력"}}}};
+                       {"zh", {"体力"}},
+                       {"ja", {"スタミナ"}},
+                       {"ko", {"체력"}}}};
 
 int CheckOneName(const OneName& name) {
   int checked = 0;
@@ -79,9 +78,8 @@ int CheckOneName(const OneName& name) {
     const auto text = PackagedTables().Language.Find(id);
     if (!row.Expect(static_cast<bool>(text), "is missing")) continue;
     for (const auto& [language, forms] : name.forms) {
-      const auto column = std::ranges::find_if(
-          kLanguages, [&](const auto& each) { return each.first == language; });
-      const std::string& cell = (*text).*(column->second);
+      const auto written = std::ranges::find(WrittenLanguages(), language, &WrittenLanguage::code);
+      const std::string& cell = (*text).*(written->column);
       row.Expect(
           std::ranges::any_of(
               forms, [&](std::string_view form) { return cell.find(form) != std::string::npos; }),

@@ -93,6 +93,7 @@ TEST(Device, ReadsLocalesAndFacts) {
       {"C.UTF-8", Language::English},
   };
   for (const auto& [locale, language] : cases) {
+    EXPECT_EQ(Device::LanguageOf(locale), language) << locale;
     Device::SetLocale(locale);
     EXPECT_EQ(Device::language(), language) << locale;
   }
