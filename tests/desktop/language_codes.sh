@@ -17,8 +17,8 @@ fail() {
 help_codes() { "$1" --help | sed -n 's/^ *--lang .*: //p' | tr -d ' ' | tr , '\n' | sort; }
 # The codes in the README's paragraph on --lang, and in the man page's.
 readme_codes() {
-  awk -v RS= '/`--lang` takes/ { print; exit }' "$here/../../README.md" | grep -oE '`[a-z]{2}`' |
-    tr -d '`' | sort
+  awk -v RS= "/\`--lang\` takes/ { print; exit }" "$here/../../README.md" |
+    grep -oE "\`[a-z]{2}\`" | tr -d "\`" | sort
 }
 man_codes() {
   sed -n '/^\.BI \\-\\-lang/,/^\.TP/p' "$here/../../packaging/marksfield.6" | tr '\n' ' ' |
@@ -55,5 +55,5 @@ done
 touch "$work/file"
 env -u DISPLAY -u WAYLAND_DISPLAY "$build/marksfield" --data-dir "$work/file/data" --lang jp \
   2>"$work/errors" && fail "The game started on a data folder in a file."
-grep -qx "marksfield: $(sed 's/^marksfield-dev: //' <<<"$warning")" "$work/errors" ||
+grep -qxF "marksfield: ${warning#marksfield-dev: }" "$work/errors" ||
   fail "marksfield did not name --lang jp as marksfield-dev does: $(cat "$work/errors")"
