@@ -46,14 +46,39 @@ Ref<SceneObject> ShownObject(const std::string& name) {
   return object;
 }
 
+bool Within(const Rect& inner, const Rect& room) {
+  return inner.xMin() >= room.xMin() && inner.yMin() >= room.yMin() &&
+         inner.xMax() <= room.xMax() && inner.yMax() <= room.yMax();
+}
+
 // The object's rectangle, as it is shown, lies on the screen with MARGIN pixels to spare.
 void ExpectOnScreen(const Arguments& arguments) {
   const Ref<SceneObject> object = ShownObject(arguments.Text(0));
   const Rect shown = Canvas::Of(object)->ScreenRectOf(*object);
-  const Rect room = Screen::safeArea().Expanded(-arguments.Number(1, 0));
-  if (shown.xMin() < room.xMin() || shown.yMin() < room.yMin() || shown.xMax() > room.xMax() ||
-      shown.yMax() > room.yMax()) {
+  if (!Within(shown, Screen::safeArea().Expanded(-arguments.Number(1, 0)))) {
     throw ScriptError("it spans {0} to {1}", shown.min(), shown.max());
+  }
+}
+
+// Where a text's letters are shown once they are fitted to its rectangle; else the object's own.
+Rect DrawnRect(const Ref<SceneObject>& object) {
+  const Rect shown = Canvas::Of(object)->ScreenRectOf(*object);
+  const Ref<Text> label = object->GetComponent<Text>();
+  const Rect own = object->rect();
+  if (!label || own.empty()) return shown;
+  const Rect letters = label->lettersArea();
+  const auto onScreen = [&](Vec2 local) { return shown.PointAt((local - own.min()) / own.size()); };
+  return Rect::MinMax(onScreen(letters.min()), onScreen(letters.max()));
+}
+
+// What the object draws lies inside the other object's rectangle, with MARGIN pixels to spare.
+void ExpectInside(const Arguments& arguments) {
+  const Rect drawn = DrawnRect(ShownObject(arguments.Text(0)));
+  const Ref<SceneObject> outer = ShownObject(arguments.Text(1));
+  const Rect room = Canvas::Of(outer)->ScreenRectOf(*outer).Expanded(-arguments.Number(2, 0));
+  if (!Within(drawn, room)) {
+    throw ScriptError("it spans {0} to {1}, past {2} from {3} to {4}", drawn.min(), drawn.max(),
+                      arguments.Text(1), room.min(), room.max());
   }
 }
 
@@ -167,6 +192,7 @@ REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
 REGISTER_COMMAND("expect-clear", ExpectClear);
 REGISTER_COMMAND("expect-on-screen", ExpectOnScreen);
+REGISTER_COMMAND("expect-inside", ExpectInside);
 REGISTER_COMMAND("expect-letters", ExpectLetters);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);

@@ -23,6 +23,8 @@ class Text : public Graphic, public TextStyle {
   float preferredHeight() { return block_.Measure(text_, *this, object()->size().x).y; }
   // The size of the letters once they are fitted to the rectangle, in its own units.
   float fittedSize() { return block_.FittedSize(text_, *this, object()->rect().size()); }
+  // Where those letters stand, in its own units.
+  Rect lettersArea() { return block_.LettersArea(text_, *this, object()->rect()); }
 
   // Sizes the object as fitWidth and fitHeight ask. It happens by itself every frame.
   void FitObject();

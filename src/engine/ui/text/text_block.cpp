@@ -55,6 +55,13 @@ float TextBlock::FittedSize(const std::string& text, const TextStyle& style, Vec
   return BestFit(style, room).size;
 }
 
+Rect TextBlock::LettersArea(const std::string& text, const TextStyle& style, const Rect& area) {
+  if (text.empty() || style.size <= 0) return {area.center(), Vec2()};
+  Shape(text, style);
+  const Vec2 extent = BestFit(style, area.size()).extent;
+  return {area.min() + (area.size() - extent) * FractionOf(style.align), extent};
+}
+
 void TextBlock::Paint(Brush& brush, const std::string& text, const TextStyle& style,
                       const Rect& area, Color color) {
   if (text.empty() || style.size <= 0) return;

@@ -34,6 +34,10 @@ class TextBlock {
   Vec2 Measure(const std::string& text, const TextStyle& style, float width);
   // The size that the letters take to fit a rectangle of that size.
   float FittedSize(const std::string& text, const TextStyle& style, Vec2 room);
+  // Where the letters stand once they are fitted to that rectangle: as wide as the widest line and
+  // as high as the lines, placed as the style aligns them. A text too long at its smallest size
+  // reaches beyond the rectangle.
+  Rect LettersArea(const std::string& text, const TextStyle& style, const Rect& area);
   void Paint(Brush& brush, const std::string& text, const TextStyle& style, const Rect& area,
              Color color);
 
