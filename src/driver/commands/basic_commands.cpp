@@ -57,6 +57,15 @@ void ExpectOnScreen(const Arguments& arguments) {
   }
 }
 
+// For S seconds of frames, the first object is never shown without the second.
+void ExpectWith(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  const std::string& companion = arguments.Text(1);
+  const auto apart = [&] { return FindActive(name) && !FindActive(companion); };
+  if (Run::current().Until(apart, arguments.Number(2, 1)))
+    throw ScriptError("at {0} s it shows without {1}", Time::preciseReal(), companion);
+}
+
 void ShiftClock(const Arguments& arguments) {
   WallClock::Shift(ParseDouble(TrimStart(arguments.Text(0), "+")).value_or(arguments.Number(0)));
 }
@@ -167,6 +176,7 @@ REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
 REGISTER_COMMAND("expect-clear", ExpectClear);
 REGISTER_COMMAND("expect-on-screen", ExpectOnScreen);
+REGISTER_COMMAND("expect-with", ExpectWith);
 REGISTER_COMMAND("expect-letters", ExpectLetters);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);
