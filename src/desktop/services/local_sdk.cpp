@@ -28,8 +28,9 @@ constexpr const char* kNetwork = "local";
 constexpr int kBannerHeight = 90;
 // Time for the game to hear how one advertisement ended before the next can begin.
 constexpr double kReloadSeconds = 0.2;
-// Time for the game to turn the banner down before it is ever seen.
-constexpr double kBannerDelaySeconds = 0.3;
+// A banner loads this long after it is enabled, which gives the game time to turn it down before
+// it is ever seen.
+constexpr double kBannerLoadSeconds = 0.3;
 
 // A format that takes the whole screen: the methods that ask for it and the callbacks that tell of
 // it.
@@ -74,6 +75,8 @@ const std::set<std::string_view> kJournalOnlyMethods = {
     "logEvent",         "logEventWithTypes", "logLevel", "logMissionBegin", "logMissionCompleted",
     "logMissionFailed", "fixBaseCameraBug"};
 
+double LoadSeconds(int format) { return format == kBanner ? kBannerLoadSeconds : 0; }
+
 Ref<SceneObject> CreateView(std::string_view path) {
   Ref<SceneObject> view = Instantiate(Resources::Template(path));
   Scenes::Persist(view);
@@ -112,7 +115,7 @@ bool LocalSdk::Call(std::string_view method, const Arguments& arguments) {
     Init(arguments);
   } else if (method == "setAdEnable") {
     for (const int format : std::get<std::vector<int>>(arguments.at(0)))
-      slots.try_emplace(format, Slot{.readyAt = Time::preciseReal()});
+      slots.try_emplace(format, Slot{.readyAt = Time::preciseReal() + LoadSeconds(format)});
   } else if (method == "showBanner" || method == "hideBanner") {
     bannerWanted = method == "showBanner";
     RefreshBanner();
@@ -146,8 +149,14 @@ void LocalSdk::Upload(const Arguments& arguments) {
   }
 }
 
+// A loaded banner shows in the frame in which it is reported, so that what the game lays over it
+// never comes before it.
 void LocalSdk::Update() {
+  LoadSlots();
   RefreshBanner();
+}
+
+void LocalSdk::LoadSlots() {
   if (!dispatcher || mode == Mode::None) return;
   for (auto& [format, slot] : slots) {
     if (slot.loaded || Time::preciseReal() < slot.readyAt) continue;
@@ -220,7 +229,7 @@ bool LocalSdk::IsBannerVisible() const {
 void LocalSdk::RefreshBanner() {
   if (!IsBannerVisible()) {
     Destroy(std::exchange(banner, {}));
-  } else if (!banner && Time::preciseReal() >= slots.at(kBanner).readyAt + kBannerDelaySeconds) {
+  } else if (!banner) {
     banner = CreateView("desktop/AdBanner");
   }
 }

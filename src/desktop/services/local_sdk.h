@@ -36,6 +36,7 @@ class LocalSdk : public Component, public ketrova::Invoker {
   };
 
   void Update() override;
+  void LoadSlots();
 
   void Init(const ketrova::Arguments& arguments);
   void Upload(const ketrova::Arguments& arguments);

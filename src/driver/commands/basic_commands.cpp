@@ -8,6 +8,8 @@
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 
@@ -80,6 +82,42 @@ void ExpectInside(const Arguments& arguments) {
     throw ScriptError("it spans {0} to {1}, past {2} from {3} to {4}", drawn.min(), drawn.max(),
                       arguments.Text(1), room.min(), room.max());
   }
+}
+
+// For S seconds of frames, the first object is never shown without the second.
+void ExpectWith(const Arguments& arguments) {
+  const std::string& name = arguments.Text(0);
+  const std::string& companion = arguments.Text(1);
+  const auto apart = [&] { return FindActive(name) && !FindActive(companion); };
+  if (Run::current().Until(apart, arguments.Number(2, 1)))
+    throw ScriptError("at {0} s it shows without {1}", Time::preciseReal(), companion);
+}
+
+// How much of what lies beneath shows through the images that the object's own canvas draws under
+// the whole of it: nothing under an opaque one, all of it under none. An image counts as filling
+// its rectangle, whatever its sprite.
+float ShowsThrough(const Ref<SceneObject>& object) {
+  const Canvas& canvas = *Canvas::Of(object);
+  const Rect area = canvas.ScreenRectOf(*object).Expanded(-1);
+  float through = 1;
+  bool reached = false;
+  WalkCanvas(canvas, [&](SceneObject& each, const CanvasState& state) {
+    reached = reached || object == &each;
+    if (reached) return false;
+    const Ref<Image> image = each.GetComponent<Image>();
+    if (image && image->enabled() && each.worldScale().x != 0 &&
+        Within(area, canvas.ScreenRectOf(each)) && (!state.clip || Within(area, *state.clip))) {
+      through *= 1 - std::clamp(image->color().a * state.tint.a, 0.0f, 1.0f);
+    }
+    return true;
+  });
+  return through;
+}
+
+// Nothing of what lies beneath the object shows through its own panel.
+void ExpectBacked(const Arguments& arguments) {
+  const float through = ShowsThrough(ShownObject(arguments.Text(0)));
+  if (through > 0) throw ScriptError("{0}% of what lies beneath shows through", through * 100);
 }
 
 void ShiftClock(const Arguments& arguments) {
@@ -191,8 +229,10 @@ REGISTER_COMMAND("await-state", AwaitState);
 REGISTER_COMMAND("expect", Expect);
 REGISTER_COMMAND("expect-not", ExpectNot);
 REGISTER_COMMAND("expect-clear", ExpectClear);
+REGISTER_COMMAND("expect-backed", ExpectBacked);
 REGISTER_COMMAND("expect-on-screen", ExpectOnScreen);
 REGISTER_COMMAND("expect-inside", ExpectInside);
+REGISTER_COMMAND("expect-with", ExpectWith);
 REGISTER_COMMAND("expect-letters", ExpectLetters);
 REGISTER_COMMAND("state", PrintState);
 REGISTER_COMMAND("show", Show);
