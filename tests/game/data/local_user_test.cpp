@@ -56,13 +56,17 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 
-// A level that no campaign has is brought to the nearest that it has.
-TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtIn) {
+// A level that no campaign has is brought to the nearest that it has, and the file with it, so that
+// the next start neither says so again nor goes on from the old value.
+TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtInAndSavedSo) {
   for (const auto& [stored, used] : {std::pair{-1, 0}, {501, 500}, {INT_MAX, 500}, {500, 500}}) {
     proxy.SetMaxlevel(stored);
     Pause();
     EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
     if (stored != used) ExpectError(Format("usr.bin holds level {0}", stored));
+    SaveQueue::Flush();
+    EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << stored;
   }
 }
 
