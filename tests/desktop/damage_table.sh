@@ -90,15 +90,22 @@ printf "$probe" | "$dev" --data-dir "$work/tables" --script - --keep-going >"$wo
 cmp -s "$work/tables.out" <(printf '%s\n' "$level" "$dollars") && grep -q 'TableData.bin is unpacked again' "$work/log" ||
   fail "Damaged tables: $(cat "$work/tables.out" "$work/log" | head -c 300)"
 
-# A folder in the tables' place cannot be unpacked over; the refusal names that cause, not room.
-rows=$((rows + 1))
+# A folder in the tables' place, or a file in their folder's, cannot be unpacked over; the refusal
+# names what stands in the way, and neither room nor permission.
+refused() { # CASE SCREEN TEXT
+  rows=$((rows + 1))
+  printf 'await %s 10\nstate texts\n' "$2" |
+    "$dev" --data-dir "$work/$1" --script - --keep-going >"$work/tables.out" 2>"$work/log" || true
+  grep -qF "$3" "$work/tables.out" && ! grep -qE 'NO ROOM|Let the game write' "$work/tables.out" ||
+    fail "$1: $(cat "$work/tables.out" "$work/log" | head -c 300)"
+}
 cp -r "$work/base" "$work/table-folder"
 tables=$(find "$work/table-folder" -name TableData.bin)
 rm "$tables" && mkdir "$tables"
-printf 'await UnwritableDataRoot 10\nstate texts\n' |
-  "$dev" --data-dir "$work/table-folder" --script - --keep-going >"$work/tables.out" 2>"$work/log" || true
-grep -q 'CANNOT UNPACK' "$work/tables.out" && ! grep -q 'NO ROOM' "$work/tables.out" ||
-  fail "Tables replaced by a folder: $(cat "$work/tables.out" "$work/log" | head -c 300)"
+refused table-folder FolderInTheWayRoot 'as ReadWritePath/Config/TableData.bin in the data folder is a folder'
+cp -r "$work/base" "$work/config-file"
+rm -r "$work/config-file/ReadWritePath/Config" && touch "$work/config-file/ReadWritePath/Config"
+refused config-file FileInTheWayRoot 'as ReadWritePath/Config in the data folder is a file'
 
 # A folder that can be written but not read could not be locked; a path through a file no folder.
 unprivileged=()

@@ -40,7 +40,7 @@ fingerprint() { find "$data" -type f ! -name '*.prev' -exec cksum {} + | sort; }
 check_unwritable() {
   mkdir "$data"
   local screen=RoomIsFullRoot title='NO ROOM'
-  [ "$1" = full ] || screen=UnwritableDataRoot title='CANNOT UNPACK'
+  [ "$1" = full ] || screen=UnwritableDataRoot title='as ReadWritePath.zip in the data folder cannot be written'
   log=$(printf 'await %s 10\nwait 5\nexpect-not buttons Login\nstate texts\n' "$screen" | play "$1" 2>&1) || true
   grep -q "$title" <<<"$log" || fail "A first start did not report the failure."
 

@@ -65,7 +65,8 @@ void Give(const Arguments& arguments) {
   if (what == "fragments") return GiveFragments(arguments);
   if (what == "upgrades") return GiveUpgrades(arguments.Integer(1));
   const int amount = arguments.Integer(1);
-  if (amount < 0) throw ScriptError("cannot give less than nothing");
+  // A level below the first is what a damaged record may hold, which the start must bear.
+  if (amount < 0 && what != "level") throw ScriptError("cannot give less than nothing");
 
   if (what == "level") {
     GiveLevel(amount, arguments.count() > 2 ? arguments.Integer(2) : -1);

@@ -102,9 +102,9 @@ constexpr std::string_view kOwnTexts[] = {"MARKSFIELD",   "CANCEL",
                                           "LARKMOOR LAKE"};
 // The screens that tell of content that could not be read cannot count on the table.
 constexpr std::string_view kBeforeTheTable[] = {
-    "UnPack/RoomIsFullRoot",    "UnPack/DataDamagedRoot",     "UnPack/UnwritableDataRoot",
-    "desktop/SecondCopyRoot",   "desktop/UnusableFolderRoot", "desktop/UnreadableSaveRoot",
-    "desktop/BrokenInstallRoot"};
+    "UnPack/RoomIsFullRoot",      "UnPack/DataDamagedRoot",     "UnPack/UnwritableDataRoot",
+    "UnPack/FolderInTheWayRoot",  "UnPack/FileInTheWayRoot",    "desktop/SecondCopyRoot",
+    "desktop/UnusableFolderRoot", "desktop/UnreadableSaveRoot", "desktop/BrokenInstallRoot"};
 
 // A word: two letters in a row, or a letter of another script. "x2", "+15s" and "24h" are none.
 bool HasWords(const std::string& text) {

@@ -99,6 +99,44 @@ TEST_F(InstallTest, AMissingOrDamagedArchiveEndsInTheErrorCallbackAlone) {
   ExpectError("ReadWritePath.zip");
 }
 
+// The refusal can only tell the player what to move if it knows which file failed, and how.
+TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithWhatStandsInItsWay) {
+  using enum CopyOnInstall::Failure;
+  Package({{"ReadWritePath/Config/TableData.bin", "tables"}});
+  const auto tables = DataManager::DefaultPath() / "TableData.bin";
+  const auto folder = [](const std::filesystem::path& path) {
+    ASSERT_TRUE(Files::CreateFolder(path));
+  };
+  const auto file = [](const std::filesystem::path& path) { ASSERT_TRUE(Files::Write(path, "")); };
+  const struct {
+    std::function<void()> obstruct;
+    CopyOnInstall::Failure failure;
+    std::filesystem::path named;
+  } cases[] = {
+      {[&] { folder(tables); }, FolderInTheWay, "ReadWritePath/Config/TableData.bin"},
+      {[&] { file(tables.parent_path()); }, FileInTheWay, "ReadWritePath/Config"},
+      {[&] { file(dataFolder() / "ReadWritePath"); }, FileInTheWay, "ReadWritePath"},
+      {[&] {
+         Files::InjectFaults([](Files::Step step, const std::filesystem::path& path) {
+           return step == Files::Step::Write && path.filename() == "TableData.bin";
+         });
+       },
+       Unwritable, "ReadWritePath/Config/TableData.bin"},
+  };
+  for (const auto& [obstruct, failure, named] : cases) {
+    ASSERT_TRUE(Files::Remove(dataFolder() / "ReadWritePath"));
+    obstruct();
+    CopyOnInstall::RepeatAtNextStart();
+    Install();
+    // The failed write is tried again after a while.
+    RunFrames(150);
+    for (int each = 0; each < 2; ++each) ExpectError("Could not write");
+    Files::InjectFaults({});
+    EXPECT_EQ(CopyOnInstall::failure(), failure) << named;
+    EXPECT_EQ(CopyOnInstall::failedPath(), named);
+  }
+}
+
 TEST_F(InstallTest, TheGroupsVariantIsLaidOverTheConfiguration) {
   Package({{"ReadWritePath/Config/a", "plain"},
            {"ReadWritePath/v1/a", "one"},

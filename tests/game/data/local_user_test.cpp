@@ -56,13 +56,17 @@ TEST_F(LocalUserTest, WinsRaiseTheLevelAndMedalsAndTheFileOpensWithOpenssl) {
   EXPECT_EQ(PlayerProxy(store).getMedal(2), ShootPhase::Crown);
 }
 
-// A level that no campaign has is brought to the nearest that it has.
-TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtIn) {
+// A level that no campaign has is brought to the nearest that it has, and the file with it, so that
+// the next start neither says so again nor goes on from the old value.
+TEST_F(LocalUserTest, ALevelOutOfRangeIsBroughtInAndSavedSo) {
   for (const auto& [stored, used] : {std::pair{-1, 0}, {501, 500}, {INT_MAX, 500}, {500, 500}}) {
     proxy.SetMaxlevel(stored);
     Pause();
     EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
     if (stored != used) ExpectError(Format("usr.bin holds level {0}", stored));
+    SaveQueue::Flush();
+    EXPECT_EQ(PlayerProxy(store).maxlevel(), used) << stored;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << stored;
   }
 }
 
@@ -79,6 +83,57 @@ TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
   EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("usr.bin is damaged and is set aside: salt.bin, "
                                                  "which opened it, is lost"));
+  SaveQueue::Abandon();
+}
+
+// A salt whose copies are both damaged reads as well as a sound one, and opens nothing: the line
+// names the salt, and not the record, which a damaged record and its previous version still do.
+TEST_F(LocalUserTest, ARecordThatNoCopyOfTheSaltOpensNamesTheSalt) {
+  Finish(4, ShootPhase::Gold);
+  Pause();
+  Finish(5, ShootPhase::Gold);
+  Pause();
+  const auto path = [this](const char* name) { return dataFolder() / name; };
+  const char* names[] = {"salt.bin", "salt.bin.prev", "usr.bin", "usr.bin.prev"};
+  std::map<std::string, std::string> sound;
+  for (const char* name : names) sound[name] = Files::Read(path(name)).bytes;
+  const auto flipped = [&sound](const char* name, size_t at) {
+    std::string bytes = sound[name];
+    bytes[at] ^= 1;
+    return bytes;
+  };
+  // In the record's first block of cipher text, clear of the digest at its end.
+  const auto garbled = [&sound](const char* name) {
+    std::string envelope = *crypto::FromBase64(sound[name]);
+    envelope[30] ^= 1;
+    return crypto::ToBase64(envelope);
+  };
+  const std::string saltLine =
+      "usr.bin is damaged and is set aside: salt.bin and its copy open neither it nor its previous "
+      "version: the salt is damaged, or they were made on another device";
+  const std::string digest = "usr.bin is damaged and is set aside: its digest does not match";
+  const struct {
+    std::map<std::string, std::string> damage;
+    std::string line;
+  } cases[] = {
+      {{{"salt.bin", flipped("salt.bin", 3)}, {"salt.bin.prev", flipped("salt.bin.prev", 3)}},
+       saltLine},
+      {{{"salt.bin", flipped("salt.bin", 0)}, {"salt.bin.prev", flipped("salt.bin.prev", 13)}},
+       saltLine},
+      {{{"salt.bin", "0123456789"}, {"salt.bin.prev", flipped("salt.bin.prev", 7)}}, saltLine},
+      {{{"usr.bin", garbled("usr.bin")}, {"usr.bin.prev", garbled("usr.bin.prev")}}, digest},
+  };
+  for (const auto& [damage, line] : cases) {
+    SaveQueue::Flush();
+    for (const char* name : names) {
+      ASSERT_TRUE(Files::Write(path(name), damage.contains(name) ? damage.at(name) : sound[name]));
+      ASSERT_TRUE(Files::Remove(Files::Path(path(name).string() + ".damaged")));
+    }
+    SaveQueue::Open(dataFolder());
+    const LocalIOManager again{dataFolder()};
+    EXPECT_EQ(PlayerProxy(again).maxlevel(), 0) << line;
+    EXPECT_THAT(TakeErrors(), testing::Contains(line));
+  }
   SaveQueue::Abandon();
 }
 

@@ -1,54 +1,18 @@
-#include "engine/prelude.h"
+#include "game/app/boot/error_view.h"
+
 #include "engine/system/application.h"
-#include "engine/system/device.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
-
-// Says that the game's data could not be installed. The language table is part of that data, so
-// the panel brings its own translations.
-class ErrorView : public Component {
- public:
-  struct Wording {
-    static void Describe(Type<Wording>& type) {
-      type.Field("languages", &Wording::languages)
-          .Field("title", &Wording::title)
-          .Field("message", &Wording::message)
-          .Field("close", &Wording::close);
-    }
-
-    std::vector<Language> languages;
-    std::string title;
-    std::string message;
-    std::string close;
-  };
-
-  static void Describe(Type<ErrorView>& type) {
-    type.Field("btn_close", &ErrorView::btn_close)
-        .Field("title", &ErrorView::title)
-        .Field("message", &ErrorView::message)
-        .Field("closeLabel", &ErrorView::closeLabel)
-        .Field("translations", &ErrorView::translations);
-  }
-
- private:
-  void Start() override {
-    btn_close->onClick.Add(Bind(&ErrorView::shutdown));
-    for (const Wording& wording : translations) {
-      if (std::ranges::count(wording.languages, Device::language()) == 0) continue;
-      title->SetText(wording.title);
-      message->SetText(wording.message);
-      closeLabel->SetText(wording.close);
-    }
-  }
-
-  // There is no game behind the panel to go back to.
-  void shutdown() { Application::Quit(); }
-
-  Ref<Button> btn_close;
-  Ref<Text> title;
-  Ref<Text> message;
-  Ref<Text> closeLabel;
-  std::vector<Wording> translations;
-};
 
 REGISTER_COMPONENT(ErrorView);
+
+void ErrorView::Start() {
+  btn_close->onClick.Add(Bind(&ErrorView::shutdown));
+  for (const Wording& wording : translations) {
+    if (std::ranges::count(wording.languages, Device::language()) == 0) continue;
+    title->SetText(wording.title);
+    message->SetText(wording.message);
+    closeLabel->SetText(wording.close);
+  }
+  if (!subject.empty()) message->SetText(Replace(message->text(), "{0}", subject));
+}
+
+void ErrorView::shutdown() { Application::Quit(); }

@@ -1,6 +1,7 @@
 #include "engine/system/application.h"
 #include "engine/system/prefs.h"
 #include "game/app/app.h"
+#include "game/app/boot/error_view.h"
 #include "game/app/framework/core.h"
 #include "game/app/framework/kiln_facade.h"
 #include "game/app/framework/state_machines.h"
@@ -38,6 +39,14 @@ void TakeRemoteConfig(std::string text) {
   } else {
     Log::Error("The remote configuration is not JSON");
   }
+}
+
+// The refusals of a file that cannot be written, which name it.
+std::string_view UnwritableScreen(Orv::Data::CopyOnInstall::Failure failure) {
+  using Failure = Orv::Data::CopyOnInstall::Failure;
+  if (failure == Failure::FolderInTheWay) return "UnPack/FolderInTheWayRoot";
+  if (failure == Failure::FileInTheWay) return "UnPack/FileInTheWayRoot";
+  return "UnPack/UnwritableDataRoot";
 }
 
 }  // namespace
@@ -102,14 +111,19 @@ void Global::InitFacade() {
 
 void Global::Installed() { LoadTables(true); }
 
-// The refusal names what stopped the unpacking: the game's own damaged copy, a full disk, or a file
-// that cannot be written.
+// The refusal names what stopped the unpacking: the game's own damaged copy, a full disk, or the
+// file that cannot be written and why.
 void Global::RefuseUnpacking() {
-  using Failure = Orv::Data::CopyOnInstall::Failure;
-  const Failure failure = Orv::Data::CopyOnInstall::failure();
-  CreateObject(failure == Failure::DamagedArchive ? "UnPack/DataDamagedRoot"
-               : failure == Failure::NoRoom       ? "UnPack/RoomIsFullRoot"
-                                                  : "UnPack/UnwritableDataRoot");
+  using Orv::Data::CopyOnInstall;
+  using Failure = CopyOnInstall::Failure;
+  const Failure failure = CopyOnInstall::failure();
+  if (failure == Failure::DamagedArchive) {
+    CreateObject("UnPack/DataDamagedRoot");
+  } else if (failure == Failure::NoRoom) {
+    CreateObject("UnPack/RoomIsFullRoot");
+  } else if (const auto screen = CreateObject<ErrorView>(UnwritableScreen(failure))) {
+    screen->SetSubject(CopyOnInstall::failedPath().string());
+  }
 }
 
 // Damaged tables are unpacked again from the game's own archive; if that copy is damaged too, the

@@ -19,11 +19,21 @@ constexpr std::string_view kArchive = "ReadWritePath.zip";
 constexpr float kRetrySeconds = 2;
 
 CopyOnInstall::Failure lastFailure = CopyOnInstall::Failure::None;
+std::filesystem::path lastFailedPath;
 
-CopyOnInstall::Failure WriteFailure(std::error_code code) {
-  const bool full = code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
-                    code.value() == EDQUOT;
-  return full ? CopyOnInstall::Failure::NoRoom : CopyOnInstall::Failure::Unwritable;
+bool IsFull(std::error_code code) {
+  return code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+         code.value() == EDQUOT;
+}
+
+// Of the folders that a file lies in, the nearest that is a file instead.
+std::filesystem::path FileAbove(const std::filesystem::path& file,
+                                const std::filesystem::path& root) {
+  for (std::filesystem::path above = file.parent_path(); above != root && above.has_relative_path();
+       above = above.parent_path()) {
+    if (Files::Exists(above) && !Files::IsFolder(above)) return above;
+  }
+  return file;
 }
 
 }  // namespace
@@ -48,6 +58,22 @@ void CopyOnInstall::RepeatAtNextStart() { Prefs::Remove(kVersionKey); }
 
 CopyOnInstall::Failure CopyOnInstall::failure() { return lastFailure; }
 
+std::filesystem::path CopyOnInstall::failedPath() { return lastFailedPath; }
+
+// What a player can mend, in place of the system's words, which the refusal cannot translate.
+CopyOnInstall::Failure CopyOnInstall::WriteFailure(const std::filesystem::path& file,
+                                                   std::error_code code) {
+  const std::filesystem::path root = DeviceInfo::PersistRootPath();
+  lastFailedPath = file.lexically_relative(root);
+  if (IsFull(code)) return Failure::NoRoom;
+  if (code == std::errc::is_a_directory) return Failure::FolderInTheWay;
+  if (code == std::errc::not_a_directory || code == std::errc::file_exists) {
+    lastFailedPath = FileAbove(file, root).lexically_relative(root);
+    return Failure::FileInTheWay;
+  }
+  return Failure::Unwritable;
+}
+
 Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinished,
                           Action<> Error) {
   CopyStart();
@@ -56,7 +82,7 @@ Task CopyOnInstall::Unzip(ABVersion abv, Action<> CopyStart, Action<> CopyFinish
 
   // A write that fails is tried again once, as a save is.
   lastFailure = Unpack();
-  if (lastFailure == Failure::NoRoom || lastFailure == Failure::Unwritable) {
+  if (lastFailure != Failure::None && lastFailure != Failure::DamagedArchive) {
     co_await Seconds(kRetrySeconds);
     lastFailure = Unpack();
   }
@@ -76,11 +102,11 @@ CopyOnInstall::Failure CopyOnInstall::Unpack() {
   }
   if (const FileResult copied = Files::Write(root / kArchive, archive.bytes); !copied) {
     Log::Error(copied.error);
-    return WriteFailure(copied.code);
+    return WriteFailure(root / kArchive, copied.code);
   }
-  std::error_code notWritten;
+  std::optional<Util::UnZipClass::NotWritten> notWritten;
   if (Util::UnZipClass::UnZip(root / kArchive, root, {}, &notWritten)) return Failure::None;
-  return notWritten ? WriteFailure(notWritten) : Failure::DamagedArchive;
+  return notWritten ? WriteFailure(notWritten->file, notWritten->code) : Failure::DamagedArchive;
 }
 
 }  // namespace Orv::Data

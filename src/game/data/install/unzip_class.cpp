@@ -22,9 +22,10 @@ constexpr size_t kLargestEntryBytes = 64 << 20;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 // An entry that was read but could not be written.
-struct NotWritten : std::runtime_error {
-  NotWritten(const FileResult& result) : std::runtime_error(result.error), code(result.code) {}
-  std::error_code code;
+struct WriteError : std::runtime_error {
+  WriteError(const FileResult& result, std::filesystem::path file)
+      : std::runtime_error(result.error), failure{std::move(file), result.code} {}
+  UnZipClass::NotWritten failure;
 };
 
 Archive Open(const std::filesystem::path& path) {
@@ -65,15 +66,16 @@ void Extract(zip_t* archive, zip_uint64_t index, const std::filesystem::path& fo
   if (!Files::IsSafeRelative(name)) {
     throw std::runtime_error(Format("\"{0}\" lies outside the target folder", name));
   }
-  const FileResult written = Files::Write(folder / name, ReadEntry(archive, index));
-  if (!written) throw NotWritten(written);
+  const std::filesystem::path file = folder / name;
+  const FileResult written = Files::Write(file, ReadEntry(archive, index));
+  if (!written) throw WriteError(written, file);
 }
 
 }  // namespace
 
 bool UnZipClass::UnZip(const std::filesystem::path& ZippedFile,
                        const std::filesystem::path& TargetFile, std::string_view exclude,
-                       std::error_code* failure) {
+                       std::optional<NotWritten>* failure) {
   const Archive archive = Open(ZippedFile);
   if (!archive) return false;
 
@@ -82,9 +84,9 @@ bool UnZipClass::UnZip(const std::filesystem::path& ZippedFile,
   for (zip_uint64_t index = 0; index < entries; ++index) {
     try {
       Extract(archive.get(), index, TargetFile, exclude);
-    } catch (const NotWritten& error) {
+    } catch (const WriteError& error) {
       Log::Error("Cannot unpack entry {0} of {1}: {2}", index + 1, ZippedFile, error.what());
-      if (failure && !*failure) *failure = error.code;
+      if (failure && !*failure) *failure = error.failure;
       complete = false;
     } catch (const std::runtime_error& error) {
       Log::Error("Cannot unpack entry {0} of {1}: {2}", index + 1, ZippedFile, error.what());

@@ -26,13 +26,15 @@ std::optional<LocalUserData> LocalUserManager::load() const {
   std::optional<LocalUserData> data =
       ioMgr.ReadFromLocalFileSystem<LocalUserData>(DataObject::AES_ENCRYPT);
   if (!data) return data;
-  // A level beyond the campaign's ends would leave no level to enter.
+  // A level beyond the campaign's ends would leave no level to enter. The file is mended at once:
+  // nothing else saves it until a higher level is won, and above the last there is none.
   int& level = data->user.level;
   const int kept = std::clamp(level, 0, Global::MaxLevel);
   if (kept != level) {
     engine::Log::Error("{0} holds level {1}, which no campaign has; level {2} is used",
                        data->localFileName(), level, kept);
     level = kept;
+    save(*data);
   }
   return data;
 }

@@ -61,7 +61,8 @@ class LocalUserManager {
  public:
   explicit LocalUserManager(const Orv::Data::LocalIOManager& store) : ioMgr(store) {}
 
-  // None when there is no usable file.
+  // None when there is no usable file. A level that no campaign has is brought into range, and
+  // saved so.
   std::optional<LocalUserData> load() const;
   // Through the save queue, with the other files that change in the same frame.
   void save(const LocalUserData& data) const;

@@ -67,6 +67,34 @@ std::string SharedPrefs::Encrypt(std::string_view text) const {
   return Crypto::EncryptStringAES(text, SharedSecret, _salt->bytes);
 }
 
+bool SharedPrefs::Opens(std::string_view bytes) const {
+  const std::string_view text = WithoutByteOrderMark(bytes);
+  const std::scoped_lock lock(_salt->lock);
+  const auto opensWith = [text](const std::string& salt) {
+    try {
+      OpenRecord(text, salt);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  return opensWith(_salt->bytes) || (_salt->copy && opensWith(*_salt->copy));
+}
+
+// A salt with a flipped bit, in both of its copies, reads as well as a sound one, and opens
+// nothing. One file that fails to open may be damaged itself, but a file and its previous version
+// that both fail point to the salt, or to files brought from another device.
+std::optional<std::string> SharedPrefs::SaltsFault(std::string_view bytes,
+                                                   const std::filesystem::path& path) const {
+  if (_salt->drawn) return Format("{0}, which opened it, is lost", salt::SALT_NAME);
+  const FileContent previous = Files::Read(Files::PreviousOf(path));
+  if (!previous || Opens(bytes) || Opens(previous.bytes)) return std::nullopt;
+  return Format(
+      "{0} and its copy open neither it nor its previous version: the salt is damaged, or they "
+      "were made on another device",
+      salt::SALT_NAME);
+}
+
 bool SharedPrefs::saveValue(const std::filesystem::path& path, const DataObject& object,
                             bool encrypt) const {
   try {
@@ -97,10 +125,8 @@ bool SharedPrefs::loadValue(const std::filesystem::path& path, DataObject& objec
           taken = true;
           return std::nullopt;
         } catch (const std::exception& error) {
-          if (decrypt && _salt->drawn) {
-            return Format("{0}, which opened it, is lost", salt::SALT_NAME);
-          }
-          return error.what();
+          if (!decrypt) return error.what();
+          return SaltsFault(bytes, path).value_or(error.what());
         }
       },
       // Only for bytes that have just opened.

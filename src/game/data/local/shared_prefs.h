@@ -36,6 +36,12 @@ class SharedPrefs {
 
   std::string Decrypt(std::string_view text, const std::filesystem::path& path) const;
   std::string Encrypt(std::string_view text) const;
+  // Whether the salt or its copy opens the file as it is kept.
+  bool Opens(std::string_view bytes) const;
+  // Why an encrypted file that fails to open does so, when the salt rather than the file is to
+  // blame; nothing when the file may be damaged itself.
+  std::optional<std::string> SaltsFault(std::string_view bytes,
+                                        const std::filesystem::path& path) const;
 
   std::shared_ptr<Salt> _salt;
 };
