@@ -169,10 +169,10 @@ FileResult Files::Copy(const Path& from, const Path& to) {
 }
 
 FileResult Files::Move(const Path& from, const Path& to) {
-  if (!CreateFolderOf(to) || rename(from.c_str(), to.c_str()) != 0) {
+  if (!CreateFolderOf(to) || !Allowed(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) {
     return Outcome("move", from, LastError());
   }
-  return SyncFolderOf(to) ? FileResult() : Unsynced(to);
+  return Allowed(Step::SyncFolder, to) && SyncFolderOf(to) ? FileResult() : Unsynced(to);
 }
 
 FileResult Files::Remove(const Path& path) {
