@@ -172,9 +172,14 @@ class Writer {
     try {
       change = DecodeJournal(folder_, file.bytes);
     } catch (const std::exception& error) {
-      Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
-                 error.what());
-      if (const FileResult moved = Files::SetAside(journal); !moved) Log::Error(moved.error);
+      // Its change is given up either way; a journal left in place is written over by the next.
+      if (const FileResult moved = Files::SetAside(journal); moved) {
+        Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
+                   error.what());
+      } else {
+        Log::Error("{0} is damaged, and the change that it held is given up: {1}. {2}", journal,
+                   error.what(), moved.error);
+      }
       return;
     }
     journalOnDisk_ = true;

@@ -123,8 +123,13 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
   const Path journal = dataFolder() / SaveQueue::kJournalName;
   ASSERT_TRUE(Files::Write(save, "old"));
   ASSERT_TRUE(Files::Write(journal, "marksfield journal 1\nW 8 3\nsave.binnew\nend 00\n"));
+  Files::InjectFaults([](Step step, const Path&) { return step == Step::Rename; });
   SaveQueue::Open(dataFolder());
-  ExpectError("saves.journal is damaged");
+  ExpectError("saves.journal is damaged, and the change that it held is given up");
+  EXPECT_TRUE(Files::Exists(journal));
+  Files::InjectFaults({});
+  SaveQueue::Open(dataFolder());
+  ExpectError("saves.journal is damaged and is set aside");
   EXPECT_EQ(Files::Read(save).bytes, "old");
   EXPECT_TRUE(Files::Exists(dataFolder() / "saves.journal.damaged"));
 
