@@ -29,8 +29,8 @@ struct Save {
   Path path;
   // None to remove the file.
   std::optional<std::string> bytes;
-  // Written without keeping the file's previous version, since what the file holds on the disk
-  // until then is none: it is removed or set aside in the same change.
+  // Written without first making what the file holds its previous version: the same change
+  // removes that, or sets it aside as damaged.
   bool anew = false;
 };
 
