@@ -59,9 +59,9 @@ class SaveQueue {
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
   // version is used in its place; either way one logged line names the file, so one damaged file
   // costs at most its last change. A file whose digest and its previous version's both miss but
-  // that still reads is kept, and written back resealed by `reseal`, so that it heals. The setting
-  // aside is saved as a copy, with the file's removal, so in one change with what is written in
-  // its place. Throws UnreadableSave for a file that cannot be read.
+  // that still reads is kept, and written back resealed by `reseal`, so that it heals. A damaged
+  // file is set aside as a saved copy, removed in the same change as what is written in its place.
+  // Throws UnreadableSave for a file that cannot be read.
   static Loaded Load(const std::filesystem::path& path, const Reader& use,
                      const Resealer& reseal = {});
 
