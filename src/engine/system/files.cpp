@@ -169,10 +169,10 @@ FileResult Files::Copy(const Path& from, const Path& to) {
 }
 
 FileResult Files::Move(const Path& from, const Path& to) {
-  if (!CreateFolderOf(to) || rename(from.c_str(), to.c_str()) != 0) {
+  if (!CreateFolderOf(to) || !Allowed(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) {
     return Outcome("move", from, LastError());
   }
-  return SyncFolderOf(to) ? FileResult() : Unsynced(to);
+  return Allowed(Step::SyncFolder, to) && SyncFolderOf(to) ? FileResult() : Unsynced(to);
 }
 
 FileResult Files::Remove(const Path& path) {
@@ -182,10 +182,12 @@ FileResult Files::Remove(const Path& path) {
   return Outcome("remove", path, code);
 }
 
-FileResult Files::SetAside(const Path& path) {
+FileResult Files::SetAside(const Path& path) { return Move(path, AsideOf(path)); }
+
+Path Files::AsideOf(const Path& path, const std::function<bool(const Path&)>& taken) {
   Path aside = path.string() + ".damaged";
-  for (int number = 2; Exists(aside); ++number) aside = Format("{0}.damaged{1}", path, number);
-  return Move(path, aside);
+  for (int number = 2; taken(aside); ++number) aside = Format("{0}.damaged{1}", path, number);
+  return aside;
 }
 
 Path Files::PreviousOf(const Path& path) { return path.string() + ".prev"; }

@@ -43,8 +43,10 @@ class Files {
   static FileResult Move(const Path& from, const Path& to);
   // Removes a file, or a folder with all it holds. A missing one is no failure.
   static FileResult Remove(const Path& path);
-  // Renames a damaged file to "<name>.damaged", numbered if that is taken.
+  // Renames a damaged file to its AsideOf name.
   static FileResult SetAside(const Path& path);
+  // "<name>.damaged", numbered if that is taken.
+  static Path AsideOf(const Path& path, const std::function<bool(const Path&)>& taken = Exists);
   // "<name>.prev", which KeepPrevious fills with what the file holds before it is written again.
   static Path PreviousOf(const Path& path);
   // Makes the file's content its previous generation, unless there is no file.

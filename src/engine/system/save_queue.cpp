@@ -29,6 +29,9 @@ struct Save {
   Path path;
   // None to remove the file.
   std::optional<std::string> bytes;
+  // Written without first making what the file holds its previous version: the same change
+  // removes that, or sets it aside as damaged.
+  bool anew = false;
 };
 
 // The saves of one frame, or of several that follow each other: one save for each file, in the
@@ -42,9 +45,10 @@ struct Change {
     const auto same = std::ranges::find(saves, save.path, &Save::path);
     if (same == saves.end()) {
       saves.push_back(std::move(save));
-    } else {
-      *same = std::move(save);
+      return;
     }
+    if (save.bytes) save.anew = save.anew || !same->bytes || same->anew;
+    *same = std::move(save);
   }
 
   void Join(Change&& later) {
@@ -59,7 +63,8 @@ struct Change {
 };
 
 // The journal: a heading, each save as a line that gives its kind and sizes followed by its path
-// and bytes, and a last line with the digest of everything before it.
+// and bytes, and a last line with the digest of everything before it. A file written anew is
+// removed first, which reads back as the same save.
 constexpr std::string_view kJournalHeading = "marksfield journal 1\n";
 constexpr std::string_view kJournalEnd = "end ";
 
@@ -74,10 +79,9 @@ std::string EncodeJournal(const Path& folder, const Change& change) {
   std::string text(kJournalHeading);
   for (const Save& save : change.saves) {
     const std::string path = StoredPath(folder, save.path);
+    if (!save.bytes || save.anew) text += Format("R {0}\n", path.size()) + path + "\n";
     if (save.bytes) {
       text += Format("W {0} {1}\n", path.size(), save.bytes->size()) + path + *save.bytes + "\n";
-    } else {
-      text += Format("R {0}\n", path.size()) + path + "\n";
     }
   }
   return text + std::string(kJournalEnd) + Digest(text) + "\n";
@@ -168,9 +172,14 @@ class Writer {
     try {
       change = DecodeJournal(folder_, file.bytes);
     } catch (const std::exception& error) {
-      Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
-                 error.what());
-      if (const FileResult moved = Files::SetAside(journal); !moved) Log::Error(moved.error);
+      // Its change is given up either way; a journal left in place is written over by the next.
+      if (const FileResult moved = Files::SetAside(journal); moved) {
+        Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
+                   error.what());
+      } else {
+        Log::Error("{0} is damaged, and the change that it held is given up: {1}. {2}", journal,
+                   error.what(), moved.error);
+      }
       return;
     }
     journalOnDisk_ = true;
@@ -281,7 +290,7 @@ class Writer {
   }
 
   static FileResult KeepPreviousAndWrite(const Save& save) {
-    if (save.path.extension() != ".prev") {
+    if (!save.anew && save.path.extension() != ".prev") {
       if (FileResult kept = Files::KeepPrevious(save.path); !kept) return kept;
     }
     return Files::Write(save.path, *save.bytes);
@@ -423,14 +432,13 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
   if (tryFile(current, reason)) return Loaded::Current;
 
   const bool damaged = !current.missing();
-  const bool setAside = !damaged || SetAside(path);
   std::string older;
   const FileContent previous = Files::Read(Files::PreviousOf(path));
   if (tryFile(previous, older)) {
     Log::Error(damaged ? "{0} is damaged ({1}) and is set aside; its previous version is used"
                        : "{0} is missing; its previous version is used",
                name, reason);
-    if (!setAside) return Loaded::Stuck;
+    if (damaged) SetAside(path, current.bytes);
     // Put back at once, so that the next start finds the file.
     Write(path, previous.bytes);
     return Loaded::Previous;
@@ -445,19 +453,23 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
           "{0} does not match its digest, and has no previous version that does; it is "
           "kept as it reads",
           name);
-      if (!setAside) return Loaded::Stuck;
+      SetAside(path, current.bytes);
       Write(path, reseal ? reseal(current.bytes) : current.bytes);
       return Loaded::Current;
     }
   }
   Log::Error("{0} is damaged and is set aside: {1}", name, reason);
-  return setAside ? Loaded::Damaged : Loaded::Stuck;
+  SetAside(path, current.bytes);
+  return Loaded::Damaged;
 }
 
-bool SaveQueue::SetAside(const Path& path) {
-  const FileResult moved = Files::SetAside(path);
-  if (!moved) Log::Error(moved.error);
-  return static_cast<bool>(moved);
+// A save like any other, in one change with what the game writes in the file's place: a kill
+// leaves the damaged file where it was or both on the disk, and a failure is tried again with
+// every later save held back behind it, so that the files never drift apart.
+void SaveQueue::SetAside(const Path& path, std::string bytes) {
+  const Path aside = Files::AsideOf(path, &SaveQueue::Exists);
+  Writer::Get().Add({aside.lexically_normal(), std::move(bytes), true});
+  Remove(path);
 }
 
 }  // namespace engine

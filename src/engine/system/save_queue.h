@@ -50,9 +50,8 @@ class SaveQueue {
   // How a saved file was loaded. Previous: the file was damaged or missing, and its previous
   // version was used. Lost: both are missing from a folder that has been saved in, which a file
   // saved from the first start on tells as it starts afresh. Damaged: the file and its previous
-  // version were both damaged, and the file was set aside. Stuck: a damaged file could not be set
-  // aside, and must not be written over.
-  enum class Loaded { Current, Previous, Missing, Lost, Damaged, Stuck };
+  // version were both damaged, and the file was set aside.
+  enum class Loaded { Current, Previous, Missing, Lost, Damaged };
   // Answers why the bytes are damaged, or nothing once it has taken them.
   using Reader = std::function<std::optional<std::string>(std::string_view bytes)>;
   // Gives a file's bytes their digest anew.
@@ -60,8 +59,9 @@ class SaveQueue {
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
   // version is used in its place; either way one logged line names the file, so one damaged file
   // costs at most its last change. A file whose digest and its previous version's both miss but
-  // that still reads is kept, and written back resealed by `reseal`, so that it heals. Throws
-  // UnreadableSave for a file that cannot be read.
+  // that still reads is kept, and written back resealed by `reseal`, so that it heals. A damaged
+  // file is set aside as a saved copy, removed in the same change as what is written in its place.
+  // Throws UnreadableSave for a file that cannot be read.
   static Loaded Load(const std::filesystem::path& path, const Reader& use,
                      const Resealer& reseal = {});
 
@@ -70,7 +70,7 @@ class SaveQueue {
   static void Abandon();
 
  private:
-  static bool SetAside(const std::filesystem::path& path);
+  static void SetAside(const std::filesystem::path& path, std::string bytes);
 };
 
 }  // namespace engine

@@ -123,8 +123,13 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
   const Path journal = dataFolder() / SaveQueue::kJournalName;
   ASSERT_TRUE(Files::Write(save, "old"));
   ASSERT_TRUE(Files::Write(journal, "marksfield journal 1\nW 8 3\nsave.binnew\nend 00\n"));
+  Files::InjectFaults([](Step step, const Path&) { return step == Step::Rename; });
   SaveQueue::Open(dataFolder());
-  ExpectError("saves.journal is damaged");
+  ExpectError("saves.journal is damaged, and the change that it held is given up");
+  EXPECT_TRUE(Files::Exists(journal));
+  Files::InjectFaults({});
+  SaveQueue::Open(dataFolder());
+  ExpectError("saves.journal is damaged and is set aside");
   EXPECT_EQ(Files::Read(save).bytes, "old");
   EXPECT_TRUE(Files::Exists(dataFolder() / "saves.journal.damaged"));
 
@@ -264,6 +269,7 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("a", 7), 7);
     ExpectError("prefs.json is damaged and is set aside: it is not a JSON object");
+    ASSERT_TRUE(SaveQueue::Flush());
   }
   EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged").bytes, "{\"a\": 1");
   EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged2").bytes, "[1]");
@@ -350,6 +356,90 @@ TEST_F(StorageTest, AFileWhoseDigestsAllMissIsKeptAsItReadsAndHeals) {
   EXPECT_EQ(loaded, R"({"a":3})");
   EXPECT_EQ(Files::List(dataFolder()).size(),
             3u);  // The file, its previous version, and one set aside.
+}
+
+// A start that keeps a file as it reads, killed at each of its file steps: the next start still
+// holds what the first one kept, and the damaged bytes are set aside once.
+TEST_F(StorageTest, AKillWhileAFileIsKeptAsItReadsLosesNothing) {
+  const std::string stale = seal::SealJson(R"({"a":1})").replace(5, 1, "3");
+  const Path aside = dataFolder() / "save.bin.damaged";
+  std::string loaded;
+  const auto start = [&] {
+    SaveQueue::Open(dataFolder());
+    loaded.clear();
+    const SaveQueue::Loaded outcome = SaveQueue::Load(
+        save,
+        [&](std::string_view bytes) {
+          const seal::Opened opened = seal::OpenJson(bytes);
+          if (!opened.damage) loaded = opened.bytes;
+          return opened.damage;
+        },
+        seal::ResealJson);
+    EXPECT_EQ(outcome, SaveQueue::Loaded::Current);
+    return SaveQueue::Flush();
+  };
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE(Format("killed at step {0}", killAt));
+    Files::InjectFaults({});
+    ASSERT_TRUE(Files::Remove(dataFolder()));
+    ASSERT_TRUE(Files::Write(Files::PreviousOf(save), stale) && Files::Write(save, stale));
+    int steps = 0;
+    Files::InjectFaults([&](Step, const Path&) { return ++steps >= killAt; });
+    const bool stored = start();
+    EXPECT_EQ(stored, steps < killAt);
+    SaveQueue::Abandon();
+    Files::InjectFaults({});
+    EXPECT_TRUE(start());
+    EXPECT_EQ(loaded, R"({"a":3})");
+    EXPECT_EQ(Files::Read(save).bytes, seal::SealJson(R"({"a":3})"));
+    EXPECT_EQ(Files::Read(aside).bytes, stale);
+    EXPECT_FALSE(Files::Exists(dataFolder() / "save.bin.damaged2"));
+    TakeErrors();
+    if (steps < killAt) break;
+  }
+}
+
+// The setting aside of a damaged file is saved as any file is: while it fails, no later save
+// reaches the disk, so that the files never drift apart; once it passes, all of them land.
+TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideHoldsBackTheLaterSaves) {
+  const Path other = dataFolder() / "other.bin";
+  const Path aside = dataFolder() / "save.bin.damaged";
+  const auto valid = [](std::string_view bytes) -> std::optional<std::string> {
+    if (bytes.starts_with("good")) return std::nullopt;
+    return "it is not good";
+  };
+  for (const bool lasting : {false, true}) {
+    SCOPED_TRACE(lasting ? "lasting" : "passing");
+    ASSERT_TRUE(Files::Remove(dataFolder()));
+    ASSERT_TRUE(Files::Write(Files::PreviousOf(save), "good 1") && Files::Write(save, "bad 2") &&
+                Files::Write(other, "old"));
+    int failures = 0;
+    Files::InjectFaults([&](Step step, const Path& path) {
+      return step == Step::Rename && path == aside && (lasting || failures++ == 0);
+    });
+    EXPECT_EQ(SaveQueue::Load(save, valid), SaveQueue::Loaded::Previous);
+    ExpectError("save.bin is damaged (it is not good) and is set aside");
+    SaveQueue::Write(other, "won");
+    RunFrames();
+    ExpectError("Could not write");
+    EXPECT_FALSE(SaveQueue::healthy());
+    EXPECT_EQ(Files::Read(save).bytes, "bad 2");
+    EXPECT_EQ(Files::Read(other).bytes, "old");
+    EXPECT_FALSE(Files::Exists(aside));
+
+    EXPECT_EQ(SaveQueue::Flush(), !lasting);
+    if (lasting) {
+      // The run ends on the failure, and the next start completes the change from its journal.
+      SaveQueue::Abandon();
+      Files::InjectFaults({});
+      SaveQueue::Open(dataFolder());
+    }
+    EXPECT_EQ(Files::Read(other).bytes, "won");
+    EXPECT_EQ(Files::Read(save).bytes, "good 1");
+    EXPECT_EQ(Files::Read(Files::PreviousOf(save)).bytes, "good 1");
+    EXPECT_EQ(Files::Read(aside).bytes, "bad 2");
+    Files::InjectFaults({});
+  }
 }
 
 // A folder that has been saved in keeps previous versions; a file missing from it with its own is

@@ -180,6 +180,7 @@ TEST_F(LocalUserTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     ASSERT_TRUE(Files::Write(file, bytes));
     EXPECT_EQ(PlayerProxy(store).maxlevel(), 0);
     ExpectError(error);
+    SaveQueue::Flush();
     EXPECT_EQ(Files::Read(dataFolder() / "usr.bin.damaged").bytes, bytes);
     ASSERT_TRUE(Files::Remove(dataFolder() / "usr.bin.damaged"));
   }
@@ -193,8 +194,8 @@ TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamageAndItsCopyServes) {
   ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
   EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 6);
   ExpectError("salt.bin is damaged (it holds 10 bytes, not 14) and is set aside; its previous");
-  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin.damaged").bytes, "0123456789");
   SaveQueue::Flush();
+  EXPECT_EQ(Files::Read(dataFolder() / "salt.bin.damaged").bytes, "0123456789");
   EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes, original);
 }
 

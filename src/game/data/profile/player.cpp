@@ -54,7 +54,6 @@ bool Player::ReadSave() {
         return std::nullopt;
       },
       [](std::string_view bytes) { return engine::seal::ResealMessage(bytes, kDigestField); });
-  readOnly = loaded == engine::SaveQueue::Loaded::Stuck;
   if (loaded == engine::SaveQueue::Loaded::Lost) {
     engine::Log::Error("{0} is lost, with its previous version; the profile starts afresh",
                        _persistFile.filename());
@@ -83,7 +82,6 @@ void Player::SaveInfo() {
     changed = true;
     return;
   }
-  if (readOnly) return;
   if (Singleton<Orv::Data::DataCore>::HasInstance()) playerProxy().StoreWin();
   engine::SaveQueue::Write(_persistFile,
                            engine::seal::SealMessage(_info->SerializeAsString(), kDigestField));

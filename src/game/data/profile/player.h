@@ -324,8 +324,6 @@ class Player {
 
   std::filesystem::path _persistFile;
   std::unique_ptr<data::PlayerInfo> _info;
-  // Set when a damaged save could not be moved out of the way, so that it is not overwritten.
-  bool readOnly = false;
   // The changes that have begun and not ended, and whether any of them asked for a save.
   int changing = 0;
   bool changed = false;
