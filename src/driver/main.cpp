@@ -27,6 +27,17 @@ void ReadMetas(const std::string& text, driver::Options& options) {
   }
 }
 
+void ReadSlowSync(const std::string& text, driver::Options& options) {
+  const std::vector<std::string> bounds = SplitNonEmpty(text, '-');
+  const std::optional<int> least = bounds.empty() ? std::nullopt : ParseInt(bounds.front());
+  const std::optional<int> most = bounds.empty() ? std::nullopt : ParseInt(bounds.back());
+  if (bounds.size() > 2 || !least || !most || *least < 0 || *most < *least) {
+    throw CLI::ValidationError("--slow-sync", "expected milliseconds, such as 30 or 30-300");
+  }
+  options.slowSyncLeast = *least;
+  options.slowSyncMost = *most;
+}
+
 void DescribeOptions(CLI::App& app, driver::Options& options) {
   using Text = std::string;
   app.option_defaults()->take_last();
@@ -53,7 +64,14 @@ void DescribeOptions(CLI::App& app, driver::Options& options) {
                                                            : "expected kill@N, fail@N or full@N";
       });
   app.add_option("--file-steps", options.fileSteps, "Lists the file steps in this file");
+  app.add_option_function<Text>(
+      "--slow-sync", [&](const Text& text) { ReadSlowSync(text, options); },
+      "Each sync of a saved file takes this many milliseconds longer, such as 30 or 30-300");
   app.add_option("--ledger-trace", options.ledgerTrace, "Traces the state's ledger in this file");
+  app.add_option("--write-trace", options.writeTrace,
+                 "Counts the frames whose saves are on the disk in this file, at each write");
+  app.add_flag("--free-threads", options.freeThreads,
+               "Let frames go on while saves are written and sounds made, as in the window");
   app.add_flag("--window", options.window, "Show the run at normal speed");
   app.add_flag("--keep-going", options.keepGoing, "Let unexpected errors fail only the end");
   app.add_flag("--verbose", options.verbose, "Print the whole log");

@@ -1,6 +1,9 @@
 #include "driver/run.h"
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/window.h"
@@ -13,6 +16,7 @@
 #include "engine/system/device.h"
 #include "engine/system/files.h"
 #include "engine/system/paths.h"
+#include "engine/system/save_queue.h"
 #include "engine/system/wall_clock.h"
 #include "game/services/contrast_test.h"
 
@@ -33,18 +37,31 @@ DeviceFacts ScriptedDevice() {
           .graphicsMegabytes = 2048};
 }
 
-// Counts the file steps under the data folder, and breaks the one that the options name.
+// A slow disk's sync, by a delay drawn from the seed. The file steps are asked one at a time.
+std::function<void()> SlowSync(const Options& options) {
+  if (options.slowSyncMost <= 0) return [] {};
+  auto draw = std::make_shared<std::minstd_rand>(options.seed);
+  return [=, least = options.slowSyncLeast, most = options.slowSyncMost] {
+    const int delay = std::uniform_int_distribution(least, most)(*draw);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+  };
+}
+
+// Counts the file steps under the data folder, slows their syncs and breaks the one that the
+// options name.
 void InjectFileFaults(const Options& options) {
-  if (options.fileFault.empty() && options.fileSteps.empty()) return;
+  if (options.fileFault.empty() && options.fileSteps.empty() && options.slowSyncMost <= 0) return;
   const std::vector<std::string> fault = SplitNonEmpty(options.fileFault, '@');
   const std::string mode = fault.empty() ? "" : fault[0];
   const int at = fault.size() == 2 ? ParseInt(fault[1]).value_or(0) : 0;
   const std::string folder =
       std::filesystem::absolute(options.launch.dataFolder).lexically_normal();
   auto steps = std::make_shared<int>(0);
-  Files::InjectFaults([=, log = options.fileSteps](Files::Step step, const Files::Path& path) {
+  Files::InjectFaults([=, log = options.fileSteps, slowSync = SlowSync(options)](
+                          Files::Step step, const Files::Path& path) {
     const std::string file = std::filesystem::absolute(path).lexically_normal().string();
     if (!file.starts_with(folder)) return false;
+    if (step == Files::Step::Sync) slowSync();
     const int number = ++*steps;
     if (!log.empty()) {
       std::ignore = Files::Append(
@@ -52,6 +69,13 @@ void InjectFileFaults(const Options& options) {
     }
     if (number == at && mode == "kill") std::raise(SIGKILL);
     return mode == "full" ? number >= at && at > 0 : number == at;
+  });
+}
+
+void TraceWrites(const Options& options) {
+  if (options.writeTrace.empty()) return;
+  SaveQueue::WatchWrites([trace = options.writeTrace](int64_t frames) {
+    std::ignore = Files::Append(trace, Format("{0}\n", frames));
   });
 }
 
@@ -76,7 +100,7 @@ struct Run::Viewer {
 Run::Run(Options options) : options_(std::move(options)) {
   currentRun = this;
   Log::SetPrintLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
-  Frame::SetDeterministic(true);
+  Frame::SetDeterministic(!options_.freeThreads);
   Random::Seed(options_.seed);
   pellam::ContrastTest::OverrideMetas(options_.metas);
   WallClock::SetVirtual(options_.clock);
@@ -88,6 +112,7 @@ Run::Run(Options options) : options_(std::move(options)) {
     Paths::SetPackaged(Paths::ResourceRoot() / "packaged-test");
   }
   InjectFileFaults(options_);
+  TraceWrites(options_);
   launch_ = std::make_unique<desktop::Launch>(options_.launch);
   if (options_.window) {
     viewer_ = std::make_unique<Viewer>(desktop::PixelSize{options_.width, options_.height});
@@ -96,6 +121,7 @@ Run::Run(Options options) : options_(std::move(options)) {
 
 Run::~Run() {
   Quit();
+  SaveQueue::WatchWrites({});
   currentRun = nullptr;
 }
 

@@ -29,8 +29,18 @@ struct Options {
   std::string fileFault;
   // Gets a line for each file step under the data folder.
   std::filesystem::path fileSteps;
-  // Gets the state's "ledger" at the end of each frame where it has changed.
+  // Each sync of a file under the data folder takes this much longer, in milliseconds drawn
+  // between the two, as on a slow disk.
+  int slowSyncLeast = 0;
+  int slowSyncMost = 0;
+  // Gets the state's "ledger" at the end of each frame where it has changed, after the count of
+  // the frames so far.
   std::filesystem::path ledgerTrace;
+  // Gets the count of the frames whose saves are on the disk, each time a change is written.
+  std::filesystem::path writeTrace;
+  // The frames go on while the saves are written and the sounds made, as in the game's window,
+  // instead of waiting for them so that the run repeats.
+  bool freeThreads = false;
   bool window = false;
   bool keepGoing = false;
   bool verbose = false;

@@ -91,6 +91,9 @@ Json ReadLedger() {
 }
 
 void TraceLedger() {
+  // Frames are counted by their ends, as the save queue counts them.
+  static int64_t frames = 0;
+  ++frames;
   static std::string last;
   if (!Run::exists() || Run::current().options().ledgerTrace.empty() || !Loaded()) return;
   // Between a battle's end and the saving of its win the won level is not counted yet while its
@@ -98,7 +101,8 @@ void TraceLedger() {
   if (Orv::Data::PlayerProxy::instance().winUnsaved()) return;
   std::string line = ReadLedger().Dump();
   if (line == last) return;
-  std::ignore = Files::Append(Run::current().options().ledgerTrace, line + "\n");
+  std::ignore =
+      Files::Append(Run::current().options().ledgerTrace, Format("{0} {1}\n", frames, line));
   last = std::move(line);
 }
 

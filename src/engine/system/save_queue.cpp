@@ -38,6 +38,8 @@ struct Save {
 // order the files were first saved.
 struct Change {
   std::vector<Save> saves;
+  // The count of the frames, by their ends, whose saves are all here or written before.
+  int64_t frames = 0;
 
   bool empty() const { return saves.empty(); }
 
@@ -52,8 +54,10 @@ struct Change {
   }
 
   void Join(Change&& later) {
+    if (later.empty()) return;
     for (Save& save : later.saves) Put(std::move(save));
     later.saves.clear();
+    frames = later.frames;
   }
 
   const Save* Find(const Path& path) const {
@@ -207,6 +211,7 @@ class Writer {
 
   void EndFrame() {
     std::unique_lock lock(mutex_);
+    ++framesEnded_;
     Release(failed_ && Clock::now() >= nextRetry_);
     // Scripted runs write each frame's change before the next frame begins, so that their file
     // steps repeat, and their saves keep up with frames that come faster than any disk.
@@ -233,6 +238,11 @@ class Writer {
     return used_ && path.parent_path() == folder_;
   }
 
+  void Watch(std::function<void(int64_t frames)> written) {
+    const std::scoped_lock lock(mutex_);
+    watch_ = std::move(written);
+  }
+
   // What a kill would leave: the disk as it is, and no folder.
   void Abandon() {
     const std::scoped_lock lock(mutex_);
@@ -255,6 +265,8 @@ class Writer {
 
  private:
   void Release(bool withFailed) {
+    // A flush inside a frame takes part of its saves, which count from its end.
+    if (!open_.empty()) open_.frames = framesEnded_;
     if (failed_) {
       failed_->Join(std::exchange(open_, {}));
       if (withFailed && !writing_) {
@@ -279,9 +291,12 @@ class Writer {
       changed_.wait(lock, [this] { return stopping_ || ready_; });
       if (!ready_) return;
       writing_ = std::exchange(ready_, std::nullopt);
+      const int64_t frames = writing_->frames;
+      const std::function<void(int64_t)> watch = watch_;
 
       lock.unlock();
       const Applied applied = Apply(*writing_);
+      if (applied.result && watch) watch(frames);
       lock.lock();
 
       Record(applied);
@@ -363,6 +378,8 @@ class Writer {
   std::vector<std::string> warnings_;
   bool unsyncedTold_ = false;
   Clock::time_point nextRetry_;
+  int64_t framesEnded_ = 0;
+  std::function<void(int64_t frames)> watch_;
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -416,6 +433,10 @@ bool SaveQueue::Flush() {
 bool SaveQueue::healthy() { return Writer::Get().healthy(); }
 
 void SaveQueue::Abandon() { Writer::Get().Abandon(); }
+
+void SaveQueue::WatchWrites(std::function<void(int64_t frames)> written) {
+  Writer::Get().Watch(std::move(written));
+}
 
 SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Resealer& reseal) {
   const std::string name = path.filename().string();

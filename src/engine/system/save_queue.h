@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,6 +69,11 @@ class SaveQueue {
   // Gives up the saves that have failed and forgets the folder, as the end of a run does. Call
   // Flush first to keep what can be kept.
   static void Abandon();
+
+  // Lets tests follow what reaches the disk. Frames are counted by their ends, from the first:
+  // after each change is wholly on the disk, `written` is called on the writing thread with the
+  // count of the frames whose saves are all in it. Pass {} to end that.
+  static void WatchWrites(std::function<void(int64_t frames)> written);
 
  private:
   static void SetAside(const std::filesystem::path& path, std::string bytes);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 
 #include "engine/system/digest_seal.h"
 #include "engine/system/files.h"
@@ -199,6 +200,44 @@ TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
   SaveQueue::Open(dataFolder());
   EXPECT_EQ(Files::Read(save).bytes, "d");
   EXPECT_EQ(Files::Read(other).bytes, "b");
+}
+
+// Each write tells how many frames' saves it holds, by which a kill test knows what a kill must
+// keep: the frames that wait behind a slow write count with the last of them, and a flush inside a
+// frame counts only the frames that have ended.
+TEST_F(StorageTest, AWriteTellsTheFramesWhoseSavesItHolds) {
+  Frame::SetDeterministic(false);
+  std::promise<void> reached;
+  std::promise<void> released;
+  std::atomic<bool> first = true;
+  Files::InjectFaults([&](Step, const Path&) {
+    if (first.exchange(false)) {
+      reached.set_value();
+      released.get_future().wait();
+    }
+    return false;
+  });
+  std::mutex mutex;
+  std::vector<int64_t> written;
+  SaveQueue::WatchWrites([&](int64_t frames) {
+    const std::scoped_lock lock(mutex);
+    written.push_back(frames);
+  });
+  SaveQueue::Write(save, "a");
+  RunFrames();
+  reached.get_future().wait();
+  for (const char* frame : {"b", "c", "d"}) {
+    SaveQueue::Write(save, frame);
+    RunFrames();
+  }
+  SaveQueue::Write(save, "e");
+  released.set_value();
+  EXPECT_TRUE(SaveQueue::Flush());
+  SaveQueue::WatchWrites({});
+  ASSERT_EQ(written.size(), 3);
+  EXPECT_EQ(written[1] - written[0], 3);
+  EXPECT_EQ(written[2], written[1]);
+  EXPECT_EQ(Files::Read(save).bytes, "e");
 }
 
 TEST_F(StorageTest, AFailedSaveIsReportedOnceAndTriedAgain) {
