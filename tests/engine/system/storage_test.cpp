@@ -18,12 +18,41 @@ namespace {
 using Step = Files::Step;
 using Path = Files::Path;
 
+// A slow disk: the writer's first file step waits until the test lets it go on.
+class SlowFirstStep {
+ public:
+  ~SlowFirstStep() { Release(); }
+
+  // Called from the fault hook, on the writer's thread.
+  void Hold() {
+    if (first_.exchange(false)) {
+      reached_.set_value();
+      released_.wait();
+    }
+  }
+  void AwaitReached() { reached_.get_future().wait(); }
+  void Release() {
+    if (!releasedOnce_.exchange(true)) release_.set_value();
+  }
+
+ private:
+  std::atomic<bool> first_ = true;
+  std::promise<void> reached_;
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  std::atomic<bool> releasedOnce_ = false;
+};
+
 class StorageTest : public EngineTest {
  protected:
-  ~StorageTest() override { Files::InjectFaults({}); }
+  ~StorageTest() override {
+    slowDisk.Release();
+    Files::InjectFaults({});
+  }
 
   const Path save = dataFolder() / "save.bin";
   const Path prefs = dataFolder() / "prefs.json";
+  SlowFirstStep slowDisk;
 };
 
 TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesOldOrNewContent) {
@@ -141,23 +170,17 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
 TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
   // As in the game, whose frames never wait for the disk.
   Frame::SetDeterministic(false);
-  std::promise<void> reached;
-  std::promise<void> released;
-  std::atomic<bool> first = true;
   Files::InjectFaults([&](Step, const Path&) {
-    if (first.exchange(false)) {
-      reached.set_value();
-      released.get_future().wait();
-    }
+    slowDisk.Hold();
     return false;
   });
   for (int frame = 0; frame < 10; ++frame) {
     SaveQueue::Write(save, ToString(frame));
     RunFrames();
-    if (frame == 0) reached.get_future().wait();
+    if (frame == 0) slowDisk.AwaitReached();
     EXPECT_EQ(SaveQueue::Read(save).bytes, ToString(frame));
   }
-  released.set_value();
+  slowDisk.Release();
   EXPECT_TRUE(SaveQueue::Flush());
   EXPECT_EQ(Files::Read(save).bytes, "9");
 }
@@ -169,15 +192,9 @@ TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
   Frame::SetDeterministic(false);
   const Path other = dataFolder() / "other.bin";
   ASSERT_TRUE(Files::Write(save, "0") && Files::Write(other, "0"));
-  std::promise<void> reached;
-  std::promise<void> released;
-  std::atomic<bool> first = true;
   std::vector<std::string> written;
   Files::InjectFaults([&](Step step, const Path& path) {
-    if (first.exchange(false)) {
-      reached.set_value();
-      released.get_future().wait();
-    }
+    slowDisk.Hold();
     // The kill: nothing reaches the disk after the first journal.
     if (std::ranges::find(written, SaveQueue::kJournalName) != written.end()) return true;
     if (step == Step::SyncFolder) written.push_back(path.filename().string());
@@ -185,13 +202,13 @@ TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
   });
   SaveQueue::Write(save, "a");
   RunFrames();
-  reached.get_future().wait();
+  slowDisk.AwaitReached();
   for (const char* frame : {"b", "c", "d"}) {
     SaveQueue::Write(save, frame);
     if (std::string_view(frame) == "b") SaveQueue::Write(other, frame);
     RunFrames();
   }
-  released.set_value();
+  slowDisk.Release();
   EXPECT_FALSE(SaveQueue::Flush());
   EXPECT_EQ(written, (std::vector<std::string>{"save.bin", SaveQueue::kJournalName}));
   TakeErrors();
@@ -207,14 +224,8 @@ TEST_F(StorageTest, FramesThatWaitForASlowDiskAreWrittenAsOneChange) {
 // frame counts only the frames that have ended.
 TEST_F(StorageTest, AWriteTellsTheFramesWhoseSavesItHolds) {
   Frame::SetDeterministic(false);
-  std::promise<void> reached;
-  std::promise<void> released;
-  std::atomic<bool> first = true;
   Files::InjectFaults([&](Step, const Path&) {
-    if (first.exchange(false)) {
-      reached.set_value();
-      released.get_future().wait();
-    }
+    slowDisk.Hold();
     return false;
   });
   std::mutex mutex;
@@ -225,13 +236,13 @@ TEST_F(StorageTest, AWriteTellsTheFramesWhoseSavesItHolds) {
   });
   SaveQueue::Write(save, "a");
   RunFrames();
-  reached.get_future().wait();
+  slowDisk.AwaitReached();
   for (const char* frame : {"b", "c", "d"}) {
     SaveQueue::Write(save, frame);
     RunFrames();
   }
   SaveQueue::Write(save, "e");
-  released.set_value();
+  slowDisk.Release();
   EXPECT_TRUE(SaveQueue::Flush());
   SaveQueue::WatchWrites({});
   ASSERT_EQ(written.size(), 3);
