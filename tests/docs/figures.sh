@@ -54,7 +54,7 @@ count=0
 while IFS=$'\t' read -r where figure words name; do
   count=$((count + 1))
   # The line that begins with those words, a label of the report or its own.
-  found=$(sed 's/^ *//' "$output" | grep -E "^$words[:, ]" || true)
+  found=$(sed 's/^ *//' "$output" | grep -E "^${words}[:, ]" || true)
   if [ "$(grep -c . <<<"$found")" != 1 ]; then
     fail "$where: \"$words\" begins $(grep -c . <<<"$found") lines of $output, not one."
     continue
