@@ -233,6 +233,7 @@ WriteFault WriteFaultOf(std::error_code code) {
       return WriteFault::ReadOnly;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return WriteFault::Full;
     default:
       return WriteFault::Passing;

@@ -27,8 +27,9 @@ struct [[nodiscard]] FileContent : FileResult {
   std::string bytes;
 };
 
-// Why files cannot be written. No permission, a read-only disk and a full disk last until someone
-// mends them, and the player has to be told; any other failure may pass by the next try.
+// Why files cannot be written. No permission, a read-only disk and a full disk (or quota, or limit
+// of a file's size) last until someone mends them, and the player has to be told; any other
+// failure may pass by the next try.
 enum class WriteFault { None, Passing, NoPermission, ReadOnly, Full };
 WriteFault WriteFaultOf(std::error_code code);
 inline bool IsLasting(WriteFault fault) { return fault > WriteFault::Passing; }

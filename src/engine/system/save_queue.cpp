@@ -238,7 +238,7 @@ class Writer {
 
   SaveQueue::Status status() {
     const std::scoped_lock lock(mutex_);
-    return failed_ ? status_ : SaveQueue::Status{};
+    return status_;
   }
 
   // Whether the file is one of the folder that had been saved in before this run.

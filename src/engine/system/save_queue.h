@@ -49,7 +49,8 @@ class SaveQueue {
   // False while a failed save waits for its next try.
   static bool healthy();
   // What keeps the saves from the disk: None while they reach it, else the fault of the last try
-  // and the folder of the file that it failed on.
+  // and the folder of the file that it failed on, until a try succeeds. A save that has failed is
+  // held back, with all that follow it, for as long as this is not None.
   struct Status {
     WriteFault fault = WriteFault::None;
     std::filesystem::path folder;

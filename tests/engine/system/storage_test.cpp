@@ -512,6 +512,7 @@ TEST_F(StorageTest, AFailedSaveTellsWhetherItsFaultLasts) {
       {std::errc::operation_not_permitted, WriteFault::NoPermission},
       {std::errc::read_only_file_system, WriteFault::ReadOnly},
       {std::errc::no_space_on_device, WriteFault::Full},
+      {std::errc::file_too_large, WriteFault::Full},
       {std::errc::io_error, WriteFault::Passing},
   };
   for (const auto& [reason, fault] : faults) {
