@@ -75,7 +75,7 @@ for file in player.bin prefs.json usr.bin salt.bin store.json; do
     elif ((named != 1)); then
       fail "$file $kind: $named lines name the file: $(head -c 300 "$case.log")"
     elif [ $kind = flipped ] && [ -f "$work/base/$file.prev" ] && [ $file != salt.bin ] &&
-      ! grep -q "^error: $file is damaged (its digest does not match) .* previous version is used" "$case.log"; then
+      ! grep -q "^error: $file is damaged (its digest does not match).* previous version is used" "$case.log"; then
       fail "$file $kind: the previous version was not used: $(head -c 300 "$case.log")"
     fi
   done

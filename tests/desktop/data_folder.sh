@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# data_folder.sh full|read-only|second-copy: how the game bears a data folder that it cannot use.
+# data_folder.sh full|read-only|returning|second-copy: how the game bears a data folder that it
+# cannot use.
 set -euo pipefail
 build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
 work=$(mktemp -d)
@@ -23,10 +24,12 @@ full() (
 )
 
 # The superuser has to give up the right to ignore permissions.
+unprivileged=()
+((EUID != 0)) || unprivileged=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+
 read-only() {
   chmod -R a-w "$data"
-  local status=0 unprivileged=()
-  ((EUID != 0)) || unprivileged=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+  local status=0
   "${unprivileged[@]}" "$@" || status=$?
   chmod -R u+w "$data"
   return $status
@@ -47,12 +50,67 @@ check_unwritable() {
   printf 'login\ncampaign 2\n' | play
   local before
   before=$(fingerprint)
-  log=$(printf 'login\ncampaign 4\nstate maxLevel\n' | play "$1" 2>&1) || true
+  # The start asks whether to play on without saving.
+  log=$(printf 'await UnsavedStartRoot 10\ntap PlayOn\nlogin\ncampaign 4\nstate maxLevel\n' | play "$1" 2>&1) || true
   grep -qx 4 <<<"$log" || fail "The game did not go on."
   grep -q '^error: Could not write .*/data/' <<<"$log" || fail "The failure was not logged."
   [ "$(fingerprint)" = "$before" ] || fail "The old saves were changed."
 
   printf 'login\nexpect maxLevel 2\ncampaign 3\nrestart\nlogin\nexpect maxLevel 3\n' | play
+}
+
+# A returning player's folder that may not be written, with a damaged profile whose previous
+# version is good. The start says so before the login; every screen then says that nothing is
+# kept, why and where, and so does the quit dialog; the log claims no copy set aside that is not
+# on the disk. Once the folder may be written again, in the same run, all that was held lands.
+check_returning() {
+  mkdir "$data"
+  printf 'login\ncampaign 2\n' | play
+  printf 'damaged' >"$data/player.bin"
+  local before
+  before=$(fingerprint)
+  chmod -R a-w "$data"
+  if "${unprivileged[@]}" touch "$data/probe" 2>/dev/null; then
+    echo "Skipped: this process cannot give up the right to write a read-only folder."
+    exit 0
+  fi
+  coproc game { "${unprivileged[@]}" "$build/marksfield-dev" --data-dir "$data" --script - \
+    --keep-going 2>"$work/log"; }
+  local game_process=$game_PID script=${game[1]} line
+  ask() {
+    printf "$1\nstate texts\n" >&"$script"
+    read -r line <&"${game[0]}" || fail "The game ended: $(tail -n 3 "$work/log")"
+  }
+
+  ask 'await UnsavedStartRoot 10\nexpect-not buttons Login'
+  grep -q "The game may not write to $data\. You may play on" <<<"$line" ||
+    fail "The start did not say why nothing would be kept: $line"
+  ask 'tap PlayOn\nads none\nlogin\ncampaign 3\nawait Strip 5'
+  grep -q '"PROGRESS IS NOT SAVED","The game may not write to '"$data"'\."' <<<"$line" ||
+    fail "No notice said that nothing is kept: $line"
+  ask 'back\nawait Unsaved 5'
+  grep -q 'is lost if you quit now' <<<"$line" || fail "The quit dialog did not warn: $line"
+  [ "$(fingerprint)" = "$before" ] || fail "Something was written."
+  grep -q 'player.bin is damaged .*it will be set aside' "$work/log" ||
+    fail "The log did not say what would become of player.bin: $(cat "$work/log")"
+  ! grep -q 'is set aside' "$work/log" || fail "The log claimed a copy that is not on the disk."
+
+  chmod -R u+w "$data"
+  # Failed saves are tried again after two seconds of the wall clock, which the script's frames
+  # outrun.
+  sleep 2.5
+  ask 'tap Stay\nawait-gone Strip 5\nexpect maxLevel 3\nwait 1\nback\nawait Stay 5\nwait 1'
+  grep -q '"QUIT?"' <<<"$line" && ! grep -q 'is lost if you quit now' <<<"$line" ||
+    fail "The quit dialog still warned once all had landed: $line"
+  exec {script}>&-
+  # The damage and the failed writes are logged errors, which fail the run; nothing else may be.
+  wait "$game_process" || true
+  ! grep '^error:' "$work/log" | grep -v -e '^error: player.bin is damaged' -e '^error: Could not write' ||
+    fail "The run logged another error."
+  grep -q '^warning: player.bin is set aside as player.bin.damaged' "$work/log" ||
+    fail "The copy that landed was not logged: $(tail -n 5 "$work/log")"
+  [ "$(cat "$data/player.bin.damaged")" = damaged ] || fail "The damaged profile was not kept."
+  echo 'expect maxLevel 3' | play
 }
 
 check_second_copy() {
@@ -74,6 +132,7 @@ check_second_copy() {
 
 case $1 in
   full | read-only) check_unwritable "$1" ;;
+  returning) check_returning ;;
   second-copy) check_second_copy ;;
   *) fail "There is no such case." ;;
 esac

@@ -73,11 +73,12 @@ class OpenFile {
 
 std::mutex faultMutex;
 std::function<bool(Step, const Path&)> injectedFault;
+std::errc injectedReason = std::errc::io_error;
 
 bool Allowed(Step step, const Path& path) {
   const std::scoped_lock lock(faultMutex);
   if (!injectedFault || !injectedFault(step, path)) return true;
-  errno = EIO;
+  errno = static_cast<int>(injectedReason);
   return false;
 }
 
@@ -220,6 +221,35 @@ FileResult Files::CreateFolder(const Path& path) {
   return Outcome("create", path, code);
 }
 
+WriteFault WriteFaultOf(std::error_code code) {
+  if (!code) return WriteFault::None;
+  if (code.category() != std::generic_category() && code.category() != std::system_category())
+    return WriteFault::Passing;
+  switch (code.value()) {
+    case EACCES:
+    case EPERM:
+      return WriteFault::NoPermission;
+    case EROFS:
+      return WriteFault::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteFault::Full;
+    default:
+      return WriteFault::Passing;
+  }
+}
+
+// Asked as the process itself, so that a superuser who has given up overriding permissions is
+// told the truth. A folder that is not there yet is made by the first write.
+WriteFault Files::FolderFault(const Path& folder) {
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 || errno == ENOENT) {
+    return WriteFault::None;
+  }
+  const WriteFault fault = WriteFaultOf(LastError());
+  return IsLasting(fault) ? fault : WriteFault::None;
+}
+
 bool Files::Exists(const Path& path) {
   std::error_code ignored;
   return fs::exists(path, ignored);
@@ -245,9 +275,10 @@ bool Files::IsSafeRelative(const Path& path) {
          std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-void Files::InjectFaults(std::function<bool(Step, const Path&)> shouldFail) {
+void Files::InjectFaults(std::function<bool(Step, const Path&)> shouldFail, std::errc reason) {
   const std::scoped_lock lock(faultMutex);
   injectedFault = std::move(shouldFail);
+  injectedReason = reason;
 }
 
 }  // namespace engine

@@ -27,6 +27,13 @@ struct [[nodiscard]] FileContent : FileResult {
   std::string bytes;
 };
 
+// Why files cannot be written. No permission, a read-only disk and a full disk (or quota, or limit
+// of a file's size) last until someone mends them, and the player has to be told; any other
+// failure may pass by the next try.
+enum class WriteFault { None, Passing, NoPermission, ReadOnly, Full };
+WriteFault WriteFaultOf(std::error_code code);
+inline bool IsLasting(WriteFault fault) { return fault > WriteFault::Passing; }
+
 // Whole files, at once. Nothing here throws or logs, and all of it is safe from any thread. What
 // the game saves while it plays goes through SaveQueue instead.
 class Files {
@@ -55,13 +62,17 @@ class Files {
 
   static bool Exists(const Path& path);
   static bool IsFolder(const Path& path);
+  // Whether this process may make and replace files in the folder, without writing anything: a
+  // lasting fault, or None. A full disk is only found by a write.
+  static WriteFault FolderFault(const Path& folder);
   // What a folder holds directly, sorted; nothing for a missing folder.
   static std::vector<Path> List(const Path& folder);
   // Whether a name from outside stays below the folder it is joined to: not empty, not absolute
   // and without "..".
   static bool IsSafeRelative(const Path& path);
 
-  // Lets tests fail a write: `shouldFail` is asked before each step. Pass {} to end that.
+  // Lets tests fail a write: `shouldFail` is asked before each step, and a step that fails gives
+  // `reason`. Pass {} to end that.
   enum class Step {
     CreateFolder,
     Open,
@@ -74,7 +85,8 @@ class Files {
     Remove,
     Link
   };
-  static void InjectFaults(std::function<bool(Step step, const Path& path)> shouldFail);
+  static void InjectFaults(std::function<bool(Step step, const Path& path)> shouldFail,
+                           std::errc reason = std::errc::io_error);
 };
 
 }  // namespace engine

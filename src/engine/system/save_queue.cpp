@@ -32,6 +32,8 @@ struct Save {
   // Written without first making what the file holds its previous version: the same change
   // removes that, or sets it aside as damaged.
   bool anew = false;
+  // The damaged file that this is a copy of.
+  Path asideOf;
 };
 
 // The saves of one frame, or of several that follow each other: one save for each file, in the
@@ -50,6 +52,7 @@ struct Change {
       return;
     }
     if (save.bytes) save.anew = save.anew || !same->bytes || same->anew;
+    if (save.asideOf.empty() && save.bytes) save.asideOf = same->asideOf;
     *same = std::move(save);
   }
 
@@ -189,6 +192,7 @@ class Writer {
     journalOnDisk_ = true;
     if (const Applied applied = Apply(change); !applied.result) {
       Log::Error(applied.result.error);
+      status_ = StatusOf(applied);
       failing_.insert(applied.path);
       failed_ = std::move(change);
       nextRetry_ = Clock::now() + kRetryPause;
@@ -232,6 +236,11 @@ class Writer {
     return !failed_;
   }
 
+  SaveQueue::Status status() {
+    const std::scoped_lock lock(mutex_);
+    return status_;
+  }
+
   // Whether the file is one of the folder that had been saved in before this run.
   bool HadSaves(const Path& path) {
     const std::scoped_lock lock(mutex_);
@@ -248,6 +257,7 @@ class Writer {
     const std::scoped_lock lock(mutex_);
     failed_.reset();
     failing_.clear();
+    status_ = {};
     folder_.clear();
     used_ = false;
     journalOnDisk_ = false;
@@ -344,11 +354,22 @@ class Writer {
     return {std::move(done), {}};
   }
 
+  static SaveQueue::Status StatusOf(const Applied& applied) {
+    return {WriteFaultOf(applied.result.code), applied.path.parent_path()};
+  }
+
   void Record(const Applied& applied) {
     Change change = std::move(*writing_);
     writing_.reset();
     if (applied.result) {
       failing_.clear();
+      status_ = {};
+      for (const Save& save : change.saves) {
+        if (!save.asideOf.empty() && save.bytes) {
+          warnings_.push_back(
+              Format("{0} is set aside as {1}", save.asideOf.filename(), save.path.filename()));
+        }
+      }
       // Told once, until a folder syncs again.
       if (applied.result.unsynced.empty()) {
         unsyncedTold_ = false;
@@ -359,6 +380,7 @@ class Writer {
     }
     // One line for each file that starts failing, however often it is tried.
     if (failing_.insert(applied.path).second) errors_.push_back(applied.result.error);
+    status_ = StatusOf(applied);
     if (ready_) change.Join(*std::exchange(ready_, std::nullopt));
     failed_ = std::move(change);
     nextRetry_ = Clock::now() + kRetryPause;
@@ -374,6 +396,7 @@ class Writer {
   bool journalOnDisk_ = false;
   bool used_ = false;
   std::set<Path> failing_;
+  SaveQueue::Status status_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   bool unsyncedTold_ = false;
@@ -432,6 +455,8 @@ bool SaveQueue::Flush() {
 
 bool SaveQueue::healthy() { return Writer::Get().healthy(); }
 
+SaveQueue::Status SaveQueue::status() { return Writer::Get().status(); }
+
 void SaveQueue::Abandon() { Writer::Get().Abandon(); }
 
 void SaveQueue::WatchWrites(std::function<void(int64_t frames)> written) {
@@ -456,7 +481,8 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
   std::string older;
   const FileContent previous = Files::Read(Files::PreviousOf(path));
   if (tryFile(previous, older)) {
-    Log::Error(damaged ? "{0} is damaged ({1}) and is set aside; its previous version is used"
+    Log::Error(damaged ? "{0} is damaged ({1}); its previous version is used, and it will be set "
+                         "aside"
                        : "{0} is missing; its previous version is used",
                name, reason);
     if (damaged) SetAside(path, current.bytes);
@@ -472,14 +498,14 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
     if (tryFile(current, again)) {
       Log::Error(
           "{0} does not match its digest, and has no previous version that does; it is "
-          "kept as it reads",
+          "kept as it reads, and a copy of it will be set aside",
           name);
       SetAside(path, current.bytes);
       Write(path, reseal ? reseal(current.bytes) : current.bytes);
       return Loaded::Current;
     }
   }
-  Log::Error("{0} is damaged and is set aside: {1}", name, reason);
+  Log::Error("{0} is damaged, and will be set aside: {1}", name, reason);
   SetAside(path, current.bytes);
   return Loaded::Damaged;
 }
@@ -489,7 +515,7 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
 // every later save held back behind it, so that the files never drift apart.
 void SaveQueue::SetAside(const Path& path, std::string bytes) {
   const Path aside = Files::AsideOf(path, &SaveQueue::Exists);
-  Writer::Get().Add({aside.lexically_normal(), std::move(bytes), true});
+  Writer::Get().Add({aside.lexically_normal(), std::move(bytes), true, path.lexically_normal()});
   Remove(path);
 }
 

@@ -48,6 +48,14 @@ class SaveQueue {
   static bool Flush();
   // False while a failed save waits for its next try.
   static bool healthy();
+  // What keeps the saves from the disk: None while they reach it, else the fault of the last try
+  // and the folder of the file that it failed on, until a try succeeds. A save that has failed is
+  // held back, with all that follow it, for as long as this is not None.
+  struct Status {
+    WriteFault fault = WriteFault::None;
+    std::filesystem::path folder;
+  };
+  static Status status();
   // How a saved file was loaded. Previous: the file was damaged or missing, and its previous
   // version was used. Lost: both are missing from a folder that has been saved in, which a file
   // saved from the first start on tells as it starts afresh. Damaged: the file and its previous
@@ -58,11 +66,12 @@ class SaveQueue {
   // Gives a file's bytes their digest anew.
   using Resealer = std::function<std::string(std::string_view bytes)>;
   // Reads a saved file and hands its bytes to `use`. A damaged file is set aside, and its previous
-  // version is used in its place; either way one logged line names the file, so one damaged file
-  // costs at most its last change. A file whose digest and its previous version's both miss but
-  // that still reads is kept, and written back resealed by `reseal`, so that it heals. A damaged
-  // file is set aside as a saved copy, removed in the same change as what is written in its place.
-  // Throws UnreadableSave for a file that cannot be read.
+  // version is used in its place; either way one logged error names the file, so one damaged file
+  // costs at most its last change, and a warning tells once the copy set aside is on the disk. A
+  // file whose digest and its previous version's both miss but that still reads is kept, and
+  // written back resealed by `reseal`, so that it heals. A damaged file is set aside as a saved
+  // copy, removed in the same change as what is written in its place. Throws UnreadableSave for a
+  // file that cannot be read.
   static Loaded Load(const std::filesystem::path& path, const Reader& use,
                      const Resealer& reseal = {});
 

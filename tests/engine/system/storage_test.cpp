@@ -318,7 +318,7 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
     ASSERT_TRUE(Files::Write(prefs, damage));
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("a", 7), 7);
-    ExpectError("prefs.json is damaged and is set aside: it is not a JSON object");
+    ExpectError("prefs.json is damaged, and will be set aside: it is not a JSON object");
     ASSERT_TRUE(SaveQueue::Flush());
   }
   EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged").bytes, "{\"a\": 1");
@@ -451,9 +451,14 @@ TEST_F(StorageTest, AKillWhileAFileIsKeptAsItReadsLosesNothing) {
 
 // The setting aside of a damaged file is saved as any file is: while it fails, no later save
 // reaches the disk, so that the files never drift apart; once it passes, all of them land.
+// The log tells that a file is set aside only once its copy is on the disk.
 TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideHoldsBackTheLaterSaves) {
   const Path other = dataFolder() / "other.bin";
   const Path aside = dataFolder() / "save.bin.damaged";
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
   const auto valid = [](std::string_view bytes) -> std::optional<std::string> {
     if (bytes.starts_with("good")) return std::nullopt;
     return "it is not good";
@@ -468,7 +473,9 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideHoldsBackTheLaterSaves) {
       return step == Step::Rename && path == aside && (lasting || failures++ == 0);
     });
     EXPECT_EQ(SaveQueue::Load(save, valid), SaveQueue::Loaded::Previous);
-    ExpectError("save.bin is damaged (it is not good) and is set aside");
+    ExpectError(
+        "save.bin is damaged (it is not good); its previous version is used, and it will be set "
+        "aside");
     SaveQueue::Write(other, "won");
     RunFrames();
     ExpectError("Could not write");
@@ -476,8 +483,13 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideHoldsBackTheLaterSaves) {
     EXPECT_EQ(Files::Read(save).bytes, "bad 2");
     EXPECT_EQ(Files::Read(other).bytes, "old");
     EXPECT_FALSE(Files::Exists(aside));
+    EXPECT_THAT(warnings, testing::IsEmpty());
 
     EXPECT_EQ(SaveQueue::Flush(), !lasting);
+    if (!lasting) {
+      EXPECT_THAT(warnings, testing::ElementsAre("save.bin is set aside as save.bin.damaged"));
+    }
+    warnings.clear();
     if (lasting) {
       // The run ends on the failure, and the next start completes the change from its journal.
       SaveQueue::Abandon();
@@ -490,6 +502,35 @@ TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideHoldsBackTheLaterSaves) {
     EXPECT_EQ(Files::Read(aside).bytes, "bad 2");
     Files::InjectFaults({});
   }
+  Log::RemoveListener(listener);
+}
+
+// A save that fails says whether retrying can soon mend it, and where, until a save lands again.
+TEST_F(StorageTest, AFailedSaveTellsWhetherItsFaultLasts) {
+  const std::pair<std::errc, WriteFault> faults[] = {
+      {std::errc::permission_denied, WriteFault::NoPermission},
+      {std::errc::operation_not_permitted, WriteFault::NoPermission},
+      {std::errc::read_only_file_system, WriteFault::ReadOnly},
+      {std::errc::no_space_on_device, WriteFault::Full},
+      {std::errc::file_too_large, WriteFault::Full},
+      {std::errc::io_error, WriteFault::Passing},
+  };
+  for (const auto& [reason, fault] : faults) {
+    SCOPED_TRACE(std::make_error_code(reason).message());
+    Files::InjectFaults([](Step step, const Path&) { return step == Step::Rename; }, reason);
+    SaveQueue::Write(save, "won");
+    RunFrames(2);
+    ExpectError(std::make_error_code(reason).message());
+    EXPECT_EQ(SaveQueue::status().fault, fault);
+    EXPECT_EQ(SaveQueue::status().folder, dataFolder());
+    EXPECT_EQ(IsLasting(fault), fault != WriteFault::Passing);
+
+    Files::InjectFaults({});
+    EXPECT_TRUE(SaveQueue::Flush());
+    EXPECT_EQ(SaveQueue::status().fault, WriteFault::None);
+    EXPECT_TRUE(SaveQueue::status().folder.empty());
+  }
+  EXPECT_EQ(WriteFaultOf({EDQUOT, std::generic_category()}), WriteFault::Full);
 }
 
 // A folder that has been saved in keeps previous versions; a file missing from it with its own is

@@ -81,8 +81,9 @@ TEST_F(LocalUserTest, ARecordWhoseSaltIsLostNamesTheSalt) {
   SaveQueue::Open(dataFolder());
   const LocalIOManager again{dataFolder()};
   EXPECT_EQ(PlayerProxy(again).maxlevel(), 0);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("usr.bin is damaged and is set aside: salt.bin, "
-                                                 "which opened it, is lost"));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("usr.bin is damaged, and will be set aside: salt.bin, "
+                                   "which opened it, is lost"));
   SaveQueue::Abandon();
 }
 
@@ -109,9 +110,10 @@ TEST_F(LocalUserTest, ARecordThatNoCopyOfTheSaltOpensNamesTheSalt) {
     return crypto::ToBase64(envelope);
   };
   const std::string saltLine =
-      "usr.bin is damaged and is set aside: salt.bin and its copy open neither it nor its previous "
+      "usr.bin is damaged, and will be set aside: salt.bin and its copy open neither it nor its "
+      "previous "
       "version: the salt is damaged, or they were made on another device";
-  const std::string digest = "usr.bin is damaged and is set aside: its digest does not match";
+  const std::string digest = "usr.bin is damaged, and will be set aside: its digest does not match";
   const struct {
     std::map<std::string, std::string> damage;
     std::string line;
@@ -193,7 +195,9 @@ TEST_F(LocalUserTest, ASaltOfTheWrongSizeIsDamageAndItsCopyServes) {
   const std::string original = Files::Read(dataFolder() / "salt.bin").bytes;
   ASSERT_TRUE(Files::Write(dataFolder() / "salt.bin", "0123456789"));
   EXPECT_EQ(PlayerProxy(LocalIOManager(dataFolder())).maxlevel(), 6);
-  ExpectError("salt.bin is damaged (it holds 10 bytes, not 14) and is set aside; its previous");
+  ExpectError(
+      "salt.bin is damaged (it holds 10 bytes, not 14); its previous version is used, and it will "
+      "be set aside");
   SaveQueue::Flush();
   EXPECT_EQ(Files::Read(dataFolder() / "salt.bin.damaged").bytes, "0123456789");
   EXPECT_EQ(Files::Read(dataFolder() / "salt.bin").bytes, original);

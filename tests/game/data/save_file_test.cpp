@@ -65,7 +65,7 @@ TEST_F(SaveFileTest, UnknownFieldsOpenEnumsAndMapOrderSurviveALoadAndSave) {
 TEST_F(SaveFileTest, AnEmptyFileIsDamaged) {
   ASSERT_TRUE(Files::Write(file, ""));
   const Player player(file);
-  ExpectError("player.bin is damaged and is set aside: it is empty");
+  ExpectError("player.bin is damaged, and will be set aside: it is empty");
   EXPECT_EQ(player.GetWeaponInUse(0), 1);
   EXPECT_TRUE(player.IsFirstLogin());
 }
@@ -91,8 +91,8 @@ TEST_F(SaveFileTest, AFileCutShortBetweenFieldsFallsBackOnItsPreviousVersion) {
   ASSERT_TRUE(Files::Write(file, Saved()));
   EXPECT_EQ(Player(file).hp(), 2);
   ExpectError(
-      "player.bin is damaged (it has lost its digest) and is set aside; its previous "
-      "version is used");
+      "player.bin is damaged (it has lost its digest); its previous version is used, and it will "
+      "be set aside");
 }
 
 TEST_F(SaveFileTest, AMalformedNameDoesNotCostTheSave) {

@@ -3,8 +3,11 @@
 #include "engine/messaging/event_bus.h"
 #include "engine/render/camera.h"
 #include "engine/system/device.h"
+#include "engine/system/files.h"
+#include "engine/system/paths.h"
 #include "engine/ui/canvas.h"
 #include "game/app/app.h"
+#include "game/app/boot/unsaved_start_view.h"
 #include "game/app/device/detect_hardware.h"
 #include "game/data/local/player_proxy.h"
 #include "game/data/profile/player.h"
@@ -23,7 +26,16 @@ constexpr float kPulseUpSeconds = 0.25f;
 constexpr float kPulseDownSeconds = 0.1f;
 constexpr int kFirstLevel = 1;
 constexpr const char* kPersistentPanels[] = {"UnPack/QuitRootPaneNew", "UnPack/LoadingRoot",
-                                             "UnPack/PausePanelCS"};
+                                             "UnPack/PausePanelCS", "UnPack/UnsavedNotice"};
+
+// A folder that may not be written is found before any save is tried; a full disk, by the saves
+// of the start.
+SaveQueue::Status StartFault() {
+  const std::filesystem::path folder = Paths::Persistent();
+  if (const WriteFault fault = Files::FolderFault(folder); IsLasting(fault)) return {fault, folder};
+  const SaveQueue::Status status = SaveQueue::status();
+  return IsLasting(status.fault) ? status : SaveQueue::Status{};
+}
 
 }  // namespace
 
@@ -49,6 +61,13 @@ void SplashView::Start() { btn->SetInteractable(false); }
 void SplashView::OnDestroy() { ltd.Kill(); }
 
 void SplashView::showLogin() {
+  if (!std::exchange(checkedSaves, true)) {
+    if (const SaveQueue::Status fault = StartFault(); IsLasting(fault.fault)) {
+      if (const auto warning = CreateObject<UnsavedStartView>("UnPack/UnsavedStartRoot")) {
+        return warning->Show(fault, Bind(&SplashView::showLogin));
+      }
+    }
+  }
   CallAfter(kLoginDelaySeconds, Bind(&SplashView::delayTakePlace));
   InitQuitView();
 }

@@ -45,6 +45,8 @@ class SplashView : public Component {
   Ref<SceneObject> FX;
   LoginState state = LoginState::None;
   bool createdQuitView = false;
+  // Whether the start has looked for a data folder that cannot be written.
+  bool checkedSaves = false;
   bool loadStarted = false;
   Tween ltd;
 };

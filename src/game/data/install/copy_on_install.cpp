@@ -1,7 +1,5 @@
 #include "game/data/install/copy_on_install.h"
 
-#include <cerrno>
-
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/prefs.h"
@@ -20,11 +18,6 @@ constexpr float kRetrySeconds = 2;
 
 CopyOnInstall::Failure lastFailure = CopyOnInstall::Failure::None;
 std::filesystem::path lastFailedPath;
-
-bool IsFull(std::error_code code) {
-  return code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
-         code.value() == EDQUOT;
-}
 
 // Of the folders that a file lies in, the nearest that is a file instead.
 std::filesystem::path FileAbove(const std::filesystem::path& file,
@@ -65,7 +58,7 @@ CopyOnInstall::Failure CopyOnInstall::WriteFailure(const std::filesystem::path& 
                                                    std::error_code code) {
   const std::filesystem::path root = DeviceInfo::PersistRootPath();
   lastFailedPath = file.lexically_relative(root);
-  if (IsFull(code)) return Failure::NoRoom;
+  if (WriteFaultOf(code) == WriteFault::Full) return Failure::NoRoom;
   if (code == std::errc::is_a_directory) return Failure::FolderInTheWay;
   if (code == std::errc::not_a_directory || code == std::errc::file_exists) {
     lastFailedPath = FileAbove(file, root).lexically_relative(root);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/messaging/event_bus.h"
 #include "engine/system/application.h"
+#include "engine/system/save_queue.h"
 #include "engine/tween/tween.h"
 #include "game/app/app.h"
 #include "game/app/framework/kiln_facade.h"
@@ -79,6 +80,7 @@ void QuitView::Describe(Type<QuitView>& type) {
       .Field("btnHome", &Self::btnHome)
       .Field("txtContent", &Self::txtContent)
       .Field("m_titleLable", &Self::m_titleLable)
+      .Field("unsaved", &Self::unsaved)
       .Field("children", &Self::children)
       .Field("GameQuit", &Self::GameQuit)
       .Field("ShootQuit", &Self::ShootQuit)
@@ -104,6 +106,7 @@ void QuitView::Start() {
 void QuitView::Update() {
   if (Input::backPressed() && !UIManager::Navigation().isEnterShop) OnBack();
   if (isClosing()) return;
+  if (GameQuit->activeSelf()) ShowUnsaved();
   // A shot that was in the air can decide the battle behind the dialog, and a load can finish.
   if (ShootQuit->activeSelf() && (!InBattle() || IsBattleDecided())) CanelShootQuit();
   if (GameQuit->activeSelf() && StaticObjectManager::isLoading()) CanelGameQuit();
@@ -119,6 +122,9 @@ void QuitView::OnBack() {
   showQuit_View();
 }
 
+// A save that failed holds back every later one until a try succeeds; quitting gives them up.
+void QuitView::ShowUnsaved() { unsaved->SetActive(SaveQueue::status().fault != WriteFault::None); }
+
 void QuitView::showQuit_View() {
   btnContinue->object()->SetActive(Profile().hp() > 1);
   const bool battle = InBattle();
@@ -132,6 +138,7 @@ void QuitView::showQuit_View() {
     PauseOrStart(true);
     FadeIn(aniShootQuit, kShootInClip, aniShootQuit->Length(kShootInClip));
   } else {
+    ShowUnsaved();
     FadeIn(aniGameQuit, kGameInClip, aniGameQuit->Length(kGameInClip));
   }
 }

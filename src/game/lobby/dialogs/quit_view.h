@@ -40,6 +40,7 @@ class QuitView : public Component {
   void FadeOut_Complete();
   void showQuitView();
   void OnBack();
+  void ShowUnsaved();
   void PauseOrStart(bool isPause);
 
   void CanelShootQuit();
@@ -58,6 +59,8 @@ class QuitView : public Component {
   Ref<Button> btnHome;
   Ref<Text> txtContent;
   Ref<Text> m_titleLable;
+  // Says that quitting now loses what the saves still hold back.
+  Ref<SceneObject> unsaved;
   // The clips show these.
   std::vector<Ref<SceneObject>> children;
   Ref<SceneObject> GameQuit;
