@@ -146,6 +146,7 @@ void Run::Step(const std::function<void()>& draw) {
   if (Application::quitRequested()) throw ScriptError("the game has quit");
   const bool shown = viewer_ && viewer_->AwaitFrame() && !draw;
   Frame::Step(shown ? [this] { viewer_->window.Draw(); } : draw);
+  onScreen_.Snap();
   if (!options_.keepGoing) FailOnErrors();
 }
 
@@ -178,6 +179,22 @@ void Run::Await(std::string_view what, const std::function<bool()>& condition, f
 void Run::FailOnErrors() const {
   const std::vector<std::string> lines = errors_.unexpected();
   if (!lines.empty()) throw ScriptError("unexpected error: {0}", lines.front());
+}
+
+void Run::CheckOnScreen() {
+  if (!booted_ || !launch_) return;
+  for (std::string& line : onScreen_.Findings()) {
+    if (std::ranges::find(offScreen_, line) == offScreen_.end()) offScreen_.push_back(line);
+  }
+  if (!options_.keepGoing) FailOffScreen();
+}
+
+void Run::FailOffScreen() const {
+  if (offScreen_.empty()) return;
+  const size_t count = offScreen_.size();
+  throw ScriptError("{0} shown past the room {1}:\n  {2}",
+                    count == 1 ? "one object is" : Format("{0} objects are", count),
+                    count == 1 ? "it has" : "they have", Join(offScreen_, "\n  "));
 }
 
 }  // namespace driver

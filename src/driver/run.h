@@ -10,6 +10,7 @@
 
 #include "desktop/launch.h"
 #include "driver/error_watch.h"
+#include "driver/on_screen.h"
 #include "engine/render/gl/context.h"
 
 namespace driver {
@@ -80,12 +81,18 @@ class Run {
   void Await(std::string_view what, const std::function<bool()>& condition,
              float seconds = kUsualPatience);
   void FailOnErrors() const;
+  // Fails the script when a text or button of the open panels lies off the screen; under
+  // --keep-going, only at its end.
+  void CheckOnScreen();
+  void FailOffScreen() const;
 
  private:
   struct Viewer;
 
   Options options_;
   ErrorWatch errors_;
+  OnScreenWatch onScreen_;
+  std::vector<std::string> offScreen_;
   // The run's end waits for the driver, which a short script may end before it has loaded.
   engine::gl::DriverLoad driverLoad_;
   std::unique_ptr<desktop::Launch> launch_;

@@ -17,6 +17,7 @@ namespace {
 void Finish(Run& run) {
   run.Quit();
   run.FailOnErrors();
+  run.FailOffScreen();
   const std::vector<std::string> unmet = run.errors().unmet();
   if (!unmet.empty()) throw ScriptError("no error was logged that holds '{0}'", unmet.front());
 }
@@ -81,6 +82,7 @@ int PlayScript(Run& run, std::istream& script, const std::vector<std::string>& c
       if (command->needsGame) run.Boot();
       command->run(arguments);
       if (!run.options().keepGoing) run.FailOnErrors();
+      run.CheckOnScreen();
     }
     line = "the end of the script";
     Finish(run);

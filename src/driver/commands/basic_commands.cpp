@@ -4,6 +4,7 @@
 
 #include "driver/commands.h"
 #include "driver/find.h"
+#include "driver/on_screen.h"
 #include "driver/run.h"
 #include "engine/system/prefs.h"
 #include "engine/system/wall_clock.h"
@@ -60,17 +61,6 @@ void ExpectOnScreen(const Arguments& arguments) {
   if (!Within(shown, Screen::safeArea().Expanded(-arguments.Number(1, 0)))) {
     throw ScriptError("it spans {0} to {1}", shown.min(), shown.max());
   }
-}
-
-// Where a text's letters are shown once they are fitted to its rectangle; else the object's own.
-Rect DrawnRect(const Ref<SceneObject>& object) {
-  const Rect shown = Canvas::Of(object)->ScreenRectOf(*object);
-  const Ref<Text> label = object->GetComponent<Text>();
-  const Rect own = object->rect();
-  if (!label || own.empty()) return shown;
-  const Rect letters = label->lettersArea();
-  const auto onScreen = [&](Vec2 local) { return shown.PointAt((local - own.min()) / own.size()); };
-  return Rect::MinMax(onScreen(letters.min()), onScreen(letters.max()));
 }
 
 // What the object draws lies inside the other object's rectangle, with MARGIN pixels to spare.

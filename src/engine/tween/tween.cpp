@@ -53,6 +53,13 @@ bool Tween::IsTweening(const Ref<Object>& target) {
                              [&](const auto& tween) { return Belongs(*tween, target); });
 }
 
+bool Tween::IsMoving(const Ref<Object>& target) {
+  return std::ranges::any_of(TweenState::All(), [&](const auto& tween) {
+    return Belongs(*tween, target) && tween->passes != kForever &&
+           (tween->write || !tween->steps.empty());
+  });
+}
+
 void Tween::KillAll() {
   for (const auto& tween : TweenState::All()) tween->Kill();
 }

@@ -87,6 +87,9 @@ class Tween {
   static void PauseAllOf(const Ref<Object>& target);
   static void ResumeAllOf(const Ref<Object>& target);
   static bool IsTweening(const Ref<Object>& target);
+  // Whether a tween that ends by itself is changing the target: neither a call for later nor a
+  // loop without end.
+  static bool IsMoving(const Ref<Object>& target);
   // Every tween, sequence and delayed call.
   static void KillAll();
   static int count();

@@ -220,6 +220,7 @@ class ShootView : public BaseShootView {
   void CoverHud();
   void HideWind();
   void SlideBarsAway();
+  void SlideTopBarAway(float seconds);
   void OpenSettle(Result result, Action<> callBack);
   void SettleOfWin(Result result, Action<> callBack);
   void SettleOfCrown(Result result, Action<> callBack);

@@ -52,8 +52,15 @@ void ShootView::HideWind() {
 }
 
 void ShootView::SlideBarsAway() {
-  Tween::AnchoredMoveY(rectTop, kTopBarAwayY, kSlideSeconds);
+  SlideTopBarAway(kSlideSeconds);
   Tween::AnchoredMoveX(btn_weapon, kWeaponButtonAwayX, kSlideSeconds);
+}
+
+// The bar does not come back in this battle, so once it is off the screen it is put away.
+void ShootView::SlideTopBarAway(float seconds) {
+  Tween::AnchoredMoveY(rectTop, kTopBarAwayY, seconds).OnComplete(Bind([this] {
+    rectTop->SetActive(false);
+  }));
 }
 
 void ShootView::OnSettle() {
@@ -110,7 +117,7 @@ void ShootView::CountdownLevelSettle(Result result) {
   boxTrans->SetParent(panel->parents, Keep::Local);
   Tween::Scale(boxTrans, 1, kQuickSeconds);
   Tween::Move(boxTrans, panel->rectTrans->position(), kQuickSeconds).OnComplete(Bind([this, panel] {
-    Tween::AnchoredMoveY(rectTop, kTopBarAwayY, kQuickSeconds);
+    SlideTopBarAway(kQuickSeconds);
     panel->PalyEnterAni();
     boxTrans->SetActive(false);
   }));

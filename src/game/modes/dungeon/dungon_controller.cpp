@@ -78,6 +78,8 @@ void DungonController::Describe(Type<DungonController>& type) {
       .Method("OnClickLeftBtn", &Self::OnClickLeftBtn)
       .Method("OnClickRightBtn", &Self::OnClickRightBtn)
       .Method("OnClickBtnGun", &Self::OnClickBtnGun)
+      .Method("AddOwnGun", &Self::AddOwnGun)
+      .Method("ClearAllGun", &Self::ClearAllGun)
       .Method("OnClickBtnTalent", &Self::OnClickBtnTalent)
       .Method("OpenTips", &Self::OpenTips)
       .Method("QuitToMain", &Self::QuitToMain);
