@@ -68,10 +68,11 @@ struct Change {
 
 // The journal: a heading, each save as a line that gives its kind and sizes followed by its path
 // and bytes, and a last line with the digest of everything before it. A file written anew is
-// removed first, which reads back as the same save. Earlier builds wrote the same journal under
-// the heading of its first version, once, and only after it any file.
+// removed first, which reads back as the same save. Earlier builds kept one copy only, under the
+// heading of the first version.
 constexpr std::string_view kJournalHeading = "marksfield journal 2\n";
 constexpr std::string_view kOneCopyHeading = "marksfield journal 1\n";
+static_assert(kOneCopyHeading.size() == kJournalHeading.size());
 constexpr std::string_view kJournalEnd = "end ";
 
 std::string Digest(std::string_view bytes) { return crypto::ToHex(crypto::Sha256(bytes)); }
