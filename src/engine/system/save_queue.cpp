@@ -71,8 +71,11 @@ struct Change {
 
 // The journal: a heading, each save as a line that gives its kind and sizes followed by its path
 // and bytes, and a last line with the digest of everything before it. A file written anew is
-// removed first, which reads back as the same save.
-constexpr std::string_view kJournalHeading = "marksfield journal 1\n";
+// removed first, which reads back as the same save. Earlier builds kept one copy only, under the
+// heading of the first version.
+constexpr std::string_view kJournalHeading = "marksfield journal 2\n";
+constexpr std::string_view kOneCopyHeading = "marksfield journal 1\n";
+static_assert(kOneCopyHeading.size() == kJournalHeading.size());
 constexpr std::string_view kJournalEnd = "end ";
 
 std::string Digest(std::string_view bytes) { return crypto::ToHex(crypto::Sha256(bytes)); }
@@ -114,7 +117,8 @@ std::optional<std::string_view> TakeLine(std::string_view& text) {
 Change DecodeJournal(const Path& folder, std::string_view text) {
   const auto fail = [](const char* reason) { throw std::runtime_error(reason); };
   const size_t last = text.rfind(kJournalEnd);
-  if (!text.starts_with(kJournalHeading) || last == std::string_view::npos) fail("it is cut short");
+  const bool heading = text.starts_with(kJournalHeading) || text.starts_with(kOneCopyHeading);
+  if (!heading || last == std::string_view::npos) fail("it is cut short");
   if (text.substr(last) != std::string(kJournalEnd) + Digest(text.substr(0, last)) + "\n") {
     fail("its digest does not match");
   }
@@ -137,6 +141,47 @@ Change DecodeJournal(const Path& folder, std::string_view text) {
     change.Put(std::move(save));
   }
   return change;
+}
+
+// A copy of the journal as a start finds it.
+struct JournalCopy {
+  Path path;
+  bool there = false;
+  // None when the copy is damaged, for the reason in `damage`.
+  std::optional<Change> change;
+  std::string damage;
+  // Written by an earlier build, which kept one copy only.
+  bool alone = false;
+};
+
+// Throws if the copy is there but cannot be read.
+JournalCopy ReadJournal(const Path& folder, const char* name) {
+  JournalCopy copy{folder / name};
+  const FileContent file = Files::Read(copy.path);
+  if (file.missing()) return copy;
+  if (!file) throw std::runtime_error(file.error);
+  copy.there = true;
+  copy.alone = file.bytes.starts_with(kOneCopyHeading);
+  try {
+    copy.change = DecodeJournal(folder, file.bytes);
+  } catch (const std::exception& error) {
+    copy.damage = error.what();
+  }
+  return copy;
+}
+
+// What the files hold, by the copies of the journal that a start finds, when none of them reads.
+std::string_view StateLeft(const JournalCopy& first, const JournalCopy& second) {
+  if (first.there && second.there) {
+    return "no copy of the journal reads, so the files are kept as they are, and may hold part of "
+           "the change that it held";
+  }
+  if (first.alone) {
+    return "an earlier build wrote it, with no second copy, so the files are kept as they are, and "
+           "may hold part of the change that it held";
+  }
+  if (first.there) return "no file had been written yet, so the change that it held is given up";
+  return "the change that it held had landed whole";
 }
 
 // A change moves from `open_` to `ready_` to `writing_`, and from there out or to `failed_`. While
@@ -171,32 +216,42 @@ class Writer {
     // version from then on.
     used_ = std::ranges::any_of(Files::List(folder_),
                                 [](const Path& file) { return file.extension() == ".prev"; });
-    const Path journal = folder_ / SaveQueue::kJournalName;
-    const FileContent file = Files::Read(journal);
-    if (file.missing()) return;
-    if (!file) throw std::runtime_error(file.error);
-    Change change;
-    try {
-      change = DecodeJournal(folder_, file.bytes);
-    } catch (const std::exception& error) {
-      // Its change is given up either way; a journal left in place is written over by the next.
-      if (const FileResult moved = Files::SetAside(journal); moved) {
-        Log::Error("{0} is damaged and is set aside, with the change that it held: {1}", journal,
-                   error.what());
-      } else {
-        Log::Error("{0} is damaged, and the change that it held is given up: {1}. {2}", journal,
-                   error.what(), moved.error);
+    JournalCopy first = ReadJournal(folder_, SaveQueue::kJournalName);
+    JournalCopy second = ReadJournal(folder_, SaveQueue::kSecondJournalName);
+    JournalCopy* const whole = first.change ? &first : second.change ? &second : nullptr;
+    std::optional<Change> change = whole ? std::move(whole->change) : std::nullopt;
+    // The first copy is set aside before the second, as they are removed, so that which are left
+    // still tells how far the change had come.
+    std::vector<std::string> damaged;
+    for (const JournalCopy* copy : {&first, &second}) {
+      if (!copy->there) continue;
+      if (!copy->damage.empty()) {
+        const FileResult moved = Files::SetAside(copy->path);
+        damaged.push_back(
+            moved ? Format("{0} is damaged ({1}) and is set aside", copy->path, copy->damage)
+                  : Format("{0} is damaged ({1}), and stays in place ({2})", copy->path,
+                           copy->damage, moved.error));
+        if (moved) continue;
       }
-      return;
+      // A copy left in place is written over by the next change.
+      journalOnDisk_ = true;
     }
-    journalOnDisk_ = true;
-    if (const Applied applied = Apply(change); !applied.result) {
-      Log::Error(applied.result.error);
-      status_ = StatusOf(applied);
-      failing_.insert(applied.path);
-      failed_ = std::move(change);
-      nextRetry_ = Clock::now() + kRetryPause;
+    std::string state(StateLeft(first, second));
+    if (change) {
+      const Applied applied = Apply(*change);
+      state = Format(applied.result ? "the change that it held is completed from {0}"
+                                    : "the change that it held is completed from {0} once its "
+                                      "files can be written",
+                     whole->path.filename());
+      if (!applied.result) {
+        Log::Error(applied.result.error);
+        status_ = StatusOf(applied);
+        failing_.insert(applied.path);
+        failed_ = std::move(change);
+        nextRetry_ = Clock::now() + kRetryPause;
+      }
     }
+    for (const std::string& line : damaged) Log::Error("{0}: {1}", line, state);
   }
 
   void Add(Save save) {
@@ -326,16 +381,23 @@ class Writer {
     Path path;  // The file that failed.
   };
 
-  // Only the writing thread calls this, or Open before the thread has work.
+  // Only the writing thread calls this, or Open before the thread has work. The journal's two
+  // copies are written before any file and removed after the last, each time the first before the
+  // second, so that a kill leaves the first alone before any file is touched, both while files are
+  // being written, and the second alone once all are in place.
   Applied Apply(const Change& change) {
     const Path folder = !folder_.empty() ? folder_ : change.saves.front().path.parent_path();
-    const Path journal = folder / SaveQueue::kJournalName;
+    const Path journals[] = {folder / SaveQueue::kJournalName,
+                             folder / SaveQueue::kSecondJournalName};
     const bool journaled = change.saves.size() > 1 || journalOnDisk_;
     if (journaled) {
-      if (FileResult written = Files::Write(journal, EncodeJournal(folder, change)); !written) {
-        return {std::move(written), journal};
+      const std::string journal = EncodeJournal(folder, change);
+      for (const Path& copy : journals) {
+        if (FileResult written = Files::Write(copy, journal); !written) {
+          return {std::move(written), copy};
+        }
+        journalOnDisk_ = true;
       }
-      journalOnDisk_ = true;
     }
     std::string unsynced;
     for (const Save& save : change.saves) {
@@ -345,8 +407,9 @@ class Writer {
     }
     // The next write into the folder syncs the removal with its own rename.
     if (journaled) {
-      if (FileResult removed = Files::Remove(journal); !removed)
-        return {std::move(removed), journal};
+      for (const Path& copy : journals) {
+        if (FileResult removed = Files::Remove(copy); !removed) return {std::move(removed), copy};
+      }
       journalOnDisk_ = false;
     }
     FileResult done;

@@ -21,7 +21,13 @@ struct UnreadableSave : std::runtime_error {
 // Saves files on a thread of its own, so that saving after every change never stalls a frame.
 // The saves of one frame are one change: they reach the disk all together or not at all, whatever
 // the moment of a kill or a failed write. A change of several files is first written whole to a
-// journal beside them, which the next start completes if the game was stopped half-way. Changes
+// journal beside them, twice, which the next start completes if the game was stopped half-way.
+// The two copies are written one after the other before any file, and removed in the same order
+// after the last, so that which of them are left tells how far the change had come: a first copy
+// alone, that no file was written yet; the second alone, that every file is in place; both, that
+// the files were being written. Either copy that reads completes the change. A damaged copy alone
+// still tells the start that the files hold the state before the change or after it; only both
+// copies damaged leave the files as they are, maybe with part of the change. Changes
 // reach the disk in the order they were made; those that wait while another is written are joined
 // into one, the newest state of each of their files, so that a slow disk never falls behind by
 // more than the change being written and the one waiting. A change that fails is logged once,
@@ -30,10 +36,14 @@ struct UnreadableSave : std::runtime_error {
 class SaveQueue {
  public:
   static constexpr const char* kJournalName = "saves.journal";
+  static constexpr const char* kSecondJournalName = "saves.second.journal";
 
   // Before anything is read from the folder: completes the change that a journal there holds, or
-  // discards a damaged journal with a logged error. Throws if the journal is there but cannot be
-  // read, since every file of the folder might then be stale.
+  // sets a damaged copy aside with a logged error that says whether the files hold the state before
+  // the change or after it. Only when both copies are damaged, or a journal of an earlier build
+  // that kept one copy, can the files hold part of a change; they are then kept as they are, and
+  // the log says so. Throws if a copy is there but cannot be read, since every file of the folder
+  // might then be stale.
   static void Open(const std::filesystem::path& folder);
 
   static void Write(const std::filesystem::path& path, std::string bytes);

@@ -5,6 +5,7 @@
 #include <future>
 #include <mutex>
 
+#include "engine/system/crypto.h"
 #include "engine/system/digest_seal.h"
 #include "engine/system/files.h"
 #include "engine/system/folder_lock.h"
@@ -112,10 +113,12 @@ TEST_F(StorageTest, AFramesSavesLandTogetherOrNotAtAll) {
   RunFrames();
   SaveQueue::Write(save, "3");
   EXPECT_TRUE(SaveQueue::Flush());
-  EXPECT_EQ(written, (std::vector<std::string>{SaveQueue::kJournalName, "save.bin", "prefs.json",
-                                               "save.bin"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{SaveQueue::kJournalName, SaveQueue::kSecondJournalName,
+                                      "save.bin", "prefs.json", "save.bin"}));
   EXPECT_EQ(Files::Read(prefs).bytes, seal::SealJson(R"({"coins":6})"));
   EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kJournalName));
+  EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kSecondJournalName));
 }
 
 // A failure that lasts stands for a kill or a full disk: the run ends with it, and the next one
@@ -143,6 +146,7 @@ TEST_F(StorageTest, AChangeOfTwoFilesSurvivesAFailureAtEachStep) {
       EXPECT_EQ(Files::Read(other).bytes, first);
       if (stored) EXPECT_EQ(first, "new");
       EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kJournalName));
+      EXPECT_FALSE(Files::Exists(dataFolder() / SaveQueue::kSecondJournalName));
       TakeErrors();
       if (steps < failAt) break;
     }
@@ -152,19 +156,119 @@ TEST_F(StorageTest, AChangeOfTwoFilesSurvivesAFailureAtEachStep) {
 TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
   const Path journal = dataFolder() / SaveQueue::kJournalName;
   ASSERT_TRUE(Files::Write(save, "old"));
-  ASSERT_TRUE(Files::Write(journal, "marksfield journal 1\nW 8 3\nsave.binnew\nend 00\n"));
+  ASSERT_TRUE(Files::Write(journal, "marksfield journal 2\nW 8 3\nsave.binnew\nend 00\n"));
   Files::InjectFaults([](Step step, const Path&) { return step == Step::Rename; });
   SaveQueue::Open(dataFolder());
-  ExpectError("saves.journal is damaged, and the change that it held is given up");
+  ExpectError("saves.journal is damaged (its digest does not match), and stays in place");
   EXPECT_TRUE(Files::Exists(journal));
   Files::InjectFaults({});
   SaveQueue::Open(dataFolder());
-  ExpectError("saves.journal is damaged and is set aside");
+  ExpectError("saves.journal is damaged (its digest does not match) and is set aside");
   EXPECT_EQ(Files::Read(save).bytes, "old");
   EXPECT_TRUE(Files::Exists(dataFolder() / "saves.journal.damaged"));
 
-  ASSERT_TRUE(Files::CreateFolder(journal));
-  EXPECT_THROW(SaveQueue::Open(dataFolder()), std::runtime_error);
+  for (const char* name : {SaveQueue::kJournalName, SaveQueue::kSecondJournalName}) {
+    ASSERT_TRUE(Files::CreateFolder(dataFolder() / name));
+    EXPECT_THROW(SaveQueue::Open(dataFolder()), std::runtime_error) << name;
+    ASSERT_TRUE(Files::Remove(dataFolder() / name));
+  }
+}
+
+// A kill leaves the first copy of the journal alone before any file of its change is written, both
+// while they are, and the second alone once all are in place. So when one is damaged before the
+// next start, the start still holds the state before the change or after it, and says which.
+TEST_F(StorageTest, ADamagedJournalCostsNoPartOfItsChange) {
+  const Path other = dataFolder() / "other.bin";
+  const Path first = dataFolder() / SaveQueue::kJournalName;
+  const Path second = dataFolder() / SaveQueue::kSecondJournalName;
+  // Where the kill comes: as the second copy is begun, as the second file is, or as the second
+  // copy is removed.
+  struct Kill {
+    const Path& path;
+    Step step;
+  };
+  const Kill beforeSecond{second, Step::Open}, amidFiles{other, Step::Link},
+      removingSecond{second, Step::Remove};
+  enum Damage { kIntact, kFlipped, kCut };
+  struct Case {
+    const Kill& kill;
+    Damage first, second;  // Of a copy the kill leaves.
+    const char* save;
+    const char* other;
+    const char* error;  // Each damaged copy's; none when no copy is damaged.
+  };
+  const Case cases[] = {
+      {beforeSecond, kIntact, kIntact, "new", "new", nullptr},
+      {beforeSecond, kFlipped, kIntact, "old", "old",
+       "no file had been written yet, so the change"},
+      {beforeSecond, kCut, kIntact, "old", "old", "no file had been written yet, so the change"},
+      {amidFiles, kIntact, kIntact, "new", "new", nullptr},
+      {amidFiles, kFlipped, kIntact, "new", "new", "is completed from saves.second.journal"},
+      {amidFiles, kIntact, kCut, "new", "new", "is completed from saves.journal"},
+      {amidFiles, kCut, kFlipped, "new", "old",
+       "the files are kept as they are, and may hold part"},
+      {removingSecond, kIntact, kIntact, "new", "new", nullptr},
+      {removingSecond, kIntact, kFlipped, "new", "new", "the change that it held had landed whole"},
+      {removingSecond, kIntact, kCut, "new", "new", "the change that it held had landed whole"},
+  };
+  const auto damage = [](const Path& path, Damage how) {
+    std::string bytes = Files::Read(path).bytes;
+    if (how == kIntact || bytes.empty()) return;
+    if (how == kFlipped) bytes[bytes.size() / 2] ^= 1;
+    if (how == kCut) bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(Files::Write(path, bytes));
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(Format("kill at {0}, damage {1} {2}", test.kill.path.filename(),
+                        static_cast<int>(test.first), static_cast<int>(test.second)));
+    for (const Path& file : Files::List(dataFolder())) ASSERT_TRUE(Files::Remove(file));
+    ASSERT_TRUE(Files::Write(save, "old") && Files::Write(other, "old"));
+    bool killed = false;
+    Files::InjectFaults([&](Step step, const Path& path) {
+      killed = killed || (step == test.kill.step && path == test.kill.path);
+      return killed;
+    });
+    SaveQueue::Write(save, "new");
+    SaveQueue::Write(other, "new");
+    EXPECT_FALSE(SaveQueue::Flush());
+    TakeErrors();
+    SaveQueue::Abandon();
+    Files::InjectFaults({});
+    EXPECT_EQ(Files::Exists(first), &test.kill != &removingSecond);
+    EXPECT_EQ(Files::Exists(second), &test.kill != &beforeSecond);
+    damage(first, test.first);
+    damage(second, test.second);
+
+    SaveQueue::Open(dataFolder());
+    EXPECT_EQ(Files::Read(save).bytes, test.save);
+    EXPECT_EQ(Files::Read(other).bytes, test.other);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), (test.first != kIntact) + (test.second != kIntact));
+    for (const std::string& error : errors) {
+      EXPECT_TRUE(test.error && Contains(error, test.error)) << error;
+    }
+    EXPECT_FALSE(Files::Exists(first) || Files::Exists(second));
+    EXPECT_EQ(Files::Exists(first.string() + ".damaged"), test.first != kIntact);
+    EXPECT_EQ(Files::Exists(second.string() + ".damaged"), test.second != kIntact);
+  }
+}
+
+// A folder of an earlier build may hold a journal of one copy, written before its change's files:
+// it is completed as ever, but once damaged it cannot tell how far its change had come.
+TEST_F(StorageTest, AJournalOfOneCopyIsCompletedOrKeptAsItWas) {
+  const Path journal = dataFolder() / SaveQueue::kJournalName;
+  const std::string text = "marksfield journal 1\nW 8 3\nsave.binnew\n";
+  const std::string end = "end " + crypto::ToHex(crypto::Sha256(text)) + "\n";
+  ASSERT_TRUE(Files::Write(save, "old"));
+  ASSERT_TRUE(Files::Write(journal, text + end));
+  SaveQueue::Open(dataFolder());
+  EXPECT_EQ(Files::Read(save).bytes, "new");
+  EXPECT_FALSE(Files::Exists(journal));
+
+  ASSERT_TRUE(Files::Write(journal, text + end.substr(0, 10)));
+  SaveQueue::Open(dataFolder());
+  ExpectError("an earlier build wrote it, with no second copy, so the files are kept as they are");
+  EXPECT_EQ(Files::Read(save).bytes, "new");
 }
 
 TEST_F(StorageTest, ASlowDiskHoldsUpNoFrame) {
