@@ -37,8 +37,8 @@ Launch::Launch(const LaunchOptions& options) {
   // A change that a kill cut short is completed before anything is read.
   try {
     SaveQueue::Open(folder);
-  } catch (const std::runtime_error& error) {
-    throw Refusal(Refusal::Cause::UnreadableSave, SaveQueue::kJournalName,
+  } catch (const UnreadableSave& error) {
+    throw Refusal(Refusal::Cause::UnreadableSave, error.file.filename().string(),
                   Format("the saves cannot be read: {0}", error.what()));
   }
   RefuseUnreadableSaves(folder);

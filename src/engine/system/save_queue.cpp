@@ -159,7 +159,7 @@ JournalCopy ReadJournal(const Path& folder, const char* name) {
   JournalCopy copy{folder / name};
   const FileContent file = Files::Read(copy.path);
   if (file.missing()) return copy;
-  if (!file) throw std::runtime_error(file.error);
+  if (!file) throw UnreadableSave(file.error, copy.path);
   copy.there = true;
   copy.alone = file.bytes.starts_with(kOneCopyHeading);
   try {
@@ -530,7 +530,7 @@ SaveQueue::Loaded SaveQueue::Load(const Path& path, const Reader& use, const Res
   const std::string name = path.filename().string();
   const auto tryFile = [&](const FileContent& file, std::string& reason) {
     if (file.missing()) return false;
-    if (!file) throw UnreadableSave(file.error);
+    if (!file) throw UnreadableSave(file.error, path);
     std::optional<std::string> damage = use(file.bytes);
     if (!damage) return true;
     reason = std::move(*damage);

@@ -15,7 +15,10 @@ namespace engine {
 // A saved file that is there but cannot be read at all, as when a folder stands in its place or
 // it may not be read: it is left alone, and the game does not start.
 struct UnreadableSave : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  UnreadableSave(const std::string& message, std::filesystem::path file)
+      : std::runtime_error(message), file(std::move(file)) {}
+
+  std::filesystem::path file;
 };
 
 // Saves files on a thread of its own, so that saving after every change never stalls a frame.
@@ -42,8 +45,8 @@ class SaveQueue {
   // sets a damaged copy aside with a logged error that says whether the files hold the state before
   // the change or after it. Only when both copies are damaged, or a journal of an earlier build
   // that kept one copy, can the files hold part of a change; they are then kept as they are, and
-  // the log says so. Throws if a copy is there but cannot be read, since every file of the folder
-  // might then be stale.
+  // the log says so. Throws UnreadableSave, naming the copy, if one is there but cannot be read,
+  // since every file of the folder might then be stale.
   static void Open(const std::filesystem::path& folder);
 
   static void Write(const std::filesystem::path& path, std::string bytes);

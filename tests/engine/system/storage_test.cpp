@@ -169,7 +169,13 @@ TEST_F(StorageTest, AJournalThatCannotBeUsedIsSetAsideOrStopsTheStart) {
 
   for (const char* name : {SaveQueue::kJournalName, SaveQueue::kSecondJournalName}) {
     ASSERT_TRUE(Files::CreateFolder(dataFolder() / name));
-    EXPECT_THROW(SaveQueue::Open(dataFolder()), std::runtime_error) << name;
+    try {
+      SaveQueue::Open(dataFolder());
+      ADD_FAILURE() << name << " was read";
+    } catch (const UnreadableSave& error) {
+      // The refusal screen names it.
+      EXPECT_EQ(error.file.filename(), name);
+    }
     ASSERT_TRUE(Files::Remove(dataFolder() / name));
   }
 }
