@@ -60,9 +60,11 @@ check_unwritable() {
 }
 
 # A returning player's folder that may not be written, with a damaged profile whose previous
-# version is good. The start says so before the login; every screen then says that nothing is
-# kept, why and where, and so does the quit dialog; the log claims no copy set aside that is not
-# on the disk. Once the folder may be written again, in the same run, all that was held lands.
+# version is good. The start says so before the login; a notice then says that nothing is kept,
+# why and where, and folds into a pill that hides nothing on the lobby, a hunt, the results and
+# the quit dialog, which warns too; the log claims no copy set aside that is not on the disk.
+# Once the folder may be written again, in the same run, all that was held lands, and the pill
+# goes.
 check_returning() {
   mkdir "$data"
   printf 'login\ncampaign 2\n' | play
@@ -81,14 +83,28 @@ check_returning() {
     printf "$1\nstate texts\n" >&"$script"
     read -r line <&"${game[0]}" || fail "The game ended: $(tail -n 3 "$work/log")"
   }
+  # Commands that check that nothing is drawn over those objects.
+  uncovered() { printf 'expect-clear %s\\n' "$@"; }
 
   ask 'await UnsavedStartRoot 10\nexpect-not buttons Login'
   grep -q "The game may not write to $data\. You may play on" <<<"$line" ||
     fail "The start did not say why nothing would be kept: $line"
-  ask 'tap PlayOn\nads none\nlogin\ncampaign 3\nawait Strip 5'
+  # The whole notice says why and where for a few seconds; then the pill says it, on every screen,
+  # where it hides nothing.
+  ask 'tap PlayOn\nawait UnsavedNotice/Notice 1\nexpect-on-screen UnsavedNotice/Notice\nwait 5.5'
   grep -q '"PROGRESS IS NOT SAVED","The game may not write to '"$data"'\."' <<<"$line" ||
     fail "No notice said that nothing is kept: $line"
-  ask 'back\nawait Unsaved 5'
+  ask "wait 1\nads none\nlogin\nawait UnsavedNotice/Pill 0.1\nexpect-on-screen UnsavedNotice/Pill\n$(uncovered \
+    Top/Stamina Top/Dollars Left/FreeGun Right/Rate Settings/Gear Level8 Level9)"
+  grep -q '"NOT SAVED"' <<<"$line" && ! grep -q 'PROGRESS IS NOT SAVED' <<<"$line" ||
+    fail "The notice did not fold into the pill: $line"
+  ask "enter 3\nwait 1\n$(uncovered Top/Stage BattleNormalPanel/MenuBtn BattleNormalPanel/Line '"Image (1)/Content"')"
+  ask "finish gold\nawait SettlePanelOfWinNew/Body/Continue 10\nwait 3\n$(uncovered Star1 Star2 Star3 \
+    Card/Ribbon/Title SettlePanelOfWinNew/Body/Continue)"
+  ask "tap SettlePanelOfWinNew/Body/Continue\nawait Won/Ribbon 10\nwait 2\n$(uncovered Won/Ribbon/Title \
+    BattleResultPanel/Dollars Buttons/Next)\nexpect-on-screen UnsavedNotice/Pill"
+  ask "campaign 3\nback\nawait Unsaved 5\nwait 1\n$(uncovered GameQuit/Body/Card/Ribbon/Title Card/Stay \
+    Card/Quit Voice/Music Voice/Sound)"
   grep -q 'is lost if you quit now' <<<"$line" || fail "The quit dialog did not warn: $line"
   [ "$(fingerprint)" = "$before" ] || fail "Something was written."
   grep -q 'player.bin is damaged .*it will be set aside' "$work/log" ||
@@ -99,9 +115,9 @@ check_returning() {
   # Failed saves are tried again after two seconds of the wall clock, which the script's frames
   # outrun.
   sleep 2.5
-  ask 'tap Stay\nawait-gone Strip 5\nexpect maxLevel 3\nwait 1\nback\nawait Stay 5\nwait 1'
-  grep -q '"QUIT?"' <<<"$line" && ! grep -q 'is lost if you quit now' <<<"$line" ||
-    fail "The quit dialog still warned once all had landed: $line"
+  ask 'tap Stay\nawait-gone UnsavedNotice/Pill 5\nexpect maxLevel 3\nwait 1\nback\nawait Stay 5\nwait 1'
+  grep -q '"QUIT?"' <<<"$line" && ! grep -q -e 'is lost if you quit now' -e 'NOT SAVED' <<<"$line" ||
+    fail "The quit dialog or the notice still warned once all had landed: $line"
   exec {script}>&-
   # The damage and the failed writes are logged errors, which fail the run; nothing else may be.
   wait "$game_process" || true

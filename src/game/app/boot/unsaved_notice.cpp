@@ -1,5 +1,7 @@
 #include "game/app/boot/unsaved_notice.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "game/app/app.h"
 
 namespace {
@@ -7,6 +9,17 @@ namespace {
 constexpr int kNoPermissionText = 148002;
 constexpr int kReadOnlyText = 148003;
 constexpr int kFullText = 148004;
+// Screens change seldom; the pill looks again this often, in real seconds.
+constexpr double kPlaceSeconds = 0.25;
+// What is drawn over more than this share of the screen is a backdrop, which the pill may cover.
+constexpr float kBackdropShare = 0.25f;
+// The pill moves for a place where it would hide less than this share of what it hides now.
+constexpr float kMoveShare = 0.5f;
+
+bool IsBackdrop(const Rect& shown) {
+  const Rect screen = Screen::safeArea();
+  return shown.width * shown.height > kBackdropShare * screen.width * screen.height;
+}
 
 }  // namespace
 
@@ -30,21 +43,75 @@ std::string WhyUnsaved(const SaveQueue::Status& status) {
 REGISTER_COMPONENT(UnsavedNotice);
 
 void UnsavedNotice::Describe(Type<UnsavedNotice>& type) {
-  type.Field("strip", &UnsavedNotice::strip).Field("detail", &UnsavedNotice::detail);
+  type.Field("notice", &UnsavedNotice::notice)
+      .Field("detail", &UnsavedNotice::detail)
+      .Field("pill", &UnsavedNotice::pill)
+      .Field("pillPlaces", &UnsavedNotice::pillPlaces)
+      .Field("wholeSeconds", &UnsavedNotice::wholeSeconds);
 }
 
-void UnsavedNotice::Start() { strip->SetActive(false); }
+void UnsavedNotice::Start() {
+  notice->SetActive(false);
+  pill->SetActive(false);
+}
 
-// The status is read each frame, and the notice changes only when it does.
+// The status is read each frame, and the notice changes only when it does. A fault that may pass
+// by the next try changes nothing: the saves are still held, or were never stopped.
 void UnsavedNotice::Update() {
-  SaveQueue::Status status = SaveQueue::status();
-  if (!IsLasting(status.fault)) status = {};
-  if (status.fault == shown.fault && status.folder == shown.folder) return;
-  Show(status);
+  const SaveQueue::Status status = SaveQueue::status();
+  if (status.fault != WriteFault::Passing &&
+      (status.fault != shown.fault || status.folder != shown.folder)) {
+    return Show(status);
+  }
+  if (notice->activeSelf() && Time::preciseReal() >= foldAt) Fold();
+  if (pill->activeSelf() && Time::preciseReal() >= placeAt) PlacePill();
+}
+
+void UnsavedNotice::Fold() {
+  notice->SetActive(false);
+  pill->SetActive(true);
+  PlacePill();
+}
+
+// The pill takes the place where it hides least, and stays while it hides nothing there. It moves
+// only for a place that hides much less, so that it does not wander to and fro over a map that
+// scrolls beneath it.
+void UnsavedNotice::PlacePill() {
+  placeAt = Time::preciseReal() + kPlaceSeconds;
+  if (pillPlaces.empty()) return;
+  const float here = Hidden(pill->anchoredPosition());
+  if (here == 0) return;
+  std::vector<float> hidden;
+  for (const Vec2 place : pillPlaces) hidden.push_back(Hidden(place));
+  const auto best = std::ranges::min_element(hidden);
+  if (*best < kMoveShare * here) {
+    pill->SetAnchoredPosition(pillPlaces[std::distance(hidden.begin(), best)]);
+  }
+}
+
+// How many pixels of what the screens below show, backdrops and empty texts aside, the pill would
+// hide there.
+float UnsavedNotice::Hidden(Vec2 place) const {
+  const Ref<Canvas> canvas = Canvas::Of(pill);
+  if (!canvas) return 0;
+  const Rect shown = canvas->ScreenRectOf(*pill);
+  const Vec2 scale = shown.size() / pill->rect().size();
+  const Rect area(shown.min() + (place - pill->anchoredPosition()) * scale, shown.size());
+  float hidden = 0;
+  for (const Ref<SceneObject>& each : Ui::DrawnUnder(canvas, area)) {
+    const Rect under = Canvas::Of(each)->ScreenRectOf(*each);
+    const Ref<Text> label = each->GetComponent<Text>();
+    if (IsBackdrop(under) || (label && label->text().empty())) continue;
+    const Rect common = under.Intersection(area);
+    hidden += common.width * common.height;
+  }
+  return hidden;
 }
 
 void UnsavedNotice::Show(const SaveQueue::Status& status) {
   shown = status;
-  strip->SetActive(IsLasting(status.fault));
+  foldAt = Time::preciseReal() + wholeSeconds;
+  notice->SetActive(IsLasting(status.fault));
+  pill->SetActive(false);
   detail->SetText(WhyUnsaved(status));
 }

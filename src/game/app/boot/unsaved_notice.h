@@ -10,7 +10,10 @@ std::string WhyUnsaved(const engine::SaveQueue::Status& status);
 
 // Says on every screen that the progress is not being kept, for as long as the saves fail for a
 // cause that trying again will not soon mend, and goes once a save lands. The saves go on being
-// tried meanwhile, so a folder that is mended during play gets all that was held.
+// tried meanwhile, so a folder that is mended during play gets all that was held. The whole notice,
+// with why and where, shows when the saves start failing and whenever the cause changes; then it
+// folds into a small pill, which may stay for the whole session and so moves to where it hides
+// nothing of the screen below.
 class UnsavedNotice : public Component {
  public:
   static void Describe(Type<UnsavedNotice>& type);
@@ -19,8 +22,20 @@ class UnsavedNotice : public Component {
   void Start() override;
   void Update() override;
   void Show(const engine::SaveQueue::Status& status);
+  void Fold();
+  void PlacePill();
+  float Hidden(Vec2 place) const;
 
-  Ref<SceneObject> strip;
+  Ref<SceneObject> notice;
   Ref<Text> detail;
+  Ref<SceneObject> pill;
+  // Where the pill may stand; of those that hide equally little, the first.
+  std::vector<Vec2> pillPlaces;
+  // Long enough to read the title and two lines with a long folder in them at an easy pace, and
+  // short enough to hide a screen's title only for a moment. Real time, so that a paused battle or
+  // a slowed shot does not hold the notice there longer.
+  float wholeSeconds = 6;
+  double foldAt = 0;
+  double placeAt = 0;
   engine::SaveQueue::Status shown;
 };
