@@ -89,21 +89,26 @@ void UnsavedNotice::PlacePill() {
   }
 }
 
-// How many pixels of what the screens below show, backdrops and empty texts aside, the pill would
-// hide there.
+// How many pixels of what the screens below show on top, backdrops and empty texts aside, the pill
+// would hide there.
 float UnsavedNotice::Hidden(Vec2 place) const {
   const Ref<Canvas> canvas = Canvas::Of(pill);
   if (!canvas) return 0;
   const Rect shown = canvas->ScreenRectOf(*pill);
   const Vec2 scale = shown.size() / pill->rect().size();
   const Rect area(shown.min() + (place - pill->anchoredPosition()) * scale, shown.size());
+  // They come in the order they are drawn, so a backdrop lies over all that came before it, as a
+  // dialog's dim does over the screen behind it.
   float hidden = 0;
   for (const Ref<SceneObject>& each : Ui::DrawnUnder(canvas, area)) {
     const Rect under = Canvas::Of(each)->ScreenRectOf(*each);
     const Ref<Text> label = each->GetComponent<Text>();
-    if (IsBackdrop(under) || (label && label->text().empty())) continue;
-    const Rect common = under.Intersection(area);
-    hidden += common.width * common.height;
+    if (IsBackdrop(under)) {
+      hidden = 0;
+    } else if (!label || !label->text().empty()) {
+      const Rect common = under.Intersection(area);
+      hidden += common.width * common.height;
+    }
   }
   return hidden;
 }
