@@ -50,8 +50,13 @@ check_unwritable() {
   printf 'login\ncampaign 2\n' | play
   local before
   before=$(fingerprint)
-  # The start asks whether to play on without saving.
-  log=$(printf 'await UnsavedStartRoot 10\ntap PlayOn\nlogin\ncampaign 4\nstate maxLevel\n' | play "$1" 2>&1) || true
+  # The start asks whether to play on without saving, and says what would let the saves land.
+  local mend='Let it write there'
+  [ "$1" != full ] || mend='Free some room on that disk'
+  log=$(printf 'await UnsavedStartRoot 10\nstate texts\ntap PlayOn\nlogin\ncampaign 4\nstate maxLevel\n' |
+    play "$1" 2>&1) || true
+  grep -q "You may play on: the game keeps trying to save\. $mend, and it saves all you have done, with no restart\." <<<"$log" ||
+    fail "The start did not say how to keep the progress."
   grep -qx 4 <<<"$log" || fail "The game did not go on."
   grep -q '^error: Could not write .*/data/' <<<"$log" || fail "The failure was not logged."
   [ "$(fingerprint)" = "$before" ] || fail "The old saves were changed."
@@ -87,8 +92,8 @@ check_returning() {
   uncovered() { printf 'expect-clear %s\\n' "$@"; }
 
   ask 'await UnsavedStartRoot 10\nexpect-not buttons Login'
-  grep -q "The game may not write to $data\. You may play on" <<<"$line" ||
-    fail "The start did not say why nothing would be kept: $line"
+  grep -q "The game may not write to $data\. You may play on: the game keeps trying to save\. Let it write there, and it saves all you have done, with no restart\." <<<"$line" ||
+    fail "The start did not say why nothing is kept, and how to keep it: $line"
   # The whole notice says why and where for a few seconds; then the pill says it, on every screen,
   # where it hides nothing.
   ask 'tap PlayOn\nawait UnsavedNotice/Notice 1\nexpect-on-screen UnsavedNotice/Notice\nwait 5.5'
