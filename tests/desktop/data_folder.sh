@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# data_folder.sh full|read-only|returning|second-copy: how the game bears a data folder that it
-# cannot use.
+# data_folder.sh full|read-only|returning|dialog|second-copy: how the game bears a data folder
+# that it cannot use.
 set -euo pipefail
 build=$(realpath "${MARKSFIELD_BUILD:-$(dirname "$0")/../../build}")
+test_content=$(realpath "$(dirname "$0")/../content")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 data=$work/data
@@ -64,6 +65,34 @@ check_unwritable() {
   printf 'login\nexpect maxLevel 2\ncampaign 3\nrestart\nlogin\nexpect maxLevel 3\n' | play
 }
 
+# Makes the data folder read-only, or ends the test where that cannot stop this process.
+forbid_writes() {
+  chmod -R a-w "$data"
+  if "${unprivileged[@]}" touch "$data/probe" 2>/dev/null; then
+    echo "Skipped: this process cannot give up the right to write a read-only folder."
+    exit 0
+  fi
+}
+
+# open_game [OPTION...]: a game that runs without the right to ignore permissions and takes its
+# script a command at a time: ask sends commands and reads the texts on the screen into line.
+open_game() {
+  coproc game { "${unprivileged[@]}" "$build/marksfield-dev" --data-dir "$data" --script - \
+    --keep-going "$@" 2>"$work/log"; }
+  game_process=$game_PID script=${game[1]}
+}
+ask() {
+  printf "$1\nstate texts\n" >&"$script"
+  read -r line <&"${game[0]}" || fail "The game ended: $(tail -n 3 "$work/log")"
+}
+# Ends the script, and waits for the game to quit.
+close_game() {
+  exec {script}>&-
+  wait "$game_process" || true
+}
+# Commands that check that nothing is drawn over those objects.
+uncovered() { printf 'expect-clear %s\\n' "$@"; }
+
 # A returning player's folder that may not be written, with a damaged profile whose previous
 # version is good. The start says so before the login; a notice then says that nothing is kept,
 # why and where, and folds into a pill that hides nothing on the lobby, a hunt, the results and
@@ -76,20 +105,8 @@ check_returning() {
   printf 'damaged' >"$data/player.bin"
   local before
   before=$(fingerprint)
-  chmod -R a-w "$data"
-  if "${unprivileged[@]}" touch "$data/probe" 2>/dev/null; then
-    echo "Skipped: this process cannot give up the right to write a read-only folder."
-    exit 0
-  fi
-  coproc game { "${unprivileged[@]}" "$build/marksfield-dev" --data-dir "$data" --script - \
-    --keep-going 2>"$work/log"; }
-  local game_process=$game_PID script=${game[1]} line
-  ask() {
-    printf "$1\nstate texts\n" >&"$script"
-    read -r line <&"${game[0]}" || fail "The game ended: $(tail -n 3 "$work/log")"
-  }
-  # Commands that check that nothing is drawn over those objects.
-  uncovered() { printf 'expect-clear %s\\n' "$@"; }
+  forbid_writes
+  open_game
 
   ask 'await UnsavedStartRoot 10\nexpect-not buttons Login'
   grep -q "The game may not write to $data\. You may play on: the game keeps trying to save\. Let it write there, and it saves all you have done, with no restart\." <<<"$line" ||
@@ -123,15 +140,28 @@ check_returning() {
   ask 'tap Stay\nawait-gone UnsavedNotice/Pill 5\nexpect maxLevel 3\nwait 1\nback\nawait Stay 5\nwait 1'
   grep -q '"QUIT?"' <<<"$line" && ! grep -q -e 'is lost if you quit now' -e 'NOT SAVED' <<<"$line" ||
     fail "The quit dialog or the notice still warned once all had landed: $line"
-  exec {script}>&-
+  close_game
   # The damage and the failed writes are logged errors, which fail the run; nothing else may be.
-  wait "$game_process" || true
   ! grep '^error:' "$work/log" | grep -v -e '^error: player.bin is damaged' -e '^error: Could not write' ||
     fail "The run logged another error."
   grep -q '^warning: player.bin is set aside as player.bin.damaged' "$work/log" ||
     fail "The copy that landed was not logged: $(tail -n 5 "$work/log")"
   [ "$(cat "$data/player.bin.damaged")" = damaged ] || fail "The damaged profile was not kept."
   echo 'expect maxLevel 3' | play
+}
+
+# Saves that start failing while a dialog is open: the whole notice keeps off its buttons, and the
+# pill then off the dialog's title too.
+check_dialog() {
+  mkdir "$data"
+  printf 'login\ncampaign 1\n' | play
+  open_game --content "$test_content"
+  ask 'login\nshow test/UnsavedDialog\nawait UnsavedDialog/Card/High 2'
+  forbid_writes
+  ask 'give task-points 5\nawait UnsavedNotice/Notice 2\nwait 0.5\nexpect-clear Card/High\nexpect-on-screen UnsavedNotice/Notice'
+  ask "await UnsavedNotice/Pill 7\nwait 0.5\n$(uncovered Card/High Card/Ribbon/Title)"
+  chmod -R u+w "$data"
+  close_game
 }
 
 check_second_copy() {
@@ -154,6 +184,7 @@ check_second_copy() {
 case $1 in
   full | read-only) check_unwritable "$1" ;;
   returning) check_returning ;;
+  dialog) check_dialog ;;
   second-copy) check_second_copy ;;
   *) fail "There is no such case." ;;
 esac

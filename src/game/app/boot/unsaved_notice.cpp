@@ -1,5 +1,6 @@
 #include "game/app/boot/unsaved_notice.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "game/app/app.h"
@@ -46,6 +47,7 @@ void UnsavedNotice::Describe(Type<UnsavedNotice>& type) {
   type.Field("notice", &UnsavedNotice::notice)
       .Field("detail", &UnsavedNotice::detail)
       .Field("pill", &UnsavedNotice::pill)
+      .Field("noticePlaces", &UnsavedNotice::noticePlaces)
       .Field("pillPlaces", &UnsavedNotice::pillPlaces)
       .Field("wholeSeconds", &UnsavedNotice::wholeSeconds);
 }
@@ -64,48 +66,64 @@ void UnsavedNotice::Update() {
     return Show(status);
   }
   if (notice->activeSelf() && Time::preciseReal() >= foldAt) Fold();
-  if (pill->activeSelf() && Time::preciseReal() >= placeAt) PlacePill();
+  if (Time::preciseReal() >= placeAt) Place();
 }
 
 void UnsavedNotice::Fold() {
   notice->SetActive(false);
   pill->SetActive(true);
-  PlacePill();
+  Place();
 }
 
-// The pill takes the place where it hides least, and stays while it hides nothing there. It moves
-// only for a place that hides much less, so that it does not wander to and fro over a map that
-// scrolls beneath it.
-void UnsavedNotice::PlacePill() {
+// The whole notice is brief, and may lie over anything but what takes touches; the pill may stay
+// all session, and keeps clear of all it can.
+void UnsavedNotice::Place() {
   placeAt = Time::preciseReal() + kPlaceSeconds;
-  if (pillPlaces.empty()) return;
-  const float here = Hidden(pill->anchoredPosition());
+  if (notice->activeSelf()) Move(notice, noticePlaces, Hiding::Controls);
+  if (pill->activeSelf()) Move(pill, pillPlaces, Hiding::Anything);
+}
+
+// To the place where the object hides least, unless it hides nothing where it is. It moves only for
+// a place that hides much less, so that it does not wander to and fro over a map that scrolls
+// beneath it.
+void UnsavedNotice::Move(const Ref<SceneObject>& object, const std::vector<Vec2>& places,
+                         Hiding hiding) {
+  if (places.empty()) return;
+  const float here = Hidden(object, object->anchoredPosition(), hiding);
   if (here == 0) return;
   std::vector<float> hidden;
-  for (const Vec2 place : pillPlaces) hidden.push_back(Hidden(place));
+  for (const Vec2 place : places) hidden.push_back(Hidden(object, place, hiding));
   const auto best = std::ranges::min_element(hidden);
   if (*best < kMoveShare * here) {
-    pill->SetAnchoredPosition(pillPlaces[std::distance(hidden.begin(), best)]);
+    object->SetAnchoredPosition(places[std::distance(hidden.begin(), best)]);
   }
 }
 
-// How many pixels of what the screens below show on top, backdrops and empty texts aside, the pill
-// would hide there.
-float UnsavedNotice::Hidden(Vec2 place) const {
-  const Ref<Canvas> canvas = Canvas::Of(pill);
+bool UnsavedNotice::Counts(const SceneObject& object, Hiding hiding) {
+  if (hiding == Hiding::Controls) {
+    const Ref<Control> control = object.GetComponent<Control>();
+    return control && control->accepts();
+  }
+  const Ref<Text> label = object.GetComponent<Text>();
+  return !label || !label->text().empty();
+}
+
+// How many pixels of what the screens below show on top, backdrops and empty texts aside, the
+// object would hide there.
+float UnsavedNotice::Hidden(const Ref<SceneObject>& object, Vec2 place, Hiding hiding) const {
+  const Ref<Canvas> canvas = Canvas::Of(object);
   if (!canvas) return 0;
-  const Rect shown = canvas->ScreenRectOf(*pill);
-  const Vec2 scale = shown.size() / pill->rect().size();
-  const Rect area(shown.min() + (place - pill->anchoredPosition()) * scale, shown.size());
+  const Rect shown = canvas->ScreenRectOf(*object);
+  const Vec2 scale = shown.size() / object->rect().size();
+  const Rect area(shown.min() + (place - object->anchoredPosition()) * scale, shown.size());
   // They come in the order they are drawn, so a backdrop lies over all that came before it, as a
   // dialog's dim does over the screen behind it.
   float hidden = 0;
   for (const Ref<SceneObject>& each : Ui::DrawnUnder(canvas, area)) {
     const Rect under = Canvas::Of(each)->ScreenRectOf(*each);
-    const Ref<Text> label = each->GetComponent<Text>();
     if (IsBackdrop(under)) {
       hidden = 0;
-    } else if (!label || !label->text().empty()) {
+    } else if (Counts(*each, hiding)) {
       const Rect common = under.Intersection(area);
       hidden += common.width * common.height;
     }
@@ -119,4 +137,5 @@ void UnsavedNotice::Show(const SaveQueue::Status& status) {
   notice->SetActive(IsLasting(status.fault));
   pill->SetActive(false);
   detail->SetText(WhyUnsaved(status));
+  Place();
 }

@@ -19,17 +19,24 @@ class UnsavedNotice : public Component {
   static void Describe(Type<UnsavedNotice>& type);
 
  private:
+  // What counts when the notice or the pill looks for a place: what takes touches, or all but
+  // backdrops and empty texts.
+  enum class Hiding { Controls, Anything };
+  static bool Counts(const SceneObject& object, Hiding hiding);
+
   void Start() override;
   void Update() override;
   void Show(const engine::SaveQueue::Status& status);
   void Fold();
-  void PlacePill();
-  float Hidden(Vec2 place) const;
+  void Place();
+  void Move(const Ref<SceneObject>& object, const std::vector<Vec2>& places, Hiding hiding);
+  float Hidden(const Ref<SceneObject>& object, Vec2 place, Hiding hiding) const;
 
   Ref<SceneObject> notice;
   Ref<Text> detail;
   Ref<SceneObject> pill;
-  // Where the pill may stand; of those that hide equally little, the first.
+  // Where each may stand; of those that hide equally little, the first.
+  std::vector<Vec2> noticePlaces;
   std::vector<Vec2> pillPlaces;
   // Long enough to read the title and two lines with a long folder in them at an easy pace, and
   // short enough to hide a screen's title only for a moment. Real time, so that a paused battle or
