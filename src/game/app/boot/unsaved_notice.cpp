@@ -10,11 +10,12 @@ namespace {
 constexpr int kNoPermissionText = 148002;
 constexpr int kReadOnlyText = 148003;
 constexpr int kFullText = 148004;
-// Screens change seldom; the pill looks again this often, in real seconds.
+// Screens change seldom; the notice and the pill look for a better place this often, in real
+// seconds.
 constexpr double kPlaceSeconds = 0.25;
-// What is drawn over more than this share of the screen is a backdrop, which the pill may cover.
+// What is drawn over more than this share of the screen is a backdrop, which they may cover.
 constexpr float kBackdropShare = 0.25f;
-// The pill moves for a place where it would hide less than this share of what it hides now.
+// Either moves for a place where it would hide less than this share of what it hides now.
 constexpr float kMoveShare = 0.5f;
 
 bool IsBackdrop(const Rect& shown) {
@@ -72,6 +73,7 @@ void UnsavedNotice::Update() {
 void UnsavedNotice::Fold() {
   notice->SetActive(false);
   pill->SetActive(true);
+  if (!pillPlaces.empty()) pill->SetAnchoredPosition(pillPlaces.front());
   Place();
 }
 
@@ -137,5 +139,6 @@ void UnsavedNotice::Show(const SaveQueue::Status& status) {
   notice->SetActive(IsLasting(status.fault));
   pill->SetActive(false);
   detail->SetText(WhyUnsaved(status));
+  if (!noticePlaces.empty()) notice->SetAnchoredPosition(noticePlaces.front());
   Place();
 }

@@ -12,8 +12,8 @@ std::string WhyUnsaved(const engine::SaveQueue::Status& status);
 // cause that trying again will not soon mend, and goes once a save lands. The saves go on being
 // tried meanwhile, so a folder that is mended during play gets all that was held. The whole notice,
 // with why and where, shows when the saves start failing and whenever the cause changes; then it
-// folds into a small pill, which may stay for the whole session and so moves to where it hides
-// nothing of the screen below.
+// folds into a small pill. The notice keeps off what takes touches; the pill, which may stay for
+// the whole session, goes where it hides least of the screen below.
 class UnsavedNotice : public Component {
  public:
   static void Describe(Type<UnsavedNotice>& type);
@@ -35,7 +35,7 @@ class UnsavedNotice : public Component {
   Ref<SceneObject> notice;
   Ref<Text> detail;
   Ref<SceneObject> pill;
-  // Where each may stand; of those that hide equally little, the first.
+  // Where each may stand, the first preferred; each starts there when it shows.
   std::vector<Vec2> noticePlaces;
   std::vector<Vec2> pillPlaces;
   // Long enough to read the title and two lines with a long folder in them at an easy pace, and
