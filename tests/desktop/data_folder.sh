@@ -121,6 +121,8 @@ check_returning() {
   grep -q '"NOT SAVED"' <<<"$line" && ! grep -q 'PROGRESS IS NOT SAVED' <<<"$line" ||
     fail "The notice did not fold into the pill: $line"
   ask "enter 3\nwait 1\n$(uncovered Top/Stage BattleNormalPanel/MenuBtn BattleNormalPanel/Line '"Image (1)/Content"')"
+  ask "back\nawait ShootQuit/Body 2\nwait 1\n$(uncovered ShootQuit/Body/Card/Ribbon/Title Choices/Resume \
+    ShootQuit/Body/Card/Close)\ntap Choices/Resume\nawait-gone ShootQuit/Body 2"
   ask "finish gold\nawait SettlePanelOfWinNew/Body/Continue 10\nwait 3\n$(uncovered Star1 Star2 Star3 \
     Card/Ribbon/Title SettlePanelOfWinNew/Body/Continue)"
   ask "tap SettlePanelOfWinNew/Body/Continue\nawait Won/Ribbon 10\nwait 2\n$(uncovered Won/Ribbon/Title \
