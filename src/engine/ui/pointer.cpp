@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.h"
 
 #include <optional>
+#include <span>
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -207,27 +208,42 @@ std::vector<std::pair<std::string, float>> Ui::VisibleTextSizes() {
   return texts;
 }
 
-std::vector<Ref<SceneObject>> Ui::DrawnOver(const Ref<SceneObject>& object) {
-  const Ref<Canvas> own = Canvas::Of(object);
-  if (!own) return {};
-  const Rect area = own->ScreenRectOf(*object).Expanded(-1);
-  const std::vector<Ref<Canvas>> stack = Canvas::Stack();
-  auto above = std::ranges::find(stack, own);
+namespace {
+
+// What those canvases draw that shows within the area.
+std::vector<Ref<SceneObject>> DrawnWithin(std::span<const Ref<Canvas>> canvases, const Rect& area) {
   std::vector<Ref<SceneObject>> found;
-  for (above = above == stack.end() ? above : std::next(above); above != stack.end(); ++above) {
-    const Canvas& canvas = **above;
-    WalkCanvas(canvas, [&](SceneObject& each, const CanvasState& state) {
-      const Ref<Graphic> graphic = each.GetComponent<Graphic>();
+  for (const Ref<Canvas>& each : canvases) {
+    const Canvas& canvas = *each;
+    WalkCanvas(canvas, [&](SceneObject& object, const CanvasState& state) {
+      const Ref<Graphic> graphic = object.GetComponent<Graphic>();
       if (graphic && graphic->enabled() && graphic->color().a * state.tint.a > 0 &&
-          each.worldScale().x != 0 &&
-          canvas.ScreenRectOf(each).Overlaps(state.clip.value_or(Screen::safeArea())) &&
-          canvas.ScreenRectOf(each).Overlaps(area)) {
-        found.emplace_back(&each);
+          object.worldScale().x != 0 &&
+          canvas.ScreenRectOf(object).Overlaps(state.clip.value_or(Screen::safeArea())) &&
+          canvas.ScreenRectOf(object).Overlaps(area)) {
+        found.emplace_back(&object);
       }
       return true;
     });
   }
   return found;
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> Ui::DrawnOver(const Ref<SceneObject>& object) {
+  const Ref<Canvas> own = Canvas::Of(object);
+  if (!own) return {};
+  const std::vector<Ref<Canvas>> stack = Canvas::Stack();
+  const auto at = std::ranges::find(stack, own);
+  const std::span<const Ref<Canvas>> above(at == stack.end() ? at : std::next(at), stack.end());
+  return DrawnWithin(above, own->ScreenRectOf(*object).Expanded(-1));
+}
+
+std::vector<Ref<SceneObject>> Ui::DrawnUnder(const Ref<Canvas>& canvas, const Rect& area) {
+  const std::vector<Ref<Canvas>> stack = Canvas::Stack();
+  const auto at = std::ranges::find(stack, canvas);
+  return DrawnWithin(std::span<const Ref<Canvas>>(stack.begin(), at), area.Expanded(-1));
 }
 
 std::vector<Ref<SceneObject>> Ui::ReachableControls() {

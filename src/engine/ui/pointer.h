@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Canvas;
+
 struct PointerEvent {
   // In screen pixels.
   Vec2 position;
@@ -87,6 +89,8 @@ class Ui {
   static std::vector<std::pair<std::string, float>> VisibleTextSizes();
   // What the canvases above the object's own draw over its rectangle.
   static std::vector<Ref<SceneObject>> DrawnOver(const Ref<SceneObject>& object);
+  // What the canvases below that one draw within an area of the screen.
+  static std::vector<Ref<SceneObject>> DrawnUnder(const Ref<Canvas>& canvas, const Rect& area);
   // The interactable controls that a touch on their centre would reach.
   static std::vector<Ref<SceneObject>> ReachableControls();
 };

@@ -6,7 +6,23 @@
 
 namespace {
 
-constexpr int kMessageText = 148006;
+constexpr int kMayNotWriteText = 148006;
+constexpr int kFullText = 148010;
+
+// The saves are tried all along, so mending the cause is enough: what to mend differs for a full
+// disk, where the game has the right to write but no room.
+std::string MessagePattern(WriteFault fault) {
+  if (fault == WriteFault::Full) {
+    return Global::GetLanguage(
+        kFullText,
+        "{0} You may play on: the game keeps trying to save. Free some room on that disk, and it "
+        "saves all you have done, with no restart. Quit before that, and it is lost.");
+  }
+  return Global::GetLanguage(
+      kMayNotWriteText,
+      "{0} You may play on: the game keeps trying to save. Let it write there, and it saves all "
+      "you have done, with no restart. Quit before that, and it is lost.");
+}
 
 }  // namespace
 
@@ -25,11 +41,7 @@ void UnsavedStartView::Start() {
 
 void UnsavedStartView::Show(const SaveQueue::Status& status, Action<> playOn) {
   playedOn = std::move(playOn);
-  const std::string pattern = Global::GetLanguage(
-      kMessageText,
-      "{0} You may play on, but nothing you do will be kept. To keep your progress, let the game "
-      "write there and start it again.");
-  message->SetText(Format(pattern, WhyUnsaved(status)));
+  message->SetText(Format(MessagePattern(status.fault), WhyUnsaved(status)));
 }
 
 void UnsavedStartView::PlayOn() {

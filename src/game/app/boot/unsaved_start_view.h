@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-// Before the login of a start in a data folder that cannot be written: nothing of this run would
-// be kept. The player may play on, warned, or quit and mend the folder first.
+// Before the login of a start in a data folder that cannot be written: nothing of this run is kept
+// until the cause is mended, which the player may do while playing on, or quit first.
 class UnsavedStartView : public Component {
  public:
   static void Describe(Type<UnsavedStartView>& type);
